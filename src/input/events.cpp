@@ -1,0 +1,142 @@
+#include "input/events.h"
+
+#include <cctype>
+
+#include "input/mouse.h"
+#include "intro/help.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "screen/status_line.h"
+
+namespace pegwarren {
+
+namespace {
+
+// How long one blocking wait for input may last before the poll runs again.
+// The waits block in the console instead of spinning, so a prompt costs no
+// CPU while nobody touches the keyboard or the mouse.
+constexpr int kWaitSliceMs = 1000;
+
+// F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
+  switch (scanCode) {
+    case scan::kF1:
+      if (toggleHelp) g.HelpOn = !g.HelpOn;
+      ShowHelp(g, helpPage);
+      break;
+    case scan::kF2:
+      g.RevealOn = !g.RevealOn;
+      g.Peeked = true;
+      break;
+    case scan::kF3:
+      g.SoundOn = !g.SoundOn;
+      break;
+    case scan::kF4:
+      g.ColourMode = !g.ColourMode;
+      ApplyColourScheme(g);
+      break;
+    case scan::kF10:
+      g.QuitRequested = true;
+      break;
+    default:
+      break;
+  }
+}
+
+char UpperCase(int code) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+}
+
+}  // namespace
+
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
+  Console& c = g.console;
+  MouseShow(g);
+  char result = kOtherKeyEvent;
+  char pending = ' ';
+  for (;;) {
+    pending = ' ';
+    if (c.KeyPressed()) {
+      const int code = c.ReadKey();
+      if (code == 0) {
+        const int scanCode = c.ReadKey();
+        pending = kFunctionEvent;
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true);
+        ShowStatusLine(g);
+        ShowHands(g);
+        SelectMessageArea(g);
+        c.GoTo(1, 4);
+        result = kFunctionEvent;
+      } else {
+        pending = UpperCase(code);
+        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending : kOtherKeyEvent;
+      }
+    }
+    if (g.MousePresent) {
+      buttons = 0;
+      MouseSetYRange(g, 144, 144);
+      MouseSetXRange(g, 280, 408);
+      MouseRead(g, x, y, buttons);
+      // One button gives its letter. Two or more at once are taken as the
+      // middle button: a chord names no card and moves no game on, so an
+      // accidental squeeze does nothing a player did not mean.
+      if (buttons == 4 || (buttons != 0 && buttons != 1 && buttons != 2)) {
+        pending = result = kMiddleButton;
+      } else if (buttons == 2) {
+        pending = result = kRightButton;
+      } else if (buttons == 1) {
+        pending = result = kLeftButton;
+      }
+    }
+    if (pending != ' ' || buttons != 0) break;
+    c.WaitForInput(kWaitSliceMs);
+  }
+  c.Delay(200);
+  MouseHide(g);
+  return result;
+}
+
+void WaitToContinue(Game& g, int helpPage) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.Foreground(g.Colours.MessageFore);
+  if (g.MousePresent) {
+    c.GoTo(1, 9);
+    c.Write("Press ");
+    c.Foreground(g.Colours.MessageFore + 128);
+    c.Write("left");
+    c.Foreground(g.Colours.MessageFore);
+    c.Write(" mouse");
+    c.EndLine();
+    c.Write("button or");
+  }
+  c.GoTo(1, 11);
+  c.Write("Press space ");
+  int pending = -1;  // no key read yet
+  for (;;) {
+    g.MouseButtons = 0;
+    if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
+    bool keyRead = false;
+    if (c.KeyPressed()) {
+      keyRead = true;
+      const int code = c.ReadKey();
+      if (code == 0) {
+        const int scanCode = c.ReadKey();
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false);
+        if (scanCode == scan::kF10) return;
+      } else {
+        pending = code;
+      }
+      ShowStatusLine(g);
+    }
+    if (pending == ' ' || g.MouseButtons == 1) break;
+    if (!keyRead) c.WaitForInput(kWaitSliceMs);
+  }
+  c.Delay(500);
+  SelectHelpArea(g);
+  c.ClearRegion();
+}
+
+int SlotFromMouseX(int x) { return ((x / 8) - 32) / 3; }
+
+}  // namespace pegwarren

@@ -1,0 +1,28 @@
+// The two waiting routines through which every key and click arrives.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/game.h"
+
+namespace pegwarren {
+
+// The typed characters that ReadEvent passes through (upper-cased).
+inline constexpr std::string_view AcceptedKeys = "23456789ATJQKHCDSGO";
+
+// Event characters besides the accepted keys.
+inline constexpr char kFunctionEvent = 'f';  // a key with an extended code
+inline constexpr char kOtherKeyEvent = 'n';  // an ordinary key outside AcceptedKeys
+inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M';
+
+// Waits for one event: an accepted key, 'f', 'n', 'L', 'R' or 'M'. Acts on
+// the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
+// F10 quit). The space bar never ends it.
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);
+// "Press space ": waits for the space bar or the left button alone.
+void WaitToContinue(Game& g, int helpPage);
+// The person's hand slot under a pointer position in pixels.
+int SlotFromMouseX(int x);
+
+}  // namespace pegwarren

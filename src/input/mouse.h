@@ -1,0 +1,17 @@
+// The mouse layer: the driver's functions, harmless without a mouse.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game.h"
+
+namespace pegwarren {
+
+bool MouseReset(Game& g);
+void MouseShow(Game& g);
+void MouseHide(Game& g);
+void MouseRead(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons);
+void MouseSetXRange(Game& g, int min, int max);
+void MouseSetYRange(Game& g, int min, int max);
+
+}  // namespace pegwarren

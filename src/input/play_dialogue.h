@@ -1,0 +1,14 @@
+// The person's turn in the play: a card by name or right click, or go.
+#pragma once
+
+#include "game/game.h"
+
+namespace pegwarren {
+
+// Asks until g.Play.PlaySlot is a playable slot (1..4) or -1 for an
+// accepted go (with Stopped[1] set), or until QuitRequested.
+void AskPlayerPlay(Game& g);
+// g.Play.PlaySlot := the PlayerUnplayed slot named by g.Play.PlayEntry, or 0.
+void FindPlayEntry(Game& g);
+
+}  // namespace pegwarren

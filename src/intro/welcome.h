@@ -1,0 +1,11 @@
+// The welcome screen: the choice of display, the function keys and the
+// rules page.
+#pragma once
+
+#include "game/game.h"
+
+namespace pegwarren {
+
+void WelcomeScreen(Game& g);
+
+}  // namespace pegwarren

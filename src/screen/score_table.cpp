@@ -1,0 +1,71 @@
+#include "screen/score_table.h"
+
+#include "screen/regions.h"
+
+namespace pegwarren {
+
+namespace {
+constexpr std::uint8_t kRule = 196, kBar = 179, kTee = 194, kCross = 197;
+constexpr int kValueColumn = 13, kBarColumn = 11;
+}  // namespace
+
+void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int hisKnob) {
+  Console& c = g.console;
+  SelectRegion(g, ScoreTable);
+  c.Background(g.Colours.ScoreBack);
+  c.Foreground(g.Colours.ScoreFore);
+  c.ClearRegion();
+  c.Write(" Score Points");
+  c.EndLine();
+  const struct {
+    const char* label;
+    int value;
+  } lines[] = {{" Fifteens", fifteens}, {" pairs", pairs}, {" runs", runs},
+               {" flush", flush},       {" His knob", hisKnob}};
+  for (int i = 0; i < 5; ++i) {
+    c.GoTo(1, 3 + i);
+    c.Write(lines[i].label);
+    c.GoTo(kValueColumn, 3 + i);
+    c.WriteInt(lines[i].value);
+    c.EndLine();
+  }
+  g.PegPoints = fifteens + pairs + runs + flush + hisKnob;
+  c.GoTo(1, 9);
+  c.Write(" Total");
+  c.GoTo(kValueColumn, 9);
+  c.WriteInt(g.PegPoints);
+  c.EndLine();
+  if (const int pips = PipCount(g); pips != 0) {
+    c.GoTo(1, 11);
+    c.Write("Pip count");
+    c.GoTo(kValueColumn, 11);
+    c.WriteInt(pips);
+  }
+  for (int line = 3; line <= 9; ++line) {
+    c.GoTo(kBarColumn, line);
+    c.WriteChar(kBar);
+  }
+  for (int line : {2, 8}) {
+    c.GoTo(2, line);
+    for (int column = 2; column <= 15; ++column) c.WriteChar(kRule);
+  }
+  c.GoTo(kBarColumn, 2);
+  c.WriteChar(kTee);
+  c.GoTo(kBarColumn, 8);
+  c.WriteChar(kCross);
+}
+
+int PipCount(const Game& g) {
+  int sum = 0;
+  for (int slot = 1; slot <= 8; ++slot) sum += g.PlayPile[slot].pips;
+  return sum;
+}
+
+void ClearScoreTable(Game& g) {
+  g.PegPoints = 0;
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  g.PegPoints = 0;
+  g.Fifteens = g.Pairs = g.Runs = g.Flush = g.HisKnob = 0;
+}
+
+}  // namespace pegwarren

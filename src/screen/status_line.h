@@ -1,0 +1,16 @@
+// The status line under the peg board, and the two sound cues.
+#pragma once
+
+#include "game/game.h"
+
+namespace pegwarren {
+
+// Redraws the whole line from the flags: sound, whose deal, reveal, or
+// "About to Quit" alone. Leaves the status line region selected.
+void ShowStatusLine(Game& g);
+// The short high tone that goes with points announced (880 Hz, 100 ms).
+void ScoreCue(Game& g);
+// The long low tone of a refused entry (110 Hz, 750 ms).
+void ErrorCue(Game& g);
+
+}  // namespace pegwarren

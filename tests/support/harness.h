@@ -1,0 +1,35 @@
+// A fresh game on a scripted console, for tests that drive the real routines.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+#include "screen/regions.h"
+#include "screen/scripted_console.h"
+
+namespace pegwarren::testing {
+
+struct Harness {
+  explicit Harness(std::uint32_t seed = 1) : console(seed), game(console) {
+    ApplyColourScheme(game);
+  }
+
+  // The card whose two-letter name (rank then suit, as typed) is given.
+  static Card C(const std::string& name);
+
+  // The text of `len` cells at a region's column and line (1-based).
+  std::string RegionText(const Region& region, int column, int line, int len) const {
+    return console.Text(region.x1 + column - 1, region.y1 + line - 1, len);
+  }
+  const Cell& RegionCell(const Region& region, int column, int line) const {
+    return console.CellAt(region.x1 + column - 1, region.y1 + line - 1);
+  }
+
+  ScriptedConsole console;
+  Game game;
+};
+
+// A row of cards from names ("5H 5D 5C JS"); unnamed slots stay blank.
+CardRow MakeRow(const std::string& names);
+
+}  // namespace pegwarren::testing
