@@ -142,6 +142,7 @@ char Cp437ToAscii(std::uint8_t code) {
     case 254: return 'o';
     default: break;
   }
+  if (code == 0 || code == 255) return ' ';
   if (code >= 32 && code < 127) return static_cast<char>(code);
   return '?';
 }

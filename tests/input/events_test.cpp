@@ -1,0 +1,250 @@
+#include "input/events.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/regions.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+// A harness whose game polls the mouse, as on a terminal that reports one.
+struct MouseHarness : Harness {
+  MouseHarness() {
+    console.WithMouse();
+    game.MousePresent = true;
+  }
+};
+
+char Read(Harness& h, int page = 0) {
+  return ReadEvent(h.game, h.game.MouseX, h.game.MouseY, h.game.MouseButtons, page);
+}
+
+struct KeyCase {
+  int code;
+  char event;
+};
+
+class ReadEventKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ReadEventKeyTest, TypedKeysArriveUpperCasedOrAsOtherKey) {
+  Harness h;
+  h.console.Key(GetParam().code);
+  EXPECT_EQ(Read(h), GetParam().event);
+  EXPECT_EQ(h.console.Now(), 200) << "every event is followed by its pause";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
+                         ::testing::Values(KeyCase{'t', 'T'}, KeyCase{'d', 'D'}, KeyCase{'K', 'K'},
+                                           KeyCase{'g', 'G'}, KeyCase{'o', 'O'}, KeyCase{'2', '2'},
+                                           KeyCase{'9', '9'}, KeyCase{'1', 'n'}, KeyCase{'0', 'n'},
+                                           KeyCase{'x', 'n'}, KeyCase{'b', 'n'}, KeyCase{13, 'n'},
+                                           KeyCase{27, 'n'}, KeyCase{'*', 'n'}));
+
+TEST(ReadEvent, TheSpaceBarNeverEndsTheWait) {
+  Harness h;
+  h.console.Type("  ").Type("a");
+  EXPECT_EQ(Read(h), 'A');
+  EXPECT_TRUE(h.console.ScriptDone());
+}
+
+TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
+  Harness h;
+  h.console.TypeAhead("td5h");
+  std::string got;
+  for (int i = 0; i < 4; ++i) got += Read(h);
+  EXPECT_EQ(got, "TD5H");
+}
+
+TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
+  Harness h;
+  h.game.InGame = true;
+  h.game.ComputerDeals = true;
+  h.game.CardRows[PlayerHand] = testing::MakeRow("AS 2S 3S 4S 5S 6S");
+  h.console.Function(scan::kUp);
+  EXPECT_EQ(Read(h), 'f');
+  EXPECT_EQ(h.console.Text(36, 7, 7), "My deal") << "status line redrawn";
+  EXPECT_EQ(h.console.Text(36, 19, 2), "A\u2660") << "hands redrawn";
+  EXPECT_EQ(h.console.Screen().CurrentRegion(), MessageArea);
+  EXPECT_EQ(h.console.Screen().CursorX(), 1);
+  EXPECT_EQ(h.console.Screen().CursorY(), 4);
+}
+
+TEST(ReadEvent, F1TogglesHelpEachTimeButWaitToContinueLeavesIt) {
+  Harness h;
+  h.console.Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Type(" ");
+  Read(h);
+  EXPECT_TRUE(h.game.HelpOn);
+  Read(h);
+  EXPECT_FALSE(h.game.HelpOn);
+  Read(h);
+  EXPECT_TRUE(h.game.HelpOn);
+  WaitToContinue(h.game, 0);
+  EXPECT_TRUE(h.game.HelpOn);
+}
+
+TEST(ReadEvent, F2TwiceLeavesRevealAsItWasAndMarksThePeek) {
+  Harness h;
+  h.console.Function(scan::kF2).Function(scan::kF2);
+  Read(h);
+  EXPECT_TRUE(h.game.RevealOn);
+  Read(h);
+  EXPECT_FALSE(h.game.RevealOn);
+  EXPECT_TRUE(h.game.Peeked);
+}
+
+TEST(ReadEvent, F3TogglesSoundAndF4TheColours) {
+  Harness h;
+  h.game.SoundOn = true;
+  h.console.Function(scan::kF3).Function(scan::kF4);
+  Read(h);
+  EXPECT_FALSE(h.game.SoundOn);
+  EXPECT_EQ(h.console.Text(6, 7, 9), "SOUND OFF");
+  Read(h);
+  EXPECT_FALSE(h.game.ColourMode);
+  EXPECT_EQ(h.game.Colours.StatusBack, 15);
+  EXPECT_EQ(h.console.CellAt(6, 7).Background(), 7) << "the status line takes the new colours";
+}
+
+TEST(ReadEvent, F10AsksToQuitAndStillEndsWithTheUsualPause) {
+  Harness h;
+  h.console.Function(scan::kF10);
+  EXPECT_EQ(Read(h), 'f');
+  EXPECT_TRUE(h.game.QuitRequested);
+  EXPECT_EQ(h.console.Text(31, 7, 13), "About to Quit");
+  EXPECT_EQ(h.console.Now(), 200);
+}
+
+struct ButtonCase {
+  int buttons;
+  char event;
+};
+
+class ReadEventButtonTest : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ReadEventButtonTest, ButtonsGiveTheirLetters) {
+  MouseHarness h;
+  h.console.Mouse(45, 19, GetParam().buttons).Mouse(45, 19, 0);
+  EXPECT_EQ(Read(h), GetParam().event);
+  EXPECT_EQ(SlotFromMouseX(h.game.MouseX), 4);
+}
+
+// Two or more buttons at once read as the middle button.
+INSTANTIATE_TEST_SUITE_P(Buttons, ReadEventButtonTest,
+                         ::testing::Values(ButtonCase{1, 'L'}, ButtonCase{2, 'R'},
+                                           ButtonCase{4, 'M'}, ButtonCase{3, 'M'},
+                                           ButtonCase{6, 'M'}, ButtonCase{7, 'M'}));
+
+TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
+  MouseHarness h;
+  h.console.Type("t").Mouse(40, 19, 2).Mouse(40, 19, 0);
+  EXPECT_EQ(Read(h), 'R');
+}
+
+TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
+  MouseHarness h;
+  h.console.Mouse(40, 19, 2);
+  EXPECT_EQ(Read(h), 'R');
+  EXPECT_EQ(Read(h), 'R');
+  EXPECT_EQ(h.console.Now(), 400);
+}
+
+TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
+  MouseHarness h;
+  int pointer_row = -1, pointer_column = -1;
+  h.console.OnWait([&](ScriptedConsole& c) {
+    pointer_row = c.Screen().PointerY();
+    pointer_column = c.Screen().PointerX();
+  });
+  h.console.Mouse(10, 3, 0).Type("a");
+  Read(h);
+  EXPECT_EQ(pointer_row, 19);
+  EXPECT_EQ(pointer_column, 36) << "held at the left end of the hand row";
+  EXPECT_EQ(h.console.Screen().PointerX(), 0);
+}
+
+TEST(WaitToContinue, WritesOnlyPressSpaceWithoutAMouse) {
+  Harness h;
+  h.console.Type(" ");
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 12), "            ");
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 12), "            ");
+}
+
+TEST(WaitToContinue, WithAMouseOffersTheLeftButtonWithTheWordBlinking) {
+  MouseHarness h;
+  h.console.Type(" ");
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 17), "Press left mouse ");
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 9), "button or");
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
+  EXPECT_FALSE(h.RegionCell(MessageArea, 6, 9).Blinks());
+  for (int x = 7; x <= 10; ++x) EXPECT_TRUE(h.RegionCell(MessageArea, x, 9).Blinks());
+  EXPECT_FALSE(h.RegionCell(MessageArea, 11, 9).Blinks());
+}
+
+TEST(WaitToContinue, OnlySpaceOrTheLeftButtonAloneEndIt) {
+  MouseHarness h;
+  h.game.SoundOn = true;
+  h.console.Type("x")
+      .Key(13)
+      .Click(40, 19, 2)
+      .Click(40, 19, 4)
+      .Mouse(40, 19, 3)
+      .Mouse(40, 19, 0)
+      .Function(scan::kF3)
+      .Click(40, 19, 1)
+      .Type("z");
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.StepsLeft(), 1u) << "the left click ended the wait, not a key before it";
+  EXPECT_FALSE(h.game.SoundOn) << "the F3 before it was served";
+}
+
+TEST(WaitToContinue, EndsWithItsPauseAndClearsTheHelpArea) {
+  Harness h;
+  SelectHelpArea(h.game);
+  h.console.Write("some help");
+  h.console.Type(" ");
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 500);
+  EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "         ");
+}
+
+TEST(WaitToContinue, F10ReturnsAtOnceLeavingTheHelpArea) {
+  Harness h;
+  SelectHelpArea(h.game);
+  h.console.Write("some help");
+  h.console.Function(scan::kF10).Type(" ");
+  WaitToContinue(h.game, 0);
+  EXPECT_TRUE(h.game.QuitRequested);
+  EXPECT_EQ(h.console.Now(), 0);
+  EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "some help");
+  EXPECT_EQ(h.console.StepsLeft(), 1u);
+}
+
+TEST(WaitToContinue, AnyKeyRedrawsTheStatusLine) {
+  Harness h;
+  h.game.SoundOn = true;
+  h.console.Type("q ");
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Text(6, 7, 8), "SOUND ON");
+}
+
+TEST(WaitToContinue, ALeftButtonHeldFromBeforeEndsItAtOnce) {
+  MouseHarness h;
+  h.console.Mouse(40, 19, 1);
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 500);
+}
+
+TEST(SlotFromMouseX, MapsThreePixelColumnsOfCellsToASlot) {
+  const std::pair<int, int> cases[] = {{280, 1}, {303, 1}, {304, 2}, {327, 2}, {328, 3},
+                                       {375, 4}, {376, 5}, {399, 5}, {400, 6}, {408, 6}};
+  for (auto [x, slot] : cases) EXPECT_EQ(SlotFromMouseX(x), slot) << x;
+}
+
+}  // namespace
+}  // namespace pegwarren
