@@ -72,6 +72,7 @@ bool ScriptedConsole::PreviousTakenUp() const { return keys_.empty() && !mouse_s
 bool ScriptedConsole::Pump() {
   bool delivered = false;
   while (!steps_.empty() && PreviousTakenUp() && steps_.front().at_ms <= now_ms_) {
+    if (before_step_) before_step_(*this);
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.is_mouse) {

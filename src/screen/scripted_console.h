@@ -74,6 +74,11 @@ class ScriptedConsole : public Console {
   // Hook run whenever the game waits for input; a test may look at the
   // screen there (it sees each prompt as the person would).
   void OnWait(std::function<void(ScriptedConsole&)> hook) { on_wait_ = std::move(hook); }
+  // Hook run just before each step of the script arrives: the screen as the
+  // person sees it when pressing that key or button.
+  void BeforeEachStep(std::function<void(ScriptedConsole&)> hook) {
+    before_step_ = std::move(hook);
+  }
 
   // --- Console ---
   void End(int code) override { exit_code_ = code; }
@@ -124,6 +129,7 @@ class ScriptedConsole : public Console {
   std::vector<std::uint32_t> game_seeds_;
   std::function<int(int)> random_override_;
   std::function<void(ScriptedConsole&)> on_wait_;
+  std::function<void(ScriptedConsole&)> before_step_;
   long polls_without_progress_ = 0;
 };
 
