@@ -1,0 +1,273 @@
+#include "support/scripted_player.h"
+
+#include <cctype>
+#include <set>
+#include <stdexcept>
+
+#include "support/recount.h"
+
+namespace pegwarren::testing {
+
+namespace {
+
+// Screen rows of the card table's lines, and the first column of slot k.
+constexpr int kCardTableRow = 8;
+int SlotColumn(int slot) { return 33 + 3 * slot; }
+constexpr int kScoreTotalRow = 17, kScoreValueColumn = 75;
+
+std::string Trim(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string MessageLine(const ScriptedConsole& c, int line) { return Trim(c.Text(2, 8 + line, 23)); }
+
+// A plain decimal number starting at (x, y), or nullopt.
+std::optional<int> NumberAt(const ScriptedConsole& c, int x, int y) {
+  std::string digits;
+  while (x <= kScreenWidth && std::isdigit(c.CellAt(x, y).code)) {
+    digits += static_cast<char>(c.CellAt(x, y).code);
+    ++x;
+  }
+  if (digits.empty()) return std::nullopt;
+  return std::stoi(digits);
+}
+
+std::vector<Card> CardsOnLine(const ScriptedConsole& c, int line, int slots) {
+  std::vector<Card> cards;
+  for (int slot = 1; slot <= slots; ++slot)
+    if (auto card = CardAt(c, SlotColumn(slot), kCardTableRow + line)) cards.push_back(*card);
+  return cards;
+}
+
+std::string TypedName(const Card& card) {
+  return {static_cast<char>(std::tolower(card.rank)), static_cast<char>(std::tolower(card.suit))};
+}
+
+// What the card just played makes with the cards before it in its series.
+int PlayPoints(const std::vector<Card>& series, std::size_t upTo) {
+  int count = 0;
+  for (std::size_t i = 0; i <= upTo; ++i) count += series[i].pips;
+  int points = count == 15 ? 2 : 0;
+  int same = 1;
+  while (same <= static_cast<int>(upTo) &&
+         series[upTo - same].rankNumber == series[upTo].rankNumber)
+    ++same;
+  points += same == 2 ? 2 : same == 3 ? 6 : same == 4 ? 12 : 0;
+  for (int length = static_cast<int>(upTo) + 1; length >= 3; --length) {
+    std::set<int> ranks;
+    for (int i = 0; i < length; ++i) ranks.insert(series[upTo - i].rankNumber);
+    if (static_cast<int>(ranks.size()) == length && *ranks.rbegin() - *ranks.begin() == length - 1) {
+      points += length;
+      break;
+    }
+  }
+  return points;
+}
+
+}  // namespace
+
+std::optional<Card> CardAt(const ScriptedConsole& console, int x, int y) {
+  const char rank = static_cast<char>(console.CellAt(x, y).code);
+  const std::string suits = "\x03\x04\x05\x06";
+  const auto suit = suits.find(static_cast<char>(console.CellAt(x + 1, y).code));
+  const std::string ranks = "A23456789TJQK";
+  if (suit == std::string::npos || ranks.find(rank) == std::string::npos) return std::nullopt;
+  return Harness::C(std::string{rank, "HDCS"[suit]});
+}
+
+ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games_left_(games) {
+  h_.console.OnWait([this](ScriptedConsole& console) { OnPrompt(console); });
+}
+
+void ScriptedPlayer::Fault(const std::string& what) {
+  report_.faults.push_back("deal " + std::to_string(report_.deals) + ": " + what);
+}
+
+void ScriptedPlayer::Answer(ScriptedConsole& console, const std::string& keys) {
+  console.Type(keys);
+}
+
+void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
+  if (console.StepsLeft() > 0) return;  // the person is still typing
+  const std::string screen = console.TextDump();
+  same_prompt_count_ = screen == last_prompt_ ? same_prompt_count_ + 1 : 0;
+  last_prompt_ = screen;
+  if (same_prompt_count_ > 50) {
+    Fault("the game keeps asking the same thing:\n" + screen);
+    throw std::runtime_error("the scripted player is stuck");
+  }
+  Respond(console);
+  last_scores_ = h_.game.Scores;
+}
+
+void ScriptedPlayer::Respond(ScriptedConsole& console) {
+  if (console.Row(1).find("WELCOME TO PEGWARREN") != std::string::npos) {
+    Answer(console, Trim(console.Row(14)).empty() ? "c" : "x");
+    return;
+  }
+  if (console.Text(2, 22, 77).find("If you would like another game") != std::string::npos) {
+    CheckGameEnd(console);
+    Answer(console, --games_left_ > 0 ? "y" : "n");
+    return;
+  }
+  const std::string first = MessageLine(console, 1);
+  if (first.rfind("which is the ", 0) == 0) return Discard(console);
+  if (first == "which card do you") return Play(console);
+  if (MessageLine(console, 11) == "Press space") {
+    WatchPause(console);
+    Answer(console, " ");
+    return;
+  }
+  Fault("a prompt the player does not know:\n" + console.TextDump());
+  throw std::runtime_error("unknown prompt");
+}
+
+void ScriptedPlayer::Discard(ScriptedConsole& console) {
+  const std::vector<Card> hand = CardsOnLine(console, 11, 6);
+  if (hand.empty()) {
+    Fault("asked for a discard with an empty hand row");
+    throw std::runtime_error("empty hand");
+  }
+  Answer(console, TypedName(hand.front()));
+}
+
+void ScriptedPlayer::Play(ScriptedConsole& console) {
+  CheckScoresOnlyGrow();
+  if (!in_play_) {
+    in_play_ = true;
+    play_checked_ = true;
+    scores_at_play_start_ = h_.game.Scores;
+    play_points_ = {};
+    person_kept_ = CardsOnLine(console, 11, 4);
+    if (person_kept_.size() != 4) Fault("the person does not hold four cards for the play");
+  }
+  int count = 0;
+  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.pips;
+  for (const Card& card : CardsOnLine(console, 11, 4)) {
+    if (count + card.pips <= 31) return Answer(console, TypedName(card));
+  }
+  Answer(console, "go");
+}
+
+void ScriptedPlayer::CheckScoresOnlyGrow() {
+  const auto now = h_.game.Scores;
+  for (int p = 1; p <= 2; ++p) {
+    if (now[p] < last_scores_[p]) Fault("a score went down");
+    // The number on the peg board is the score.
+    const auto shown = NumberAt(h_.console, 2, p == 1 ? 3 : 4);
+    if (now[p] > 0 && shown != now[p]) Fault("the peg board does not show the score");
+  }
+}
+
+void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
+  CheckScoresOnlyGrow();
+  const std::string first = MessageLine(console, 1), second = MessageLine(console, 2);
+  const std::string message = first + "|" + second;
+  const bool repeat = message == last_message_ && h_.game.Scores == last_scores_;
+  last_message_ = message;
+  if (!repeat) {
+    if (first == "Cut for dealer") last_dealer_is_computer_.reset();
+    if (first == "My deal" || first == "Your deal") {
+      const bool computer = first == "My deal";
+      if (last_dealer_is_computer_ && *last_dealer_is_computer_ == computer)
+        Fault("the deal did not alternate");
+      last_dealer_is_computer_ = computer;
+      ++report_.deals;
+      in_play_ = false;
+      play_checked_ = false;
+    }
+    if (second == "2 for his heels") {
+      const int dealer = first == "I score" ? 2 : 1;
+      if (h_.game.Scores[dealer] - last_scores_[dealer] != 2 ||
+          h_.game.Scores[3 - dealer] != last_scores_[3 - dealer])
+        Fault("his heels did not peg 2 for the dealer");
+    }
+    if (second == "31 for 2" || second == "one for last card") CheckSeries(console);
+    if (first == "Now for count up") {
+      if (play_checked_) {
+        for (int p = 1; p <= 2; ++p)
+          if (h_.game.Scores[p] - scores_at_play_start_[p] != play_points_[p])
+            Fault("the play pegged " + std::to_string(h_.game.Scores[p] - scores_at_play_start_[p]) +
+                  " for side " + std::to_string(p) + " but earned " +
+                  std::to_string(play_points_[p]));
+      }
+      play_checked_ = false;
+      // Everything is face up now: four cards a hand, four in the crib, 13 distinct.
+      std::set<std::string> seen;
+      const auto mine = CardsOnLine(console, 1, 6), yours = CardsOnLine(console, 11, 6);
+      const auto crib = CardsOnLine(console, h_.game.ComputerDeals ? 3 : 9, 4);
+      const auto turnUp = CardsOnLine(console, 5, 1);
+      if (mine.size() != 4 || yours.size() != 4 || crib.size() != 4 || turnUp.size() != 1)
+        Fault("the count-up does not show four cards a hand and crib");
+      for (const auto* row : {&mine, &yours, &crib, &turnUp})
+        for (const Card& c : *row) seen.insert(c.Name());
+      if (seen.size() != 13) Fault("the deal's 13 cards are not distinct");
+    }
+    static const std::set<std::string> kCounts = {"Your count first", "My count first",
+                                                  "My hand count",    "Your hand count",
+                                                  "My crib score",    "Your crib score"};
+    if (kCounts.count(first) != 0) CheckCount(console, first);
+  }
+}
+
+void ScriptedPlayer::CheckCount(ScriptedConsole& console, const std::string& message) {
+  const bool crib = message.find("crib") != std::string::npos;
+  const int scorer = message.rfind("Your", 0) == 0 ? 1 : 2;
+  const int line = crib ? (scorer == 2 ? 3 : 9) : (scorer == 2 ? 1 : 11);
+  const auto cards = CardsOnLine(console, line, 4);
+  const auto turnUp = CardAt(console, SlotColumn(1), kCardTableRow + 5);
+  if (cards.size() != 4 || !turnUp) {
+    Fault("the count '" + message + "' does not show four cards and the turn-up");
+    return;
+  }
+  const Recount recount = RecountHand({cards[0], cards[1], cards[2], cards[3]}, *turnUp, crib);
+  const auto shown = NumberAt(console, kScoreValueColumn, kScoreTotalRow);
+  if (shown != recount.Total())
+    Fault("'" + message + "' shows " + std::to_string(shown.value_or(-1)) + ", a recount gives " +
+          std::to_string(recount.Total()));
+  const int gained = h_.game.Scores[scorer] - last_scores_[scorer];
+  if (gained != recount.Total() || h_.game.Scores[3 - scorer] != last_scores_[3 - scorer])
+    Fault("'" + message + "' pegged " + std::to_string(gained) + " for " +
+          std::to_string(recount.Total()));
+  ++report_.counts_checked;
+}
+
+void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
+  const std::vector<Card> series = CardsOnLine(console, 7, 8);
+  if (series.empty()) {
+    Fault("a series ended with an empty pile");
+    return;
+  }
+  std::array<int, 3> earned{};
+  int count = 0;
+  int owner = 0;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    owner = 2;
+    for (const Card& c : person_kept_)
+      if (c == series[i]) owner = 1;
+    earned[owner] += PlayPoints(series, i);
+    count += series[i].pips;
+  }
+  if (count > 31) Fault("a series passed 31");
+  earned[owner] += count == 31 ? 2 : 1;
+  const std::string who = MessageLine(console, 1);
+  if (who != (owner == 1 ? "You score" : "I score")) Fault("the last card went to the wrong side");
+  for (int p = 1; p <= 2; ++p) play_points_[p] += earned[p];
+  ++report_.series_checked;
+}
+
+void ScriptedPlayer::CheckGameEnd(ScriptedConsole& console) {
+  ++report_.games;
+  const auto& s = h_.game.Scores;
+  const int winner = s[2] >= 121 ? 2 : s[1] >= 121 ? 1 : 0;
+  if (winner == 0) Fault("a game ended below 121");
+  ++report_.won[winner];
+  const std::string tally = "You've won " + std::to_string(report_.won[1]) + " -  I've won " +
+                            std::to_string(report_.won[2]);
+  if (Trim(console.Text(2, 21, 77)) != tally) Fault("the tally reads " + console.Text(2, 21, 77));
+  last_scores_ = {};
+  last_dealer_is_computer_.reset();
+}
+
+}  // namespace pegwarren::testing

@@ -1,0 +1,73 @@
+// A scripted person who plays whole games by reading the screen, and a
+// referee who checks every deal against an independent count.
+//
+// The player answers each prompt as a person would: colour and no rules on
+// the welcome screen, the first two cards of the hand row into the crib, the
+// first card the count allows in the play (or "go"), space at every pause,
+// and yes or no to another game. It sees only the screen.
+//
+// The referee watches the same screen at every prompt and checks what a
+// person keeping score would: each count shown equals a plain recount of the
+// cards shown, the scores grow only by what the counts, the play and his
+// heels earned, both sides keep four cards, the 13 cards of a deal are
+// distinct, the deal alternates, and a game ends at 121 with the right
+// winner and tally.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace pegwarren::testing {
+
+// A card read from three cells of the screen, if the cells show one.
+std::optional<Card> CardAt(const ScriptedConsole& console, int x, int y);
+
+struct MatchReport {
+  int games = 0;
+  int deals = 0;
+  int counts_checked = 0;
+  int series_checked = 0;
+  std::array<int, 3> won{};
+  std::vector<std::string> faults;  // what the referee found wrong
+};
+
+class ScriptedPlayer {
+ public:
+  // Plays `games` games and then declines another.
+  ScriptedPlayer(Harness& harness, int games);
+  const MatchReport& Report() const { return report_; }
+
+ private:
+  void OnPrompt(ScriptedConsole& console);
+  void Respond(ScriptedConsole& console);
+  void Fault(const std::string& what);
+  void Answer(ScriptedConsole& console, const std::string& keys);
+
+  void Discard(ScriptedConsole& console);
+  void Play(ScriptedConsole& console);
+  void WatchPause(ScriptedConsole& console);
+  void CheckCount(ScriptedConsole& console, const std::string& message);
+  void CheckSeries(ScriptedConsole& console);
+  void CheckGameEnd(ScriptedConsole& console);
+  void CheckScoresOnlyGrow();
+
+  Harness& h_;
+  int games_left_;
+  MatchReport report_;
+  std::array<int, 3> last_scores_{};
+  std::array<int, 3> scores_at_play_start_{};
+  std::array<int, 3> play_points_{};  // the referee's own tally of the deal's play
+  std::vector<Card> person_kept_;
+  bool in_play_ = false;
+  bool play_checked_ = false;
+  std::optional<bool> last_dealer_is_computer_;
+  std::string last_prompt_;
+  std::string last_message_;
+  int same_prompt_count_ = 0;
+};
+
+}  // namespace pegwarren::testing
