@@ -108,6 +108,9 @@ bool ScriptedConsole::KeyPressed() {
 
 int ScriptedConsole::ReadKey() {
   while (keys_.empty()) {
+    // A program reading the keyboard alone does not look at the mouse: what
+    // the mouse does meanwhile stays in the driver and the script goes on.
+    mouse_step_unread_ = false;
     if (!Pump()) WaitForInput(1000);
   }
   const int code = keys_.front();

@@ -1,0 +1,35 @@
+// Random storms of keys and clicks: the game must never break a rule, spin,
+// or wedge a prompt, whatever arrives.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "game/match.h"
+#include "support/event_storm.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+TEST(EventStorms, RandomInputNeverBreaksTheRules) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::uint8_t> bytes(2000 + seed * 10);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    const auto result = testing::RunEventStorm(bytes.data(), bytes.size(), seed);
+    for (const auto& rule : result.broken) ADD_FAILURE() << "seed " << seed << ": " << rule;
+    if (!result.broken.empty()) break;
+  }
+}
+
+// A long paste in the middle of a prompt is read in order, key by key.
+TEST(EventStorms, APasteIsNeverLostOrReordered) {
+  testing::Harness h;
+  h.console.TypeAhead(" x c ");  // the welcome screen's answers and a pause, pasted at once
+  h.console.Function(scan::kF10).Function(scan::kF10).Type("n");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,93 @@
+#include "support/event_storm.h"
+
+#include <set>
+#include <string_view>
+
+#include "game/match.h"
+#include "support/harness.h"
+
+namespace pegwarren::testing {
+
+namespace {
+
+constexpr std::string_view kKeys = "23456789atjqkhcdsgoATJQKHCDSGO  \r\nxyYn10 -*";
+constexpr int kFunctionKeys[] = {scan::kF1,   scan::kF2,       scan::kF3,    scan::kF4,
+                                 scan::kF5,   scan::kF10,      scan::kF11,   scan::kF12,
+                                 scan::kUp,   scan::kDown,     scan::kLeft,  scan::kRight,
+                                 scan::kHome, scan::kPageDown, scan::kInsert, 200};
+
+void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t b = data[i];
+    if (b < 160) {
+      console.Key(static_cast<unsigned char>(kKeys[b % kKeys.size()]));
+    } else if (b < 200) {
+      console.Function(kFunctionKeys[b % 16]);
+    } else if (b < 240) {
+      const int column = i + 1 < size ? data[++i] % 80 + 1 : 40;
+      const int row = i + 1 < size ? data[++i] % 25 + 1 : 19;
+      console.Mouse(column, row, b % 8);
+    } else {
+      // A burst typed ahead while the game is busy.
+      std::string burst;
+      for (int n = b - 238; n > 0 && i + 1 < size; --n)
+        burst += kKeys[data[++i] % kKeys.size()];
+      console.TypeAhead(burst);
+    }
+  }
+}
+
+void CheckDeal(const Game& g, StormResult& result) {
+  std::set<std::string> seen;
+  int cards = 0;
+  auto add = [&](const Card& c) {
+    if (c.pips == 0) return;
+    ++cards;
+    seen.insert(c.Name());
+  };
+  for (int row : {PlayerHand, ComputerHand, Crib})
+    for (int slot = 1; slot <= 6; ++slot) add(g.CardRows[row][slot]);
+  add(g.TurnUp);
+  if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
+  if (cards > 13) result.broken.push_back("more than 13 cards dealt");
+  std::set<int> live;
+  for (int k = 1; k < g.TheDeck.count; ++k) live.insert(g.TheDeck.numbers[k]);
+  if (static_cast<int>(live.size()) != g.TheDeck.count - 1)
+    result.broken.push_back("the deck holds a card twice");
+}
+
+}  // namespace
+
+StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint32_t seed) {
+  StormResult result;
+  Harness h(seed);
+  h.console.WithMouse(seed % 2 == 0);
+  BuildScript(h.console, data, size);
+  std::array<int, 3> last{};
+  int lastGamesWon = 0;
+  h.console.BeforeEachStep([&](ScriptedConsole&) {
+    const Game& g = h.game;
+    const int gamesWon = g.GamesWon[1] + g.GamesWon[2];
+    if (gamesWon != lastGamesWon || (g.Scores[1] == 0 && g.Scores[2] == 0)) last = {};
+    lastGamesWon = gamesWon;
+    for (int p = 1; p <= 2; ++p) {
+      if (g.Scores[p] < last[p]) result.broken.push_back("a score went down");
+      if (g.Scores[p] > 121 + 29 + 24) result.broken.push_back("a score ran past the game");
+    }
+    last = g.Scores;
+    CheckDeal(g, result);
+  });
+  try {
+    RunProgram(h.game);
+    result.ended_normally = h.console.ExitCode() == 0;
+    // A game ends only at 121 or on quit.
+    if (h.game.InGame && h.game.Winner == 0 && !h.game.QuitRequested)
+      result.broken.push_back("a game ended with nobody at 121 and no quit");
+  } catch (const ScriptEnded& e) {
+    if (std::string_view(e.what()).find("spin") != std::string_view::npos)
+      result.broken.push_back("the game spun without waiting");
+  }
+  return result;
+}
+
+}  // namespace pegwarren::testing
