@@ -350,6 +350,7 @@ struct QuitCase {
   const char* before;  // the answers before F10
   bool rulesRead;
   int lastRowShown;  // rows below it are still blank
+  long nowMs;        // 200 ms per read and 500 ms after each answer before
   friend void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -363,6 +364,7 @@ TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
   EXPECT_EQ(h.game.RulesRead, GetParam().rulesRead);
   EXPECT_FALSE(h.game.WelcomeShowing);
   EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(h.console.Now(), GetParam().nowMs) << "no pause after the quit";
   EXPECT_NE(h.console.Row(GetParam().lastRowShown).find_first_not_of(' '), std::string::npos);
   for (int y = GetParam().lastRowShown + 1; y <= 25; ++y)
     EXPECT_EQ(h.console.Row(y), std::string(80, ' ')) << "row " << y;
@@ -372,9 +374,9 @@ TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
-                         ::testing::Values(QuitCase{"DisplayChoice", "", false, 7},
-                                           QuitCase{"RulesOrStart", "c", false, 15},
-                                           QuitCase{"RulesPage", "cs", true, 23}),
+                         ::testing::Values(QuitCase{"DisplayChoice", "", false, 7, 200},
+                                           QuitCase{"RulesOrStart", "c", false, 15, 900},
+                                           QuitCase{"RulesPage", "cs", true, 23, 1600}),
                          CaseName());
 
 // --- Function keys leave the welcome text alone ---
