@@ -77,6 +77,9 @@ struct Game {
   bool ColourMode = true;
   bool RulesRead = false;
   bool HelpOn = false;
+  // The welcome screen is up: there is no game on the screen yet, so the
+  // waiting routines leave it as it is after a function key.
+  bool WelcomeShowing = false;
   char AnswerKey = ' ';
 
   // --- Scoring ---

@@ -62,10 +62,14 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         const int scanCode = c.ReadKey();
         pending = kFunctionEvent;
         ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true);
-        ShowStatusLine(g);
-        ShowHands(g);
-        SelectMessageArea(g);
-        c.GoTo(1, 4);
+        // The welcome screen holds no game to redraw; its region and cursor
+        // stay where its own lines go on.
+        if (!g.WelcomeShowing) {
+          ShowStatusLine(g);
+          ShowHands(g);
+          SelectMessageArea(g);
+          c.GoTo(1, 4);
+        }
         result = kFunctionEvent;
       } else {
         pending = UpperCase(code);

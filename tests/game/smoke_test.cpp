@@ -4,7 +4,7 @@
 namespace pegwarren { namespace {
 TEST(Smoke, RunsDealsAndQuits) {
   testing::Harness h;
-  h.console.Type("   ").Function(scan::kF10).Function(scan::kF10).Type("n");
+  h.console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_EQ(h.console.ExitCode(), 0);
   EXPECT_TRUE(h.console.ScriptDone());
