@@ -25,8 +25,10 @@ TEST(EventStorms, RandomInputNeverBreaksTheRules) {
 // A long paste in the middle of a prompt is read in order, key by key.
 TEST(EventStorms, APasteIsNeverLostOrReordered) {
   testing::Harness h;
-  h.console.TypeAhead(" x c ");  // the welcome screen's answers and a pause, pasted at once
-  h.console.Function(scan::kF10).Function(scan::kF10).Type("n");
+  // The welcome screen's two answers and the cut's first pause, pasted at once.
+  h.console.TypeAhead(" x c ");
+  // Quit at the cut, then at the deal prompt, then pass the end-of-game pause.
+  h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_TRUE(h.console.ScriptDone());
 }

@@ -50,6 +50,7 @@ void CheckDeal(const Game& g, StormResult& result) {
   add(g.TurnUp);
   if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
   if (cards > 13) result.broken.push_back("more than 13 cards dealt");
+  if (g.TheDeck.count == 0) return;  // nothing dealt yet
   std::set<int> live;
   for (int k = 1; k < g.TheDeck.count; ++k) live.insert(g.TheDeck.numbers[k]);
   if (static_cast<int>(live.size()) != g.TheDeck.count - 1)
