@@ -1,5 +1,8 @@
 #include "input/discard_dialogue.h"
 
+#include <cstdint>
+#include <string>
+
 #include "game/discard_choice.h"
 #include "input/events.h"
 #include "intro/help.h"
