@@ -1,14 +1,182 @@
-// Stand-in until the real dialogue lands: the person's first two cards go.
 #include "input/discard_dialogue.h"
+
+#include <cstdint>
+#include <string>
+
+#include "game/discard_choice.h"
+#include "input/events.h"
+#include "intro/help.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "screen/status_line.h"
 
 namespace pegwarren {
 
-void DiscardDialogue(Game& g) {
-  g.CardRows[Crib][3] = g.CardRows[PlayerHand][1];
-  g.CardRows[Crib][4] = g.CardRows[PlayerHand][2];
-  g.CardRows[PlayerHand][1] = g.CardRows[PlayerHand][2] = BlankCard;
+namespace {
+
+// The line of the message area where an entry is echoed and answered.
+constexpr int kEntryLine = 4;
+
+void AskForCard(Game& g, int cardNumber) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write("which is the ");
+  c.Write(cardNumber == 1 ? "first " : "second ");
+  c.EndLine();
+  c.Write("card you wish to put");
+  c.EndLine();
+  c.Write("in the crib ? ");
+  c.EndLine();
+  c.EndLine();
+  c.Write("Enter card");
+  c.EndLine();
+  if (g.MousePresent) c.Write("or use right button ");
 }
 
-bool DiscardByName(Game&, const std::string&, int) { return false; }
+char NextEvent(Game& g) {
+  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp);
+}
+
+// The name of the card under the pointer, echoed on the entry line. An
+// empty slot is refused here and answered by a name that matches no card.
+std::string NameUnderPointer(Game& g) {
+  Console& c = g.console;
+  const int slot = SlotFromMouseX(g.MouseX);
+  // The pointer is held over the six slots; any other position is taken
+  // as an empty slot rather than read outside the hand.
+  const bool empty = slot < 1 || slot > 6 || g.CardRows[PlayerHand][slot].Name() == "  ";
+  // A single blank, the name of no card, stands for the empty slot.
+  const std::string name = empty ? std::string(1, ' ') : g.CardRows[PlayerHand][slot].Name();
+  SelectMessageArea(g);
+  if (empty) {
+    c.GoTo(1, kEntryLine);
+    c.Write("can't it's a blank!");
+    c.EndLine();
+    ErrorCue(g);
+  }
+  c.GoTo(1, kEntryLine);
+  c.Write(name);
+  c.Delay(200);
+  return name;
+}
+
+// The person asked for help at the first card: the computer's own choice
+// for this hand is shown as advice, and the game remembers it helped.
+void ShowAdvice(Game& g) {
+  g.Helped = true;
+  ChooseDiscards(g, PlayerHand);
+  SortRow(g, PlayerHand, 6);
+  g.HelpOn = false;
+}
+
+}  // namespace
+
+void DiscardDialogue(Game& g) {
+  Console& c = g.console;
+  int cardNumber = 1;
+  // The name handled by the latest attempt at the first card; once the
+  // first card is in the crib, that card's name.
+  std::string firstDiscardName;
+  for (;;) {
+    AskForCard(g, cardNumber);
+    std::string name;
+    for (;;) {
+      const char event = NextEvent(g);
+      if (g.QuitRequested) return;
+      if (event == kRightButton) name = NameUnderPointer(g);
+      if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
+      SelectMessageArea(g);
+      c.GoTo(1, kEntryLine);
+      if (event == kRightButton) break;
+      // Function keys and keys outside the card letters: keep waiting.
+      // The left and middle buttons carry no card name; they are ignored
+      // the same way, so a stray click never answers the question.
+      if (event == kFunctionEvent || event == kOtherKeyEvent || event == kLeftButton ||
+          event == kMiddleButton)
+        continue;
+
+      // A typed name: this letter and the next event that is not a function
+      // key or an ignored key (a button's letter is taken as it comes, and
+      // fails as a name).
+      c.WriteChar(static_cast<std::uint8_t>(event));
+      char second = NextEvent(g);
+      if (g.QuitRequested) return;
+      while (second == kFunctionEvent || second == kOtherKeyEvent) {
+        second = NextEvent(g);
+        if (g.QuitRequested) return;
+      }
+      c.WriteChar(static_cast<std::uint8_t>(second));
+      c.EndLine();
+      c.Delay(100);
+      name = std::string{event, second};
+      break;
+    }
+
+    if (cardNumber == 1) firstDiscardName = name;
+    bool accepted = true;
+    if (cardNumber == 2 && name == firstDiscardName) {
+      c.Write("You have already");
+      c.EndLine();
+      c.Write("discarded that card");
+      c.EndLine();
+      ErrorCue(g);
+      accepted = false;
+    }
+    // Also when refused above: the first card has left the hand, so the
+    // search fails and adds "try again ".
+    const bool moved = DiscardByName(g, name, cardNumber);
+    if (!moved || !accepted) continue;
+    if (cardNumber == 2) break;
+    cardNumber = 2;
+  }
+  SelectHelpArea(g);
+  c.ClearRegion();
+  SelectMessageArea(g);
+  c.ClearRegion();
+}
+
+bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
+  Console& c = g.console;
+  CardRow& hand = g.CardRows[PlayerHand];
+  // The person's cards go to crib slots 3 and 4 only; slots 1 and 2 hold
+  // the computer's.
+  if (cardNumber != 1 && cardNumber != 2) return false;
+  // Only real cards match: the name of an empty slot (two blanks) must
+  // never lay a blank away.
+  int found = 0;
+  for (int slot = 1; slot <= 6 && found == 0; ++slot)
+    if (hand[slot].pips != 0 && hand[slot].Name() == name) found = slot;
+  if (found == 0) {
+    c.Write("try again ");
+    ErrorCue(g);
+    return false;
+  }
+
+  const Card card = hand[found];
+  g.CardRows[Crib][cardNumber + 2] = card;
+  hand[found] = BlankCard;
+
+  // Crib slot k is drawn from column 3k - 2 of the dealer's crib line.
+  SelectCardTable(g);
+  c.GoTo(cardNumber == 1 ? 7 : 10, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  if (g.RevealOn) {
+    DrawCard(g, card);
+  } else {
+    DrawCardBack(g);
+  }
+
+  // The hand closes up behind the card: empty slots sort first.
+  c.GoTo(1, kPlayerHandLine);
+  SortRow(g, PlayerHand, 6);
+  for (int slot = 1; slot <= 6; ++slot) {
+    if (hand[slot].pips == 0) {
+      c.Write("   ");
+    } else {
+      DrawCard(g, hand[slot]);
+    }
+  }
+  return true;
+}
 
 }  // namespace pegwarren

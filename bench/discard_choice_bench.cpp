@@ -1,0 +1,24 @@
+// The computer weighs all 15 splits of its six cards (30 counts) once per
+// deal, between the deal and the person's prompt; this keeps an eye on it.
+#include <benchmark/benchmark.h>
+
+#include "game/discard_choice.h"
+
+namespace pegwarren {
+namespace {
+
+CardRow SampleHand() {
+  CardRow hand{};
+  const int suits[] = {3, 1, 3, 2, 2, 4}, ranks[] = {2, 3, 4, 7, 8, 12};  // 2D 3S 4D 7C 8C QH
+  for (int slot = 1; slot <= 6; ++slot) hand[slot] = MakeCard(suits[slot - 1], ranks[slot - 1]);
+  return hand;
+}
+
+void BM_BestDiscard(benchmark::State& state) {
+  const CardRow hand = SampleHand();
+  for (auto _ : state) benchmark::DoNotOptimize(BestDiscard(hand, true));
+}
+BENCHMARK(BM_BestDiscard);
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,436 @@
+#include "input/discard_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screen/card_table.h"
+#include "support/golden.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::ExpectScreenMatchesGolden;
+using testing::MakeRow;
+
+// A refusal is answered in the message area and the prompt is written
+// afresh right after the tone, so this console keeps what the message area
+// showed at every error tone.
+class ToneWatchingConsole : public ScriptedConsole {
+ public:
+  void ToneOn(int hz) override {
+    ScriptedConsole::ToneOn(hz);
+    if (hz == 110) refusals.push_back(MessageLines());
+  }
+
+  // Lines 1..11 of the message area, blanks at the right dropped.
+  std::vector<std::string> MessageLines() const {
+    std::vector<std::string> lines;
+    for (int row = MessageArea.y1; row <= MessageArea.y2; ++row) {
+      std::string text = Text(MessageArea.x1, row, MessageArea.Width());
+      text.erase(text.find_last_not_of(' ') + 1);
+      lines.push_back(text);
+    }
+    return lines;
+  }
+
+  std::vector<std::vector<std::string>> refusals;
+};
+
+// The person holds 3S 5H 7C TD JS KH (sorted); the computer's two cards are
+// already in the crib, and the table shows both, as when the dialogue starts.
+class DiscardDialogueTest : public ::testing::Test {
+ protected:
+  DiscardDialogueTest() : game(console) {
+    ApplyColourScheme(game);
+    game.SoundOn = true;
+    game.ComputerDeals = true;
+    game.Row(PlayerHand) = MakeRow(kHand);
+    game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
+    game.Row(Crib) = MakeRow("2C 9D");
+  }
+
+  void UseMouse() {
+    console.WithMouse();
+    game.MousePresent = true;
+  }
+
+  // Screen column of the middle of the person's hand slot k (row 19).
+  static int SlotColumn(int k) { return 34 + 3 * k; }
+
+  void Run() {
+    DrawTableLabels(game);
+    ShowHands(game);
+    DiscardDialogue(game);
+  }
+
+  std::string MessageLine(int line) const { return console.MessageLines()[line - 1]; }
+  std::string HandRow() const { return console.Text(36, 19, 18); }
+  std::string CribLine(int line) const { return console.Text(36, 8 + line, 12); }
+  int ErrorTones() const {
+    int n = 0;
+    for (const ToneEvent& t : console.Tones()) n += t.hz == 110;
+    return n;
+  }
+
+  static constexpr const char* kHand = "3S 5H 7C TD JS KH";
+  ToneWatchingConsole console;
+  Game game;
+};
+
+// --- Naming both cards ---
+
+struct CribCase {
+  bool computerDeals;
+  bool revealOn;
+  int cribLine;
+  const char* cribText;
+};
+
+class DiscardCribLineTest : public DiscardDialogueTest,
+                            public ::testing::WithParamInterface<CribCase> {};
+
+TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
+  const CribCase& c = GetParam();
+  game.ComputerDeals = c.computerDeals;
+  game.RevealOn = c.revealOn;
+  std::vector<std::string> secondPrompt;
+  std::string handAtSecondPrompt;
+  console.Type("td").OnWait([&](ScriptedConsole&) {
+    if (secondPrompt.empty() && game.Row(Crib)[3].pips != 0) {
+      secondPrompt = console.MessageLines();
+      handAtSecondPrompt = HandRow();
+    }
+  });
+  console.At(10'000).Type("3s");  // late, so the game waits at the second prompt
+
+  Run();
+
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- -- 5H 7C JS KH"));
+  // After the first card the hand is redrawn with its empty slot first.
+  EXPECT_EQ(handAtSecondPrompt, "   3♠ 5♥ 7♣ J♠ K♥ ");
+  EXPECT_EQ(HandRow(), "      5♥ 7♣ J♠ K♥ ");
+  ASSERT_EQ(secondPrompt.size(), 11u);
+  EXPECT_EQ(secondPrompt[0], "which is the second");
+  EXPECT_EQ(secondPrompt[1], "card you wish to put");
+  EXPECT_EQ(secondPrompt[2], "in the crib ?");
+  EXPECT_EQ(secondPrompt[3], "");
+  EXPECT_EQ(secondPrompt[4], "Enter card");
+  EXPECT_EQ(secondPrompt[5], "");  // no mouse, no mouse line
+
+  EXPECT_EQ(CribLine(c.cribLine), c.cribText);
+  const int otherLine = c.cribLine == kComputerCribLine ? kPlayerCribLine : kComputerCribLine;
+  EXPECT_EQ(CribLine(otherLine), std::string(12, ' '));
+  const Cell& third = console.CellAt(42, 8 + c.cribLine);
+  EXPECT_EQ(third.Foreground(), c.revealOn ? game.Colours.RedSuitFore : game.Colours.CardBackFore);
+  EXPECT_EQ(third.Background(), game.Colours.TableBack);
+
+  EXPECT_EQ(ErrorTones(), 0);
+  EXPECT_TRUE(console.ScriptDone());
+  // Both areas are left clear for what follows.
+  for (int line = 1; line <= 11; ++line) EXPECT_EQ(MessageLine(line), "") << line;
+  EXPECT_EQ(console.Row(21), std::string(80, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealers, DiscardCribLineTest,
+                         ::testing::Values(CribCase{true, false, kComputerCribLine, "** ** ** ** "},
+                                           CribCase{false, false, kPlayerCribLine, "** ** ** ** "},
+                                           CribCase{true, true, kComputerCribLine, "2♣ 9♦ T♦ 3♠ "},
+                                           CribCase{false, true, kPlayerCribLine, "2♣ 9♦ T♦ 3♠ "}));
+
+TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
+  UseMouse();
+  std::vector<std::string> firstPrompt;
+  console.OnWait([&](ScriptedConsole&) {
+    if (firstPrompt.empty()) firstPrompt = console.MessageLines();
+  });
+  // The ten of diamonds in slot 4, then the jack of spades, which has moved
+  // to slot 5 once the hand has closed up behind the ten.
+  console.At(1000).Click(SlotColumn(4), 19, 2).Click(SlotColumn(5), 19, 2);
+
+  Run();
+
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD JS"));
+  EXPECT_EQ(HandRow(), "      3♠ 5♥ 7♣ K♥ ");
+  ASSERT_FALSE(firstPrompt.empty());
+  EXPECT_EQ(firstPrompt[0], "which is the first");
+  EXPECT_EQ(firstPrompt[5], "or use right button");
+  EXPECT_EQ(ErrorTones(), 0);
+}
+
+// Typed names wait 100 ms after the second letter and right clicks 200 ms
+// after the name, on top of ReadEvent's own 200 ms after every event.
+TEST_F(DiscardDialogueTest, PausesAfterEachName) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedConsole&)> script;
+    long ms;
+  };
+  const std::vector<Case> cases = {
+      {"typed", [](ScriptedConsole& s) { s.Type("td3s"); }, 2 * (200 + 200 + 100)},
+      {"clicked",
+       [](ScriptedConsole& s) { s.Click(SlotColumn(4), 19, 2).Click(SlotColumn(2), 19, 2); },
+       2 * (200 + 200)},
+  };
+  for (const Case& c : cases) {
+    ToneWatchingConsole fresh;
+    Game g(fresh);
+    ApplyColourScheme(g);
+    g.MousePresent = true;
+    fresh.WithMouse();
+    g.Row(PlayerHand) = MakeRow(kHand);
+    c.script(fresh);
+    DiscardDialogue(g);
+    EXPECT_EQ(fresh.Now(), c.ms) << c.what;
+    EXPECT_EQ(g.Row(Crib)[3].Name(), "TD") << c.what;
+  }
+}
+
+// --- Refusals: each is answered, sounds the error cue and asks again ---
+
+struct RefusalCase {
+  const char* what;
+  bool mouse;
+  std::function<void(ScriptedConsole&)> script;                   // ends with a good pair
+  std::vector<std::vector<std::pair<int, std::string>>> atTones;  // lines shown
+  const char* crib;  // the person's two cards in the end
+};
+
+class DiscardRefusalTest : public DiscardDialogueTest,
+                           public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(DiscardRefusalTest, AnswersInTheMessageAreaAndAsksAgain) {
+  const RefusalCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  if (c.mouse) UseMouse();
+  c.script(console);
+
+  Run();
+
+  ASSERT_EQ(console.refusals.size(), c.atTones.size());
+  EXPECT_EQ(ErrorTones(), static_cast<int>(c.atTones.size()));
+  for (std::size_t i = 0; i < c.atTones.size(); ++i)
+    for (const auto& [line, text] : c.atTones[i])
+      EXPECT_EQ(console.refusals[i][line - 1], text) << "tone " << i + 1 << ", line " << line;
+  EXPECT_EQ(game.Row(Crib).at(3).Name() + game.Row(Crib).at(4).Name(), c.crib);
+  EXPECT_TRUE(console.ScriptDone());
+}
+
+auto Typed(std::string keys) {
+  return [keys](ScriptedConsole& s) { s.Type(keys); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DiscardRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "a card not held", false, Typed("ahtd3s"), {{{4, "AH"}, {5, "try again"}}}, "TD3S"},
+        RefusalCase{
+            "suit letter first", false, Typed("dttd3s"), {{{4, "DT"}, {5, "try again"}}}, "TD3S"},
+        RefusalCase{"go", false, Typed("gotd3s"), {{{4, "GO"}, {5, "try again"}}}, "TD3S"},
+        // The name survives the refusal of the first card: 3S is then fine.
+        RefusalCase{"a card not held at the second card",
+                    false,
+                    Typed("tdqh3s"),
+                    {{{1, "which is the second"}, {4, "QH"}, {5, "try again"}}},
+                    "TD3S"},
+        RefusalCase{"the same card twice",
+                    false,
+                    Typed("tdtd3s"),
+                    {{{4, "TD"}, {5, "You have already"}, {6, "discarded that card"}},
+                     {{5, "You have already"}, {6, "discarded that card"}, {7, "try again"}}},
+                    "TD3S"},
+        // Picked by the mouse, then typed again: the echo is overwritten.
+        RefusalCase{
+            "a clicked card named again",
+            true,
+            [](ScriptedConsole& s) { s.Click(46, 19, 2).Type("td3s"); },
+            {{{4, "TD"}, {5, "You have already"}, {6, "discarded that card"}}, {{7, "try again"}}},
+            "TD3S"},
+        // Slot 1 is empty once the first card is gone.
+        RefusalCase{"a click on an empty slot",
+                    true,
+                    [](ScriptedConsole& s) { s.Type("td").At(10'000).Click(37, 19, 2).Type("3s"); },
+                    {{{4, "can't it's a blank!"}},
+                     // The blank over its first column, then "try again ".
+                     {{4, "try again  a blank!"}}},
+                    "TD3S"},
+        // Lower-case keys, digits outside the names and the space bar do
+        // nothing; a right click in place of the second letter is "R".
+        RefusalCase{
+            "a click in place of the second letter",
+            true,
+            [](ScriptedConsole& s) { s.Type("t1 ").At(10'000).Click(40, 19, 2).Type("td3s"); },
+            {{{4, "TR"}, {5, "try again"}}},
+            "TD3S"},
+        RefusalCase{"a function key between the letters",
+                    false,
+                    [](ScriptedConsole& s) { s.Type("t").Function(scan::kLeft).Type("htd3s"); },
+                    // The second letter lands over the first; the name is TH.
+                    {{{4, "H"}, {5, "try again"}}},
+                    "TD3S"}));
+
+TEST_F(DiscardDialogueTest, DiscardByNameNeverLaysAwayAnEmptySlot) {
+  game.Row(PlayerHand) = MakeRow("-- 3S 5H 7C JS KH");
+  SelectMessageArea(game);
+  EXPECT_FALSE(DiscardByName(game, "  ", 1));
+  EXPECT_EQ(game.Row(Crib)[3], BlankCard);
+  EXPECT_EQ(MessageLine(1), "try again");
+  EXPECT_EQ(ErrorTones(), 1);
+  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- 3S 5H 7C JS KH"));
+}
+
+// --- Buttons that name no card ---
+
+TEST_F(DiscardDialogueTest, LeftAndMiddleClicksMoveNothing) {
+  UseMouse();
+  struct Seen {
+    long at;
+    std::vector<std::string> lines;
+  };
+  std::vector<Seen> waits;
+  console.OnWait([&](ScriptedConsole&) {
+    waits.push_back({console.Now(), console.MessageLines()});
+  });
+  // Each step comes late, so the game is seen waiting between them.
+  console.At(1000).Click(SlotColumn(4), 19, 1).At(2000).Click(SlotColumn(4), 19, 4);
+  console.At(3000).Type("td");
+  console.At(5000).Click(SlotColumn(2), 19, 1).At(6000).Click(SlotColumn(2), 19, 4);
+  console.At(7000).Type("3s");
+
+  Run();
+
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(ErrorTones(), 0);
+  EXPECT_TRUE(console.ScriptDone());
+  // After each click the same question stands, with nothing echoed or
+  // refused: the first card before the typed "td", the second after it.
+  int afterClicks = 0;
+  for (const Seen& w : waits) {
+    const bool first = w.at > 1000 && w.at<3000, second = w.at> 5000 && w.at < 7000;
+    if (!first && !second) continue;
+    ++afterClicks;
+    EXPECT_EQ(w.lines[0], first ? "which is the first" : "which is the second") << w.at;
+    for (int line = 4; line <= 11; ++line)
+      EXPECT_EQ(w.lines[line - 1],
+                line == 6 ? "or use right button" : (line == 5 ? "Enter card" : ""))
+          << w.at << " line " << line;
+  }
+  EXPECT_GE(afterClicks, 4);
+}
+
+// --- Function keys ---
+
+TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
+  std::vector<std::string> helpLine;
+  int scoreTotalAtAdvice = -1;
+  console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    if (helpLine.empty() && game.Helped) {
+      helpLine.push_back(console.Text(2, 21, 61));
+      scoreTotalAtAdvice = game.PegPoints;
+    }
+  });
+  // The person then picks other cards than the advice.
+  console.At(10'000).Type("td3s");
+
+  Run();
+
+  EXPECT_TRUE(game.Helped);
+  EXPECT_FALSE(game.HelpOn);
+  ASSERT_EQ(helpLine.size(), 1u);
+  // The computer's crib: three fifteens kept in 5 T J K, and the three
+  // and seven give the computer nothing.
+  EXPECT_EQ(helpLine[0], "Discarding 3♠  and 7♣ scores 6 in hand and puts 0 in the crib");
+  EXPECT_EQ(scoreTotalAtAdvice, 6);
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(console.Row(21), std::string(80, ' '));  // cleared at the end
+}
+
+// The whole screen while the advice is up: the prompt, the hand and the
+// face-down crib, the advice line and the kept hand's breakdown.
+TEST_F(DiscardDialogueTest, AdviceScreenGolden) {
+  UseMouse();
+  bool compared = false;
+  console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    if (!compared && game.Helped) {
+      ExpectScreenMatchesGolden(console, "discard_advice");
+      compared = true;
+    }
+  });
+  console.At(10'000).Function(scan::kF10);
+  Run();
+  EXPECT_TRUE(compared);
+}
+
+TEST_F(DiscardDialogueTest, HelpAtTheSecondCardOnlyTogglesHelp) {
+  bool adviceSeen = false;
+  console.Type("td").Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    adviceSeen = adviceSeen || console.Text(2, 21, 10) == "Discarding";
+  });
+  console.At(10'000).Type("3s");
+
+  Run();
+
+  EXPECT_FALSE(adviceSeen);
+  EXPECT_FALSE(game.Helped);
+  EXPECT_TRUE(game.HelpOn);  // left set for the play and the next deal
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+}
+
+TEST_F(DiscardDialogueTest, RevealTurnsTheCribCardsFaceUpAtOnce) {
+  std::string cribAfterReveal;
+  console.Type("td").Function(scan::kF2).OnWait([&](ScriptedConsole&) {
+    if (game.RevealOn && cribAfterReveal.empty()) cribAfterReveal = CribLine(kComputerCribLine);
+  });
+  console.At(10'000).Type("3s");
+
+  Run();
+
+  EXPECT_EQ(cribAfterReveal, "2♣ 9♦ T♦    ");
+  EXPECT_EQ(CribLine(kComputerCribLine), "2♣ 9♦ T♦ 3♠ ");
+  EXPECT_TRUE(game.Peeked);
+}
+
+struct QuitCase {
+  const char* what;
+  std::function<void(ScriptedConsole&)> script;
+  const char* crib;   // the person's crib slots when the dialogue returns
+  const char* line1;  // the message area is left as it was
+};
+
+class DiscardQuitTest : public DiscardDialogueTest,
+                        public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(DiscardQuitTest, QuitReturnsAtOnce) {
+  const QuitCase& c = GetParam();
+  c.script(console);
+
+  Run();
+
+  EXPECT_TRUE(game.QuitRequested);
+  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_EQ(game.Row(Crib).at(3).Name() + game.Row(Crib).at(4).Name(), c.crib);
+  EXPECT_EQ(MessageLine(1), c.line1);
+  EXPECT_EQ(console.Text(31, 7, 13), "About to Quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, DiscardQuitTest,
+    ::testing::Values(QuitCase{"first card", [](ScriptedConsole& s) { s.Function(scan::kF10); },
+                               "    ", "which is the first"},
+                      QuitCase{"second letter of the first card",
+                               [](ScriptedConsole& s) { s.Type("t").Function(scan::kF10); }, "    ",
+                               "which is the first"},
+                      QuitCase{"second card",
+                               [](ScriptedConsole& s) { s.Type("td").Function(scan::kF10); },
+                               "TD  ", "which is the second"},
+                      QuitCase{"second letter of the second card",
+                               [](ScriptedConsole& s) { s.Type("td3").Function(scan::kF10); },
+                               "TD  ", "which is the second"}));
+
+}  // namespace
+}  // namespace pegwarren
