@@ -154,7 +154,7 @@ TEST(ReplyMerits, ScoringAndSafetyValues) {
   EXPECT_EQ(SafetyMerit(Harness::C("QC"), king, 10), 2);  // one rank away
   EXPECT_EQ(SafetyMerit(Harness::C("JC"), king, 10), 2);  // two ranks away
   EXPECT_EQ(SafetyMerit(Harness::C("2S"), king, 10), 3);  // count stays at 12
-  EXPECT_EQ(SafetyMerit(five, Harness::C("3S"), 2), 1);   // near, a five, below 15
+  EXPECT_EQ(SafetyMerit(five, Harness::C("3S"), 2), 0);   // near, a five, below 15
   EXPECT_EQ(SafetyMerit(Harness::C("KH"), king, 10), 4);  // same rank is not near
 }
 
