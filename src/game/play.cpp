@@ -197,6 +197,11 @@ void EndSeries(Game& g) {
   for (int slot = 1; slot <= 8; ++slot) g.PlayPile[slot] = BlankCard;
   ShowPlayPile(g);
   ClearScoreTable(g);
+  // The series' points have been seen at the wait. Cleared now, they
+  // cannot stand beside the next series' first card as if scored again,
+  // which they would when a side that plays on alone leads it.
+  SelectMessageArea(g);
+  g.console.ClearRegion();
 }
 
 }  // namespace pegwarren

@@ -188,9 +188,12 @@ void AskPlayerPlay(Game& g) {
 void FindPlayEntry(Game& g) {
   PlayState& p = g.Play;
   p.PlaySlot = kNoCard;
-  // Empty slots read as two blanks and never match a typed entry.
-  for (int slot = 1; slot <= 4; ++slot)
-    if (g.PlayerUnplayed[slot].Name() == p.PlayEntry) p.PlaySlot = slot;
+  // An empty slot reads as two blanks; it is passed over, so that no entry,
+  // blanks included, can ever name a card that is not there.
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Card& card = g.PlayerUnplayed[slot];
+    if (card.pips != 0 && card.Name() == p.PlayEntry) p.PlaySlot = slot;
+  }
 }
 
 }  // namespace pegwarren

@@ -1,7 +1,8 @@
-// A table set for the play (header only: the test build picks up
-// *_test.cpp files alone), on a console that keeps a log of what the
+// A table set for the play, on a console that keeps a log of what the
 // person saw: the message area and the pile line at every key read and at
-// every long pause (the announcements and refusals that clear themselves).
+// every pause of 750 ms or more (the error tone, the announcements and the
+// refusals that clear themselves). Header only: the test build compiles
+// the *_test.cpp files alone.
 #pragma once
 
 #include <string>
@@ -38,7 +39,7 @@ class PlayConsole : public ScriptedConsole {
   const std::vector<Moment>& Log() const { return log_; }
   // The message lines at every space read (every "Press space" answered).
   std::vector<std::string> AtSpaces() const;
-  // The message lines at every pause of a second or more.
+  // "MS: message lines" at every pause of 750 ms or more.
   std::vector<std::string> AtPauses() const;
   // The whole log, for failure messages.
   std::string LogText() const;
@@ -110,7 +111,7 @@ inline int PlayConsole::ReadKey() {
 }
 
 inline void PlayConsole::Delay(int ms) {
-  if (ms >= 1000)
+  if (ms >= 750)
     log_.push_back({"pause " + std::to_string(ms), MessageLines(*this), PileLine(*this)});
   ScriptedConsole::Delay(ms);
 }
@@ -125,7 +126,7 @@ inline std::vector<std::string> PlayConsole::AtSpaces() const {
 inline std::vector<std::string> PlayConsole::AtPauses() const {
   std::vector<std::string> out;
   for (const Moment& m : log_)
-    if (m.what.rfind("pause", 0) == 0) out.push_back(m.messages);
+    if (m.what.rfind("pause ", 0) == 0) out.push_back(m.what.substr(6) + ": " + m.messages);
   return out;
 }
 
