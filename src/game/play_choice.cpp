@@ -1,7 +1,7 @@
 // The computer's play. A lead is chosen from how its cards relate to each
-// other (a pair or two cards two apart invite the opponent into a trap it
-// can answer); a reply tries every playable card on the pile with the play
-// scoring checks and plays the best, and when nothing scores it keeps away
+// other: from a pair, or from two cards whose pips differ by two, the card
+// kept back answers what the opponent is likely to play next. A reply tries every playable card on
+// the pile with the play scoring checks and plays the best, and when nothing scores it keeps away
 // from the ranks next to the last card, from fives and from low counts.
 #include "game/play_choice.h"
 

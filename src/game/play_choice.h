@@ -24,7 +24,8 @@ int ScoringMerit(const Card& candidate, int points, int countAfter);
 // played; 1 less for a five, 1 less when the count stays below 15.
 int SafetyMerit(const Card& candidate, const Card& lastPlayed, int countBefore);
 // The lead merit of each of slots 1..4: 4, 1 for a five, 0 for an empty
-// slot; neighbours of equal pips gain 3 each, of pips two apart 4 each.
+// slot; neighbours of equal pips gain 3 each, neighbours whose pips
+// differ by two gain 4 each.
 std::array<int, 5> LeadMerits(const std::array<Card, 5>& unplayed);
 // The index (1..count) of the greatest merit, the later one on a tie.
 int BestOf(const std::array<int, 5>& merits, int count);

@@ -150,7 +150,7 @@ TEST(ReplyMerits, ScoringAndSafetyValues) {
   EXPECT_EQ(ScoringMerit(nine, 2, 31), 9);
   EXPECT_EQ(ScoringMerit(five, 2, 15), 4);
   EXPECT_EQ(ScoringMerit(five, 0, 12), 0);
-  EXPECT_EQ(SafetyMerit(nine, king, 10), 4);              // 4 apart, count 19
+  EXPECT_EQ(SafetyMerit(nine, king, 10), 4);              // four ranks away, count 19
   EXPECT_EQ(SafetyMerit(Harness::C("QC"), king, 10), 2);  // one rank away
   EXPECT_EQ(SafetyMerit(Harness::C("JC"), king, 10), 2);  // two ranks away
   EXPECT_EQ(SafetyMerit(Harness::C("2S"), king, 10), 3);  // count stays at 12
