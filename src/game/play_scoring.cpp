@@ -1,16 +1,126 @@
-// Stand-in until the real play scoring lands.
+// What each card scores in the play, and the 31 or last card that closes a
+// series. The three checks look only at the cards of the current series, in
+// the order they were played; the computer uses the same checks to value a
+// card before it plays it.
 #include "game/play_scoring.h"
+
+#include <algorithm>
+
+#include "game/play.h"
+#include "screen/peg_board.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+#include "screen/status_line.h"
 
 namespace pegwarren {
 
-int FifteenPoints(const std::array<Card, 9>&, int) { return 0; }
-int PairPoints(const std::array<Card, 9>&, int) { return 0; }
-int RunPoints(const std::array<Card, 9>&, int) { return 0; }
-void CheckFifteen(Game&, int) {}
-void CheckPairs(Game&, int) {}
-void CheckRun(Game&, int) {}
-void ScorePlay(Game&) {}
-void ShowPlayScore(Game&, int) {}
-void ScoreSeriesEnd(Game&) {}
+namespace {
+
+constexpr int kThirtyOne = 31;
+constexpr int kAnnouncePauseMs = 1500;
+
+// A pile holds at most eight cards; a stray count never reads past it.
+int Bounded(int n) {
+  return std::clamp(n, 0, 8);
+}
+
+const char* SideWord(int side) {
+  return side == 2 ? "I " : "You ";
+}
+
+}  // namespace
+
+int FifteenPoints(const std::array<Card, 9>& pile, int n) {
+  n = Bounded(n);
+  int count = 0;
+  for (int slot = 1; slot <= n; ++slot) count += pile[slot].pips;
+  return count == 15 ? 2 : 0;
+}
+
+int PairPoints(const std::array<Card, 9>& pile, int n) {
+  n = Bounded(n);
+  if (n < 2) return 0;
+  const int rank = pile[n].rankNumber;
+  // Only an unbroken line of the same rank ending with the card just
+  // played counts: a pair split by another card is no pair.
+  if (pile[n - 1].rankNumber != rank) return 0;
+  if (n < 3 || pile[n - 2].rankNumber != rank) return 2;
+  if (n < 4 || pile[n - 3].rankNumber != rank) return 6;
+  return 12;
+}
+
+int RunPoints(const std::array<Card, 9>& pile, int n) {
+  n = Bounded(n);
+  // Every tail of three or more cards is tried, the longest run counting:
+  // with 4, 3, 6, 5 the last three are no run but the last four are. The
+  // ace is only low, and a repeated rank breaks the tail.
+  // The tail grows by one card at a time and is kept sorted, so each new
+  // card only has to be moved into its place.
+  std::array<int, 9> tail{};  // tail[first..n]: ranks of the tail, ascending
+  if (n >= 1) tail[n] = pile[n].rankNumber;
+  if (n >= 2) tail[n - 1] = pile[n - 1].rankNumber;
+  if (n >= 2 && tail[n - 1] > tail[n]) std::swap(tail[n - 1], tail[n]);
+  int longest = 0;
+  for (int first = n - 2; first >= 1; --first) {
+    tail[first] = pile[first].rankNumber;
+    for (int i = first; i < n && tail[i] > tail[i + 1]; ++i) std::swap(tail[i], tail[i + 1]);
+    bool consecutive = true;
+    for (int i = first + 1; i <= n && consecutive; ++i) consecutive = tail[i] == tail[i - 1] + 1;
+    if (consecutive) longest = n - first + 1;
+  }
+  return longest;
+}
+
+void CheckFifteen(Game& g, int n) {
+  g.Fifteens = FifteenPoints(g.PlayPile, n);
+}
+void CheckPairs(Game& g, int n) {
+  g.Pairs = PairPoints(g.PlayPile, n);
+}
+void CheckRun(Game& g, int n) {
+  g.Runs = RunPoints(g.PlayPile, n);
+}
+
+void ScorePlay(Game& g) {
+  const int n = g.PileCount;
+  // A lead card scores nothing; the components keep the zeros that the
+  // score table was cleared to.
+  if (n > 1) {
+    CheckFifteen(g, n);
+    CheckPairs(g, n);
+  }
+  if (n > 2) CheckRun(g, n);
+  ShowPlayPile(g);
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
+  MovePegs(g, g.Scorer, g.PegPoints);
+}
+
+void ShowPlayScore(Game& g, int side) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write(SideWord(side));
+  c.Write("score ");
+  c.WriteInt(g.PegPoints);
+  c.EndLine();
+  ScoreCue(g);
+  c.Delay(kAnnouncePauseMs);
+  c.ClearRegion();
+}
+
+void ScoreSeriesEnd(Game& g) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  const bool thirtyOne = PipCount(g) == kThirtyOne;
+  g.PegPoints = thirtyOne ? 2 : 1;
+  MovePegs(g, g.Play.LastPlayer, g.PegPoints);
+  SelectMessageArea(g);
+  c.Write(g.Play.LastPlayer == 2 ? "I score " : "You score");
+  c.EndLine();
+  c.Write(thirtyOne ? " 31 for 2" : "one for last card");
+  c.EndLine();
+  ScoreCue(g);
+}
 
 }  // namespace pegwarren

@@ -1,0 +1,308 @@
+#include "input/play_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "game/play_fixture.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::MessageLines;
+using testing::PlayTable;
+
+// Screen cells of the person's row during the play: slot k from column
+// 33 + 3k, the gap after the fourth card at 48, the "GO" label at 51.
+constexpr int kRow = 19;
+int SlotColumn(int slot) {
+  return 33 + 3 * slot;
+}
+constexpr int kGapColumn = 48, kGoColumn = 51;
+constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
+
+class PlayDialogue : public ::testing::Test {
+ protected:
+  PlayDialogue() {
+    g.SoundOn = true;
+    DrawTableLabels(g);
+  }
+  // The person's unplayed cards in slot order ("--" an empty slot).
+  void Hold(const std::string& names) {
+    const CardRow row = testing::MakeRow(names);
+    for (int slot = 1; slot <= 4; ++slot) g.PlayerUnplayed[slot] = row[slot];
+  }
+  void Pile(const std::string& names) {
+    const CardRow row = testing::MakeRow(names);
+    g.PlayPile = {};
+    g.PileCount = 0;
+    std::istringstream in(names);
+    std::string name;
+    while (in >> name) ++g.PileCount;
+    for (int slot = 1; slot <= g.PileCount && slot <= 6; ++slot) g.PlayPile[slot] = row[slot];
+  }
+  void WithMouse() {
+    t.console.WithMouse();
+    g.MousePresent = true;
+  }
+  // True when the dialogue returned before the script ran out.
+  bool Ask() {
+    try {
+      AskPlayerPlay(g);
+    } catch (const ScriptEnded&) {
+      return false;
+    }
+    return true;
+  }
+  int ErrorTones() const {
+    int n = 0;
+    for (const ToneEvent& tone : t.console.Tones()) n += tone.hz == 110;
+    return n;
+  }
+  std::string Messages() const { return MessageLines(t.console); }
+
+  PlayTable t;
+  Game& g = t.game;
+  ScriptedConsole& c = t.console;
+};
+
+struct DialogueCase {
+  const char* name;
+  const char* hand;
+  const char* pile;
+  bool mouse;
+  std::function<void(ScriptedConsole&)> script;
+  int slot;                         // the result: 1..4, or -1 for go
+  std::vector<std::string> pauses;  // "MS: message lines" at each long pause
+};
+
+class PlayDialogueCases : public PlayDialogue,
+                          public ::testing::WithParamInterface<DialogueCase> {};
+
+TEST_P(PlayDialogueCases, AnswersAndRefusals) {
+  const DialogueCase& d = GetParam();
+  Hold(d.hand);
+  Pile(d.pile);
+  if (d.mouse) WithMouse();
+  d.script(c);
+  ASSERT_TRUE(Ask()) << t.console.LogText();
+  EXPECT_EQ(g.Play.PlaySlot, d.slot);
+  EXPECT_EQ(g.Play.Stopped[1], d.slot == -1);
+  EXPECT_EQ(t.console.AtPauses(), d.pauses);
+  // Each refusal sounds the error cue once; an answer clears the messages.
+  int refusals = 0;
+  for (const std::string& p : d.pauses) refusals += p.rfind("750: ", 0) == 0;
+  EXPECT_EQ(ErrorTones(), refusals);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_TRUE(c.ScriptDone());
+}
+
+const std::string kPast31 = "playing KS makes / count 35 / Try again / or enter \"go\"";
+const std::string kBlank = "That's a blank / Try again";
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, PlayDialogueCases,
+    ::testing::Values(
+        DialogueCase{
+            "typed_card", "5H TD -- KS", "TS JH", false, [](auto& s) { s.Type("td"); }, 2, {}},
+        DialogueCase{
+            "capitals", "5H TD -- KS", "TS JH", false, [](auto& s) { s.Type("TD"); }, 2, {}},
+        DialogueCase{"other_keys_ignored",
+                     "5H TD -- KS",
+                     "TS JH",
+                     false,
+                     [](auto& s) { s.Type("x1 0t0 x").Key(13).Type("d"); },
+                     2,
+                     {}},
+        DialogueCase{"function_key_between_letters",
+                     "5H TD -- KS",
+                     "",
+                     false,
+                     [](auto& s) { s.Type("t").Function(scan::kF3).Type("d"); },
+                     2,
+                     {}},
+        DialogueCase{"not_held",
+                     "5H TD -- KS",
+                     "",
+                     false,
+                     [](auto& s) { s.Type("qhtd"); },
+                     2,
+                     {"750: You don't have QH / try again"}},
+        DialogueCase{"suit_first",
+                     "5H TD -- KS",
+                     "",
+                     false,
+                     [](auto& s) { s.Type("dttd"); },
+                     2,
+                     {"750: You don't have DT / try again"}},
+        DialogueCase{"go_refused",
+                     "5H TD -- KS",
+                     "TS JH",
+                     false,
+                     [](auto& s) { s.Type("go5h"); },
+                     1,
+                     {"750: You can go!"}},
+        DialogueCase{
+            "go_accepted", "-- QH -- KS", "TS JH 5C", false, [](auto& s) { s.Type("go"); }, -1, {}},
+        DialogueCase{"past_31",
+                     "5H KS -- --",
+                     "TS JH 5C",
+                     false,
+                     [](auto& s) { s.Type("ks5h"); },
+                     1,
+                     {"750: " + kPast31, "1500: " + kPast31}},
+        DialogueCase{"past_31_then_go",
+                     "KS -- -- --",
+                     "TS JH 5C",
+                     false,
+                     [](auto& s) { s.Type("ksgo"); },
+                     -1,
+                     {"750: " + kPast31, "1500: " + kPast31}},
+        DialogueCase{"right_button_on_a_card",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) { s.Mouse(SlotColumn(2) + 2, kRow, kRight); },
+                     2,
+                     {}},
+        DialogueCase{"right_button_on_the_last_card",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) { s.Mouse(SlotColumn(4), kRow, kRight); },
+                     4,
+                     {}},
+        DialogueCase{"right_button_on_a_played_card",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) { s.Click(SlotColumn(3), kRow, kRight).Type("td"); },
+                     2,
+                     {"750: " + kBlank, "1000: " + kBlank}},
+        DialogueCase{"right_button_on_the_gap",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) { s.Click(kGapColumn, kRow, kRight).Type("td"); },
+                     2,
+                     {"750: " + kBlank, "1000: " + kBlank}},
+        DialogueCase{"right_button_past_31",
+                     "5H KS -- --",
+                     "TS JH 5C",
+                     true,
+                     [](auto& s) { s.Click(SlotColumn(2), kRow, kRight).Type("5h"); },
+                     1,
+                     {"750: " + kPast31, "1500: " + kPast31}},
+        DialogueCase{"go_label_refused",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) { s.Click(kGoColumn + 1, kRow, kRight).Type("td"); },
+                     2,
+                     {"750: You can go!"}},
+        DialogueCase{"go_label_accepted",
+                     "-- QH -- KS",
+                     "TS JH 5C",
+                     true,
+                     [](auto& s) { s.Mouse(kGoColumn, kRow, kRight); },
+                     -1,
+                     {}},
+        DialogueCase{"left_and_middle_first_ignored",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) {
+                       s.Click(SlotColumn(1), kRow, kLeft).Click(SlotColumn(1), kRow, kMiddle);
+                       s.Type("td");
+                     },
+                     2,
+                     {}},
+        DialogueCase{"left_button_second",
+                     "5H TD -- KS",
+                     "",
+                     true,
+                     [](auto& s) {
+                       // The click comes after the "t" has been taken up: a
+                       // key and a button in one poll would give the button.
+                       s.Type("t").At(100).Click(SlotColumn(1), kRow, kLeft).Type("td");
+                     },
+                     2,
+                     {"750: You don't have TL / try again"}}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(PlayDialogue, PromptWithoutMouse) {
+  Hold("5H TD -- KS");
+  c.Type("t");
+  EXPECT_FALSE(Ask());
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1, 17), "which card do you");
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 1, 15), "want to play ? ");
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 7, 10), "enter card");
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 8, 2), "T ");  // the echo
+  EXPECT_EQ(Messages(), "which card do you / want to play ? / enter card / T");
+  EXPECT_EQ(t.console.Text(CardTable.x1 + 15, CardTable.y1 + 10, 2), "GO");
+  const Cell& label = t.console.CellAt(CardTable.x1 + 15, CardTable.y1 + 10);
+  EXPECT_EQ(label.Foreground(), g.Colours.TableFore);
+  EXPECT_EQ(label.Background(), g.Colours.TableBack);
+}
+
+TEST_F(PlayDialogue, PromptWithMouse) {
+  Hold("5H TD -- KS");
+  WithMouse();
+  c.Type("t");
+  EXPECT_FALSE(Ask());
+  EXPECT_EQ(
+      Messages(),
+      "which card do you / want to play ? / use right button / to select or / enter card / T");
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 7, 16), "use right button");
+  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 10, 1), "T");
+}
+
+TEST_F(PlayDialogue, RefusalsAreSilentAndBriefWithSoundOff) {
+  g.SoundOn = false;
+  Hold("5H TD -- KS");
+  c.Type("qhgotd");
+  ASSERT_TRUE(Ask());
+  EXPECT_EQ(g.Play.PlaySlot, 2);
+  EXPECT_TRUE(c.Tones().empty());
+  EXPECT_TRUE(t.console.AtPauses().empty());
+  // Both were on the screen for no time at all: the prompt followed at once.
+  EXPECT_EQ(c.Now(), 6 * 200);  // only the pauses after each key
+}
+
+TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second ? "as the second character" : "as the first character");
+    PlayTable fresh;
+    Game& game = fresh.game;
+    game.PlayerUnplayed[1] = testing::Harness::C("TD");
+    if (second) fresh.console.Type("t");
+    fresh.console.Function(scan::kF10);
+    AskPlayerPlay(game);
+    EXPECT_TRUE(game.QuitRequested);
+    EXPECT_TRUE(fresh.console.ScriptDone());
+    EXPECT_NE(MessageLines(fresh.console).find("which card do you"), std::string::npos);
+    EXPECT_FALSE(game.Play.Stopped[1]);
+  }
+}
+
+TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
+  testing::Harness h;
+  Game& g = h.game;
+  const CardRow row = testing::MakeRow("5H -- TD KS");
+  for (int slot = 1; slot <= 4; ++slot) g.PlayerUnplayed[slot] = row[slot];
+  const struct {
+    const char* entry;
+    int slot;
+  } cases[] = {{"TD", 3}, {"KS", 4}, {"5H", 1}, {"DT", 0}, {"  ", 0}, {"GO", 0}, {"QH", 0}};
+  for (const auto& e : cases) {
+    g.Play.PlayEntry = e.entry;
+    FindPlayEntry(g);
+    EXPECT_EQ(g.Play.PlaySlot, e.slot) << e.entry;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
