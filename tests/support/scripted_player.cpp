@@ -98,7 +98,9 @@ void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
     throw std::runtime_error("the scripted player is stuck");
   }
   Respond(console);
-  last_scores_ = h_.game.Scores;
+  // A new game starts from nothing once the another-game question is answered.
+  last_scores_ = game_over_answered_ ? std::array<int, 3>{} : h_.game.Scores;
+  game_over_answered_ = false;
 }
 
 void ScriptedPlayer::Respond(ScriptedConsole& console) {
@@ -108,6 +110,7 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
   }
   if (console.Text(2, 22, 77).find("If you would like another game") != std::string::npos) {
     CheckGameEnd(console);
+    game_over_answered_ = true;
     Answer(console, --games_left_ > 0 ? "y" : "n");
     return;
   }
@@ -183,7 +186,7 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
           h_.game.Scores[3 - dealer] != last_scores_[3 - dealer])
         Fault("his heels did not peg 2 for the dealer");
     }
-    if (second == "31 for 2" || second == "one for last card") CheckSeries(console);
+    if (second == " 31 for 2" || second == "one for last card") CheckSeries(console);
     if (first == "Now for count up") {
       if (play_checked_) {
         for (int p = 1; p <= 2; ++p)
@@ -254,6 +257,7 @@ void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
   const std::string who = MessageLine(console, 1);
   if (who != (owner == 1 ? "You score" : "I score")) Fault("the last card went to the wrong side");
   for (int p = 1; p <= 2; ++p) play_points_[p] += earned[p];
+
   ++report_.series_checked;
 }
 
@@ -266,7 +270,6 @@ void ScriptedPlayer::CheckGameEnd(ScriptedConsole& console) {
   const std::string tally = "You've won " + std::to_string(report_.won[1]) + " -  I've won " +
                             std::to_string(report_.won[2]);
   if (Trim(console.Text(2, 21, 77)) != tally) Fault("the tally reads " + console.Text(2, 21, 77));
-  last_scores_ = {};
   last_dealer_is_computer_.reset();
 }
 

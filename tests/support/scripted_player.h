@@ -64,6 +64,7 @@ class ScriptedPlayer {
   std::vector<Card> person_kept_;
   bool in_play_ = false;
   bool play_checked_ = false;
+  bool game_over_answered_ = false;
   std::optional<bool> last_dealer_is_computer_;
   std::string last_prompt_;
   std::string last_message_;
