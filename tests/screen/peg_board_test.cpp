@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/match.h"
 #include "screen/regions.h"
 #include "support/golden.h"
 #include "support/harness.h"
@@ -110,6 +111,18 @@ TEST_F(PegBoardTest, FreshBoardHasLabelsStartHolesAndSixGroupsOfTen) {
     }
   }
   EXPECT_EQ(h.console.Row(6), std::string(80, ' '));
+}
+
+TEST_F(PegBoardTest, NewGameDrawsTheBoardUnderTheTitle) {
+  g.Scores = g.PeggedScores = {0, 50, 70};  // from the game before
+  NewGame(g);
+  EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
+  EXPECT_EQ(h.console.Text(2, 2, 9), "Player   ");
+  EXPECT_EQ(h.console.CellAt(12, 3), (Cell{kHole, kPersonTrack.holeAttribute}));
+  EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.holeAttribute}));
+  Peg(1, 3);
+  EXPECT_EQ(g.Scores[1], 3) << "a new game pegs from nothing";
+  EXPECT_EQ(h.console.CellAt(16, 2), (Cell{kHole, kPersonTrack.pegAttribute}));
 }
 
 TEST_F(PegBoardTest, GoldenFreshBoard) {
