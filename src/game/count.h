@@ -11,9 +11,10 @@ struct HandCount {
   bool operator==(const HandCount&) const = default;
 };
 
-// Counts cards[1..n] of a row, a pure function. With a turn-up the row's
-// slot 5 holds it (n is 5) and his knob is judged against it. Sorts the
-// slots by rank as a side effect, as the count of a hand leaves them.
+// Counts cards[1..cardCount] of a row and nothing else: no game state is
+// read or written. With a turn-up the row's slot 5 holds it (cardCount is
+// then 4) and his knob is judged against it. Sorts the counted slots by
+// rank as a side effect, as the count of a hand leaves them.
 HandCount CountCards(CardRow& cards, int cardCount, bool withTurnUp, bool isCrib);
 
 // Counts CountHand slots 1..cardCount (with the turn-up copied into slot 5

@@ -9,14 +9,20 @@ namespace {
 // Code page 437 suit symbols.
 std::uint8_t SuitSymbol(char suit) {
   switch (suit) {
-    case 'H': return 3;
-    case 'D': return 4;
-    case 'C': return 5;
-    default: return 6;  // spades
+    case 'H':
+      return 3;
+    case 'D':
+      return 4;
+    case 'C':
+      return 5;
+    default:
+      return 6;  // spades
   }
 }
 
-bool IsRed(char suit) { return suit == 'H' || suit == 'D'; }
+bool IsRed(char suit) {
+  return suit == 'H' || suit == 'D';
+}
 
 // A face-down card for a card, blanks for an empty slot.
 void DrawHidden(Game& g, const Card& card) {
@@ -86,11 +92,13 @@ void ShowHands(Game& g) {
   c.GoTo(1, kPlayerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
     DrawShown(g, inPlay ? g.PlayerUnplayed[slot] : g.CardRows[PlayerHand][slot]);
+  // Before the first deal of a run (on the welcome screen, say) there is no
+  // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
   if (g.TurnUpShown || g.RevealOn) {
-    DrawCard(g, g.TurnUp);
+    DrawShown(g, g.TurnUp);
   } else {
-    DrawCardBack(g);
+    DrawHidden(g, g.TurnUp);
   }
   ShowCrib(g);
 }

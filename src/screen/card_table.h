@@ -6,8 +6,8 @@
 namespace pegwarren {
 
 // Line numbers of the card table (screen row = 8 + line).
-inline constexpr int kComputerHandLine = 1, kComputerCribLine = 3, kTurnUpLine = 5,
-                     kLayoutLine = 7, kPlayerCribLine = 9, kPlayerHandLine = 11;
+inline constexpr int kComputerHandLine = 1, kComputerCribLine = 3, kTurnUpLine = 5, kLayoutLine = 7,
+                     kPlayerCribLine = 9, kPlayerHandLine = 11;
 
 // Writes a real card at the cursor in its suit colour: rank letter, suit
 // symbol, blank. The colour stays set afterwards.

@@ -1,14 +1,113 @@
-// Stand-in until the real peg board lands: scores grow, nothing is drawn.
 #include "screen/peg_board.h"
+
+#include "screen/regions.h"
 
 namespace pegwarren {
 
-PegPosition HoleForScore(int player, int) { return {12, player == 1 ? 3 : 4}; }
-void DrawPegBoard(Game&) {}
+namespace {
+
+// Code page 437 small filled square: an empty hole in black, a peg in colour.
+constexpr std::uint8_t kHole = 254;
+constexpr int kBlack = 0;
+constexpr int kStartColumn = 12;  // the start hole, which is also the game hole
+constexpr int kFirstHoleColumn = 14;
+constexpr int kScoreColumn = 2;
+
+int OutRow(int player) {
+  return player == 1 ? 2 : 5;
+}
+// The return row holds the start hole and, at its left, the score number.
+int BackRow(int player) {
+  return player == 1 ? 3 : 4;
+}
+
+int TrackBack(const Game& g, int player) {
+  return player == 1 ? g.Colours.PlayerTrackBack : g.Colours.ComputerTrackBack;
+}
+
+// On a colour display a peg takes its track's writing colour; in black and
+// white that would be black, the colour of an empty hole, so pegs are white.
+int PegColour(const Game& g, int player) {
+  if (!g.ColourMode) return 15;
+  return player == 1 ? g.Colours.PlayerTrackFore : g.Colours.ComputerTrackFore;
+}
+
+void PutHole(Game& g, const PegPosition& at, int foreground, int background) {
+  Console& c = g.console;
+  c.Background(background);
+  c.Foreground(foreground);
+  c.GoTo(at.column, at.row);
+  c.WriteChar(kHole);
+}
+
+// Six groups of ten holes, each followed by one blank column (24, 35, ... 79).
+void DrawTrackRow(Game& g, int row, int background) {
+  Console& c = g.console;
+  c.Background(background);
+  c.Foreground(kBlack);
+  c.GoTo(kFirstHoleColumn, row);
+  for (int group = 1; group <= 6; ++group) {
+    for (int hole = 1; hole <= 10; ++hole) c.WriteChar(kHole);
+    c.WriteChar(' ');
+  }
+}
+
+}  // namespace
+
+PegPosition HoleForScore(int player, int score) {
+  // A score below 1 never reaches the board; should one come, the peg
+  // stays in the start hole rather than land on a blank column.
+  if (score >= 121 || score < 1) return {kStartColumn, BackRow(player)};
+  if (score >= 61) {
+    const int along = score - 61;  // 0 .. 59, from the right end back to the left
+    return {78 - along - along / 10, BackRow(player)};
+  }
+  return {score + 13 + (score - 1) / 10, OutRow(player)};
+}
+
+void DrawPegBoard(Game& g) {
+  Console& c = g.console;
+  const ColourScheme& k = g.Colours;
+  SelectPegBoard(g);
+
+  c.Background(k.ComputerTrackBack);
+  c.Foreground(k.ComputerTrackFore);
+  c.GoTo(2, OutRow(2));
+  c.Write("Computer ");
+  PutHole(g, {kStartColumn, BackRow(2)}, kBlack, k.ComputerTrackBack);
+
+  c.Background(k.PlayerTrackBack);
+  c.Foreground(k.PlayerTrackFore);
+  c.GoTo(2, OutRow(1));
+  c.Write("Player   ");
+  PutHole(g, {kStartColumn, BackRow(1)}, kBlack, k.PlayerTrackBack);
+
+  for (int row = 2; row <= 5; ++row)
+    DrawTrackRow(g, row, row <= 3 ? k.PlayerTrackBack : k.ComputerTrackBack);
+}
+
 void MovePegs(Game& g, int player, int points) {
+  // Nothing to peg: not even the score number is rewritten.
   if (g.PegPoints == 0) return;
-  g.PeggedScores[player] += points;
-  g.Scores[player] = g.PeggedScores[player];
+  Console& c = g.console;
+  SelectPegBoard(g);
+  const int score = g.PeggedScores[player] + points;
+  g.Scores[player] = score;
+
+  // Leap-frog: the back peg is lifted out, the front peg stays and becomes
+  // the back one, and the lifted peg goes in front at the new score.
+  PutHole(g, g.BackPeg[player], kBlack, TrackBack(g, player));
+  g.BackPeg[player] = g.FrontPeg[player];
+  g.FrontPeg[player] = HoleForScore(player, score);
+  g.PeggedScores[player] = score;
+  PutHole(g, g.FrontPeg[player], PegColour(g, player), TrackBack(g, player));
+
+  // The score as a plain number at the left, three blanks after it.
+  c.Background(kBlack);
+  c.Foreground(PegColour(g, player));
+  c.GoTo(kScoreColumn, BackRow(player));
+  c.WriteInt(score);
+  c.Write("   ");
 }
 
 }  // namespace pegwarren

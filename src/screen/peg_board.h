@@ -6,7 +6,8 @@
 
 namespace pegwarren {
 
-// The hole (screen column and row) that shows score s (1 or more) of player p.
+// The hole (screen column and row) that shows a score of a player: 1 to 60
+// out, 61 to 120 back, 121 and more the start hole, which is the game hole.
 PegPosition HoleForScore(int player, int score);
 // Draws the labels, the start holes and the four rows of holes.
 void DrawPegBoard(Game& g);

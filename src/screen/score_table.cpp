@@ -20,8 +20,11 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   const struct {
     const char* label;
     int value;
-  } lines[] = {{" Fifteens", fifteens}, {" pairs", pairs}, {" runs", runs},
-               {" flush", flush},       {" His knob", hisKnob}};
+  } lines[] = {{" Fifteens", fifteens},
+               {" pairs", pairs},
+               {" runs", runs},
+               {" flush", flush},
+               {" His knob", hisKnob}};
   for (int i = 0; i < 5; ++i) {
     c.GoTo(1, 3 + i);
     c.Write(lines[i].label);

@@ -1,0 +1,230 @@
+// The peg board: where each score is pegged, the leap-frog of the two pegs,
+// the score numbers and the colours.
+#include "screen/peg_board.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "game/match.h"
+#include "screen/regions.h"
+#include "support/golden.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+constexpr std::uint8_t kHole = 254;
+
+// What the board shows for each player: its rows and its colours.
+struct Track {
+  int player;
+  int outRow;
+  int backRow;  // also the row of the start hole and of the score number
+  std::uint8_t pegAttribute;
+  std::uint8_t holeAttribute;
+  std::uint8_t scoreAttribute;
+};
+
+// In colour: the person cyan on brown, the computer white on red.
+constexpr Track kPersonTrack{1, 2, 3, 0x63, 0x60, 0x03};
+constexpr Track kComputerTrack{2, 5, 4, 0x4F, 0x40, 0x0F};
+
+class PegBoardTest : public ::testing::Test {
+ protected:
+  // The board as a new game leaves it: a black screen, both pegs of each
+  // player in the start hole, no scores.
+  void FreshBoard() {
+    h.console.Background(0);
+    SelectRegion(g, FullScreen);
+    h.console.ClearRegion();
+    g.Scores = g.PeggedScores = {0, 0, 0};
+    g.BackPeg[1] = g.FrontPeg[1] = PegPosition{12, 3};
+    g.BackPeg[2] = g.FrontPeg[2] = PegPosition{12, 4};
+    DrawPegBoard(g);
+  }
+
+  // Pegs points for a player the way every caller does: through PegPoints.
+  void Peg(int player, int points) {
+    g.PegPoints = points;
+    MovePegs(g, player, points);
+  }
+
+  const Cell& At(const PegPosition& p) const { return h.console.CellAt(p.column, p.row); }
+
+  Harness h;
+  Game& g = h.game;
+};
+
+struct HoleCase {
+  int player, score, column, row;
+};
+
+TEST(HoleForScore, LandsOnTheHolesOfTheRightRow) {
+  const HoleCase cases[] = {
+      {1, 1, 14, 2},   {1, 10, 23, 2},  {1, 11, 25, 2},  {1, 58, 76, 2},  {1, 60, 78, 2},
+      {1, 61, 78, 3},  {1, 63, 76, 3},  {1, 70, 69, 3},  {1, 71, 67, 3},  {1, 120, 14, 3},
+      {1, 121, 12, 3}, {1, 127, 12, 3}, {2, 1, 14, 5},   {2, 2, 15, 5},   {2, 60, 78, 5},
+      {2, 61, 78, 4},  {2, 120, 14, 4}, {2, 121, 12, 4}, {2, 135, 12, 4},
+  };
+  for (const HoleCase& c : cases)
+    EXPECT_EQ(HoleForScore(c.player, c.score), (PegPosition{c.column, c.row}))
+        << "player " << c.player << ", score " << c.score;
+}
+
+// Each of the 120 scores has a hole of its own, and the holes are exactly
+// the sixty columns of a row outside the blank column after every ten.
+TEST(HoleForScore, EveryHoleOfBothRowsOnceAndNoBlankColumn) {
+  for (int player : {1, 2}) {
+    std::set<std::pair<int, int>> holes;
+    for (int score = 1; score <= 120; ++score) {
+      const PegPosition p = HoleForScore(player, score);
+      holes.insert({p.column, p.row});
+      EXPECT_TRUE(p.column >= 14 && p.column <= 78 && (p.column - 13) % 11 != 0)
+          << "score " << score << " at column " << p.column;
+      EXPECT_EQ(p.row, score <= 60 ? (player == 1 ? 2 : 5) : (player == 1 ? 3 : 4));
+    }
+    EXPECT_EQ(holes.size(), 120u) << "player " << player;
+  }
+}
+
+TEST_F(PegBoardTest, FreshBoardHasLabelsStartHolesAndSixGroupsOfTen) {
+  FreshBoard();
+  EXPECT_EQ(h.console.Text(2, 2, 9), "Player   ");
+  EXPECT_EQ(h.console.Text(2, 5, 9), "Computer ");
+  EXPECT_EQ(h.console.CellAt(2, 2).attribute, 0x63);
+  EXPECT_EQ(h.console.CellAt(10, 5).attribute, 0x4F);
+  for (const Track& t : {kPersonTrack, kComputerTrack}) {
+    EXPECT_EQ(h.console.CellAt(12, t.backRow), (Cell{kHole, t.holeAttribute})) << "start hole";
+    for (int row : {t.outRow, t.backRow}) {
+      for (int column = 14; column <= 79; ++column) {
+        const bool blank = (column - 13) % 11 == 0;
+        EXPECT_EQ(h.console.CellAt(column, row),
+                  (Cell{blank ? std::uint8_t{' '} : kHole, t.holeAttribute}))
+            << "column " << column << ", row " << row;
+      }
+      EXPECT_EQ(h.console.CellAt(13, row).Background(), 0);
+    }
+  }
+  EXPECT_EQ(h.console.Row(6), std::string(80, ' '));
+}
+
+TEST_F(PegBoardTest, NewGameDrawsTheBoardUnderTheTitle) {
+  g.Scores = g.PeggedScores = {0, 50, 70};  // from the game before
+  NewGame(g);
+  EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
+  EXPECT_EQ(h.console.Text(2, 2, 9), "Player   ");
+  EXPECT_EQ(h.console.CellAt(12, 3), (Cell{kHole, kPersonTrack.holeAttribute}));
+  EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.holeAttribute}));
+  Peg(1, 3);
+  EXPECT_EQ(g.Scores[1], 3) << "a new game pegs from nothing";
+  EXPECT_EQ(h.console.CellAt(16, 2), (Cell{kHole, kPersonTrack.pegAttribute}));
+}
+
+TEST_F(PegBoardTest, GoldenFreshBoard) {
+  FreshBoard();
+  testing::ExpectScreenMatchesGolden(h.console, "peg_board_fresh");
+}
+
+TEST_F(PegBoardTest, FirstScoreShowsOnePegAndTheNumber) {
+  for (const Track& t : {kPersonTrack, kComputerTrack}) {
+    SCOPED_TRACE(t.player);
+    FreshBoard();
+    Peg(t.player, 2);
+    EXPECT_EQ(g.Scores[t.player], 2);
+    EXPECT_EQ(g.PeggedScores[t.player], 2);
+    EXPECT_EQ(g.FrontPeg[t.player], (PegPosition{15, t.outRow}));
+    EXPECT_EQ(g.BackPeg[t.player], (PegPosition{12, t.backRow}));
+    EXPECT_EQ(h.console.CellAt(15, t.outRow), (Cell{kHole, t.pegAttribute}));
+    EXPECT_EQ(h.console.CellAt(12, t.backRow), (Cell{kHole, t.holeAttribute}))
+        << "start hole stays plain";
+    EXPECT_EQ(h.console.Text(2, t.backRow, 4), "2   ");
+    for (int column = 2; column <= 5; ++column)
+      EXPECT_EQ(h.console.CellAt(column, t.backRow).attribute, t.scoreAttribute);
+    EXPECT_EQ(g.Scores[3 - t.player], 0) << "the other side is untouched";
+  }
+}
+
+TEST_F(PegBoardTest, PegsLeapFrogAcrossTheTurnOfTheBoard) {
+  FreshBoard();
+  Peg(1, 29);
+  Peg(1, 21);  // 50
+  Peg(1, 8);   // 58: the back peg at 29 is lifted
+  EXPECT_EQ(At(HoleForScore(1, 29)), (Cell{kHole, kPersonTrack.holeAttribute}));
+  EXPECT_EQ(h.console.CellAt(67, 2), (Cell{kHole, kPersonTrack.pegAttribute}));  // 50
+  EXPECT_EQ(h.console.CellAt(76, 2), (Cell{kHole, kPersonTrack.pegAttribute}));  // 58
+
+  Peg(1, 5);  // 63, round the end of the board
+  EXPECT_EQ(g.Scores[1], 63);
+  EXPECT_EQ(g.BackPeg[1], (PegPosition{76, 2}));
+  EXPECT_EQ(g.FrontPeg[1], (PegPosition{76, 3}));
+  EXPECT_EQ(h.console.CellAt(67, 2), (Cell{kHole, kPersonTrack.holeAttribute}));
+  EXPECT_EQ(h.console.CellAt(76, 2), (Cell{kHole, kPersonTrack.pegAttribute}));
+  EXPECT_EQ(h.console.CellAt(76, 3), (Cell{kHole, kPersonTrack.pegAttribute}));
+  EXPECT_EQ(h.console.Text(2, 3, 5), "63   ");
+}
+
+TEST_F(PegBoardTest, GameHoleTakesScoresOfOneHundredAndTwentyOneAndMore) {
+  FreshBoard();
+  for (int points : {29, 29, 29, 28}) Peg(2, points);  // 115
+  Peg(2, 12);                                          // 127
+  EXPECT_EQ(g.Scores[2], 127);
+  EXPECT_EQ(g.FrontPeg[2], (PegPosition{12, 4}));
+  EXPECT_EQ(g.BackPeg[2], HoleForScore(2, 115));
+  EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.pegAttribute}));
+  EXPECT_EQ(At(HoleForScore(2, 115)), (Cell{kHole, kComputerTrack.pegAttribute}));
+  EXPECT_EQ(At(HoleForScore(2, 87)), (Cell{kHole, kComputerTrack.holeAttribute}));
+  EXPECT_EQ(h.console.Text(2, 4, 6), "127   ");
+}
+
+TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
+  FreshBoard();
+  Peg(1, 7);
+  Peg(2, 4);
+  const std::string text = h.console.TextDump(), colours = h.console.ColourDump();
+  const auto version = h.console.Screen().Version();
+  const Game before = g;
+
+  g.PegPoints = 0;
+  MovePegs(g, 1, 0);
+  MovePegs(g, 2, 5);  // the points are pegged only while PegPoints says so
+
+  EXPECT_EQ(h.console.TextDump(), text);
+  EXPECT_EQ(h.console.ColourDump(), colours);
+  EXPECT_EQ(h.console.Screen().Version(), version);
+  EXPECT_EQ(g.Scores, before.Scores);
+  EXPECT_EQ(g.PeggedScores, before.PeggedScores);
+  EXPECT_EQ(g.BackPeg, before.BackPeg);
+  EXPECT_EQ(g.FrontPeg, before.FrontPeg);
+}
+
+TEST_F(PegBoardTest, BlackAndWhitePegsAreWhiteOnTheLightTrack) {
+  g.ColourMode = false;
+  ApplyColourScheme(g);
+  FreshBoard();
+  Peg(1, 2);
+  Peg(2, 3);
+  EXPECT_EQ(h.console.CellAt(15, 2), (Cell{kHole, 0x7F}));
+  EXPECT_EQ(h.console.CellAt(16, 5), (Cell{kHole, 0x7F}));
+  EXPECT_EQ(h.console.CellAt(14, 2), (Cell{kHole, 0x70}));
+  EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, 0x70}));
+  EXPECT_EQ(h.console.CellAt(2, 2).attribute, 0x70);  // the labels black on light grey
+  EXPECT_EQ(h.console.CellAt(2, 5).attribute, 0x70);
+  EXPECT_EQ(h.console.Text(2, 3, 4), "2   ");
+  EXPECT_EQ(h.console.CellAt(2, 3).attribute, 0x0F);  // white on black
+  EXPECT_EQ(h.console.CellAt(2, 4).attribute, 0x0F);
+}
+
+TEST_F(PegBoardTest, GoldenBoardAfterAFewScores) {
+  FreshBoard();
+  const int scores[][2] = {{2, 2}, {1, 12}, {2, 8}, {1, 24}, {1, 29}, {2, 17}};
+  for (const auto& [player, points] : scores) Peg(player, points);
+  testing::ExpectScreenMatchesGolden(h.console, "peg_board_pegged");
+}
+
+}  // namespace
+}  // namespace pegwarren

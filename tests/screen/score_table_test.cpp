@@ -1,0 +1,116 @@
+// The score table: its boxed layout, the total pegged and the pip count.
+#include "screen/score_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/count.h"
+#include "screen/regions.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+class ScoreTableTest : public ::testing::Test {
+ protected:
+  std::string Line(int line) const { return h.RegionText(ScoreTable, 1, line, 16); }
+
+  void ExpectEveryCellAttribute(int attribute) const {
+    for (int line = 1; line <= 11; ++line)
+      for (int column = 1; column <= 16; ++column)
+        EXPECT_EQ(h.RegionCell(ScoreTable, column, line).attribute, attribute)
+            << "column " << column << ", line " << line;
+  }
+
+  Harness h;
+  Game& g = h.game;
+};
+
+// The table as the person sees it, one string of 16 cells per line.
+const std::string kRule = " ─────────┬──── ";
+const std::string kCrossRule = " ─────────┼──── ";
+const std::string kBlankLine(16, ' ');
+
+TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  const std::string want[] = {
+      " Score Points   ", kRule,
+      " Fifteens │ 0   ", " pairs    │ 0   ",
+      " runs     │ 0   ", " flush    │ 0   ",
+      " His knob │ 0   ", kCrossRule,
+      " Total    │ 0   ", kBlankLine,
+      kBlankLine,
+  };
+  for (int line = 1; line <= 11; ++line) EXPECT_EQ(Line(line), want[line - 1]) << "line " << line;
+  EXPECT_EQ(g.PegPoints, 0);
+  ExpectEveryCellAttribute(0x1F);  // white on blue
+
+  // The box pieces are the code page 437 characters themselves.
+  EXPECT_EQ(h.RegionCell(ScoreTable, 2, 2).code, 196);
+  EXPECT_EQ(h.RegionCell(ScoreTable, 11, 2).code, 194);
+  EXPECT_EQ(h.RegionCell(ScoreTable, 11, 3).code, 179);
+  EXPECT_EQ(h.RegionCell(ScoreTable, 11, 8).code, 197);
+  EXPECT_EQ(h.RegionCell(ScoreTable, 11, 9).code, 179);
+  EXPECT_EQ(h.RegionCell(ScoreTable, 16, 2).code, ' ');
+}
+
+TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
+  ShowScoreTable(g, 16, 12, 0, 0, 1);
+  EXPECT_EQ(g.PegPoints, 29);
+  EXPECT_EQ(Line(3), " Fifteens │ 16  ");
+  EXPECT_EQ(Line(4), " pairs    │ 12  ");
+  EXPECT_EQ(Line(7), " His knob │ 1   ");
+  EXPECT_EQ(Line(9), " Total    │ 29  ");
+}
+
+TEST_F(ScoreTableTest, PipCountShownWhileTheSeriesHoldsCards) {
+  g.PlayPile[1] = Harness::C("5H");
+  g.PlayPile[2] = Harness::C("KS");
+  EXPECT_EQ(PipCount(g), 15);
+  ShowScoreTable(g, 2, 0, 0, 0, 0);
+  EXPECT_EQ(Line(11), "Pip count   15  ");
+  EXPECT_EQ(Line(9), " Total    │ 2   ");
+  ExpectEveryCellAttribute(0x1F);
+
+  // A new series: the pip count line goes, and shorter values leave no
+  // digits of the old ones behind.
+  g.PlayPile[1] = g.PlayPile[2] = BlankCard;
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Line(11), kBlankLine);
+  EXPECT_EQ(Line(9), " Total    │ 0   ");
+}
+
+TEST_F(ScoreTableTest, PipCountAddsAllEightSlots) {
+  const char* pile[] = {"AS", "2C", "3D", "4H", "AH", "2S", "3C", "4D"};
+  for (int slot = 1; slot <= 8; ++slot) g.PlayPile[slot] = Harness::C(pile[slot - 1]);
+  EXPECT_EQ(PipCount(g), 20);
+}
+
+TEST_F(ScoreTableTest, ClearScoreTableZeroesComponentsButKeepsCountTotal) {
+  g.CardRows[CountHand] = testing::MakeRow("5H 5D 5C JS");
+  g.TurnUp = Harness::C("5S");
+  ScoreHand(g, 4, true, false);
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
+  ASSERT_EQ(g.PegPoints, 29);
+
+  ClearScoreTable(g);
+  EXPECT_EQ(g.PegPoints, 0);
+  EXPECT_EQ(g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob, 0);
+  EXPECT_EQ(g.CountTotal, 28);
+  EXPECT_EQ(Line(3), " Fifteens │ 0   ");
+  EXPECT_EQ(Line(9), " Total    │ 0   ");
+}
+
+TEST_F(ScoreTableTest, BlackAndWhiteIsBlackOnLightGrey) {
+  g.ColourMode = false;
+  ApplyColourScheme(g);
+  ShowScoreTable(g, 4, 2, 3, 0, 0);
+  EXPECT_EQ(Line(9), " Total    │ 9   ");
+  ExpectEveryCellAttribute(0x70);
+}
+
+}  // namespace
+}  // namespace pegwarren
