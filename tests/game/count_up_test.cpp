@@ -143,7 +143,9 @@ TEST_P(CountUpQuitTest, F10AtAnyPauseEndsTheCountUpAtOnce) {
   EXPECT_TRUE(h.game.QuitRequested);
   EXPECT_EQ(pauses.size(), static_cast<std::size_t>(pause + 1));
   EXPECT_TRUE(h.console.ScriptDone());
-  if (pause == 0) EXPECT_EQ(h.game.Scores, scoresBefore) << "nothing counted before the first count";
+  if (pause == 0) {
+    EXPECT_EQ(h.game.Scores, scoresBefore) << "nothing counted before the first count";
+  }
   EXPECT_TRUE(h.game.RevealOn);
 }
 
