@@ -238,3 +238,68 @@ TEST(NewGame, EveryGameGetsAFreshSeed) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// The welcome screen's answers: colour, then start the game.
+void PassWelcome(Harness& h) { h.console.Type("cx"); }
+
+TEST(Program, F10AtTheFirstDealPromptEndsTheGameWithNoCardsAndNoWinner) {
+  Harness h;
+  PassWelcome(h);
+  std::string helpAtTally;
+  h.console.Type("  ").Function(scan::kF10).Function(scan::kF10);
+  h.console.BeforeEachStep([&](ScriptedConsole& c) { helpAtTally = c.Text(2, 21, 77); });
+  h.console.Type("q");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_EQ(h.console.ExitCode(), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(h.game.CardRows[PlayerHand][1], BlankCard) << "nothing was dealt";
+  EXPECT_EQ(h.game.Winner, 0);
+  EXPECT_EQ(helpAtTally.substr(0, 26), "You've won 0 -  I've won 0");
+  EXPECT_EQ(TallyLine(h.game), "You've won 0 -  I've won 0");
+}
+
+TEST(Program, QuitAtTheCutStillPassesOneDealPromptBeforeTheTally) {
+  Harness h;
+  PassWelcome(h);
+  // F10 at the cut's first pause, then the deal prompt, then the game's end.
+  h.console.Function(scan::kF10).Type(" ").Type(" ").Type("n");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+}
+
+TEST(Program, AnotherGameKeepsTheTallyAndSoundButNotReveal) {
+  Harness h;
+  PassWelcome(h);
+  // First game: F3 turns sound off and F2 reveals at the cut; then quit.
+  h.console.Function(scan::kF3).Function(scan::kF2).Type(" ");
+  h.console.Type(" ").Function(scan::kF10).Type(" ").Type("y");
+  // Second game: quit at once.
+  bool revealAtSecondCut = true, soundAtSecondCut = true;
+  int step = 0;
+  h.console.BeforeEachStep([&](ScriptedConsole&) {
+    if (++step == 11) {
+      revealAtSecondCut = h.game.RevealOn;
+      soundAtSecondCut = h.game.SoundOn;
+    }
+  });
+  h.console.Function(scan::kF10).Type(" ").Type(" ").Type("n");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_FALSE(revealAtSecondCut);
+  EXPECT_FALSE(soundAtSecondCut) << "the person's choice of sound carries over";
+  EXPECT_EQ(h.console.GameSeeds().size(), 2u) << "a fresh shuffle for the new game";
+}
+
+TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {
+  Harness h;
+  h.console.Function(scan::kF10);
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_FALSE(h.game.InGame);
+  EXPECT_TRUE(h.console.ScriptDone());
+}
+
+}  // namespace
+}  // namespace pegwarren
