@@ -11,13 +11,12 @@
 
 #include "game/count.h"
 #include "screen/scripted_console.h"
+#include "support/every_deal.h"
 
 namespace pegwarren {
 namespace {
 
-Card CardNumbered(int n) {
-  return MakeCard((n - 1) / 13 + 1, (n - 1) % 13 + 1);
-}
+using testing::CardNumbered;
 
 // A spread of hands, turn-up in slot 5, so that no single shape is timed.
 std::array<CardRow, 8> SampleDeals() {
@@ -68,24 +67,14 @@ void BM_CountCardsWithoutTurnUp(benchmark::State& state) {
 BENCHMARK(BM_CountCardsWithoutTurnUp);
 
 void BM_CountEveryDeal(benchmark::State& state) {
-  std::array<Card, 53> deck{};
-  for (int n = 1; n <= 52; ++n) deck[n] = CardNumbered(n);
   std::int64_t deals = 0;
   for (auto _ : state) {
     std::int64_t points = 0;
-    CardRow row{};
-    for (int a = 1; a <= 49; ++a)
-      for (int b = a + 1; b <= 50; ++b)
-        for (int c = b + 1; c <= 51; ++c)
-          for (int d = c + 1; d <= 52; ++d)
-            for (int t = 1; t <= 52; ++t) {
-              if (t == a || t == b || t == c || t == d) continue;
-              row[1] = deck[a], row[2] = deck[b], row[3] = deck[c], row[4] = deck[d];
-              row[5] = deck[t];
-              const HandCount count = CountCards(row, 4, true, false);
-              points += count.Total() + count.hisKnob;
-              ++deals;
-            }
+    testing::ForEveryDeal([&](CardRow& row) {
+      const HandCount count = CountCards(row, 4, true, false);
+      points += count.Total() + count.hisKnob;
+      ++deals;
+    });
     benchmark::DoNotOptimize(points);
   }
   state.counters["deals"] =

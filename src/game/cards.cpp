@@ -46,7 +46,9 @@ void SortCards(Card* slots, int n) {
       if (slots[i].rankNumber > slots[j].rankNumber) std::swap(slots[i], slots[j]);
 }
 
-void SortRow(Game& g, int row, int n) { SortCards(g.CardRows[row].data(), n); }
+void SortRow(Game& g, int row, int n) {
+  SortCards(g.CardRows[row].data(), n);
+}
 
 void CompactRow(Game& g, int row) {
   CardRow& cards = g.CardRows[row];

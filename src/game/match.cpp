@@ -23,7 +23,9 @@ namespace pegwarren {
 namespace {
 constexpr int kGameHole = 121;
 
-bool SomeoneHasWon(const Game& g) { return g.Scores[1] >= kGameHole || g.Scores[2] >= kGameHole; }
+bool SomeoneHasWon(const Game& g) {
+  return g.Scores[1] >= kGameHole || g.Scores[2] >= kGameHole;
+}
 }  // namespace
 
 int RunProgram(Game& g) {

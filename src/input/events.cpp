@@ -141,6 +141,8 @@ void WaitToContinue(Game& g, int helpPage) {
   c.ClearRegion();
 }
 
-int SlotFromMouseX(int x) { return ((x / 8) - 32) / 3; }
+int SlotFromMouseX(int x) {
+  return ((x / 8) - 32) / 3;
+}
 
 }  // namespace pegwarren

@@ -4,13 +4,23 @@ namespace pegwarren {
 
 // Each function is the console's driver function; the driver ignores them
 // when no mouse is reported, so they are harmless without one.
-bool MouseReset(Game& g) { return g.console.MouseReset(); }
-void MouseShow(Game& g) { g.console.MouseShow(); }
-void MouseHide(Game& g) { g.console.MouseHide(); }
+bool MouseReset(Game& g) {
+  return g.console.MouseReset();
+}
+void MouseShow(Game& g) {
+  g.console.MouseShow();
+}
+void MouseHide(Game& g) {
+  g.console.MouseHide();
+}
 void MouseRead(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
   g.console.MouseRead(x, y, buttons);
 }
-void MouseSetXRange(Game& g, int min, int max) { g.console.MouseSetXRange(min, max); }
-void MouseSetYRange(Game& g, int min, int max) { g.console.MouseSetYRange(min, max); }
+void MouseSetXRange(Game& g, int min, int max) {
+  g.console.MouseSetXRange(min, max);
+}
+void MouseSetYRange(Game& g, int min, int max) {
+  g.console.MouseSetYRange(min, max);
+}
 
 }  // namespace pegwarren

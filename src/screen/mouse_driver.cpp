@@ -23,10 +23,16 @@ void MouseDriver::Release(Button button, int column, int row) {
   held_ &= static_cast<std::uint16_t>(~button);
 }
 
-void MouseDriver::ReleaseAll() { held_ = 0; }
+void MouseDriver::ReleaseAll() {
+  held_ = 0;
+}
 
-int MouseDriver::ClampedX() const { return std::clamp(x_, x_min_, std::max(x_min_, x_max_)); }
-int MouseDriver::ClampedY() const { return std::clamp(y_, y_min_, std::max(y_min_, y_max_)); }
+int MouseDriver::ClampedX() const {
+  return std::clamp(x_, x_min_, std::max(x_min_, x_max_));
+}
+int MouseDriver::ClampedY() const {
+  return std::clamp(y_, y_min_, std::max(y_min_, y_max_));
+}
 
 void MouseDriver::Read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
   x = static_cast<std::int16_t>(ClampedX());

@@ -2,7 +2,9 @@
 
 namespace pegwarren {
 
-void SelectRegion(Game& g, const Region& r) { g.console.SetRegion(r.x1, r.y1, r.x2, r.y2); }
+void SelectRegion(Game& g, const Region& r) {
+  g.console.SetRegion(r.x1, r.y1, r.x2, r.y2);
+}
 
 void ApplyColourScheme(Game& g) {
   if (g.ColourMode) {
@@ -34,6 +36,8 @@ void SelectCardTable(Game& g) {
   SelectRegion(g, CardTable);
 }
 
-void SelectPegBoard(Game& g) { SelectRegion(g, PegBoard); }
+void SelectPegBoard(Game& g) {
+  SelectRegion(g, PegBoard);
+}
 
 }  // namespace pegwarren

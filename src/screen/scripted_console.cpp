@@ -67,7 +67,9 @@ ScriptedConsole& ScriptedConsole::WithMouse(bool present) {
   return *this;
 }
 
-bool ScriptedConsole::PreviousTakenUp() const { return keys_.empty() && !mouse_step_unread_; }
+bool ScriptedConsole::PreviousTakenUp() const {
+  return keys_.empty() && !mouse_step_unread_;
+}
 
 bool ScriptedConsole::Pump() {
   bool delivered = false;
@@ -139,8 +141,12 @@ void ScriptedConsole::Delay(int ms) {
   polls_without_progress_ = 0;
 }
 
-void ScriptedConsole::ToneOn(int hz) { tones_.push_back({now_ms_, hz}); }
-void ScriptedConsole::ToneOff() { tones_.push_back({now_ms_, 0}); }
+void ScriptedConsole::ToneOn(int hz) {
+  tones_.push_back({now_ms_, hz});
+}
+void ScriptedConsole::ToneOff() {
+  tones_.push_back({now_ms_, 0});
+}
 
 int ScriptedConsole::Random(int n) {
   if (n <= 0) return 0;
@@ -172,7 +178,9 @@ std::string ScriptedConsole::Text(int x, int y, int len) const {
   return out;
 }
 
-std::string ScriptedConsole::Row(int y) const { return Text(1, y, kScreenWidth); }
+std::string ScriptedConsole::Row(int y) const {
+  return Text(1, y, kScreenWidth);
+}
 
 std::string ScriptedConsole::TextDump() const {
   std::string out;

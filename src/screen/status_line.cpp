@@ -35,7 +35,11 @@ void Cue(Game& g, int hz, int ms) {
 }
 }  // namespace
 
-void ScoreCue(Game& g) { Cue(g, 880, 100); }
-void ErrorCue(Game& g) { Cue(g, 110, 750); }
+void ScoreCue(Game& g) {
+  Cue(g, 880, 100);
+}
+void ErrorCue(Game& g) {
+  Cue(g, 110, 750);
+}
 
 }  // namespace pegwarren

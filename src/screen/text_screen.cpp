@@ -5,7 +5,9 @@
 
 namespace pegwarren {
 
-TextScreen::TextScreen() { cells_.fill(Cell{' ', 0x07}); }
+TextScreen::TextScreen() {
+  cells_.fill(Cell{' ', 0x07});
+}
 
 void TextScreen::SetRegion(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kScreenWidth || y2 > kScreenHeight) return;
@@ -86,28 +88,30 @@ void TextScreen::Write(std::string_view cp437) {
   for (char c : cp437) WriteChar(static_cast<std::uint8_t>(c));
 }
 
-void TextScreen::WriteInt(long value) { Write(std::to_string(value)); }
+void TextScreen::WriteInt(long value) {
+  Write(std::to_string(value));
+}
 
 namespace {
 
 // Code page 437, all 256 codes, with the PC's graphic glyphs for 1-31.
 constexpr char32_t kCp437[256] = {
-    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
-    U' ',    U'!',    U'"',    U'#',    U'$',    U'%',    U'&',    U'\'',
-    U'(',    U')',    U'*',    U'+',    U',',    U'-',    U'.',    U'/',
-    U'0',    U'1',    U'2',    U'3',    U'4',    U'5',    U'6',    U'7',
-    U'8',    U'9',    U':',    U';',    U'<',    U'=',    U'>',    U'?',
-    U'@',    U'A',    U'B',    U'C',    U'D',    U'E',    U'F',    U'G',
-    U'H',    U'I',    U'J',    U'K',    U'L',    U'M',    U'N',    U'O',
-    U'P',    U'Q',    U'R',    U'S',    U'T',    U'U',    U'V',    U'W',
-    U'X',    U'Y',    U'Z',    U'[',    U'\\',   U']',    U'^',    U'_',
-    U'`',    U'a',    U'b',    U'c',    U'd',    U'e',    U'f',    U'g',
-    U'h',    U'i',    U'j',    U'k',    U'l',    U'm',    U'n',    U'o',
-    U'p',    U'q',    U'r',    U's',    U't',    U'u',    U'v',    U'w',
-    U'x',    U'y',    U'z',    U'{',    U'|',    U'}',    U'~',    U'\u2302',
+    U' ',      U'!',      U'"',      U'#',      U'$',      U'%',      U'&',      U'\'',
+    U'(',      U')',      U'*',      U'+',      U',',      U'-',      U'.',      U'/',
+    U'0',      U'1',      U'2',      U'3',      U'4',      U'5',      U'6',      U'7',
+    U'8',      U'9',      U':',      U';',      U'<',      U'=',      U'>',      U'?',
+    U'@',      U'A',      U'B',      U'C',      U'D',      U'E',      U'F',      U'G',
+    U'H',      U'I',      U'J',      U'K',      U'L',      U'M',      U'N',      U'O',
+    U'P',      U'Q',      U'R',      U'S',      U'T',      U'U',      U'V',      U'W',
+    U'X',      U'Y',      U'Z',      U'[',      U'\\',     U']',      U'^',      U'_',
+    U'`',      U'a',      U'b',      U'c',      U'd',      U'e',      U'f',      U'g',
+    U'h',      U'i',      U'j',      U'k',      U'l',      U'm',      U'n',      U'o',
+    U'p',      U'q',      U'r',      U's',      U't',      U'u',      U'v',      U'w',
+    U'x',      U'y',      U'z',      U'{',      U'|',      U'}',      U'~',      U'\u2302',
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
     U'\u00EA', U'\u00EB', U'\u00E8', U'\u00EF', U'\u00EE', U'\u00EC', U'\u00C4', U'\u00C5',
     U'\u00C9', U'\u00E6', U'\u00C6', U'\u00F4', U'\u00F6', U'\u00F2', U'\u00FB', U'\u00F9',
@@ -128,19 +132,31 @@ constexpr char32_t kCp437[256] = {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) { return kCp437[code]; }
+char32_t Cp437ToUnicode(std::uint8_t code) {
+  return kCp437[code];
+}
 
 char Cp437ToAscii(std::uint8_t code) {
   switch (code) {
-    case 3: return 'h';  // the suits as their letters, in lower case beside the rank
-    case 4: return 'd';
-    case 5: return 'c';
-    case 6: return 's';
-    case 179: return '|';
-    case 196: return '-';
-    case 194: case 197: return '+';
-    case 254: return 'o';
-    default: break;
+    case 3:
+      return 'h';  // the suits as their letters, in lower case beside the rank
+    case 4:
+      return 'd';
+    case 5:
+      return 'c';
+    case 6:
+      return 's';
+    case 179:
+      return '|';
+    case 196:
+      return '-';
+    case 194:
+    case 197:
+      return '+';
+    case 254:
+      return 'o';
+    default:
+      break;
   }
   if (code == 0 || code == 255) return ' ';
   if (code >= 32 && code < 127) return static_cast<char>(code);

@@ -23,8 +23,8 @@ TEST(Cards, CardNumbersRunThroughTheSuitsFromAceToKing) {
   const struct {
     int number;
     Card card;
-  } cases[] = {{1, {'A', 'S', 1, 1}},   {13, {'K', 'S', 10, 13}}, {14, {'A', 'C', 1, 1}},
-               {27, {'A', 'D', 1, 1}},  {40, {'A', 'H', 1, 1}},   {52, {'K', 'H', 10, 13}},
+  } cases[] = {{1, {'A', 'S', 1, 1}},    {13, {'K', 'S', 10, 13}}, {14, {'A', 'C', 1, 1}},
+               {27, {'A', 'D', 1, 1}},   {40, {'A', 'H', 1, 1}},   {52, {'K', 'H', 10, 13}},
                {23, {'T', 'C', 10, 10}}, {37, {'J', 'D', 10, 11}}};
   for (const auto& c : cases) {
     const int suit = (c.number - 1) / 13 + 1, rank = (c.number - 1) % 13 + 1;

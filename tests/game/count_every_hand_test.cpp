@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "game/count.h"
+#include "support/every_deal.h"
 
 namespace pegwarren {
 namespace {
 
 constexpr int kSpades = 1, kClubs = 2, kDiamonds = 3, kHearts = 4;
 constexpr int kFive = 5, kJack = 11;
-
-Card CardNumbered(int n) {
-  return MakeCard((n - 1) / 13 + 1, (n - 1) % 13 + 1);
-}
 
 struct Deal {
   std::array<Card, 4> hand;
@@ -34,29 +31,19 @@ struct Tally {
 };
 
 Tally CountEveryHand() {
-  std::array<Card, 53> deck{};
-  for (int n = 1; n <= 52; ++n) deck[n] = CardNumbered(n);
   Tally tally;
-  CardRow row{};
-  for (int a = 1; a <= 49; ++a)
-    for (int b = a + 1; b <= 50; ++b)
-      for (int c = b + 1; c <= 51; ++c)
-        for (int d = c + 1; d <= 52; ++d)
-          for (int t = 1; t <= 52; ++t) {
-            if (t == a || t == b || t == c || t == d) continue;
-            // The count sorts the row, so it is refilled for every turn-up.
-            row[1] = deck[a], row[2] = deck[b], row[3] = deck[c], row[4] = deck[d];
-            row[5] = deck[t];
-            const HandCount count = CountCards(row, 4, true, false);
-            const int score = count.Total() + count.hisKnob;
-            ++tally.counted;
-            if (score < 0 || score > 29) {
-              ++tally.outOfRange;
-              continue;
-            }
-            ++tally.byScore[score];
-            if (score == 29) tally.best.push_back({{deck[a], deck[b], deck[c], deck[d]}, deck[t]});
-          }
+  testing::ForEveryDeal([&](CardRow& row) {
+    const Deal deal{{row[1], row[2], row[3], row[4]}, row[5]};
+    const HandCount count = CountCards(row, 4, true, false);
+    const int score = count.Total() + count.hisKnob;
+    ++tally.counted;
+    if (score < 0 || score > 29) {
+      ++tally.outOfRange;
+      return;
+    }
+    ++tally.byScore[score];
+    if (score == 29) tally.best.push_back(deal);
+  });
   return tally;
 }
 

@@ -159,16 +159,17 @@ TEST_P(EndOfGameTest, WritesTheWinnerLinesThenTheTallyAndTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndOfGameTest,
-    ::testing::Values(
-        EndCase{"YouWin", 1, false, false, " Well done! - You win", ""},
-        EndCase{"YouPeeked", 1, true, false,
-                " Well done! - You win - - - but you peeked at my cards!!!", ""},
-        EndCase{"YouWereHelped", 1, false, true, " Well done! - You win but I had to help you!", ""},
-        EndCase{"BothFlags", 1, true, true,
-                " Well done! - You win - - - but you peeked at my cards!!!",
-                " and I had to help you!"},
-        EndCase{"IWin", 2, false, false, "          * * * *     I win     * * * *", ""},
-        EndCase{"Abandoned", 0, true, true, "", ""}),
+    ::testing::Values(EndCase{"YouWin", 1, false, false, " Well done! - You win", ""},
+                      EndCase{"YouPeeked", 1, true, false,
+                              " Well done! - You win - - - but you peeked at my cards!!!", ""},
+                      EndCase{"YouWereHelped", 1, false, true,
+                              " Well done! - You win but I had to help you!", ""},
+                      EndCase{"BothFlags", 1, true, true,
+                              " Well done! - You win - - - but you peeked at my cards!!!",
+                              " and I had to help you!"},
+                      EndCase{"IWin", 2, false, false, "          * * * *     I win     * * * *",
+                              ""},
+                      EndCase{"Abandoned", 0, true, true, "", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(EndOfGame, TheComputersWinBlinks) {
@@ -176,7 +177,8 @@ TEST(EndOfGame, TheComputersWinBlinks) {
   NewGame(h.game);
   h.game.Winner = 2;
   bool blinked = false;
-  h.console.BeforeEachStep([&](ScriptedConsole& con) { blinked = blinked || con.CellAt(13, 21).Blinks(); });
+  h.console.BeforeEachStep(
+      [&](ScriptedConsole& con) { blinked = blinked || con.CellAt(13, 21).Blinks(); });
   h.console.Type(" n");
   EndOfGame(h.game);
   EXPECT_TRUE(blinked);
@@ -187,7 +189,7 @@ TEST(EndOfGame, OnlyYAsksForAnotherGame) {
     bool function;
     int key;
     bool again;
-  } cases[] = {{false, 'y', true}, {false, 'Y', true}, {false, 'n', false},
+  } cases[] = {{false, 'y', true},  {false, 'Y', true},        {false, 'n', false},
                {false, ' ', false}, {true, scan::kF10, false}, {true, 21, false}};
   for (const auto& c : cases) {
     Harness h;
@@ -243,7 +245,9 @@ namespace pegwarren {
 namespace {
 
 // The welcome screen's answers: colour, then start the game.
-void PassWelcome(Harness& h) { h.console.Type("cx"); }
+void PassWelcome(Harness& h) {
+  h.console.Type("cx");
+}
 
 TEST(Program, F10AtTheFirstDealPromptEndsTheGameWithNoCardsAndNoWinner) {
   Harness h;

@@ -42,8 +42,8 @@ TEST(PlayHelp, AfterYourCardAndAtASeriesEnd) {
   t.Deal("TS JS QS 2D", "AH 9C KC 4H", true);
   const auto help = HelpAtSpaces(
       t, {"ts", "F1", " ", "js", "F1", " ", "F1", " ", "qs", "F1", " ", "2d", " ", "F1", " "});
-  EXPECT_EQ(help, (std::vector<std::string>{kPlayHelp, kPlayHelp, kSeriesHelp, kPlayHelp,
-                                            kSeriesHelp}));
+  EXPECT_EQ(help,
+            (std::vector<std::string>{kPlayHelp, kPlayHelp, kSeriesHelp, kPlayHelp, kSeriesHelp}));
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
 
 TEST(ReadEvent, F1TogglesHelpEachTimeButWaitToContinueLeavesIt) {
   Harness h;
-  h.console.Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Type(" ");
+  h.console.Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Type(
+      " ");
   Read(h);
   EXPECT_TRUE(h.game.HelpOn);
   Read(h);

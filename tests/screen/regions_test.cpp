@@ -14,12 +14,11 @@ TEST(ColourScheme, BlackAndWhiteIsBlackOnLightGreyEverywhere) {
   h.game.ColourMode = false;
   ApplyColourScheme(h.game);
   const ColourScheme& c = h.game.Colours;
-  for (int back : {c.PlayerTrackBack, c.ComputerTrackBack, c.StatusBack, c.MessageBack,
-                   c.TableBack, c.ScoreBack, c.HelpBack})
+  for (int back : {c.PlayerTrackBack, c.ComputerTrackBack, c.StatusBack, c.MessageBack, c.TableBack,
+                   c.ScoreBack, c.HelpBack})
     EXPECT_EQ(back, 15);
-  for (int fore : {c.PlayerTrackFore, c.ComputerTrackFore, c.StatusFore, c.MessageFore,
-                   c.TableFore, c.ScoreFore, c.HelpFore, c.BlackSuitFore, c.RedSuitFore,
-                   c.CardBackFore})
+  for (int fore : {c.PlayerTrackFore, c.ComputerTrackFore, c.StatusFore, c.MessageFore, c.TableFore,
+                   c.ScoreFore, c.HelpFore, c.BlackSuitFore, c.RedSuitFore, c.CardBackFore})
     EXPECT_EQ(fore, 0);
 }
 

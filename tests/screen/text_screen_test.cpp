@@ -133,15 +133,12 @@ TEST_P(SetRegionTest, AcceptsOnlyWindowsOnTheScreen) {
   EXPECT_EQ(s.CursorX(), c.accepted ? 1 : 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SetRegionTest,
-                         ::testing::Values(RegionCase{1, 1, 80, 25, true},
-                                           RegionCase{5, 5, 5, 5, true},
-                                           RegionCase{0, 1, 80, 25, false},
-                                           RegionCase{1, 0, 80, 25, false},
-                                           RegionCase{1, 1, 81, 25, false},
-                                           RegionCase{1, 1, 80, 26, false},
-                                           RegionCase{10, 5, 9, 5, false},
-                                           RegionCase{10, 6, 12, 5, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SetRegionTest,
+    ::testing::Values(RegionCase{1, 1, 80, 25, true}, RegionCase{5, 5, 5, 5, true},
+                      RegionCase{0, 1, 80, 25, false}, RegionCase{1, 0, 80, 25, false},
+                      RegionCase{1, 1, 81, 25, false}, RegionCase{1, 1, 80, 26, false},
+                      RegionCase{10, 5, 9, 5, false}, RegionCase{10, 6, 12, 5, false}));
 
 struct ColourCase {
   int foreground, background;
@@ -167,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Palette, ColourTest,
                          ::testing::Values(ColourCase{0, 0, 0, 0, false},
                                            ColourCase{15, 7, 15, 7, false},
                                            ColourCase{14, 15, 14, 7, false},  // grey
-                                           ColourCase{128, 6, 0, 6, true},     // black + 128
-                                           ColourCase{132, 3, 4, 3, true},     // red + 128
+                                           ColourCase{128, 6, 0, 6, true},    // black + 128
+                                           ColourCase{132, 3, 4, 3, true},    // red + 128
                                            ColourCase{16, 9, 0, 1, true}));
 
 TEST(TextScreen, BlinkIsDroppedWhenAPlainColourFollows) {
@@ -201,11 +198,11 @@ TEST(TextScreen, VersionGrowsOnlyWhenACellChanges) {
 }
 
 TEST(Cp437, GlyphsOfTheGameHaveTheirUnicodeCharacters) {
-  const std::pair<int, char32_t> glyphs[] = {{3, U'\u2665'},   {4, U'\u2666'},   {5, U'\u2663'},
-                                             {6, U'\u2660'},   {179, U'\u2502'}, {194, U'\u252C'},
-                                             {196, U'\u2500'}, {197, U'\u253C'}, {254, U'\u25A0'},
-                                             {'A', U'A'}};
-  for (auto [code, unicode] : glyphs) EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(code)), unicode) << code;
+  const std::pair<int, char32_t> glyphs[] = {
+      {3, U'\u2665'},   {4, U'\u2666'},   {5, U'\u2663'},   {6, U'\u2660'},   {179, U'\u2502'},
+      {194, U'\u252C'}, {196, U'\u2500'}, {197, U'\u253C'}, {254, U'\u25A0'}, {'A', U'A'}};
+  for (auto [code, unicode] : glyphs)
+    EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(code)), unicode) << code;
   EXPECT_EQ(Cp437ToUtf8("\x03T"), "\u2665T");
 }
 

@@ -11,9 +11,9 @@ namespace pegwarren::testing {
 namespace {
 
 constexpr std::string_view kKeys = "23456789atjqkhcdsgoATJQKHCDSGO  \r\nxyYn10 -*";
-constexpr int kFunctionKeys[] = {scan::kF1,   scan::kF2,       scan::kF3,    scan::kF4,
-                                 scan::kF5,   scan::kF10,      scan::kF11,   scan::kF12,
-                                 scan::kUp,   scan::kDown,     scan::kLeft,  scan::kRight,
+constexpr int kFunctionKeys[] = {scan::kF1,   scan::kF2,       scan::kF3,     scan::kF4,
+                                 scan::kF5,   scan::kF10,      scan::kF11,    scan::kF12,
+                                 scan::kUp,   scan::kDown,     scan::kLeft,   scan::kRight,
                                  scan::kHome, scan::kPageDown, scan::kInsert, 200};
 
 void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
@@ -30,8 +30,7 @@ void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t
     } else {
       // A burst typed ahead while the game is busy.
       std::string burst;
-      for (int n = b - 238; n > 0 && i + 1 < size; --n)
-        burst += kKeys[data[++i] % kKeys.size()];
+      for (int n = b - 238; n > 0 && i + 1 < size; --n) burst += kKeys[data[++i] % kKeys.size()];
       console.TypeAhead(burst);
     }
   }

@@ -31,7 +31,8 @@ std::string RowDiff(const std::string& expected, const std::string& actual) {
     const bool more_e = static_cast<bool>(std::getline(e, el));
     const bool more_a = static_cast<bool>(std::getline(a, al));
     if (!more_e && !more_a) break;
-    if (el != al) out += "row " + std::to_string(row) + "\n  want: " + el + "\n  got:  " + al + "\n";
+    if (el != al)
+      out += "row " + std::to_string(row) + "\n  want: " + el + "\n  got:  " + al + "\n";
     el.clear();
     al.clear();
   }

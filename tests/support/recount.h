@@ -43,8 +43,8 @@ inline Recount RecountHand(const std::array<Card, 4>& hand, const Card& starter,
       if (distinct == length && high - low == length - 1) r.runs += length;
     }
   }
-  const bool handSuited = hand[0].suit == hand[1].suit && hand[1].suit == hand[2].suit &&
-                          hand[2].suit == hand[3].suit;
+  const bool handSuited =
+      hand[0].suit == hand[1].suit && hand[1].suit == hand[2].suit && hand[2].suit == hand[3].suit;
   if (handSuited && starter.suit == hand[0].suit) {
     r.flush = 5;
   } else if (handSuited && !isCrib) {

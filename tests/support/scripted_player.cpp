@@ -12,7 +12,9 @@ namespace {
 
 // Screen rows of the card table's lines, and the first column of slot k.
 constexpr int kCardTableRow = 8;
-int SlotColumn(int slot) { return 33 + 3 * slot; }
+int SlotColumn(int slot) {
+  return 33 + 3 * slot;
+}
 constexpr int kScoreTotalRow = 17, kScoreValueColumn = 75;
 
 std::string Trim(std::string s) {
@@ -20,7 +22,9 @@ std::string Trim(std::string s) {
   return s;
 }
 
-std::string MessageLine(const ScriptedConsole& c, int line) { return Trim(c.Text(2, 8 + line, 23)); }
+std::string MessageLine(const ScriptedConsole& c, int line) {
+  return Trim(c.Text(2, 8 + line, 23));
+}
 
 // A plain decimal number starting at (x, y), or nullopt.
 std::optional<int> NumberAt(const ScriptedConsole& c, int x, int y) {
@@ -57,7 +61,8 @@ int PlayPoints(const std::vector<Card>& series, std::size_t upTo) {
   for (int length = static_cast<int>(upTo) + 1; length >= 3; --length) {
     std::set<int> ranks;
     for (int i = 0; i < length; ++i) ranks.insert(series[upTo - i].rankNumber);
-    if (static_cast<int>(ranks.size()) == length && *ranks.rbegin() - *ranks.begin() == length - 1) {
+    if (static_cast<int>(ranks.size()) == length &&
+        *ranks.rbegin() - *ranks.begin() == length - 1) {
       points += length;
       break;
     }
@@ -191,9 +196,9 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
       if (play_checked_) {
         for (int p = 1; p <= 2; ++p)
           if (h_.game.Scores[p] - scores_at_play_start_[p] != play_points_[p])
-            Fault("the play pegged " + std::to_string(h_.game.Scores[p] - scores_at_play_start_[p]) +
-                  " for side " + std::to_string(p) + " but earned " +
-                  std::to_string(play_points_[p]));
+            Fault("the play pegged " +
+                  std::to_string(h_.game.Scores[p] - scores_at_play_start_[p]) + " for side " +
+                  std::to_string(p) + " but earned " + std::to_string(play_points_[p]));
       }
       play_checked_ = false;
       // Everything is face up now: four cards a hand, four in the crib, 13 distinct.
