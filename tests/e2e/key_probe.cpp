@@ -1,7 +1,10 @@
 // A small program on the terminal back end, for the end-to-end tests: it
-// waits for keys the way the game does (KeyPressed, WaitForInput between
-// polls, ReadKey), writes each code it reads to the file named on its
-// command line, one per line, and ends when it reads "q".
+// waits for input the way the game does (MouseRead and KeyPressed, then
+// WaitForInput between polls), writes each key code it reads to the file
+// named on its command line, one per line, and each mouse reading with a
+// button down as "mouse X Y BUTTONS" (driver pixels), and ends when it
+// reads "q". The mouse pointer is shown throughout.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -21,9 +24,17 @@ int main(int argc, char** argv) {
   }
   console.Start();
   console.GoTo(1, 1);
-  console.Write("Key probe ready");
+  const bool mouse = console.MouseReset();
+  console.Write(mouse ? "Key probe ready, with a mouse" : "Key probe ready");
+  console.MouseShow();
   int read = 0;
   for (;;) {
+    std::int16_t x = 0, y = 0, buttons = 0;
+    console.MouseRead(x, y, buttons);
+    if (buttons != 0) {
+      std::fprintf(log, "mouse %d %d %d\n", x, y, buttons);
+      std::fflush(log);
+    }
     if (!console.KeyPressed()) {
       console.WaitForInput(1000);
       continue;

@@ -3,8 +3,8 @@
 # Each test sources this file with the program's path as its first
 # argument. It gets its own tmux server (a unique socket), its own scratch
 # directory, and a cleanup that runs however the test ends. The program runs
-# under a small wrapper that records the pane's terminal modes (stty -g)
-# before and after it, and its exit status. Checks poll the pane for the
+# under a small wrapper shell that records the pane's terminal modes
+# (stty -g) before and after it, and its exit status. Checks poll the pane for the
 # text they expect instead of sleeping for fixed times.
 set -euo pipefail
 export LC_ALL=C.UTF-8  # so that bash counts the screen's characters, not bytes
@@ -40,17 +40,27 @@ start_pane() {
   shift 3
   [ $# -gt 0 ] || set -- "$E2E_BINARY"
   tmuxc kill-server 2>/dev/null || true
-  rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after
+  rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
 CONF
   cat >"$E2E_DIR/run.sh" <<WRAPPER
-# Handlers (not ignores) for Ctrl-C and Ctrl-Z keep this wrapper alive
-# while the program under test meets them with their default actions.
-trap : INT TSTP
+# Job control, as in an interactive shell: the program runs in its own
+# process group in the foreground, Ctrl-C and Ctrl-Z reach it alone, and a
+# stopped program is brought back with fg once the test asks for it. The
+# trap keeps this shell from ending itself when the program dies of Ctrl-C.
+set -m
+trap : INT
 stty -g >"$E2E_DIR/stty.before"
 "\$@"
-echo \$? >"$E2E_DIR/status.part"
+status=\$?
+while [ "\$status" = 148 ]; do
+  until [ -e "$E2E_DIR/continue" ]; do sleep 0.05; done
+  rm -f "$E2E_DIR/continue"
+  fg >/dev/null
+  status=\$?
+done
+echo "\$status" >"$E2E_DIR/status.part"
 stty -g >"$E2E_DIR/stty.after"
 mv "$E2E_DIR/status.part" "$E2E_DIR/status"
 # The pane stays alive, so its flags show the terminal the program left.
@@ -105,6 +115,9 @@ program_pid() {
   wrapper=$(pane_flag pane_pid)
   pgrep -P "$wrapper" | head -n 1
 }
+
+# Brings a program stopped by Ctrl-Z back to the foreground, as fg does.
+continue_program() { touch "$E2E_DIR/continue"; }
 
 has_status() { [ -s "$E2E_DIR/status" ]; }
 wait_for_exit() {
