@@ -108,6 +108,7 @@ std::optional<std::string> TerminalConsole::Open() {
   painter_.Begin(unicode_);
   linux_console_ = IsLinuxConsole();
   placement_ = PlaceScreen(COLS, LINES);
+  xterm_mouse_ = !linux_console_ && UsesXtermMouse();
 
   mouse_mask_ = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
                 BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
@@ -115,9 +116,10 @@ std::optional<std::string> TerminalConsole::Open() {
   // Presses at once, not held back to be merged into clicks.
   mouseinterval(0);
   mouse_reported_ = granted != 0 && has_mouse();
-  if (mouse_reported_ && UsesXtermMouse()) {
+  if (mouse_reported_ && xterm_mouse_) {
     // curses asks for presses and releases only; the pointer follows the
-    // mouse when the terminal reports every motion.
+    // mouse when the terminal reports every motion. (The Linux console's
+    // mouse comes through gpm, which reports motion by itself.)
     motion_reports_ = true;
     SendNow(kMotionReportsOn);
   }
@@ -127,7 +129,7 @@ std::optional<std::string> TerminalConsole::Open() {
 
 std::string TerminalConsole::ResetText() const {
   std::string text;
-  if (mouse_reported_ && UsesXtermMouse()) text += kXtermMouseOff;
+  if (mouse_reported_ && xterm_mouse_) text += kXtermMouseOff;
   if (linux_console_) text += kLinuxConsoleBellReset;
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) text += CapabilityBytes(name);
   return text;

@@ -99,6 +99,7 @@ class TerminalConsole : public Console {
   bool too_small_shown_ = false;
 
   bool mouse_reported_ = false;
+  bool xterm_mouse_ = false;     // reports come as xterm escape sequences
   bool motion_reports_ = false;  // any-motion tracking switched on by hand
   unsigned long mouse_mask_ = 0;
   MouseDriver mouse_;

@@ -34,7 +34,8 @@ fail() {
 pass() { echo "ok: $*"; }
 
 # start_pane COLUMNS LINES TERM [COMMAND...]: a fresh pane running the
-# command (the game when none is given) with that TERM in a UTF-8 locale.
+# command (the game when none is given) with that TERM, in a UTF-8 locale
+# unless E2E_LANG names another.
 start_pane() {
   local columns=$1 lines=$2 term=$3
   shift 3
@@ -67,7 +68,7 @@ mv "$E2E_DIR/status.part" "$E2E_DIR/status"
 exec sleep 3600
 WRAPPER
   local command
-  command="env -u LC_ALL -u LC_CTYPE -u ESCDELAY TERM=$term LANG=C.UTF-8 bash $E2E_DIR/run.sh"
+  command="env -u LC_ALL -u LC_CTYPE -u ESCDELAY TERM=$term LANG=${E2E_LANG:-C.UTF-8} bash $E2E_DIR/run.sh"
   command+=$(printf ' %q' "$@")
   tmuxc -f "$E2E_DIR/tmux.conf" new-session -d -s g -x "$columns" -y "$lines" "$command"
 }
