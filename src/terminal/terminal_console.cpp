@@ -38,6 +38,7 @@ constexpr int kWaitSliceMs = 1000;
 // mean the input has ended even where poll cannot tell.
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
 constexpr int kEscapeDelayMs = 25;
+constexpr std::size_t kKeyQueueCapacity = 4096;
 
 enum Taken { kNothing = 0, kKey = 1, kMouseReport = 2 };
 
@@ -183,7 +184,8 @@ void TerminalConsole::Resized() {
 void TerminalConsole::Continued() {
   // Back from Ctrl-Z (or any stop). The guard put the terminal in its
   // ordinary modes; ending curses' mode here makes the next refresh take the
-  // terminal back (its modes, the alternate screen, the keypad) and redraw.
+  // terminal back (its modes, the alternate screen, the keypad, the hidden
+  // cursor, curses' own mouse modes) and redraw everything.
   endwin();
   clearok(curscr, TRUE);
   painter_.Forget();
@@ -194,13 +196,8 @@ void TerminalConsole::Continued() {
     painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
     too_small_shown_ = true;
   }
-  curs_set(1);  // curses thinks the cursor still hidden; make it say so again
-  curs_set(0);
-  // The terminal forgot its mouse modes while the shell had it.
-  mousemask(0, nullptr);
-  mousemask(static_cast<mmask_t>(mouse_mask_), nullptr);
+  // Motion reports are ours, not curses', so they are ours to renew.
   if (motion_reports_) SendNow(kMotionReportsOn);
-  refresh();
 }
 
 // --- Input ---
@@ -235,8 +232,13 @@ int TerminalConsole::TakeInput(int timeout_ms) {
       const PcKeyCodes codes = status == KEY_CODE_YES
                                    ? TranslateNamedKey(keyname(static_cast<int>(key)))
                                    : TranslateCharacter(static_cast<char32_t>(key));
-      for (int code : codes) keys_.push_back(code);
-      if (!codes.empty()) taken |= kKey;
+      // Like a PC's keyboard buffer, the queue has an end (a huge paste
+      // must not grow it without bound); a key that does not fit is
+      // dropped whole, never half of its two codes.
+      if (!codes.empty() && keys_.size() + codes.size() <= kKeyQueueCapacity) {
+        keys_.insert(keys_.end(), codes.begin(), codes.end());
+        taken |= kKey;
+      }
     }
     wait_ms = 0;  // and whatever followed it at once
   }

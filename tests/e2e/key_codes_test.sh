@@ -1,6 +1,6 @@
 # Keys typed on the terminal reach the game as PC key codes: ordinary keys as
 # their characters, function and cursor keys as 0 and the scan code, in the
-# order they were typed. Driven through a small program on the terminal back
+# order they were typed; and a tone rings the terminal's bell. Driven through a small program on the terminal back
 # end that logs what it reads (PEGWARREN_KEY_PROBE, set by CMake).
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -22,16 +22,25 @@ for case in "${cases[@]}"; do
   send_keys "${case%%:*}"
   want+=(${case#*:})
 done
-# A lone Esc, given time to stand alone, then the end.
+# A lone Esc, given time to stand alone.
 sleep 0.1
 send_keys Escape
 sleep 0.1
+want+=(27)
+
+# The tone rings the terminal's bell.
+[ "$(pane_flag window_bell_flag)" = 0 ] || fail "the bell rang before the tone"
+send_keys b
+want+=(98)
+bell_rang() { [ "$(pane_flag window_bell_flag)" = 1 ]; }
+wait_until "the bell" bell_rang
+
 send_keys q
-want+=(27 113)
+want+=(113)
 
 expect_status 0
 got=$(tr '\n' ' ' <"$log")
 [ "$got" = "${want[*]} " ] || fail "codes read: $got
 wanted:     ${want[*]}"
 expect_terminal_restored "after the key probe"
-pass "keys arrive as PC codes, in order"
+pass "keys arrive as PC codes, in order; the tone rings the bell"

@@ -2,8 +2,8 @@
 // waits for input the way the game does (MouseRead and KeyPressed, then
 // WaitForInput between polls), writes each key code it reads to the file
 // named on its command line, one per line, and each mouse reading with a
-// button down as "mouse X Y BUTTONS" (driver pixels), and ends when it
-// reads "q". The mouse pointer is shown throughout.
+// button down as "mouse X Y BUTTONS" (driver pixels), sounds the score cue
+// on "b" and ends on "q". The mouse pointer is shown throughout.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
     std::fflush(log);
     console.GoTo(1, 2);
     console.Write("Codes read: " + std::to_string(++read));
+    if (code == 'b') {  // the score cue, as the game sounds it
+      console.ToneOn(880);
+      console.Delay(100);
+      console.ToneOff();
+    }
     if (code == 'q') break;
   }
   console.Close();

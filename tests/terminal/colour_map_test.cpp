@@ -14,11 +14,11 @@ TEST(ColourDepthTest, FollowsWhatTheTerminalOffers) {
     ColourDepth depth;
   };
   const Case cases[] = {
-      {true, 256, 65536, ColourDepth::k256},       // xterm-256color, tmux-256color
-      {true, 256, 64, ColourDepth::kEight},        // too few pairs for 128 combinations
-      {true, 16, 256, ColourDepth::kSixteen},      // xterm-16color
-      {true, 8, 64, ColourDepth::kEight},          // xterm, screen, linux
-      {true, 8, 32, ColourDepth::kMonochrome},     // cannot hold 8 x 8 combinations
+      {true, 256, 65536, ColourDepth::k256},    // xterm-256color, tmux-256color
+      {true, 256, 64, ColourDepth::kEight},     // too few pairs for 128 combinations
+      {true, 16, 256, ColourDepth::kSixteen},   // xterm-16color
+      {true, 8, 64, ColourDepth::kEight},       // xterm, screen, linux
+      {true, 8, 32, ColourDepth::kMonochrome},  // cannot hold 8 x 8 combinations
       {false, 256, 65536, ColourDepth::kMonochrome},
       {true, 2, 0, ColourDepth::kMonochrome},
   };

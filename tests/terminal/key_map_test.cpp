@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamedKeyCase{"KEY_UP", {0, scan::kUp}}, NamedKeyCase{"KEY_PPAGE", {0, scan::kPageUp}},
         NamedKeyCase{"KEY_LEFT", {0, scan::kLeft}}, NamedKeyCase{"KEY_RIGHT", {0, scan::kRight}},
         NamedKeyCase{"KEY_END", {0, scan::kEnd}}, NamedKeyCase{"KEY_DOWN", {0, scan::kDown}},
-        NamedKeyCase{"KEY_NPAGE", {0, scan::kPageDown}},
-        NamedKeyCase{"KEY_IC", {0, scan::kInsert}}, NamedKeyCase{"KEY_DC", {0, scan::kDelete}},
+        NamedKeyCase{"KEY_NPAGE", {0, scan::kPageDown}}, NamedKeyCase{"KEY_IC", {0, scan::kInsert}},
+        NamedKeyCase{"KEY_DC", {0, scan::kDelete}},
         // Keys with modifiers read like the plain key...
         NamedKeyCase{"kUP5", {0, scan::kUp}}, NamedKeyCase{"kUP", {0, scan::kUp}},
         NamedKeyCase{"kRIT3", {0, scan::kRight}}, NamedKeyCase{"kDC6", {0, scan::kDelete}},

@@ -15,10 +15,9 @@ TEST(PlaceScreenTest, CentresFitsOrRefuses) {
     bool leaves_out_row_24;
   };
   const Case cases[] = {
-      {80, 25, true, 0, 0, false},   {80, 24, true, 0, 0, true},
-      {100, 30, true, 10, 2, false}, {81, 26, true, 0, 0, false},
-      {120, 24, true, 20, 0, true},  {79, 25, false, 0, 0, false},
-      {80, 23, false, 0, 0, false},  {0, 0, false, 0, 0, false},
+      {80, 25, true, 0, 0, false},  {80, 24, true, 0, 0, true},   {100, 30, true, 10, 2, false},
+      {81, 26, true, 0, 0, false},  {120, 24, true, 20, 0, true}, {79, 25, false, 0, 0, false},
+      {80, 23, false, 0, 0, false}, {0, 0, false, 0, 0, false},
   };
   for (const Case& c : cases) {
     const ScreenPlacement p = PlaceScreen(c.columns, c.lines);
