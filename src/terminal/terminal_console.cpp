@@ -99,7 +99,8 @@ std::optional<std::string> TerminalConsole::Open() {
   }
   set_term(curses_);
   open_ = true;
-  cbreak();  // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
+  SetTerminalResetText(ResetText());  // again below, once the mouse is known
+  cbreak();                           // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
   noecho();
   nonl();
   keypad(stdscr, TRUE);
@@ -119,8 +120,8 @@ std::optional<std::string> TerminalConsole::Open() {
   mouse_reported_ = granted != 0 && has_mouse();
   if (mouse_reported_ && xterm_mouse_) {
     // curses asks for presses and releases only; the pointer follows the
-    // mouse when the terminal reports every motion. (The Linux console's
-    // mouse comes through gpm, which reports motion by itself.)
+    // mouse when the terminal reports every motion. (On the Linux console
+    // the mouse comes through gpm, which takes no such switch.)
     motion_reports_ = true;
     SendNow(kMotionReportsOn);
   }

@@ -39,3 +39,16 @@ expect_status 0
 expect_terminal_restored "after a game"
 wait_for_text "You've won 0 -  I've won 0"
 pass "quit, the tally printed and the terminal restored"
+
+# --seed N deals the same cards on every run.
+cut_with_seed() {
+  start_pane 80 25 tmux-256color "$E2E_BINARY" --seed "$1"
+  wait_for_first_prompt
+  send_keys Space
+  wait_for_text "Your cut"
+  screen_text | grep -E -o '(My|Your) cut +..' | tr '\n' ' '
+}
+first=$(cut_with_seed 42)
+second=$(cut_with_seed 42)
+[ "$first" = "$second" ] || fail "--seed 42 cut '$first', then '$second'"
+pass "--seed repeats the deal ($first)"
