@@ -66,7 +66,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   pegwarren::Game game(console);
-  const int code = pegwarren::RunProgram(game);
+  int code = 0;
+  try {
+    code = pegwarren::RunProgram(game);
+  } catch (const pegwarren::TerminalGone& gone) {
+    // Nobody is left to play or to read the tally: restore what can be
+    // restored and end.
+    console.Close();
+    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    return 1;
+  }
   console.Close();
   // The game's screen goes with the terminal's alternate screen; the match
   // tally is printed where it stays visible.

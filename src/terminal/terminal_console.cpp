@@ -1,27 +1,392 @@
-// Placeholder until the ncurses back end lands: refuses to start.
 #include "terminal/terminal_console.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#ifdef __linux__
+#include <linux/kd.h>
+#include <sys/ioctl.h>
+#endif
+
+#include "terminal/game_seed.h"
+#include "terminal/key_map.h"
+#include "terminal/speaker.h"
+#include "terminal/terminal_guard.h"
+#include "terminal/terminfo.h"
+
+// curses defines these as macros, which would clash with our own names.
+#undef Delay
+#undef timeout
 
 namespace pegwarren {
 
-TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {}
-TerminalConsole::~TerminalConsole() = default;
-std::optional<std::string> TerminalConsole::Open() { return "the terminal back end is not built yet"; }
-void TerminalConsole::Close() {}
-void TerminalConsole::Start() {}
-void TerminalConsole::End(int) {}
-bool TerminalConsole::KeyPressed() { return false; }
-int TerminalConsole::ReadKey() { return ' '; }
-void TerminalConsole::WaitForInput(int) {}
-void TerminalConsole::Delay(int) {}
-void TerminalConsole::ToneOn(int) {}
-void TerminalConsole::ToneOff() {}
-int TerminalConsole::Random(int) { return 0; }
-void TerminalConsole::SeedFromClock() {}
-bool TerminalConsole::MouseReset() { return false; }
-void TerminalConsole::MouseShow() {}
-void TerminalConsole::MouseHide() {}
-void TerminalConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& b) { x = y = b = 0; }
-void TerminalConsole::MouseSetXRange(int, int) {}
-void TerminalConsole::MouseSetYRange(int, int) {}
+namespace {
+
+// The longest single blocking read. Waits are made of such slices so that a
+// resume after Ctrl-Z or a resize is seen promptly; while nothing happens a
+// prompt wakes once a second, which costs nothing measurable.
+constexpr int kWaitSliceMs = 1000;
+// Reads that come back empty well before their timeout, this many in a row,
+// mean the input has ended even where poll cannot tell.
+constexpr int kEarlyEmptyReadsMeaningGone = 50;
+constexpr int kEscapeDelayMs = 25;
+constexpr std::size_t kKeyQueueCapacity = 4096;
+
+enum Taken { kNothing = 0, kKey = 1, kMouseReport = 2 };
+
+// Writes bytes to the terminal now, after everything curses has buffered.
+void SendNow(std::string_view bytes) {
+  refresh();  // flushes curses' own output first, so the order holds
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool IsLinuxConsole() {
+#ifdef __linux__
+  char type = 0;
+  return ioctl(STDOUT_FILENO, KDGKBTYPE, &type) == 0;
+#else
+  return false;
+#endif
+}
+
+// The terminal reports the mouse with xterm's escape sequences (rather than
+// through a daemon such as gpm), so it takes xterm's mode switches too.
+bool UsesXtermMouse() {
+  const char* kmous = TerminalCapability("kmous");
+  return kmous != nullptr && kmous[0] == '\033' && kmous[1] == '[';
+}
+
+constexpr std::string_view kMotionReportsOn = "\033[?1003h";
+constexpr std::string_view kXtermMouseOff = "\033[?1003l\033[?1002l\033[?1006l\033[?1000l";
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {
+  random_.seed(options_.seed ? SeedForGame(*options_.seed, 0) : SeedFromTimeOfDay());
+}
+
+TerminalConsole::~TerminalConsole() {
+  Close();
+}
+
+std::optional<std::string> TerminalConsole::Open() {
+  if (open_) return std::nullopt;
+  if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
+  if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  std::setlocale(LC_ALL, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const char* term = std::getenv("TERM");
+  if (auto problem = TerminalTypeProblem(term)) return problem;
+
+  GuardTerminal(STDOUT_FILENO);
+  curses_ = newterm(nullptr, stdout, stdin);
+  if (curses_ == nullptr) {
+    UnguardTerminal();
+    return std::string("cannot start the terminal '") + term + "'";
+  }
+  set_term(curses_);
+  open_ = true;
+  SetTerminalResetText(ResetText());  // again below, once the mouse is known
+  cbreak();                           // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
+  curs_set(0);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
+  painter_.Begin(unicode_);
+  linux_console_ = IsLinuxConsole();
+  placement_ = PlaceScreen(COLS, LINES);
+  xterm_mouse_ = !linux_console_ && UsesXtermMouse();
+
+  mouse_mask_ = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+                BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
+  const mmask_t granted = mousemask(static_cast<mmask_t>(mouse_mask_), nullptr);
+  // Presses at once, not held back to be merged into clicks.
+  mouseinterval(0);
+  mouse_reported_ = granted != 0 && has_mouse();
+  if (mouse_reported_ && xterm_mouse_) {
+    // curses asks for presses and releases only; the pointer follows the
+    // mouse when the terminal reports every motion. (On the Linux console
+    // the mouse comes through gpm, which takes no such switch.)
+    motion_reports_ = true;
+    SendNow(kMotionReportsOn);
+  }
+  SetTerminalResetText(ResetText());
+  return std::nullopt;
+}
+
+std::string TerminalConsole::ResetText() const {
+  std::string text;
+  if (mouse_reported_ && xterm_mouse_) text += kXtermMouseOff;
+  if (linux_console_) text += kLinuxConsoleBellReset;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) text += CapabilityBytes(name);
+  return text;
+}
+
+void TerminalConsole::Close() {
+  if (!open_) return;
+  open_ = false;
+  std::string farewell;
+  if (motion_reports_) farewell += "\033[?1003l";
+  if (linux_console_) farewell += kLinuxConsoleBellReset;
+  if (!farewell.empty()) SendNow(farewell);
+  mousemask(0, nullptr);
+  endwin();
+  delscreen(curses_);
+  curses_ = nullptr;
+  UnguardTerminal();
+  RestoreSavedTerminalModes();
+}
+
+void TerminalConsole::Start() {
+  Paint();
+}
+
+void TerminalConsole::End(int /*code*/) {
+  Close();
+}
+
+// --- Painting ---
+
+void TerminalConsole::Paint() {
+  if (!open_) return;
+  if (TakeContinuedSignal()) Continued();
+  if (!placement_.fits) {
+    if (!too_small_shown_) painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    too_small_shown_ = true;
+    return;
+  }
+  too_small_shown_ = false;
+  painter_.Paint(screen_, placement_, false);
+}
+
+void TerminalConsole::Resized() {
+  placement_ = PlaceScreen(COLS, LINES);
+  clearok(curscr, TRUE);
+  painter_.Forget();
+  too_small_shown_ = false;
+  Paint();
+}
+
+void TerminalConsole::Continued() {
+  // Back from Ctrl-Z (or any stop). The guard put the terminal in its
+  // ordinary modes; ending curses' mode here makes the next refresh take the
+  // terminal back (its modes, the alternate screen, the keypad, the hidden
+  // cursor, curses' own mouse modes) and redraw everything.
+  endwin();
+  clearok(curscr, TRUE);
+  painter_.Forget();
+  too_small_shown_ = false;
+  if (placement_.fits) {
+    painter_.Paint(screen_, placement_, true);
+  } else {
+    painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    too_small_shown_ = true;
+  }
+  // Motion reports are ours, not curses', so they are ours to renew.
+  if (motion_reports_) SendNow(kMotionReportsOn);
+}
+
+// --- Input ---
+
+bool TerminalConsole::KeyAvailable() const {
+  if (keys_.empty()) return false;
+  // While the terminal is too small the game is held: its keys wait. A scan
+  // code the game has already begun to read is given all the same.
+  return placement_.fits || scan_code_due_;
+}
+
+int TerminalConsole::TakeInput(int timeout_ms) {
+  if (!open_) return kNothing;
+  int taken = kNothing;
+  int wait_ms = timeout_ms;
+  for (;;) {
+    if (TakeContinuedSignal()) Continued();
+    wtimeout(stdscr, wait_ms);
+    const auto started = Clock::now();
+    wint_t key = 0;
+    const int status = wget_wch(stdscr, &key);
+    if (status == ERR) {
+      if (wait_ms > 0) NoteEmptyRead(wait_ms, Clock::now() - started);
+      return taken;
+    }
+    early_empty_reads_ = 0;
+    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+      Resized();
+    } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
+      if (TakeMouseReports()) taken |= kMouseReport;
+    } else {
+      const PcKeyCodes codes = status == KEY_CODE_YES
+                                   ? TranslateNamedKey(keyname(static_cast<int>(key)))
+                                   : TranslateCharacter(static_cast<char32_t>(key));
+      // Like a PC's keyboard buffer, the queue has an end (a huge paste
+      // must not grow it without bound); a key that does not fit is
+      // dropped whole, never half of its two codes.
+      if (!codes.empty() && keys_.size() + codes.size() <= kKeyQueueCapacity) {
+        keys_.insert(keys_.end(), codes.begin(), codes.end());
+        taken |= kKey;
+      }
+    }
+    wait_ms = 0;  // and whatever followed it at once
+  }
+}
+
+void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
+  if (waited >= std::chrono::milliseconds(timeout_ms / 2)) {
+    early_empty_reads_ = 0;
+    return;
+  }
+  // An empty read that came back early: a signal, or the end of the input.
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const bool hung_up =
+      poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  if (hung_up || ++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
+}
+
+bool TerminalConsole::TakeMouseReports() {
+  // curses hands out the newest report first; the driver wants them in the
+  // order they happened.
+  std::vector<MEVENT> reports;
+  MEVENT report;
+  while (reports.size() < 256 && getmouse(&report) == OK) reports.push_back(report);
+  if (reports.empty() || !placement_.fits) return false;  // nowhere to point
+  struct ButtonBits {
+    mmask_t pressed, released, clicked;
+    MouseDriver::Button button;
+  };
+  constexpr mmask_t kClicks1 = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
+  constexpr mmask_t kClicks2 = BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED;
+  constexpr mmask_t kClicks3 = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED;
+  const ButtonBits buttons[] = {
+      {BUTTON1_PRESSED, BUTTON1_RELEASED, kClicks1, MouseDriver::kLeft},
+      {BUTTON2_PRESSED, BUTTON2_RELEASED, kClicks2, MouseDriver::kMiddle},
+      {BUTTON3_PRESSED, BUTTON3_RELEASED, kClicks3, MouseDriver::kRight},
+  };
+  for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+    const ScreenCellIndex cell = placement_.ScreenCellAt(it->x, it->y);
+    bool button_report = false;
+    for (const auto& bits : buttons) {
+      if ((it->bstate & (bits.pressed | bits.clicked)) != 0) {
+        mouse_.Press(bits.button, cell.column, cell.row);
+        button_report = true;
+      }
+      if ((it->bstate & (bits.released | bits.clicked)) != 0) {
+        mouse_.Release(bits.button, cell.column, cell.row);
+        button_report = true;
+      }
+    }
+    if (!button_report) mouse_.Move(cell.column, cell.row);
+  }
+  return true;
+}
+
+void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) {
+  for (;;) {
+    if (stop_on_input && KeyAvailable()) return;
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) return;
+    const auto left_ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    const int taken = TakeInput(static_cast<int>(std::min<long long>(left_ms, kWaitSliceMs)));
+    Paint();  // the pointer follows the mouse, and a resize shows at once
+    if (stop_on_input && (taken & kMouseReport) != 0 && placement_.fits) return;
+  }
+}
+
+bool TerminalConsole::KeyPressed() {
+  TakeInput(0);
+  Paint();
+  return KeyAvailable();
+}
+
+int TerminalConsole::ReadKey() {
+  if (!open_) throw TerminalGone();
+  TakeInput(0);
+  Paint();
+  while (!KeyAvailable()) WaitUntil(Clock::now() + std::chrono::milliseconds(kWaitSliceMs), true);
+  const int code = keys_.front();
+  keys_.pop_front();
+  scan_code_due_ = code == 0 && !scan_code_due_;
+  return code;
+}
+
+void TerminalConsole::WaitForInput(int max_ms) {
+  Paint();
+  WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(max_ms, 0)), true);
+}
+
+// --- Time and sound ---
+
+void TerminalConsole::Delay(int ms) {
+  // A real pause, but keys typed meanwhile are taken into the queue and a
+  // resize is answered at once.
+  Paint();
+  WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(ms, 0)), false);
+}
+
+void TerminalConsole::ToneOn(int hz) {
+  Paint();
+  if (!open_) return;
+  if (linux_console_) SendNow(LinuxConsoleBellSetup(hz, BellLengthForPitch(hz)));
+  beep();
+}
+
+void TerminalConsole::ToneOff() {
+  // The bell stops by itself; the game's pause before this call already
+  // gave the tone its time.
+}
+
+// --- Random source ---
+
+int TerminalConsole::Random(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+void TerminalConsole::SeedFromClock() {
+  ++games_seeded_;
+  random_.seed(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+}
+
+// --- Mouse driver ---
+
+bool TerminalConsole::MouseReset() {
+  mouse_ = MouseDriver{};
+  mouse_.Hide(screen_);
+  return mouse_reported_;
+}
+
+void TerminalConsole::MouseShow() {
+  if (mouse_reported_) mouse_.Show(screen_);
+}
+
+void TerminalConsole::MouseHide() {
+  mouse_.Hide(screen_);
+}
+
+void TerminalConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
+  TakeInput(0);
+  mouse_.Read(x, y, buttons);
+}
+
+void TerminalConsole::MouseSetXRange(int min, int max) {
+  mouse_.SetXRange(min, max);
+}
+void TerminalConsole::MouseSetYRange(int min, int max) {
+  mouse_.SetYRange(min, max);
+}
 
 }  // namespace pegwarren

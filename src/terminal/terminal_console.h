@@ -1,11 +1,26 @@
 // The terminal back end: the game's console on a real terminal (ncursesw).
+//
+// The game writes into the console's TextScreen; this back end paints it on
+// the terminal whenever the game stops to wait or pause, so the person sees
+// each step as it settles. Keys and mouse reports are drained from curses
+// into a queue of PC key codes and a text-mode mouse driver, and every wait
+// blocks in curses with a timeout, so a prompt costs no CPU.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <random>
+#include <stdexcept>
 #include <string>
 
 #include "screen/console.h"
+#include "screen/mouse_driver.h"
+#include "terminal/screen_placement.h"
+#include "terminal/terminal_painter.h"
+
+struct screen;  // curses' SCREEN
 
 namespace pegwarren {
 
@@ -13,10 +28,19 @@ struct TerminalOptions {
   std::optional<std::uint32_t> seed;  // --seed N: reproducible games
 };
 
+// Thrown from a wait when the terminal has gone away (its input hung up or
+// ended). The program then restores what it can and ends.
+class TerminalGone : public std::runtime_error {
+ public:
+  TerminalGone() : std::runtime_error("the terminal went away") {}
+};
+
 class TerminalConsole : public Console {
  public:
   explicit TerminalConsole(TerminalOptions options);
   ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   // Checks that standard input and output are a usable terminal and sets it
   // up; returns the message to print when it cannot.
@@ -42,7 +66,48 @@ class TerminalConsole : public Console {
   void MouseSetYRange(int min, int max) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  // Reads what curses has for up to timeout_ms (0: only what is there) and
+  // everything that follows at once. Says whether keys (1) or mouse reports
+  // (2) came.
+  int TakeInput(int timeout_ms);
+  bool TakeMouseReports();
+  void NoteEmptyRead(int timeout_ms, Clock::duration waited);
+  // Waits until the deadline, taking input as it comes; stops early when
+  // stop_on_input and a key or report the game can use has arrived.
+  void WaitUntil(Clock::time_point deadline, bool stop_on_input);
+
+  bool KeyAvailable() const;
+  void Paint();
+  void Resized();
+  void Continued();
+  void SwitchMouseReportsOn();
+  std::string ResetText() const;
+
   TerminalOptions options_;
+  ::screen* curses_ = nullptr;
+  bool open_ = false;
+  bool unicode_ = false;
+  bool linux_console_ = false;
+
+  TerminalPainter painter_;
+  ScreenPlacement placement_;
+
+  std::deque<int> keys_;        // PC key codes not yet read by the game
+  bool scan_code_due_ = false;  // the game has read a 0 and wants its scan code
+  bool too_small_shown_ = false;
+
+  bool mouse_reported_ = false;
+  bool xterm_mouse_ = false;     // reports come as xterm escape sequences
+  bool motion_reports_ = false;  // any-motion tracking switched on by hand
+  unsigned long mouse_mask_ = 0;
+  MouseDriver mouse_;
+
+  int early_empty_reads_ = 0;
+
+  std::mt19937 random_;
+  std::uint32_t games_seeded_ = 0;
 };
 
 }  // namespace pegwarren

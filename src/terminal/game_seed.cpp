@@ -1,0 +1,31 @@
+#include "terminal/game_seed.h"
+
+#include <chrono>
+#include <random>
+
+namespace pegwarren {
+
+std::uint32_t SeedForGame(std::uint32_t base, std::uint32_t ordinal) {
+  std::seed_seq sequence{base, ordinal};
+  std::uint32_t seed = 0;
+  sequence.generate(&seed, &seed + 1);
+  return seed;
+}
+
+std::uint32_t SeedFromTimeOfDay() {
+  const auto ticks =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  std::uint32_t device = 0;
+  try {
+    device = std::random_device{}();
+  } catch (const std::exception&) {
+    // No random device: the clock alone will do for a card game.
+  }
+  std::seed_seq sequence{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                         device};
+  std::uint32_t seed = 0;
+  sequence.generate(&seed, &seed + 1);
+  return seed;
+}
+
+}  // namespace pegwarren

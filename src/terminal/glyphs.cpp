@@ -1,0 +1,91 @@
+#include "terminal/glyphs.h"
+
+#include "screen/text_screen.h"
+
+namespace pegwarren {
+
+char32_t UnicodeGlyph(std::uint8_t code) {
+  return code == 0 ? U' ' : Cp437ToUnicode(code);
+}
+
+AsciiGlyph AsciiGlyphFor(std::uint8_t code) {
+  LinePiece line = LinePiece::kNone;
+  switch (code) {
+    case 179:
+    case 186:
+      line = LinePiece::kVertical;
+      break;
+    case 196:
+    case 205:
+      line = LinePiece::kHorizontal;
+      break;
+    case 218:
+    case 201:
+    case 213:
+    case 214:
+      line = LinePiece::kTopLeft;
+      break;
+    case 191:
+    case 187:
+    case 183:
+    case 184:
+      line = LinePiece::kTopRight;
+      break;
+    case 192:
+    case 200:
+    case 211:
+    case 212:
+      line = LinePiece::kBottomLeft;
+      break;
+    case 217:
+    case 188:
+    case 189:
+    case 190:
+      line = LinePiece::kBottomRight;
+      break;
+    case 194:
+    case 203:
+    case 209:
+    case 210:
+      line = LinePiece::kTeeDown;
+      break;
+    case 193:
+    case 202:
+    case 207:
+    case 208:
+      line = LinePiece::kTeeUp;
+      break;
+    case 195:
+    case 204:
+    case 198:
+    case 199:
+      line = LinePiece::kTeeRight;
+      break;
+    case 180:
+    case 185:
+    case 181:
+    case 182:
+      line = LinePiece::kTeeLeft;
+      break;
+    case 197:
+    case 206:
+    case 215:
+    case 216:
+      line = LinePiece::kCross;
+      break;
+    case 176:
+    case 177:
+    case 178:
+      line = LinePiece::kShade;
+      break;
+    case 219:
+      line = LinePiece::kBlock;
+      break;
+    default:
+      break;
+  }
+  if (line != LinePiece::kNone) return {' ', line};
+  return {code == 0 ? ' ' : Cp437ToAscii(code), LinePiece::kNone};
+}
+
+}  // namespace pegwarren

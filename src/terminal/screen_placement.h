@@ -1,0 +1,41 @@
+// Where the 80x25 screen sits on a terminal of any size.
+//
+// A larger terminal shows the screen centred. Many terminals open at 80x24,
+// one row short: there the screen's row 24, which the game only ever clears,
+// is left out, and rows 1-23 and 25 fill the terminal. Anything smaller
+// cannot show the game, and a line saying so takes the screen's place.
+#pragma once
+
+#include <string>
+
+namespace pegwarren {
+
+inline constexpr int kRowLeftOutOn24Lines = 24;
+
+struct ScreenCellIndex {
+  int column = 0;  // 0-based screen cell, as the mouse driver takes it
+  int row = 0;
+  bool operator==(const ScreenCellIndex&) const = default;
+};
+
+struct ScreenPlacement {
+  bool fits = false;
+  int columns = 0, lines = 0;  // the terminal's size
+  int left = 0, top = 0;       // terminal cell (0-based) of screen cell (1, 1)
+  bool leaves_out_row_24 = false;
+
+  // The terminal row (0-based) of a screen row (1-based), or -1 when that
+  // row is not shown.
+  int TerminalRow(int screen_row) const;
+  int TerminalColumn(int screen_column) const { return left + screen_column - 1; }
+  // The screen cell under a terminal cell (both 0-based); positions off the
+  // screen are taken to its nearest edge, as a mouse driver holds its pointer.
+  ScreenCellIndex ScreenCellAt(int terminal_column, int terminal_row) const;
+};
+
+ScreenPlacement PlaceScreen(int columns, int lines);
+
+// The line shown while the terminal is too small.
+std::string TooSmallMessage(int columns, int lines);
+
+}  // namespace pegwarren

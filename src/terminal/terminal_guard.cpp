@@ -1,0 +1,138 @@
+#include "terminal/terminal_guard.h"
+
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr std::size_t kResetCapacity = 1024;
+
+char g_reset_text[kResetCapacity];
+volatile sig_atomic_t g_reset_length = 0;
+termios g_saved_modes;
+volatile sig_atomic_t g_have_saved_modes = 0;
+volatile sig_atomic_t g_fd = 1;
+volatile sig_atomic_t g_continued = 0;
+
+// Signals that end the program, after the terminal is put right.
+constexpr std::array<int, 9> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                               SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+// Of those, the ones a parent may have set to be ignored on purpose.
+bool MayBeLeftIgnored(int sig) {
+  return sig == SIGINT || sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT || sig == SIGTSTP;
+}
+
+struct SavedAction {
+  int sig = 0;
+  struct sigaction action {};
+  bool installed = false;
+};
+std::array<SavedAction, kEndingSignals.size() + 2> g_previous;
+
+void WriteAll(const char* text, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(g_fd, text, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal may be gone; nothing more to do
+    text += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void PutTerminalRight() {
+  const int saved_errno = errno;
+  WriteAll(g_reset_text, static_cast<std::size_t>(g_reset_length));
+  if (g_have_saved_modes) tcsetattr(g_fd, TCSANOW, &g_saved_modes);
+  errno = saved_errno;
+}
+
+void Install(int sig, void (*handler)(int), SavedAction& saved) {
+  struct sigaction previous {};
+  sigaction(sig, nullptr, &previous);
+  saved.sig = sig;
+  saved.action = previous;
+  saved.installed = false;
+  if (MayBeLeftIgnored(sig) && previous.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait wakes at once to repaint
+  sigaction(sig, &action, nullptr);
+  saved.installed = true;
+}
+
+void OnEndingSignal(int sig) {
+  PutTerminalRight();
+  // Let the signal end the program as it would have: the parent sees the
+  // usual status (130 for Ctrl-C). It is delivered when the handler returns.
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void OnContinue(int) {
+  g_continued = 1;
+}
+
+void OnStop(int) {
+  PutTerminalRight();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);  // stops here until continued
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  struct sigaction again {};
+  again.sa_handler = OnStop;
+  sigemptyset(&again.sa_mask);
+  sigaction(SIGTSTP, &again, nullptr);
+  g_continued = 1;
+}
+
+}  // namespace
+
+void GuardTerminal(int fd) {
+  g_fd = fd;
+  g_have_saved_modes = tcgetattr(fd, &g_saved_modes) == 0 ? 1 : 0;
+  std::size_t i = 0;
+  for (int sig : kEndingSignals) Install(sig, OnEndingSignal, g_previous[i++]);
+  Install(SIGTSTP, OnStop, g_previous[i++]);
+  Install(SIGCONT, OnContinue, g_previous[i++]);
+}
+
+void SetTerminalResetText(std::string_view text) {
+  g_reset_length = 0;  // a handler running meanwhile writes nothing half-made
+  const std::size_t length = std::min(text.size(), kResetCapacity);
+  std::memcpy(g_reset_text, text.data(), length);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_reset_length = static_cast<sig_atomic_t>(length);
+}
+
+void RestoreSavedTerminalModes() {
+  if (g_have_saved_modes) tcsetattr(g_fd, TCSANOW, &g_saved_modes);
+}
+
+void UnguardTerminal() {
+  for (auto& saved : g_previous) {
+    if (saved.installed) sigaction(saved.sig, &saved.action, nullptr);
+    saved.installed = false;
+  }
+  g_reset_length = 0;
+}
+
+bool TakeContinuedSignal() {
+  if (!g_continued) return false;
+  g_continued = 0;
+  return true;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,33 @@
+// Leaves the terminal as it was found, however the program ends.
+//
+// curses restores the terminal on an orderly exit, but a signal or a crash
+// would leave it in the alternate screen with echo off and mouse reports
+// switched on. The guard saves the terminal's modes before curses changes
+// them and keeps one prepared reset text (mouse reports off, attributes
+// off, cursor shown, keypad mode off, alternate screen left). Its signal
+// handlers write that text, put the modes back and then let the signal take
+// its usual course: Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and the crash signals
+// end the program as those signals do; Ctrl-Z stops it with the terminal
+// usable, and the back end repaints once it is continued.
+//
+// Everything the handlers touch is prepared in advance, so they use only
+// async-signal-safe calls.
+#pragma once
+
+#include <string_view>
+
+namespace pegwarren {
+
+// Saves the modes of the terminal on fd and installs the handlers. Signals
+// the program was started with ignored (as under nohup) stay ignored.
+void GuardTerminal(int fd);
+// The text the handlers write before restoring the modes (at most 1 KiB).
+void SetTerminalResetText(std::string_view text);
+// Puts the saved modes back (for the orderly path, after curses has ended).
+void RestoreSavedTerminalModes();
+// Puts back the handlers found at GuardTerminal.
+void UnguardTerminal();
+// True once after the program has been continued from a stop.
+bool TakeContinuedSignal();
+
+}  // namespace pegwarren

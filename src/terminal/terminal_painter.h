@@ -1,0 +1,51 @@
+// Paints the text screen on the terminal through curses.
+//
+// The painter keeps its own copy of what the terminal shows and, on each
+// paint, draws only the cells that differ from it (and the mouse pointer's
+// old and new cells), so a pause that changed one word sends one word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "screen/text_screen.h"
+#include "terminal/colour_map.h"
+#include "terminal/screen_placement.h"
+
+namespace pegwarren {
+
+class TerminalPainter {
+ public:
+  // After curses has started: the colour depth, the colour pairs and the
+  // glyph set (Unicode or ASCII with line drawing).
+  void Begin(bool unicode);
+
+  // Brings the terminal up to date with the screen; with everything set,
+  // every shown cell is drawn again (after a resize or a resume).
+  void Paint(const TextScreen& screen, const ScreenPlacement& placement, bool everything);
+  // Instead of the screen, the one line saying the terminal is too small.
+  void ShowTooSmall(const std::string& message);
+  // The terminal's contents are unknown: the next paint draws everything.
+  void Forget() { known_ = false; }
+
+  ColourDepth Depth() const { return depth_; }
+
+ private:
+  void DrawCell(int row, int column, const Cell& cell, bool pointer);
+  short PairFor(const TerminalStyle& style);
+
+  bool unicode_ = false;
+  ColourDepth depth_ = ColourDepth::kMonochrome;
+  std::map<int, short> pairs_;  // (foreground << 8 | background) -> pair
+  short next_pair_ = 1;
+  int pair_limit_ = 0;
+
+  bool known_ = false;
+  std::array<Cell, kScreenWidth * kScreenHeight> shown_{};
+  std::uint64_t shown_version_ = 0;
+  int shown_pointer_x_ = 0, shown_pointer_y_ = 0;
+};
+
+}  // namespace pegwarren

@@ -1,0 +1,153 @@
+# Shared helpers for the end-to-end tests: the built program in a tmux pane.
+#
+# Each test sources this file with the program's path as its first
+# argument. It gets its own tmux server (a unique socket), its own scratch
+# directory, and a cleanup that runs however the test ends. The program runs
+# under a small wrapper shell that records the pane's terminal modes
+# (stty -g) before and after it, and its exit status. Checks poll the pane for the
+# text they expect instead of sleeping for fixed times.
+set -euo pipefail
+export LC_ALL=C.UTF-8  # so that bash counts the screen's characters, not bytes
+
+E2E_BINARY=$(realpath "${1:?usage: $0 path/to/pegwarren}")
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pegwarren-e2e.XXXXXX")
+E2E_SOCKET="pegwarren-e2e-$$-$RANDOM"
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+tmuxc() { tmux -L "$E2E_SOCKET" "$@"; }
+
+screen_text() { tmuxc capture-pane -p -t g 2>/dev/null; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the pane ---" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+pass() { echo "ok: $*"; }
+
+# start_pane COLUMNS LINES TERM [COMMAND...]: a fresh pane running the
+# command (the game when none is given) with that TERM, in a UTF-8 locale
+# unless E2E_LANG names another.
+start_pane() {
+  local columns=$1 lines=$2 term=$3
+  shift 3
+  [ $# -gt 0 ] || set -- "$E2E_BINARY"
+  tmuxc kill-server 2>/dev/null || true
+  rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
+  cat >"$E2E_DIR/tmux.conf" <<'CONF'
+set -g status off
+CONF
+  cat >"$E2E_DIR/run.sh" <<WRAPPER
+# Job control, as in an interactive shell: the program runs in its own
+# process group in the foreground, Ctrl-C and Ctrl-Z reach it alone, and a
+# stopped program is brought back with fg once the test asks for it. The
+# trap keeps this shell from ending itself when the program dies of Ctrl-C.
+set -m
+trap : INT
+stty -g >"$E2E_DIR/stty.before"
+"\$@"
+status=\$?
+while [ "\$status" = 148 ]; do
+  until [ -e "$E2E_DIR/continue" ]; do sleep 0.05; done
+  rm -f "$E2E_DIR/continue"
+  fg >/dev/null
+  status=\$?
+done
+echo "\$status" >"$E2E_DIR/status.part"
+stty -g >"$E2E_DIR/stty.after"
+mv "$E2E_DIR/status.part" "$E2E_DIR/status"
+# The pane stays alive, so its flags show the terminal the program left.
+exec sleep 3600
+WRAPPER
+  local command
+  command="env -u LC_ALL -u LC_CTYPE -u ESCDELAY TERM=$term LANG=${E2E_LANG:-C.UTF-8} bash $E2E_DIR/run.sh"
+  command+=$(printf ' %q' "$@")
+  tmuxc -f "$E2E_DIR/tmux.conf" new-session -d -s g -x "$columns" -y "$lines" "$command"
+}
+
+# wait_until DESCRIPTION COMMAND...: polls until the command succeeds.
+wait_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+screen_has() { screen_text | grep -qF -- "$1"; }
+wait_for_text() { wait_until "\"$1\" on the screen" screen_has "$1"; }
+
+# The text of LEN cells from screen column COL of pane row ROW (1-based).
+text_at() {
+  local column=$1 row=$2 length=$3 line
+  line=$(screen_text | sed -n "${row}p")
+  line=$(printf '%-200s' "$line")
+  printf '%s' "${line:column-1:length}"
+}
+
+text_at_is() { [ "$(text_at "$1" "$2" "${#3}")" = "$3" ]; }
+
+expect_text_at() {
+  text_at_is "$@" || fail "at column $1 row $2: wanted '$3', found '$(text_at "$1" "$2" "${#3}")'"
+}
+
+wait_for_text_at() { wait_until "'$3' at column $1 row $2" text_at_is "$@"; }
+
+# A tmux format of the pane, e.g. pane_flag alternate_on.
+pane_flag() { tmuxc display -p -t g "#{$1}"; }
+
+send_keys() { tmuxc send-keys -t g "$@"; }
+send_bytes() { tmuxc send-keys -t g -l "$1"; }
+resize_pane() { tmuxc resize-window -t g -x "$1" -y "$2"; }
+
+# The program under the wrapper, once it runs.
+program_pid() {
+  local wrapper
+  wrapper=$(pane_flag pane_pid)
+  pgrep -P "$wrapper" | head -n 1
+}
+
+# Brings a program stopped by Ctrl-Z back to the foreground, as fg does.
+continue_program() { touch "$E2E_DIR/continue"; }
+
+has_status() { [ -s "$E2E_DIR/status" ]; }
+wait_for_exit() {
+  wait_until "the program to end" has_status
+  cat "$E2E_DIR/status"
+}
+
+expect_status() {
+  local want=$1 got
+  got=$(wait_for_exit)
+  [ "$got" = "$want" ] || fail "exit status $got, wanted $want"
+}
+
+# The terminal as it was before the program: the same modes, the ordinary
+# screen, the cursor shown, keypad and mouse reports off.
+expect_terminal_restored() {
+  local context=$1
+  cmp -s "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" ||
+    fail "$context: tty modes changed: $(cat "$E2E_DIR/stty.before") -> $(cat "$E2E_DIR/stty.after")"
+  local flag
+  for flag in alternate_on keypad_flag mouse_any_flag mouse_all_flag mouse_button_flag \
+    mouse_standard_flag mouse_sgr_flag; do
+    [ "$(pane_flag "$flag")" = 0 ] || fail "$context: $flag still set after the program ended"
+  done
+  [ "$(pane_flag cursor_flag)" = 1 ] || fail "$context: the cursor is still hidden"
+}
+
+# The game's first wait, the cut for the deal.
+wait_for_first_prompt() {
+  wait_for_text_at 33 1 "Pegwarren "
+  wait_for_text_at 2 19 "Press space "
+}

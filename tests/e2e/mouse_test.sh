@@ -1,0 +1,56 @@
+# The mouse, where the terminal reports one: a left click passes a "Press
+# space " wait, whichever protocol the terminal uses; positions are the
+# driver's 8x8 pixel cells of the screen, wherever the screen sits; the
+# pointer follows the mouse in inverse video.
+source "$(dirname "$0")/lib.sh" "$@"
+
+sgr_press() { send_bytes $'\e[<'"$1;$2;$3M"; }    # button, column, row (1-based)
+sgr_release() { send_bytes $'\e[<'"$1;$2;$3m"; }
+x10_click() {                                       # left press and release
+  send_bytes $'\e[M'" $(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))")"
+  send_bytes $'\e[M'"#$(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))")"
+}
+
+# SGR reports (xterm): the right button does not pass the wait, the left does.
+start_pane 80 25 xterm-256color
+wait_for_first_prompt
+expect_text_at 2 17 "Press left mouse"
+sgr_press 2 40 19
+sgr_release 2 40 19
+sleep 0.7  # longer than the game's pause after a click, were it taken
+screen_has "My cut" && fail "the right button passed the wait"
+sgr_press 0 40 19
+sgr_release 0 40 19
+wait_for_text "My cut"
+pass "SGR left click passes the wait, right click does not"
+
+# X10 reports (tmux's own TERM).
+start_pane 80 25 tmux-256color
+wait_for_first_prompt
+x10_click 10 10
+wait_for_text "My cut"
+pass "X10 left click passes the wait"
+
+# Positions on a larger terminal, where the screen sits 10 columns in and 2
+# rows down: terminal cell (47, 21) is screen cell (37, 19), pixels 288, 144.
+probe=${PEGWARREN_KEY_PROBE:?PEGWARREN_KEY_PROBE names the key probe program}
+log="$E2E_DIR/codes"
+start_pane 100 30 xterm-256color "$probe" "$log"
+wait_for_text "Key probe ready, with a mouse"
+sgr_press 0 47 21
+sgr_release 0 47 21
+sgr_press 2 11 3
+sgr_release 2 11 3
+# Motion alone moves the pointer: terminal (50, 8) is screen (40, 6).
+send_bytes $'\e[<35;50;8M'
+pointer_on_row() { tmuxc capture-pane -p -e -t g | sed -n "$1p" | grep -qF $'\e[7m'; }
+wait_until "the pointer on row 8" pointer_on_row 8
+send_bytes $'\e[<35;50;12M'
+wait_until "the pointer on row 12" pointer_on_row 12
+pointer_on_row 8 && fail "the pointer's old cell is still inverted"
+send_keys q
+expect_status 0
+got=$(grep mouse "$log" | tr '\n' ',')
+[ "$got" = "mouse 288 144 1,mouse 0 0 2," ] || fail "mouse readings: $got"
+expect_terminal_restored "after the mouse"
+pass "positions translated on a centred screen, pointer follows motion"

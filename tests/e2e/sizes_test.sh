@@ -1,0 +1,43 @@
+# Terminals of other sizes: an 80x24 one shows the whole screen but its
+# row 24 (which the game only clears), a larger one shows it centred, and a
+# smaller one says what it needs and holds the game until it gets it.
+source "$(dirname "$0")/lib.sh" "$@"
+
+# 80x24: rows 1-23 in place, the function key line (row 25) on the last row.
+start_pane 80 24 tmux-256color
+wait_for_first_prompt
+expect_text_at 2 9 "Cut for dealer"
+expect_text_at 7 24 " F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT "
+pass "80x24 shows rows 1-23 and 25"
+
+# Growing the window shows the screen centred; shrinking it back redraws.
+resize_pane 100 30
+wait_for_text_at 43 3 "Pegwarren "
+expect_text_at 12 21 "Press space "
+expect_text_at 17 27 " F1-HELP "
+resize_pane 80 25
+wait_for_text_at 33 1 "Pegwarren "
+expect_text_at 7 25 " F1-HELP "
+pass "a larger terminal shows the screen centred"
+
+# Too small from the start: the message, and the game held. A space typed
+# meanwhile waits, and passes the prompt once the screen can be shown.
+start_pane 80 23 tmux-256color
+wait_for_text "Pegwarren needs a terminal of at least 80x24; this one is 80x23."
+send_keys Space
+sleep 0.7  # longer than the game's pause after a space, were it taken now
+screen_has "Pegwarren needs a terminal" || fail "the message went while still too small"
+resize_pane 80 25
+wait_for_text "My cut"
+expect_text_at 33 1 "Pegwarren "
+pass "too small: message, then the game after resizing, with the key kept"
+
+# Shrinking mid-game and growing again.
+resize_pane 70 20
+wait_for_text "this one is 70x20."
+resize_pane 80 25
+wait_for_text "My cut"
+expect_text_at 7 25 " F1-HELP "
+send_keys Space
+wait_for_text "deal"
+pass "shrinking mid-game shows the message, growing redraws the game"

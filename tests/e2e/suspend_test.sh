@@ -1,0 +1,39 @@
+# Ctrl-Z stops the game with the terminal usable (its modes, the ordinary
+# screen, no mouse reports); continued, the game redraws itself and takes
+# keys and clicks as before.
+source "$(dirname "$0")/lib.sh" "$@"
+
+process_state() { awk '{print $3}' "/proc/$1/stat" 2>/dev/null; }
+is_stopped() { [ "$(process_state "$1")" = T ]; }
+tty_as_before() { [ "$(stty -g -F "$(pane_flag pane_tty)")" = "$(cat "$E2E_DIR/stty.before")" ]; }
+left_alone() { [ "$(pane_flag alternate_on)$(pane_flag mouse_any_flag)$(pane_flag mouse_all_flag)" = 000 ]; }
+back_on() {
+  [ "$(pane_flag alternate_on)$(pane_flag cursor_flag)" = 10 ] &&
+    [ "$(pane_flag mouse_sgr_flag)$(pane_flag mouse_all_flag)" = 11 ]
+}
+
+start_pane 80 25 xterm-256color
+wait_for_first_prompt
+pid=$(program_pid)
+back_on || fail "the game's terminal modes are not on"
+
+send_keys C-z
+wait_until "the game to stop" is_stopped "$pid"
+wait_until "the tty modes as before" tty_as_before
+wait_until "the ordinary screen, mouse reports off" left_alone
+pass "Ctrl-Z leaves the terminal usable"
+
+continue_program
+wait_until "the alternate screen, the hidden cursor and the mouse reports back" back_on
+wait_for_first_prompt
+expect_text_at 7 25 " F1-HELP "
+send_bytes $'\e[<0;40;19M\e[<0;40;19m'
+wait_for_text "My cut"
+send_keys F10
+wait_for_text "About to Quit"
+send_keys F10 F10
+wait_for_text "another game"
+send_keys n
+expect_status 0
+expect_terminal_restored "after a stop and a continue"
+pass "continued, the game redraws and takes clicks and keys"

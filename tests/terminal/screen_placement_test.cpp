@@ -1,0 +1,76 @@
+#include "terminal/screen_placement.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/text_screen.h"
+
+namespace pegwarren {
+namespace {
+
+TEST(PlaceScreenTest, CentresFitsOrRefuses) {
+  struct Case {
+    int columns, lines;
+    bool fits;
+    int left, top;
+    bool leaves_out_row_24;
+  };
+  const Case cases[] = {
+      {80, 25, true, 0, 0, false},  {80, 24, true, 0, 0, true},   {100, 30, true, 10, 2, false},
+      {81, 26, true, 0, 0, false},  {120, 24, true, 20, 0, true}, {79, 25, false, 0, 0, false},
+      {80, 23, false, 0, 0, false}, {0, 0, false, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const ScreenPlacement p = PlaceScreen(c.columns, c.lines);
+    EXPECT_EQ(p.fits, c.fits) << c.columns << "x" << c.lines;
+    if (!c.fits) continue;
+    EXPECT_EQ(p.left, c.left) << c.columns << "x" << c.lines;
+    EXPECT_EQ(p.top, c.top) << c.columns << "x" << c.lines;
+    EXPECT_EQ(p.leaves_out_row_24, c.leaves_out_row_24) << c.columns << "x" << c.lines;
+  }
+}
+
+TEST(PlaceScreenTest, TwentyFourLinesShowRowsOneToTwentyThreeAndTwentyFive) {
+  const ScreenPlacement p = PlaceScreen(80, 24);
+  EXPECT_EQ(p.TerminalRow(1), 0);
+  EXPECT_EQ(p.TerminalRow(23), 22);
+  EXPECT_EQ(p.TerminalRow(24), -1);
+  EXPECT_EQ(p.TerminalRow(25), 23);
+  EXPECT_EQ(p.TerminalRow(0), -1);
+  EXPECT_EQ(p.TerminalRow(26), -1);
+}
+
+TEST(PlaceScreenTest, NothingIsShownOnATooSmallTerminal) {
+  const ScreenPlacement p = PlaceScreen(70, 20);
+  for (int row = 1; row <= kScreenHeight; ++row) EXPECT_EQ(p.TerminalRow(row), -1) << row;
+}
+
+TEST(PlaceScreenTest, MouseCellsAreTheScreenCellsDrawnThere) {
+  // Wherever a screen cell is drawn, a mouse report from that terminal cell
+  // names it again.
+  for (auto [columns, lines] : {std::pair{80, 25}, {80, 24}, {100, 30}, {91, 40}}) {
+    const ScreenPlacement p = PlaceScreen(columns, lines);
+    for (int y = 1; y <= kScreenHeight; ++y) {
+      const int row = p.TerminalRow(y);
+      if (row < 0) continue;
+      for (int x = 1; x <= kScreenWidth; ++x) {
+        const ScreenCellIndex cell = p.ScreenCellAt(p.TerminalColumn(x), row);
+        ASSERT_EQ(cell, (ScreenCellIndex{x - 1, y - 1})) << columns << "x" << lines;
+      }
+    }
+  }
+}
+
+TEST(PlaceScreenTest, MouseOffTheScreenIsHeldAtItsEdge) {
+  const ScreenPlacement p = PlaceScreen(100, 30);
+  EXPECT_EQ(p.ScreenCellAt(0, 0), (ScreenCellIndex{0, 0}));
+  EXPECT_EQ(p.ScreenCellAt(99, 29), (ScreenCellIndex{79, 24}));
+  EXPECT_EQ(p.ScreenCellAt(-5, 500), (ScreenCellIndex{0, 24}));
+}
+
+TEST(TooSmallMessageTest, NamesTheSizeNeededAndTheSizeThere) {
+  EXPECT_EQ(TooSmallMessage(70, 20),
+            "Pegwarren needs a terminal of at least 80x24; this one is 70x20.");
+}
+
+}  // namespace
+}  // namespace pegwarren
