@@ -146,8 +146,22 @@ expect_terminal_restored() {
   [ "$(pane_flag cursor_flag)" = 1 ] || fail "$context: the cursor is still hidden"
 }
 
-# The game's first wait, the cut for the deal.
-wait_for_first_prompt() {
+# The welcome screen: colour, then start the game without the rules.
+pass_welcome() {
+  wait_for_text "WELCOME TO PEGWARREN"
+  send_bytes c
+  wait_for_text "Any other letter key to start game"
+  send_bytes x
+}
+
+# The game table at a "Press space " wait.
+wait_for_table_prompt() {
   wait_for_text_at 33 1 "Pegwarren "
   wait_for_text_at 2 19 "Press space "
+}
+
+# The game's first wait, the cut for the deal, past the welcome screen.
+wait_for_first_prompt() {
+  pass_welcome
+  wait_for_table_prompt
 }

@@ -20,10 +20,12 @@ wait_for_text_at 33 1 "Pegwarren "
 expect_text_at 7 25 " F1-HELP "
 pass "a larger terminal shows the screen centred"
 
-# Too small from the start: the message, and the game held. A space typed
-# meanwhile waits, and passes the prompt once the screen can be shown.
+# Too small from the start: the message, and the game held. Keys typed
+# meanwhile (the welcome screen's two answers and a space) wait, and are
+# taken in order once the screen can be shown.
 start_pane 80 23 tmux-256color
 wait_for_text "Pegwarren needs a terminal of at least 80x24; this one is 80x23."
+send_bytes cx
 send_keys Space
 sleep 0.7  # longer than the game's pause after a space, were it taken now
 screen_has "Pegwarren needs a terminal" || fail "the message went while still too small"

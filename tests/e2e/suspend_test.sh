@@ -25,7 +25,7 @@ pass "Ctrl-Z leaves the terminal usable"
 
 continue_program
 wait_until "the alternate screen, the hidden cursor and the mouse reports back" back_on
-wait_for_first_prompt
+wait_for_table_prompt
 expect_text_at 7 25 " F1-HELP "
 send_bytes $'\e[<0;40;19M\e[<0;40;19m'
 wait_for_text "My cut"
