@@ -15,16 +15,37 @@ trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
 
 tmux -L "$socket" -f /dev/null new-session -d -s g -x 80 -y 25 \
   "env TERM=xterm-256color LANG=C.UTF-8 $binary"
-for _ in $(seq 200); do
-  tmux -L "$socket" capture-pane -p -t g | grep -qF "Press space " && break
-  sleep 0.05
-done
+wait_for() {
+  for _ in $(seq 200); do
+    tmux -L "$socket" capture-pane -p -t g | grep -qF "$1" && return 0
+    sleep 0.05
+  done
+  echo "timed out waiting for '$1'" >&2
+  exit 1
+}
+# Past the welcome screen (colour, no rules) to the cut's first pause.
+wait_for "WELCOME TO PEGWARREN"
+tmux -L "$socket" send-keys -t g -l c
+wait_for "Any other letter key"
+tmux -L "$socket" send-keys -t g -l x
+wait_for "Press space "
 pid=$(tmux -L "$socket" display -p -t g '#{pane_pid}')
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$seconds"
-after=$(ticks)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-  'BEGIN { printf "idle CPU over %d s at a prompt: %d ticks = %.3f%% of a core\n", s, t, 100 * t / hz / s }'
+measure() {
+  local before after
+  before=$(ticks)
+  sleep "$seconds"
+  after=$(ticks)
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v w="$1" \
+    'BEGIN { printf "idle CPU over %d s at %s: %d ticks = %.3f%% of a core\n", s, w, t, 100 * t / hz / s }'
+}
+measure 'a "Press space " pause'
+# On to the first card prompt of the deal (a card dialogue's wait).
+for _ in 1 2 3; do
+  tmux -L "$socket" send-keys -t g Space
+  sleep 0.8
+done
+wait_for "which is the first"
+measure "the discard prompt"
 grep -E 'VmHWM' "/proc/$pid/status" | awk '{ printf "peak resident set (VmHWM): %s %s\n", $2, $3 }'

@@ -5,10 +5,13 @@
 
 Runs the program on a pseudo-terminal of 80x25 (TERM=xterm-256color, a
 UTF-8 locale) and reads everything it writes, with timestamps. Reports the
-time from start to the first full screen (the first "Press space " prompt,
-once the output has settled), the bytes of that screen, the bytes of one
-status-line redraw (F3 twice: the line appears with "SOUND OFF", then is
-redrawn with "SOUND ON") and of one step of the game (space: the cut cards appear), then quits.
+time from start to the first full screen (the welcome screen, once the
+output has settled) and its bytes, the bytes of the first game screen (the
+cut's "Press space " prompt), the bytes of one status-line redraw (F3 twice:
+the line appears with "SOUND OFF", then is redrawn with "SOUND ON"), the
+time from a key press to the first byte of the screen's answer (F3 at a
+pause, which the game answers at once), and the bytes of one step of the
+game (space: the cut cards appear); then it quits.
 """
 import fcntl
 import os
@@ -53,10 +56,27 @@ def main():
         os.execve(binary, [binary], env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
 
-    first, settled = read_until_quiet(fd, b"Press space ")
+    first, settled = read_until_quiet(fd, b"WELCOME TO PEGWARREN")
     print(f"start to first full screen: {(settled - started) * 1000:.1f} ms "
-          f"(the last byte of the first screen)")
-    print(f"bytes of the first full screen: {len(first)}")
+          f"(the last byte of the welcome screen)")
+    print(f"bytes of the first full screen (welcome): {len(first)}")
+    os.write(fd, b"c")
+    read_until_quiet(fd, b"start game")
+    os.write(fd, b"x")
+    table, _ = read_until_quiet(fd, b"Press space ")
+    print(f"bytes of the first game screen: {len(table)}")
+
+    latencies = []
+    for _ in range(10):
+        sent = time.monotonic()
+        os.write(fd, b"\033OR")  # F3
+        ready, _, _ = select.select([fd], [], [], 5)
+        if ready:
+            latencies.append((time.monotonic() - sent) * 1000)
+        read_until_quiet(fd)
+    latencies.sort()
+    print(f"key press to screen update (F3 at a pause, 10 presses): "
+          f"median {latencies[len(latencies) // 2]:.2f} ms, worst {latencies[-1]:.2f} ms")
 
     os.write(fd, b"\033OR")  # F3: the status line's first drawing
     status, _ = read_until_quiet(fd, b"OFF")
