@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/match.h"
+#include "support/deck_script.h"
 #include "support/event_storm.h"
 #include "support/harness.h"
 
@@ -31,6 +32,34 @@ TEST(EventStorms, APasteIsNeverLostOrReordered) {
   h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_TRUE(h.console.ScriptDone());
+}
+
+}  // namespace
+}  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// Keys typed while the game deals and pauses wait their turn: the two
+// discards typed ahead of their prompts still land in the crib.
+TEST(EventStorms, DiscardsTypedDuringTheDealPauseAreKept) {
+  testing::Harness h(11);
+  h.console.Type("cx");          // the welcome screen
+  h.console.Type("  ");          // the cut
+  h.console.TypeAhead(" 2s3s");  // "Your deal"/"My deal", then both discards at once
+  // The cut (the computer's ace deals), then the person's six, the
+  // computer's six and the turn-up.
+  testing::StackTheDeck(h, {"KS", "AC", "2S", "3S", "4S", "5S", "6S", "7S", "8H", "9H", "TH", "JH",
+                            "QH", "KH", "AD"});
+  std::string crib;
+  h.console.BeforeEachStep([&](ScriptedConsole&) {
+    if (h.game.CardRows[Crib][4].pips == 0 || !crib.empty()) return;
+    for (int slot = 1; slot <= 4; ++slot) crib += h.game.CardRows[Crib][slot].Name() + " ";
+  });
+  h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
+  RunProgram(h.game);
+  EXPECT_NE(crib.find("2S"), std::string::npos) << crib;
+  EXPECT_NE(crib.find("3S"), std::string::npos) << crib;
 }
 
 }  // namespace
