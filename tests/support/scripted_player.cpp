@@ -95,6 +95,7 @@ void ScriptedPlayer::Answer(ScriptedConsole& console, const std::string& keys) {
 
 void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
   if (console.StepsLeft() > 0) return;  // the person is still typing
+  if (stop_ && stop_(console)) return;
   const std::string screen = console.TextDump();
   same_prompt_count_ = screen == last_prompt_ ? same_prompt_count_ + 1 : 0;
   last_prompt_ = screen;

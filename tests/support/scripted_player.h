@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class ScriptedPlayer {
   // Plays `games` games and then declines another.
   ScriptedPlayer(Harness& harness, int games);
   const MatchReport& Report() const { return report_; }
+  // Leaves the first prompt for which `stop` holds unanswered, so the
+  // script ends there with that screen on the console.
+  void StopWhen(std::function<bool(const ScriptedConsole&)> stop) { stop_ = std::move(stop); }
 
  private:
   void OnPrompt(ScriptedConsole& console);
@@ -56,6 +60,7 @@ class ScriptedPlayer {
   void CheckScoresOnlyGrow();
 
   Harness& h_;
+  std::function<bool(const ScriptedConsole&)> stop_;
   int games_left_;
   MatchReport report_;
   std::array<int, 3> last_scores_{};
