@@ -9,15 +9,14 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #ifdef __linux__
 #include <linux/kd.h>
 #include <sys/ioctl.h>
 #endif
 
+#include "terminal/curses_input.h"
 #include "terminal/game_seed.h"
-#include "terminal/key_map.h"
 #include "terminal/speaker.h"
 #include "terminal/terminal_guard.h"
 #include "terminal/terminfo.h"
@@ -38,7 +37,6 @@ constexpr int kWaitSliceMs = 1000;
 // mean the input has ended even where poll cannot tell.
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
 constexpr int kEscapeDelayMs = 25;
-constexpr std::size_t kKeyQueueCapacity = 4096;
 
 enum Taken { kNothing = 0, kKey = 1, kMouseReport = 2 };
 
@@ -112,8 +110,7 @@ std::optional<std::string> TerminalConsole::Open() {
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();
 
-  mouse_mask_ = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
-                BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
+  mouse_mask_ = CursesMouseMask();
   const mmask_t granted = mousemask(static_cast<mmask_t>(mouse_mask_), nullptr);
   // Presses at once, not held back to be merged into clicks.
   mouseinterval(0);
@@ -228,18 +225,9 @@ int TerminalConsole::TakeInput(int timeout_ms) {
     if (status == KEY_CODE_YES && key == KEY_RESIZE) {
       Resized();
     } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-      if (TakeMouseReports()) taken |= kMouseReport;
-    } else {
-      const PcKeyCodes codes = status == KEY_CODE_YES
-                                   ? TranslateNamedKey(keyname(static_cast<int>(key)))
-                                   : TranslateCharacter(static_cast<char32_t>(key));
-      // Like a PC's keyboard buffer, the queue has an end (a huge paste
-      // must not grow it without bound); a key that does not fit is
-      // dropped whole, never half of its two codes.
-      if (!codes.empty() && keys_.size() + codes.size() <= kKeyQueueCapacity) {
-        keys_.insert(keys_.end(), codes.begin(), codes.end());
-        taken |= kKey;
-      }
+      if (TakeCursesMouseReports(placement_, mouse_)) taken |= kMouseReport;
+    } else if (QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_)) {
+      taken |= kKey;
     }
     wait_ms = 0;  // and whatever followed it at once
   }
@@ -255,43 +243,6 @@ void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
   const bool hung_up =
       poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
   if (hung_up || ++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
-}
-
-bool TerminalConsole::TakeMouseReports() {
-  // curses hands out the newest report first; the driver wants them in the
-  // order they happened.
-  std::vector<MEVENT> reports;
-  MEVENT report;
-  while (reports.size() < 256 && getmouse(&report) == OK) reports.push_back(report);
-  if (reports.empty() || !placement_.fits) return false;  // nowhere to point
-  struct ButtonBits {
-    mmask_t pressed, released, clicked;
-    MouseDriver::Button button;
-  };
-  constexpr mmask_t kClicks1 = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
-  constexpr mmask_t kClicks2 = BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED;
-  constexpr mmask_t kClicks3 = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED;
-  const ButtonBits buttons[] = {
-      {BUTTON1_PRESSED, BUTTON1_RELEASED, kClicks1, MouseDriver::kLeft},
-      {BUTTON2_PRESSED, BUTTON2_RELEASED, kClicks2, MouseDriver::kMiddle},
-      {BUTTON3_PRESSED, BUTTON3_RELEASED, kClicks3, MouseDriver::kRight},
-  };
-  for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
-    const ScreenCellIndex cell = placement_.ScreenCellAt(it->x, it->y);
-    bool button_report = false;
-    for (const auto& bits : buttons) {
-      if ((it->bstate & (bits.pressed | bits.clicked)) != 0) {
-        mouse_.Press(bits.button, cell.column, cell.row);
-        button_report = true;
-      }
-      if ((it->bstate & (bits.released | bits.clicked)) != 0) {
-        mouse_.Release(bits.button, cell.column, cell.row);
-        button_report = true;
-      }
-    }
-    if (!button_report) mouse_.Move(cell.column, cell.row);
-  }
-  return true;
 }
 
 void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) {

@@ -72,7 +72,6 @@ class TerminalConsole : public Console {
   // everything that follows at once. Says whether keys (1) or mouse reports
   // (2) came.
   int TakeInput(int timeout_ms);
-  bool TakeMouseReports();
   void NoteEmptyRead(int timeout_ms, Clock::duration waited);
   // Waits until the deadline, taking input as it comes; stops early when
   // stop_on_input and a key or report the game can use has arrived.

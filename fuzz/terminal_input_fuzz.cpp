@@ -1,0 +1,276 @@
+// Fuzz target: arbitrary bytes as a terminal sends them (escape sequences of
+// function and cursor keys, mouse reports, UTF-8 good and bad, a lone Esc,
+// sequences cut short), decoded by curses itself and taken on into PC key
+// codes and mouse driver events by the same functions the terminal back end
+// uses. A crash, a read that never returns, a key code the game cannot take,
+// a function key nobody pressed, an overfull queue or a pointer off the
+// screen is a finding.
+//
+// The first byte of an input chooses the terminal type (and so the mouse
+// protocol: SGR reports for xterm-256color, X10 reports for tmux-256color),
+// the terminal's size and whether the pointer is held in the game's range
+// for the hand row. The rest is what the terminal sends.
+#include <curses.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "screen/mouse_driver.h"
+#include "terminal/curses_input.h"
+#include "terminal/screen_placement.h"
+#include "terminal/terminfo.h"
+
+namespace {
+
+using pegwarren::MouseDriver;
+using pegwarren::ScreenPlacement;
+
+[[noreturn]] void Finding(const char* what) {
+  std::fprintf(stderr, "terminal input finding: %s\n", what);
+  std::abort();
+}
+
+// The function keys the game acts on, with the capability that sends each.
+struct ActedOnKey {
+  int scan;
+  const char* capability;
+};
+constexpr ActedOnKey kActedOnKeys[] = {
+    {59, "kf1"}, {60, "kf2"}, {61, "kf3"}, {62, "kf4"}, {68, "kf10"},
+};
+
+struct Terminal {
+  const char* type = nullptr;
+  SCREEN* screen = nullptr;
+  int read_fd = -1;
+  int write_fd = -1;
+  bool sgr_mouse = false;  // the terminal reports the mouse in SGR form
+  std::string acted_on_sequences[std::size(kActedOnKeys)];
+};
+
+constexpr const char* kTerminalTypes[] = {"xterm-256color", "tmux-256color"};
+Terminal terminals[std::size(kTerminalTypes)];
+
+// With PEGWARREN_SHOW_DECODED set, each run prints what it decoded, for
+// looking at a finding or a seed by hand.
+bool show_decoded = false;
+
+// Starts curses on one end of a pipe. A pipe takes the whole input at once
+// and, like a terminal in raw mode, hands on every byte as it is. Its read
+// end does not block: curses reads the rest of a mouse report straight from
+// the descriptor and would otherwise wait for ever on a report cut short.
+void Start(Terminal& terminal) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) Finding("no pipe");
+  terminal.read_fd = fds[0];
+  terminal.write_fd = fds[1];
+  FILE* input = fdopen(terminal.read_fd, "r");
+  FILE* output = std::fopen("/dev/null", "w");
+  if (input == nullptr || output == nullptr) Finding("cannot open the pipe or /dev/null");
+  terminal.screen = newterm(terminal.type, output, input);
+  if (terminal.screen == nullptr) Finding("no terminal description");
+  set_term(terminal.screen);
+  // As the back end sets curses up (the tty modes do not apply to a pipe).
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  // Every byte is in the pipe before the first read, so curses never needs
+  // to wait for the rest of a sequence; a wait would only cost time at the
+  // end of an input.
+  set_escdelay(0);
+  mousemask(static_cast<mmask_t>(pegwarren::CursesMouseMask()), nullptr);
+  mouseinterval(0);
+  if (has_mouse() == FALSE) Finding("curses reports no mouse");
+  terminal.sgr_mouse = pegwarren::CapabilityBytes("kmous") == "\033[<";
+  for (std::size_t i = 0; i < std::size(kActedOnKeys); ++i) {
+    terminal.acted_on_sequences[i] = pegwarren::CapabilityBytes(kActedOnKeys[i].capability);
+    if (terminal.acted_on_sequences[i].empty()) Finding("a function key without a sequence");
+  }
+}
+
+int BytesWaiting(int fd) {
+  int count = 0;
+  return ioctl(fd, FIONREAD, &count) == 0 ? count : 0;
+}
+
+// Empties curses' buffers and the pipe of what an earlier input left.
+void Forget(const Terminal& terminal) {
+  flushinp();
+  MEVENT report;
+  while (getmouse(&report) == OK) {
+  }
+  char scrap[4096];
+  while (read(terminal.read_fd, scrap, sizeof scrap) > 0) {
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The codes must read as the game reads a PC keyboard: ordinary codes 1 to
+// 255, or 0 and then a scan code 1 to 255. The function keys the game acts
+// on may appear only when their sequences were sent.
+void CheckKeys(const std::deque<int>& keys, const Terminal& terminal, std::string_view sent) {
+  if (keys.size() > pegwarren::kKeyQueueCapacity) Finding("the key queue grew past its end");
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const int code = keys[i];
+    if (code < 0 || code > 255) Finding("a key code outside 0-255");
+    if (code != 0) continue;
+    if (++i == keys.size()) Finding("a 0 without its scan code");
+    const int scan = keys[i];
+    if (scan < 1 || scan > 255) Finding("a scan code outside 1-255");
+    for (std::size_t k = 0; k < std::size(kActedOnKeys); ++k) {
+      if (scan == kActedOnKeys[k].scan &&
+          sent.find(terminal.acted_on_sequences[k]) == std::string_view::npos) {
+        Finding("a function key the game acts on, but its sequence was never sent");
+      }
+    }
+  }
+}
+
+struct MouseRange {
+  int x_min, x_max, y_min, y_max;
+};
+// The driver's whole 80x25 grid, and the hand row the card dialogues hold
+// the pointer on.
+constexpr MouseRange kWholeScreen = {0, 639, 0, 199};
+constexpr MouseRange kHandRow = {280, 408, 144, 144};
+
+void CheckMouse(MouseDriver& mouse, const MouseRange& range, bool show) {
+  if ((mouse.Held() & ~7u) != 0) Finding("a button held that the driver does not have");
+  std::int16_t x = 0, y = 0, buttons = 0;
+  mouse.Read(x, y, buttons);
+  if (show) std::fprintf(stderr, "mouse reads x %d y %d buttons %d\n", x, y, buttons);
+  if (x < range.x_min || x > range.x_max || y < range.y_min || y > range.y_max) {
+    Finding("the pointer left its range");
+  }
+  // A cell of the 80x25 screen, at its top left pixel.
+  if (x % 8 != 0 || y % 8 != 0 || x / 8 > 79 || y / 8 > 24) Finding("the pointer is off a cell");
+  if ((buttons & ~7) != 0) Finding("the driver reads a button it does not have");
+}
+
+// curses 6.4 keeps the numbers of an SGR mouse report in an array of nine
+// and writes past its end when a report has more (stack smashing: the
+// program aborts). A terminal never sends such a report, but typed or
+// pasted bytes can. The fault is in curses, so inputs that would reach it
+// are left out here. This follows how curses reads a report after its
+// "ESC [ <": digits and semicolons make numbers, control bytes are skipped,
+// a final byte (@ to ~) ends it, and it reads no more than 77 bytes.
+bool OverrunsCursesSgrNumbers(std::string_view sent) {
+  constexpr std::string_view kReportStart = "\033[<";
+  constexpr int kNumbers = 9;
+  constexpr int kMostBytes = 77;
+  for (std::size_t start = sent.find(kReportStart); start != std::string_view::npos;
+       start = sent.find(kReportStart, start + 1)) {
+    int number = -1;
+    bool between = true;  // at the start or just after a semicolon
+    int bytes = 0;
+    for (std::size_t i = start + kReportStart.size(); i < sent.size() && bytes < kMostBytes; ++i) {
+      const auto c = static_cast<unsigned char>(sent[i]);
+      if (c < 32 || c > 126) continue;
+      ++bytes;
+      if (c >= '0' && c <= '9') {
+        if (between) ++number;
+        between = false;
+        if (number >= kNumbers) return true;
+      } else if (c == ';') {
+        if (between) ++number;
+        between = true;
+      } else if (c >= '@' && c <= '~') {
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+struct TerminalSize {
+  int columns, lines;
+};
+// Exact, one row short, larger (the screen centred), and too small (where
+// reports are ignored).
+constexpr TerminalSize kSizes[] = {{80, 25}, {80, 24}, {132, 43}, {79, 30}};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  std::setlocale(LC_ALL, "C.UTF-8");
+  show_decoded = std::getenv("PEGWARREN_SHOW_DECODED") != nullptr;
+  for (std::size_t i = 0; i < std::size(terminals); ++i) {
+    terminals[i].type = kTerminalTypes[i];
+    Start(terminals[i]);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0 || size > 32768) return 0;  // the pipe must take it all at once
+  const std::uint8_t choice = data[0];
+  const std::string_view sent(reinterpret_cast<const char*>(data + 1), size - 1);
+  Terminal& terminal = terminals[choice & 1];
+  if (terminal.sgr_mouse && OverrunsCursesSgrNumbers(sent)) return -1;  // not ours to find
+  const ScreenPlacement placement =
+      pegwarren::PlaceScreen(kSizes[(choice >> 1) & 3].columns, kSizes[(choice >> 1) & 3].lines);
+  const MouseRange& range = (choice & 8) != 0 ? kHandRow : kWholeScreen;
+
+  set_term(terminal.screen);
+  Forget(terminal);
+  if (!WriteAll(terminal.write_fd, sent)) Finding("the pipe did not take the input");
+
+  std::deque<int> keys;
+  MouseDriver mouse;
+  mouse.SetXRange(range.x_min, range.x_max);
+  mouse.SetYRange(range.y_min, range.y_max);
+
+  // Each read takes at least one byte or gives back one that was pushed
+  // back, so the input ends in a bounded number of reads. curses gives up
+  // on a broken character with an empty read while bytes still wait, so the
+  // drain ends only at an empty read with nothing left in the pipe.
+  const std::size_t read_limit = 4 * size + 64;
+  int empty_reads = 0;
+  for (std::size_t reads = 0;; ++reads) {
+    if (reads > read_limit) Finding("reading the input does not end");
+    wtimeout(stdscr, 0);
+    wint_t key = 0;
+    const int status = wget_wch(stdscr, &key);
+    if (status == ERR) {
+      if (BytesWaiting(terminal.read_fd) > 0) continue;
+      if (++empty_reads == 2) break;
+      continue;
+    }
+    empty_reads = 0;
+    if (status == KEY_CODE_YES && key == KEY_MOUSE) {
+      const bool taken = pegwarren::TakeCursesMouseReports(placement, mouse);
+      if (taken && !placement.fits) Finding("a report taken while the screen does not fit");
+      if (show_decoded) std::fprintf(stderr, "mouse report: held %u\n", mouse.Held());
+      CheckMouse(mouse, range, show_decoded);
+    } else if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+      // Not from the bytes; the back end places the screen again.
+    } else {
+      pegwarren::QueueCursesKey(status, static_cast<std::uint32_t>(key), keys);
+    }
+  }
+  if (show_decoded) {
+    std::fprintf(stderr, "%s, %dx%d, keys:", terminal.type, placement.columns, placement.lines);
+    for (const int code : keys) std::fprintf(stderr, " %d", code);
+    std::fprintf(stderr, "\n");
+  }
+  CheckKeys(keys, terminal, sent);
+  CheckMouse(mouse, range, show_decoded);
+  return 0;
+}

@@ -1,0 +1,68 @@
+#include "terminal/curses_input.h"
+
+#include <curses.h>
+
+#include <vector>
+
+#include "terminal/key_map.h"
+
+namespace pegwarren {
+
+unsigned long CursesMouseMask() {
+  return BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+         BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
+}
+
+bool QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys) {
+  PcKeyCodes codes;
+  if (status == KEY_CODE_YES) {
+    // curses has no name for some codes inside its key range.
+    const char* name = keyname(static_cast<int>(key));
+    if (name == nullptr) return false;
+    codes = TranslateNamedKey(name);
+  } else {
+    codes = TranslateCharacter(static_cast<char32_t>(key));
+  }
+  if (codes.empty() || keys.size() + codes.size() > kKeyQueueCapacity) return false;
+  keys.insert(keys.end(), codes.begin(), codes.end());
+  return true;
+}
+
+bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse) {
+  // curses hands out the newest report first; the driver wants them in the
+  // order they happened.
+  std::vector<MEVENT> reports;
+  MEVENT report;
+  while (reports.size() < 256 && getmouse(&report) == OK) reports.push_back(report);
+  if (reports.empty() || !placement.fits) return false;  // nowhere to point
+  struct ButtonBits {
+    mmask_t pressed, released, clicked;
+    MouseDriver::Button button;
+  };
+  constexpr mmask_t kClicks1 = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
+  constexpr mmask_t kClicks2 = BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED;
+  constexpr mmask_t kClicks3 = BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED;
+  const ButtonBits buttons[] = {
+      {BUTTON1_PRESSED, BUTTON1_RELEASED, kClicks1, MouseDriver::kLeft},
+      {BUTTON2_PRESSED, BUTTON2_RELEASED, kClicks2, MouseDriver::kMiddle},
+      {BUTTON3_PRESSED, BUTTON3_RELEASED, kClicks3, MouseDriver::kRight},
+  };
+  for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+    const ScreenCellIndex cell = placement.ScreenCellAt(it->x, it->y);
+    bool button_report = false;
+    for (const auto& bits : buttons) {
+      if ((it->bstate & (bits.pressed | bits.clicked)) != 0) {
+        mouse.Press(bits.button, cell.column, cell.row);
+        button_report = true;
+      }
+      if ((it->bstate & (bits.released | bits.clicked)) != 0) {
+        mouse.Release(bits.button, cell.column, cell.row);
+        button_report = true;
+      }
+    }
+    if (!button_report) mouse.Move(cell.column, cell.row);
+  }
+  return true;
+}
+
+}  // namespace pegwarren
