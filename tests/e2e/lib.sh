@@ -33,6 +33,8 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
+process_gone() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+
 # start_pane COLUMNS LINES TERM [COMMAND...]: a fresh pane running the
 # command (the game when none is given) with that TERM, in a UTF-8 locale
 # unless E2E_LANG names another.
@@ -40,7 +42,13 @@ start_pane() {
   local columns=$1 lines=$2 term=$3
   shift 3
   [ $# -gt 0 ] || set -- "$E2E_BINARY"
+  # The previous pane's server must be gone before a new one takes the
+  # socket: a client that reaches a server still shutting down fails with
+  # "server exited unexpectedly".
+  local old_server
+  old_server=$(tmuxc display -p '#{pid}' 2>/dev/null) || old_server=""
   tmuxc kill-server 2>/dev/null || true
+  [ -z "$old_server" ] || wait_until "the previous tmux server to end" process_gone "$old_server"
   rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
@@ -299,13 +307,6 @@ snapshot_cards() {
     esac
   done
   CARDS=("${CARDS[@],,}")
-}
-
-# cards_on_row ROW COUNT: the same, printed on one line from a fresh capture.
-cards_on_row() {
-  take_snapshot
-  snapshot_cards "$1" "$2"
-  echo "${CARDS[*]}"
 }
 
 # pip_value NAME: sets REPLY to the pip value of a card named as

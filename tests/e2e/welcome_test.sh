@@ -88,28 +88,41 @@ screen_has "This is the" && fail "the tour's text is still on the screen"
 screen_has "Help messages appear here" && fail "the tour's help text is still on the screen"
 pass "the tour gives way to the cut"
 
-# Black and white: the rules page is all white; a right click at the second
-# wait starts the game without the rules (xterm's SGR mouse reports).
+# Black and white on xterm (SGR mouse reports): the same rows, every line
+# white, the rules page too; a button ends the rules page.
 start_pane 80 25 xterm-256color
 wait_for_text "WELCOME TO PEGWARREN"
 send_bytes A
 wait_for_text "Any other letter key to start game"
-for row in 9 14 19; do expect_style_at 16 $row "fg=$white bg=$black"; done
+expect_row 16 "              or press left hand mouse button to read rules,"
+expect_row 17 "                 press right hand button to start game."
+expect_row 19 "            The right hand mouse button is used to select cards."
+expect_row 20 "            The left hand mouse button to progress the game."
+for row in 9 14 16 19; do expect_style_at 16 $row "fg=$white bg=$black"; done
+send_bytes s
+wait_for_text "PRESS A LETTER KEY OR A BUTTON"
+for row in 1 2 12 23; do expect_style_at 30 $row "fg=$white bg=$black"; done
 sgr_click 2 40 12
-wait_for_text_at 2 9 "Cut for dealer"
-pass "black and white in white; the right button starts the game"
+wait_for_text "This area is used for"
+pass "black and white: every line white; a button ends the rules"
 
-# The left button asks for the rules, any button ends them.
+# The buttons as answers: any button chooses colour at the first wait; at
+# the second the left one asks for the rules, the right one starts the game.
 start_pane 80 25 xterm-256color
 wait_for_text "WELCOME TO PEGWARREN"
-sgr_click 0 40 12  # the first answer: any button chooses colour
+sgr_click 0 40 12
 wait_for_text "Any other letter key to start game"
 expect_style_at 30 14 "fg=$green bg=$black"
 sgr_click 0 40 12
 wait_for_text "PRESS A LETTER KEY OR A BUTTON"
+start_pane 80 25 xterm-256color
+wait_for_text "WELCOME TO PEGWARREN"
 sgr_click 2 40 12
-wait_for_text "This area is used for"
-pass "the left button reads the rules, a button ends them"
+wait_for_text "Any other letter key to start game"
+sgr_click 2 40 12
+wait_for_text_at 2 9 "Cut for dealer"
+screen_has "This area is used for" && fail "the right button showed the tour"
+pass "the left button reads the rules, the right one starts the game"
 
 # No mouse (vt100): rows 16 to 20 stay empty and the rules prompt names no
 # button.
