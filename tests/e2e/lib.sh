@@ -33,6 +33,8 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
+process_gone() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+
 # start_pane COLUMNS LINES TERM [COMMAND...]: a fresh pane running the
 # command (the game when none is given) with that TERM, in a UTF-8 locale
 # unless E2E_LANG names another.
@@ -40,7 +42,13 @@ start_pane() {
   local columns=$1 lines=$2 term=$3
   shift 3
   [ $# -gt 0 ] || set -- "$E2E_BINARY"
+  # The previous pane's server must be gone before a new one takes the
+  # socket: a client that reaches a server still shutting down fails with
+  # "server exited unexpectedly".
+  local old_server
+  old_server=$(tmuxc display -p '#{pid}' 2>/dev/null) || old_server=""
   tmuxc kill-server 2>/dev/null || true
+  [ -z "$old_server" ] || wait_until "the previous tmux server to end" process_gone "$old_server"
   rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
@@ -164,4 +172,150 @@ wait_for_table_prompt() {
 wait_for_first_prompt() {
   pass_welcome
   wait_for_table_prompt
+}
+
+# The pane with its colours and attributes as SGR sequences. tmux writes
+# only the changes from one cell to the next, across line ends too.
+screen_sgr() { tmuxc capture-pane -p -e -t g 2>/dev/null; }
+
+# style_at COL ROW: the colours and attributes of one cell of the pane, as
+# "fg=N bg=N" with the 256-colour indices (or "default"), followed by
+# " bold", " blink", " reverse" where they are on. Cells past the end of a
+# row's text show the style that was current there.
+style_at() {
+  local column=$1 row=$2 n=0 line part text params code width col
+  local fg=default bg=default bold= blink= reverse=
+  local -a parts codes
+  while IFS= read -r line; do
+    n=$((n + 1))
+    col=1
+    IFS=$'\e' read -r -a parts <<<"$line" || true
+    local first=1
+    for part in "${parts[@]}"; do
+      if [ "$first" = 1 ]; then
+        first=0
+        text=$part
+      else
+        params=${part#\[}
+        params=${params%%m*}
+        text=${part#*m}
+        IFS=';' read -r -a codes <<<"$params" || true
+        [ ${#codes[@]} -gt 0 ] || codes=(0)
+        local i=0
+        while [ $i -lt ${#codes[@]} ]; do
+          code=${codes[i]:-0}
+          case $code in
+            0) fg=default bg=default bold= blink= reverse= ;;
+            1) bold=" bold" ;;
+            5) blink=" blink" ;;
+            7) reverse=" reverse" ;;
+            22) bold= ;;
+            25) blink= ;;
+            27) reverse= ;;
+            3[0-7]) fg=$((code - 30)) ;;
+            9[0-7]) fg=$((code - 90 + 8)) ;;
+            39) fg=default ;;
+            4[0-7]) bg=$((code - 40)) ;;
+            10[0-7]) bg=$((code - 100 + 8)) ;;
+            49) bg=default ;;
+            38 | 48)
+              if [ "${codes[i + 1]:-}" = 5 ]; then
+                [ "$code" = 38 ] && fg=${codes[i + 2]} || bg=${codes[i + 2]}
+                i=$((i + 2))
+              elif [ "${codes[i + 1]:-}" = 2 ]; then
+                [ "$code" = 38 ] && fg=rgb || bg=rgb
+                i=$((i + 4))
+              fi
+              ;;
+          esac
+          i=$((i + 1))
+        done
+      fi
+      # Shift out and shift in (line drawing) take no cell.
+      text=${text//$'\x0e'/}
+      text=${text//$'\x0f'/}
+      width=${#text}
+      if [ "$n" = "$row" ] && [ "$column" -ge "$col" ] && [ "$column" -lt $((col + width)) ]; then
+        echo "fg=$fg bg=$bg$bold$blink$reverse"
+        return 0
+      fi
+      col=$((col + width))
+    done
+    if [ "$n" = "$row" ]; then
+      echo "fg=$fg bg=$bg$bold$blink$reverse"
+      return 0
+    fi
+  done < <(screen_sgr)
+  echo "fg=$fg bg=$bg$bold$blink$reverse"
+}
+
+expect_style_at() {
+  local got
+  got=$(style_at "$1" "$2")
+  [ "$got" = "$3" ] || fail "style at column $1 row $2: wanted '$3', found '$got'"
+}
+
+# The text of pane row ROW without its trailing blanks (tmux does not keep
+# blanks that were never written over).
+row_text() {
+  local line
+  line=$(screen_text | sed -n "$1p")
+  printf '%s' "${line%"${line##*[! ]}"}"
+}
+
+expect_row() {
+  local got
+  got=$(row_text "$1")
+  [ "$got" = "$2" ] || fail "row $1: wanted '$2', found '$got'"
+}
+
+# Mouse reports in the SGR form (TERM=xterm-256color): a press and a release
+# of BUTTON (0 left, 1 middle, 2 right) at screen cell COLUMN, ROW (1-based).
+sgr_click() {
+  send_bytes $'\e[<'"$1;$2;$3M"
+  send_bytes $'\e[<'"$1;$2;$3m"
+}
+
+# A snapshot of the pane's rows, for reading many cells from one capture:
+# take_snapshot fills SNAPSHOT; snapshot_at COL ROW LEN sets REPLY to the
+# text of those cells. Neither starts a process beyond the one capture.
+SNAPSHOT=()
+take_snapshot() { mapfile -t SNAPSHOT < <(screen_text); }
+snapshot_at() {
+  local line
+  printf -v line '%-200s' "${SNAPSHOT[$2 - 1]:-}"
+  REPLY=${line:$1-1:$3}
+}
+
+# snapshot_cards ROW COUNT: the cards of a row of the card table in the
+# snapshot, from screen column 36 in slots of three cells, into the array
+# CARDS as typed names: value letter and suit letter in lower case ("th"
+# for the ten of hearts, with the suit as a sign or, in an ASCII locale, a
+# letter); an empty slot gives "-".
+CARDS=()
+snapshot_cards() {
+  local row=$1 count=$2 k
+  CARDS=()
+  for ((k = 0; k < count; k++)); do
+    snapshot_at $((36 + 3 * k)) "$row" 2
+    case $REPLY in
+      [A2-9TJQK][♥h]) CARDS+=("${REPLY:0:1}h") ;;
+      [A2-9TJQK][♦d]) CARDS+=("${REPLY:0:1}d") ;;
+      [A2-9TJQK][♣c]) CARDS+=("${REPLY:0:1}c") ;;
+      [A2-9TJQK][♠s]) CARDS+=("${REPLY:0:1}s") ;;
+      *) CARDS+=(-) ;;
+    esac
+  done
+  CARDS=("${CARDS[@],,}")
+}
+
+# pip_value NAME: sets REPLY to the pip value of a card named as
+# snapshot_cards names it (0 for an empty slot).
+pip_value() {
+  case ${1:0:1} in
+    a) REPLY=1 ;;
+    [2-9]) REPLY=${1:0:1} ;;
+    [tjqk]) REPLY=10 ;;
+    *) REPLY=0 ;;
+  esac
 }

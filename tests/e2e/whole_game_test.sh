@@ -1,0 +1,169 @@
+# One whole game with the real program, played to 121 by a player that
+# reads the screen as a person would: it lays away the first cards of its
+# hand, plays the first card that keeps the count at 31 or below (else says
+# go), and presses space at every pause. At the end it refuses another game;
+# the program must end with status 0, the terminal restored and the tally
+# printed on standard output.
+#
+# The game's own pauses (half a second after every space, a second and a
+# half after every score announced in the play) make a game last well over
+# a minute; the player adds little to that, since it acts as soon as a
+# prompt shows and starts no process but the captures of the pane.
+source "$(dirname "$0")/lib.sh" "$@"
+
+seed=${E2E_SEED:-2}
+# Standard error goes to a file, so whatever the pane shows after the end
+# came on standard output.
+start_pane 80 25 tmux-256color bash -c 'exec "$0" --seed "$1" 2>"$2"' \
+  "$E2E_BINARY" "$seed" "$E2E_DIR/err"
+pass_welcome
+
+# What shows that the game has taken an answer, from the current snapshot,
+# into REPLY. For a typed card: the prompt's first line, the pile and the
+# hand in the card table (typing changes the screen at once, as the letters
+# are echoed in the message area, but the prompt has been answered only
+# when one of these has changed). For a space: everything below the status
+# line (the key redraws the status line at once, but the wait has been
+# passed only when the game has moved on below it).
+answer_sign() {
+  local a b c
+  if [ "$1" = card ]; then
+    snapshot_at 2 9 23; a=$REPLY
+    snapshot_at 36 15 26; b=$REPLY
+    snapshot_at 36 19 26; c=$REPLY
+    REPLY="$a|$b|$c"
+  else
+    REPLY="${SNAPSHOT[*]:8:15}"
+  fi
+}
+
+# Polls until the sign of KIND differs from BEFORE, for up to 1.5 s (the
+# game's longest pause is 750 ms between two prompts, 1.5 s within the
+# play's announcements, which change the screen when they start).
+wait_for_answer_taken() {
+  local kind=$1 before=$2 tries
+  for ((tries = 0; tries < 30; tries++)); do
+    sleep 0.05
+    take_snapshot
+    answer_sign "$kind"
+    [ "$REPLY" != "$before" ] && return 0
+  done
+  return 1
+}
+
+# A peg board score into REPLY: the number at column 2 of its row, blank
+# before the first point.
+board_score() {
+  snapshot_at 2 "$1" 4
+  REPLY=${REPLY// /}
+  [[ $REPLY =~ ^[0-9]+$ ]] || REPLY=0
+}
+
+typeset -i discards=0 plays=0 goes=0 spaces=0 same=0
+winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
+player_score=0 computer_score=0
+deadline=$((SECONDS + ${E2E_GAME_TIME:-240}))
+while :; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time"
+  if [ -n "$answered" ]; then
+    wait_for_answer_taken "$kind" "$answered" || true
+  else
+    sleep 0.05
+    take_snapshot
+  fi
+  answered=""
+  screen="${SNAPSHOT[*]}"
+  # A stuck loop: the same screen answered 30 times in a row, or no change
+  # for 30 s.
+  if [ "$screen" = "$last_screen" ]; then
+    [ "$same" -lt 30 ] || fail "the same screen answered 30 times in a row"
+    [ $((SECONDS - last_change)) -lt 30 ] || fail "the screen has not changed for 30 s"
+  else
+    same=0 last_change=$SECONDS
+  fi
+  last_screen=$screen
+
+  # The pegs only move forward: a score that goes down is a fault.
+  board_score 3; p=$REPLY
+  board_score 4; c=$REPLY
+  [ "$p" -ge "$player_score" ] || fail "the person's score went from $player_score to $p"
+  [ "$c" -ge "$computer_score" ] || fail "the computer's score went from $computer_score to $c"
+  player_score=$p computer_score=$c
+
+  snapshot_at 2 21 77
+  case $REPLY in
+    *"* * * *     I win     * * * *"*) winner_line=computer ;;
+    *" Well done! - You win"*) winner_line=person ;;
+  esac
+  snapshot_at 2 22 77; help=$REPLY
+  snapshot_at 2 19 12; bottom=$REPLY
+  snapshot_at 36 19 1; first_slot=$REPLY
+  snapshot_at 2 9 23; message=$REPLY
+  if [[ $help == *"If you would like another game"* ]]; then
+    break
+  elif [[ $message == "which is the first"* || $message == "which is the second"* ]]; then
+    # The first card of the hand row goes to the crib.
+    snapshot_cards 19 6
+    card=""
+    for name in "${CARDS[@]}"; do
+      [ "$name" = - ] || { card=$name; break; }
+    done
+    [ -n "$card" ] || fail "no card in the hand to lay away"
+    kind=card
+    answer_sign card; answered=$REPLY
+    send_bytes "$card"
+    discards+=1 same+=1
+  elif [[ $message == "which card do you"* ]]; then
+    # The count: the sum of the pile, which the score table's pip count
+    # must show too.
+    snapshot_cards 15 8
+    pile=0
+    for name in "${CARDS[@]}"; do pip_value "$name"; pile=$((pile + REPLY)); done
+    snapshot_at 63 19 16
+    [[ $REPLY =~ ^Pip\ count\ +([0-9]+) ]] && [ "${BASH_REMATCH[1]}" != "$pile" ] &&
+      fail "pip count ${BASH_REMATCH[1]} but the pile adds up to $pile"
+    snapshot_cards 19 4
+    card=go
+    for name in "${CARDS[@]}"; do
+      pip_value "$name"
+      [ "$REPLY" != 0 ] && [ $((pile + REPLY)) -le 31 ] && { card=$name; break; }
+    done
+    kind=card
+    answer_sign card; answered=$REPLY
+    send_bytes "$card"
+    same+=1
+    if [ "$card" = go ]; then goes+=1; else plays+=1; fi
+  elif [ "$bottom" = "Press space " ]; then
+    # Once the cards are dealt the deal's prompt stays on the screen for a
+    # moment: that is a pause, not a wait.
+    if ! [[ ($message == "My deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
+      kind=space
+      answer_sign space; answered=$REPLY
+      send_keys Space
+      spaces+=1 same+=1
+    fi
+  fi
+done
+
+# The end: the board shows the winner's 121 or more; the help area said
+# who won, and shows the tally that follows from it.
+best=$((player_score > computer_score ? player_score : computer_score))
+[ "$best" -ge 121 ] || fail "the game ended at $player_score to $computer_score"
+if [ "$player_score" -ge 121 ] && [ "$computer_score" -lt 121 ]; then
+  winner=person tally="You've won 1 -  I've won 0"
+else
+  winner=computer tally="You've won 0 -  I've won 1"
+fi
+[ "$winner_line" = "$winner" ] || fail "the $winner won, but the end of the game said '$winner_line'"
+expect_text_at 2 21 "$tally"
+[ "$discards" -ge 2 ] && [ "$plays" -ge 1 ] && [ "$spaces" -ge 3 ] ||
+  fail "only $discards discards, $plays cards played and $spaces spaces"
+pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces)"
+
+send_bytes n
+expect_status 0
+expect_terminal_restored "after a whole game"
+wait_for_text "$tally"
+[ "$(screen_text | grep -c "You've won")" = 1 ] || fail "the tally is not printed exactly once"
+[ ! -s "$E2E_DIR/err" ] || fail "the program wrote to standard error: $(cat "$E2E_DIR/err")"
+pass "status 0, the terminal restored, '$tally' on standard output"
