@@ -16,6 +16,13 @@ seed=${E2E_SEED:-2}
 # came on standard output.
 start_pane 80 25 tmux-256color bash -c 'exec "$0" --seed "$1" 2>"$2"' \
   "$E2E_BINARY" "$seed" "$E2E_DIR/err"
+# With E2E_DEAL_BYTES set, every byte the program sends is logged, and the
+# bytes of one whole deal (from the first deal's prompt to the second's) are
+# reported: a benchmark figure, not a check (bench/deal_output.sh).
+deal_prompts=0
+if [ -n "${E2E_DEAL_BYTES:-}" ]; then
+  tmuxc pipe-pane -O -t g "cat >>$E2E_DIR/raw"
+fi
 pass_welcome
 
 # What shows that the game has taken an answer, from the current snapshot,
@@ -137,6 +144,13 @@ while :; do
     # Once the cards are dealt the deal's prompt stays on the screen for a
     # moment: that is a pause, not a wait.
     if ! [[ ($message == "My deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
+      if [[ -n "${E2E_DEAL_BYTES:-}" && ($message == "My deal"* || $message == "Your deal"*) ]]; then
+        deal_prompts=$((deal_prompts + 1))
+        sleep 0.3  # the log catches up with the screen
+        [ "$deal_prompts" = 1 ] && deal_start=$(stat -c %s "$E2E_DIR/raw")
+        [ "$deal_prompts" = 2 ] &&
+          echo "bytes sent for one whole deal: $(($(stat -c %s "$E2E_DIR/raw") - deal_start))"
+      fi
       kind=space
       answer_sign space; answered=$REPLY
       send_keys Space
