@@ -1,10 +1,10 @@
 // Fuzz target: arbitrary bytes as a terminal sends them (escape sequences of
 // function and cursor keys, mouse reports, UTF-8 good and bad, a lone Esc,
-// sequences cut short), decoded by curses itself and taken on into PC key
-// codes and mouse driver events by the same functions the terminal back end
-// uses. A crash, a read that never returns, a key code the game cannot take,
-// a function key nobody pressed, an overfull queue or a pointer off the
-// screen is a finding.
+// sequences cut short), decoded by curses itself (and SGR mouse reports by
+// our own decoder) and taken on into PC key codes and mouse driver events by
+// the same functions the terminal back end uses. A crash, a read that never returns, a key code the
+// game cannot take, a function key nobody pressed, an overfull queue or a pointer off the screen is
+// a finding.
 //
 // The first byte of an input chooses the terminal type (and so the mouse
 // protocol: SGR reports for xterm-256color, X10 reports for tmux-256color),
@@ -87,10 +87,16 @@ void Start(Terminal& terminal) {
   // to wait for the rest of a sequence; a wait would only cost time at the
   // end of an input.
   set_escdelay(0);
-  mousemask(static_cast<mmask_t>(pegwarren::CursesMouseMask()), nullptr);
-  mouseinterval(0);
-  if (has_mouse() == FALSE) Finding("curses reports no mouse");
   terminal.sgr_mouse = pegwarren::CapabilityBytes("kmous") == "\033[<";
+  if (terminal.sgr_mouse) {
+    // As the back end does: curses' mouse stays off, and the reports come
+    // as characters for our own decoder.
+    keyok(KEY_MOUSE, FALSE);
+  } else {
+    mousemask(static_cast<mmask_t>(pegwarren::CursesMouseMask()), nullptr);
+    mouseinterval(0);
+    if (has_mouse() == FALSE) Finding("curses reports no mouse");
+  }
   for (std::size_t i = 0; i < std::size(kActedOnKeys); ++i) {
     terminal.acted_on_sequences[i] = pegwarren::CapabilityBytes(kActedOnKeys[i].capability);
     if (terminal.acted_on_sequences[i].empty()) Finding("a function key without a sequence");
@@ -164,41 +170,6 @@ void CheckMouse(MouseDriver& mouse, const MouseRange& range, bool show) {
   if ((buttons & ~7) != 0) Finding("the driver reads a button it does not have");
 }
 
-// curses 6.4 keeps the numbers of an SGR mouse report in an array of nine
-// and writes past its end when a report has more (stack smashing: the
-// program aborts). A terminal never sends such a report, but typed or
-// pasted bytes can. The fault is in curses, so inputs that would reach it
-// are left out here. This follows how curses reads a report after its
-// "ESC [ <": digits and semicolons make numbers, control bytes are skipped,
-// a final byte (@ to ~) ends it, and it reads no more than 77 bytes.
-bool OverrunsCursesSgrNumbers(std::string_view sent) {
-  constexpr std::string_view kReportStart = "\033[<";
-  constexpr int kNumbers = 9;
-  constexpr int kMostBytes = 77;
-  for (std::size_t start = sent.find(kReportStart); start != std::string_view::npos;
-       start = sent.find(kReportStart, start + 1)) {
-    int number = -1;
-    bool between = true;  // at the start or just after a semicolon
-    int bytes = 0;
-    for (std::size_t i = start + kReportStart.size(); i < sent.size() && bytes < kMostBytes; ++i) {
-      const auto c = static_cast<unsigned char>(sent[i]);
-      if (c < 32 || c > 126) continue;
-      ++bytes;
-      if (c >= '0' && c <= '9') {
-        if (between) ++number;
-        between = false;
-        if (number >= kNumbers) return true;
-      } else if (c == ';') {
-        if (between) ++number;
-        between = true;
-      } else if (c >= '@' && c <= '~') {
-        break;
-      }
-    }
-  }
-  return false;
-}
-
 struct TerminalSize {
   int columns, lines;
 };
@@ -223,7 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const std::string_view sent(reinterpret_cast<const char*>(data + 1), size - 1);
   Terminal& terminal = terminals[choice & 1];
-  if (terminal.sgr_mouse && OverrunsCursesSgrNumbers(sent)) return -1;  // not ours to find
   const ScreenPlacement placement =
       pegwarren::PlaceScreen(kSizes[(choice >> 1) & 3].columns, kSizes[(choice >> 1) & 3].lines);
   const MouseRange& range = (choice & 8) != 0 ? kHandRow : kWholeScreen;
@@ -243,6 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // drain ends only at an empty read with nothing left in the pipe.
   const std::size_t read_limit = 4 * size + 64;
   int empty_reads = 0;
+  pegwarren::SgrMouseDecoder decoder;
+  pegwarren::SgrMouseDecoder::Clock::time_point drain_ended{};
   for (std::size_t reads = 0;; ++reads) {
     if (reads > read_limit) Finding("reading the input does not end");
     wtimeout(stdscr, 0);
@@ -250,17 +222,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = wget_wch(stdscr, &key);
     if (status == ERR) {
       if (BytesWaiting(terminal.read_fd) > 0) continue;
+      if (terminal.sgr_mouse) {
+        // Far enough apart that a report left unfinished is given back.
+        drain_ended += pegwarren::kSgrHoldLimit;
+        const int taken =
+            pegwarren::EndSgrTerminalDrain(drain_ended, decoder, placement, keys, mouse);
+        if ((taken & pegwarren::kTookMouseReport) != 0) CheckMouse(mouse, range, show_decoded);
+      }
       if (++empty_reads == 2) break;
       continue;
     }
     empty_reads = 0;
-    if (status == KEY_CODE_YES && key == KEY_MOUSE) {
+    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+      // Not from the bytes; the back end places the screen again.
+    } else if (terminal.sgr_mouse) {
+      const int taken = pegwarren::TakeSgrTerminalInput(status, static_cast<std::uint32_t>(key),
+                                                        decoder, placement, keys, mouse);
+      if ((taken & pegwarren::kTookMouseReport) != 0) {
+        if (!placement.fits) Finding("a report taken while the screen does not fit");
+        CheckMouse(mouse, range, show_decoded);
+      }
+    } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
       const bool taken = pegwarren::TakeCursesMouseReports(placement, mouse);
       if (taken && !placement.fits) Finding("a report taken while the screen does not fit");
       if (show_decoded) std::fprintf(stderr, "mouse report: held %u\n", mouse.Held());
       CheckMouse(mouse, range, show_decoded);
-    } else if (status == KEY_CODE_YES && key == KEY_RESIZE) {
-      // Not from the bytes; the back end places the screen again.
     } else {
       pegwarren::QueueCursesKey(status, static_cast<std::uint32_t>(key), keys);
     }

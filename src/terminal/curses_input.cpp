@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <string_view>
 #include <vector>
 
 #include "terminal/key_map.h"
@@ -63,6 +64,75 @@ bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse
     if (!button_report) mouse.Move(cell.column, cell.row);
   }
   return true;
+}
+
+namespace {
+
+int TakeDecoded(const std::vector<SgrDecoded>& decoded, const ScreenPlacement& placement,
+                std::deque<int>& keys, MouseDriver& mouse) {
+  int taken = kTookNothing;
+  for (const SgrDecoded& item : decoded) {
+    if (item.character) {
+      if (QueueCursesKey(OK, static_cast<std::uint32_t>(*item.character), keys)) {
+        taken |= kTookKey;
+      }
+    } else if (item.event && ApplySgrMouseEvent(*item.event, placement, mouse)) {
+      taken |= kTookMouseReport;
+    }
+  }
+  return taken;
+}
+
+}  // namespace
+
+bool ApplySgrMouseEvent(const SgrMouseEvent& event, const ScreenPlacement& placement,
+                        MouseDriver& mouse) {
+  if (!placement.fits) return false;  // nowhere to point
+  constexpr MouseDriver::Button kButtons[] = {MouseDriver::kLeft, MouseDriver::kMiddle,
+                                              MouseDriver::kRight};
+  const ScreenCellIndex cell = placement.ScreenCellAt(event.column, event.row);
+  const bool button = event.button >= 0 && event.button < 3;
+  switch (event.kind) {
+    case SgrMouseEvent::kPress:
+      if (!button) return false;
+      mouse.Press(kButtons[event.button], cell.column, cell.row);
+      break;
+    case SgrMouseEvent::kRelease:
+      if (!button) return false;
+      mouse.Release(kButtons[event.button], cell.column, cell.row);
+      break;
+    case SgrMouseEvent::kMotion:
+      mouse.Move(cell.column, cell.row);
+      break;
+  }
+  return true;
+}
+
+int TakeSgrTerminalInput(int status, std::uint32_t key, SgrMouseDecoder& decoder,
+                         const ScreenPlacement& placement, std::deque<int>& keys,
+                         MouseDriver& mouse) {
+  std::vector<SgrDecoded> decoded;
+  if (status == KEY_CODE_YES && key == KEY_MOUSE) {
+    // curses knows the start of a report as a key of its own; with its
+    // mouse off it leaves the rest to us.
+    for (const char32_t c : std::u32string_view(U"\033[<")) decoder.Feed(c, decoded);
+    return TakeDecoded(decoded, placement, keys, mouse);
+  }
+  if (status == KEY_CODE_YES) {
+    decoder.Interrupt(decoded);
+    const int taken = TakeDecoded(decoded, placement, keys, mouse);
+    return taken | (QueueCursesKey(status, key, keys) ? kTookKey : kTookNothing);
+  }
+  decoder.Feed(static_cast<char32_t>(key), decoded);
+  return TakeDecoded(decoded, placement, keys, mouse);
+}
+
+int EndSgrTerminalDrain(SgrMouseDecoder::Clock::time_point now, SgrMouseDecoder& decoder,
+                        const ScreenPlacement& placement, std::deque<int>& keys,
+                        MouseDriver& mouse) {
+  std::vector<SgrDecoded> decoded;
+  decoder.EndOfDrain(now, decoded);
+  return TakeDecoded(decoded, placement, keys, mouse);
 }
 
 }  // namespace pegwarren

@@ -14,6 +14,7 @@
 
 #include "screen/mouse_driver.h"
 #include "terminal/screen_placement.h"
+#include "terminal/sgr_mouse.h"
 
 namespace pegwarren {
 
@@ -35,5 +36,26 @@ bool QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys);
 // driver, in the order they happened. Says whether any reached the driver
 // (none does while the screen does not fit on the terminal).
 bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse);
+
+// What a read brought: bits of these.
+enum TakenInput : int { kTookNothing = 0, kTookKey = 1, kTookMouseReport = 2 };
+
+// On a terminal whose SGR mouse reports we decode ourselves (curses' mouse
+// is off there), every result of wget_wch but KEY_RESIZE goes through the
+// decoder: characters that are not part of a report are queued as keys in
+// the order they came, key codes too, and reports drive the mouse.
+int TakeSgrTerminalInput(int status, std::uint32_t key, SgrMouseDecoder& decoder,
+                         const ScreenPlacement& placement, std::deque<int>& keys,
+                         MouseDriver& mouse);
+// The same when wget_wch had nothing more at `now`.
+int EndSgrTerminalDrain(SgrMouseDecoder::Clock::time_point now, SgrMouseDecoder& decoder,
+                        const ScreenPlacement& placement, std::deque<int>& keys,
+                        MouseDriver& mouse);
+
+// One decoded report into the driver, at the screen cell under the
+// terminal cell, as curses' reports are. Says whether it reached the
+// driver (it does not while the screen does not fit on the terminal).
+bool ApplySgrMouseEvent(const SgrMouseEvent& event, const ScreenPlacement& placement,
+                        MouseDriver& mouse);
 
 }  // namespace pegwarren

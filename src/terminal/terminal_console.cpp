@@ -38,8 +38,6 @@ constexpr int kWaitSliceMs = 1000;
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
 constexpr int kEscapeDelayMs = 25;
 
-enum Taken { kNothing = 0, kKey = 1, kMouseReport = 2 };
-
 // Writes bytes to the terminal now, after everything curses has buffered.
 void SendNow(std::string_view bytes) {
   refresh();  // flushes curses' own output first, so the order holds
@@ -68,6 +66,9 @@ bool UsesXtermMouse() {
 }
 
 constexpr std::string_view kMotionReportsOn = "\033[?1003h";
+// Presses and releases, motion with a button down, any motion, all in SGR
+// form.
+constexpr std::string_view kSgrMouseOn = "\033[?1000h\033[?1002h\033[?1006h\033[?1003h";
 constexpr std::string_view kXtermMouseOff = "\033[?1003l\033[?1002l\033[?1006l\033[?1000l";
 
 }  // namespace
@@ -110,20 +111,35 @@ std::optional<std::string> TerminalConsole::Open() {
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();
 
-  mouse_mask_ = CursesMouseMask();
-  const mmask_t granted = mousemask(static_cast<mmask_t>(mouse_mask_), nullptr);
-  // Presses at once, not held back to be merged into clicks.
-  mouseinterval(0);
-  mouse_reported_ = granted != 0 && has_mouse();
-  if (mouse_reported_ && xterm_mouse_) {
+  sgr_mouse_ = xterm_mouse_ && CapabilityBytes("kmous") == "\033[<";
+  if (sgr_mouse_) {
+    // curses' mouse stays off (so its decoder never runs), and the start of
+    // a report comes as plain characters rather than as its KEY_MOUSE.
+    keyok(KEY_MOUSE, FALSE);
+    mouse_reported_ = true;
+    motion_reports_ = true;
+  } else {
+    mouse_mask_ = CursesMouseMask();
+    const mmask_t granted = mousemask(static_cast<mmask_t>(mouse_mask_), nullptr);
+    // Presses at once, not held back to be merged into clicks.
+    mouseinterval(0);
+    mouse_reported_ = granted != 0 && has_mouse();
     // curses asks for presses and releases only; the pointer follows the
     // mouse when the terminal reports every motion. (On the Linux console
     // the mouse comes through gpm, which takes no such switch.)
-    motion_reports_ = true;
-    SendNow(kMotionReportsOn);
+    motion_reports_ = mouse_reported_ && xterm_mouse_;
   }
+  SwitchMouseReportsOn();
   SetTerminalResetText(ResetText());
   return std::nullopt;
+}
+
+void TerminalConsole::SwitchMouseReportsOn() {
+  if (sgr_mouse_) {
+    SendNow(kSgrMouseOn);
+  } else if (motion_reports_) {
+    SendNow(kMotionReportsOn);
+  }
 }
 
 std::string TerminalConsole::ResetText() const {
@@ -138,10 +154,14 @@ void TerminalConsole::Close() {
   if (!open_) return;
   open_ = false;
   std::string farewell;
-  if (motion_reports_) farewell += "\033[?1003l";
+  if (sgr_mouse_) {
+    farewell += kXtermMouseOff;
+  } else if (motion_reports_) {
+    farewell += "\033[?1003l";
+  }
   if (linux_console_) farewell += kLinuxConsoleBellReset;
   if (!farewell.empty()) SendNow(farewell);
-  mousemask(0, nullptr);
+  if (!sgr_mouse_) mousemask(0, nullptr);
   endwin();
   delscreen(curses_);
   curses_ = nullptr;
@@ -194,8 +214,8 @@ void TerminalConsole::Continued() {
     painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
     too_small_shown_ = true;
   }
-  // Motion reports are ours, not curses', so they are ours to renew.
-  if (motion_reports_) SendNow(kMotionReportsOn);
+  // The mouse modes we switched on ourselves are ours to renew.
+  SwitchMouseReportsOn();
 }
 
 // --- Input ---
@@ -208,26 +228,37 @@ bool TerminalConsole::KeyAvailable() const {
 }
 
 int TerminalConsole::TakeInput(int timeout_ms) {
-  if (!open_) return kNothing;
-  int taken = kNothing;
+  if (!open_) return kTookNothing;
+  int taken = kTookNothing;
   int wait_ms = timeout_ms;
   for (;;) {
     if (TakeContinuedSignal()) Continued();
+    if (const auto held = sgr_decoder_.HoldLeft(Clock::now())) {
+      // Not past the moment a report begun must be given back as keys.
+      const auto held_ms = std::chrono::ceil<std::chrono::milliseconds>(*held).count();
+      wait_ms = static_cast<int>(std::min<long long>(wait_ms, held_ms));
+    }
     wtimeout(stdscr, wait_ms);
     const auto started = Clock::now();
     wint_t key = 0;
     const int status = wget_wch(stdscr, &key);
     if (status == ERR) {
       if (wait_ms > 0) NoteEmptyRead(wait_ms, Clock::now() - started);
+      if (sgr_mouse_) {
+        taken |= EndSgrTerminalDrain(Clock::now(), sgr_decoder_, placement_, keys_, mouse_);
+      }
       return taken;
     }
     early_empty_reads_ = 0;
     if (status == KEY_CODE_YES && key == KEY_RESIZE) {
       Resized();
+    } else if (sgr_mouse_) {
+      taken |= TakeSgrTerminalInput(status, static_cast<std::uint32_t>(key), sgr_decoder_,
+                                    placement_, keys_, mouse_);
     } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-      if (TakeCursesMouseReports(placement_, mouse_)) taken |= kMouseReport;
+      if (TakeCursesMouseReports(placement_, mouse_)) taken |= kTookMouseReport;
     } else if (QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_)) {
-      taken |= kKey;
+      taken |= kTookKey;
     }
     wait_ms = 0;  // and whatever followed it at once
   }
@@ -253,7 +284,7 @@ void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) 
     const auto left_ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     const int taken = TakeInput(static_cast<int>(std::min<long long>(left_ms, kWaitSliceMs)));
     Paint();  // the pointer follows the mouse, and a resize shows at once
-    if (stop_on_input && (taken & kMouseReport) != 0 && placement_.fits) return;
+    if (stop_on_input && (taken & kTookMouseReport) != 0 && placement_.fits) return;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "screen/console.h"
 #include "screen/mouse_driver.h"
 #include "terminal/screen_placement.h"
+#include "terminal/sgr_mouse.h"
 #include "terminal/terminal_painter.h"
 
 struct screen;  // curses' SCREEN
@@ -100,6 +101,10 @@ class TerminalConsole : public Console {
   bool mouse_reported_ = false;
   bool xterm_mouse_ = false;     // reports come as xterm escape sequences
   bool motion_reports_ = false;  // any-motion tracking switched on by hand
+  // SGR reports, decoded here rather than by curses, whose mouse stays off;
+  // all of the terminal's mouse modes are then ours to switch.
+  bool sgr_mouse_ = false;
+  SgrMouseDecoder sgr_decoder_;
   unsigned long mouse_mask_ = 0;
   MouseDriver mouse_;
 

@@ -54,3 +54,19 @@ got=$(grep mouse "$log" | tr '\n' ',')
 [ "$got" = "mouse 288 144 1,mouse 0 0 2," ] || fail "mouse readings: $got"
 expect_terminal_restored "after the mouse"
 pass "positions translated on a centred screen, pointer follows motion"
+
+# Bytes shaped like an SGR report but with more numbers than a report has
+# (Alt-[ and then typed, or pasted) are not a report: they are dropped, and
+# the game goes on at its prompt. At the welcome screen, where the game
+# waits for a letter, the report's final "m" must not pass it either.
+start_pane 80 25 xterm-256color
+wait_for_text "WELCOME TO PEGWARREN"
+send_bytes $'\e[<2;37;;;;;;;;;;;20m'
+send_bytes $'\e[<0;1;1;1;1;1;1;1;1;1;1;1;1M'
+sleep 0.5  # time to fall over, or to take the "m" as a letter, were it so
+has_status && fail "the program ended on a malformed mouse report (status $(cat "$E2E_DIR/status"))"
+screen_has "WELCOME TO PEGWARREN" || fail "the welcome screen went away"
+send_keys F10
+expect_status 0
+expect_terminal_restored "after a malformed mouse report"
+pass "a report with too many numbers is dropped and the game goes on"

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "screen/console.h"
@@ -62,6 +63,82 @@ TEST(CursesKeyTest, AFullQueueDropsWholeKeysOnly) {
   EXPECT_EQ(keys.back(), 'a');
   EXPECT_FALSE(QueueCursesKey(OK, 'b', keys));
   EXPECT_EQ(keys.size(), kKeyQueueCapacity);
+}
+
+// Characters through the SGR decoder as the back end drains them; says
+// what the last of them took.
+int TakeCharacters(std::u32string_view characters, SgrMouseDecoder& decoder,
+                   const ScreenPlacement& placement, std::deque<int>& keys, MouseDriver& mouse) {
+  int taken = kTookNothing;
+  for (const char32_t c : characters) {
+    taken =
+        TakeSgrTerminalInput(OK, static_cast<std::uint32_t>(c), decoder, placement, keys, mouse);
+  }
+  return taken;
+}
+
+TEST(SgrTerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
+  // On 100x30 the screen sits 10 columns in and 2 rows down: terminal cell
+  // (47, 21) is screen cell (37, 19), pixels 288, 144.
+  const ScreenPlacement placement = PlaceScreen(100, 30);
+  SgrMouseDecoder decoder;
+  std::deque<int> keys;
+  MouseDriver mouse;
+  EXPECT_EQ(TakeCharacters(U"\033[<0;47;21M", decoder, placement, keys, mouse), kTookMouseReport);
+  EXPECT_EQ(TakeCharacters(U"\033[<0;47;21m", decoder, placement, keys, mouse), kTookMouseReport);
+  std::int16_t x = 0, y = 0, buttons = 0;
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(x, 288);
+  EXPECT_EQ(y, 144);
+  EXPECT_EQ(buttons, MouseDriver::kLeft) << "a quick click still reads as down once";
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  EXPECT_TRUE(keys.empty());
+}
+
+TEST(SgrTerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
+  const ScreenPlacement placement = PlaceScreen(79, 30);
+  SgrMouseDecoder decoder;
+  std::deque<int> keys;
+  MouseDriver mouse;
+  EXPECT_EQ(TakeCharacters(U"\033[<0;5;5M", decoder, placement, keys, mouse), kTookNothing);
+  EXPECT_EQ(mouse.Held(), 0);
+  EXPECT_TRUE(keys.empty());
+}
+
+TEST(SgrTerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
+  const ScreenPlacement placement = PlaceScreen(80, 25);
+  SgrMouseDecoder decoder;
+  std::deque<int> keys;
+  MouseDriver mouse;
+  EXPECT_EQ(TakeCharacters(U"\033[<0;", decoder, placement, keys, mouse), kTookNothing);
+  EXPECT_EQ(TakeSgrTerminalInput(KEY_CODE_YES, KEY_F(1), decoder, placement, keys, mouse),
+            kTookKey);
+  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()),
+            (std::vector<int>{27, '[', '<', '0', ';', 0, scan::kF1}));
+}
+
+TEST(SgrTerminalInputTest, CursesOwnMouseKeyStartsAReport) {
+  // Where curses still knows the report's start as KEY_MOUSE, the rest
+  // comes as characters.
+  const ScreenPlacement placement = PlaceScreen(80, 25);
+  SgrMouseDecoder decoder;
+  std::deque<int> keys;
+  MouseDriver mouse;
+  TakeSgrTerminalInput(KEY_CODE_YES, KEY_MOUSE, decoder, placement, keys, mouse);
+  EXPECT_EQ(TakeCharacters(U"2;3;4M", decoder, placement, keys, mouse), kTookMouseReport);
+  EXPECT_EQ(mouse.Held(), MouseDriver::kRight);
+  EXPECT_TRUE(keys.empty());
+}
+
+TEST(SgrTerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
+  const ScreenPlacement placement = PlaceScreen(80, 25);
+  SgrMouseDecoder decoder;
+  std::deque<int> keys;
+  MouseDriver mouse;
+  EXPECT_EQ(TakeCharacters(U"\033", decoder, placement, keys, mouse), kTookNothing);
+  EXPECT_EQ(EndSgrTerminalDrain({}, decoder, placement, keys, mouse), kTookKey);
+  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), std::vector<int>{27});
 }
 
 }  // namespace
