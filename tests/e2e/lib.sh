@@ -319,3 +319,17 @@ pip_value() {
     *) REPLY=0 ;;
   esac
 }
+
+# From a "Press space " wait of a game: F10 asks to quit, the waits that
+# follow pass on F10 (keys typed ahead are read in order), any key but Y
+# refuses another game; the program ends with status 0 and the terminal as
+# it was.
+quit_through_tally() {
+  send_keys F10
+  wait_for_text "About to Quit"
+  send_keys F10 F10
+  wait_for_text "another game"
+  send_keys n
+  expect_status 0
+  expect_terminal_restored "$1"
+}

@@ -30,13 +30,7 @@ pass "F3 toggles the sound"
 # follow; F10 passes each at once, and keys typed ahead are read in order, so
 # both can go together. Then comes the question whether to play again, which
 # any key but Y refuses.
-send_keys F10
-wait_for_text "About to Quit"
-send_keys F10 F10
-wait_for_text "another game"
-send_keys n
-expect_status 0
-expect_terminal_restored "after a game"
+quit_through_tally "after a game"
 wait_for_text "You've won 0 -  I've won 0"
 pass "quit, the tally printed and the terminal restored"
 

@@ -29,11 +29,5 @@ wait_for_table_prompt
 expect_text_at 7 25 " F1-HELP "
 send_bytes $'\e[<0;40;19M\e[<0;40;19m'
 wait_for_text "My cut"
-send_keys F10
-wait_for_text "About to Quit"
-send_keys F10 F10
-wait_for_text "another game"
-send_keys n
-expect_status 0
-expect_terminal_restored "after a stop and a continue"
+quit_through_tally "after a stop and a continue"
 pass "continued, the game redraws and takes clicks and keys"
