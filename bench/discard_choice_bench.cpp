@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/discard_choice.h"
+#include "screen/regions.h"
+#include "screen/scripted_console.h"
 
 namespace pegwarren {
 namespace {
@@ -19,6 +21,37 @@ void BM_BestDiscard(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BestDiscard(hand, true));
 }
 BENCHMARK(BM_BestDiscard);
+
+// The whole call for the computer: the evaluation through the game's own
+// count, the two cards laid into the crib and drawn on the card table.
+void BM_ChooseDiscardsForTheComputer(benchmark::State& state) {
+  ScriptedConsole console;
+  Game g(console);
+  ApplyColourScheme(g);
+  const CardRow hand = SampleHand();
+  for (auto _ : state) {
+    g.CardRows[ComputerHand] = hand;
+    ChooseDiscards(g, 2);
+    benchmark::DoNotOptimize(g.CardRows[Crib][1]);
+  }
+}
+BENCHMARK(BM_ChooseDiscardsForTheComputer);
+
+// The person's advice with help on: the evaluation, the advice line and the
+// kept hand's breakdown in the score table.
+void BM_ChooseDiscardsAdvice(benchmark::State& state) {
+  ScriptedConsole console;
+  Game g(console);
+  ApplyColourScheme(g);
+  const CardRow hand = SampleHand();
+  for (auto _ : state) {
+    g.CardRows[PlayerHand] = hand;
+    g.HelpOn = true;
+    ChooseDiscards(g, 1);
+    benchmark::DoNotOptimize(g.DiscardFirst);
+  }
+}
+BENCHMARK(BM_ChooseDiscardsAdvice);
 
 }  // namespace
 }  // namespace pegwarren
