@@ -77,13 +77,20 @@ int TakeCharacters(std::u32string_view characters, SgrMouseDecoder& decoder,
   return taken;
 }
 
-TEST(SgrTerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
-  // On 100x30 the screen sits 10 columns in and 2 rows down: terminal cell
-  // (47, 21) is screen cell (37, 19), pixels 288, 144.
-  const ScreenPlacement placement = PlaceScreen(100, 30);
+// The pieces one drain of an SGR terminal works on, on a screen of 80x25
+// unless a test places it otherwise.
+class SgrTerminalInputTest : public ::testing::Test {
+ protected:
+  ScreenPlacement placement = PlaceScreen(80, 25);
   SgrMouseDecoder decoder;
   std::deque<int> keys;
   MouseDriver mouse;
+};
+
+TEST_F(SgrTerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
+  // On 100x30 the screen sits 10 columns in and 2 rows down: terminal cell
+  // (47, 21) is screen cell (37, 19), pixels 288, 144.
+  placement = PlaceScreen(100, 30);
   EXPECT_EQ(TakeCharacters(U"\033[<0;47;21M", decoder, placement, keys, mouse), kTookMouseReport);
   EXPECT_EQ(TakeCharacters(U"\033[<0;47;21m", decoder, placement, keys, mouse), kTookMouseReport);
   std::int16_t x = 0, y = 0, buttons = 0;
@@ -96,21 +103,14 @@ TEST(SgrTerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(SgrTerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
-  const ScreenPlacement placement = PlaceScreen(79, 30);
-  SgrMouseDecoder decoder;
-  std::deque<int> keys;
-  MouseDriver mouse;
+TEST_F(SgrTerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
+  placement = PlaceScreen(79, 30);
   EXPECT_EQ(TakeCharacters(U"\033[<0;5;5M", decoder, placement, keys, mouse), kTookNothing);
   EXPECT_EQ(mouse.Held(), 0);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(SgrTerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
-  const ScreenPlacement placement = PlaceScreen(80, 25);
-  SgrMouseDecoder decoder;
-  std::deque<int> keys;
-  MouseDriver mouse;
+TEST_F(SgrTerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
   EXPECT_EQ(TakeCharacters(U"\033[<0;", decoder, placement, keys, mouse), kTookNothing);
   EXPECT_EQ(TakeSgrTerminalInput(KEY_CODE_YES, KEY_F(1), decoder, placement, keys, mouse),
             kTookKey);
@@ -118,24 +118,16 @@ TEST(SgrTerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
             (std::vector<int>{27, '[', '<', '0', ';', 0, scan::kF1}));
 }
 
-TEST(SgrTerminalInputTest, CursesOwnMouseKeyStartsAReport) {
+TEST_F(SgrTerminalInputTest, CursesOwnMouseKeyStartsAReport) {
   // Where curses still knows the report's start as KEY_MOUSE, the rest
   // comes as characters.
-  const ScreenPlacement placement = PlaceScreen(80, 25);
-  SgrMouseDecoder decoder;
-  std::deque<int> keys;
-  MouseDriver mouse;
   TakeSgrTerminalInput(KEY_CODE_YES, KEY_MOUSE, decoder, placement, keys, mouse);
   EXPECT_EQ(TakeCharacters(U"2;3;4M", decoder, placement, keys, mouse), kTookMouseReport);
   EXPECT_EQ(mouse.Held(), MouseDriver::kRight);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(SgrTerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
-  const ScreenPlacement placement = PlaceScreen(80, 25);
-  SgrMouseDecoder decoder;
-  std::deque<int> keys;
-  MouseDriver mouse;
+TEST_F(SgrTerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
   EXPECT_EQ(TakeCharacters(U"\033", decoder, placement, keys, mouse), kTookNothing);
   EXPECT_EQ(EndSgrTerminalDrain({}, decoder, placement, keys, mouse), kTookKey);
   EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), std::vector<int>{27});
