@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/count.h"
-#include "screen/scripted_console.h"
+#include "rules/count.h"
+#include "support/scripted_console.h"
 #include "support/every_deal.h"
 
 namespace pegwarren {

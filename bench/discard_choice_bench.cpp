@@ -2,9 +2,10 @@
 // deal, between the deal and the person's prompt; this keeps an eye on it.
 #include <benchmark/benchmark.h>
 
-#include "game/discard_choice.h"
+#include "input/choose_discards.h"
+#include "rules/discard_choice.h"
 #include "screen/regions.h"
-#include "screen/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren {
 namespace {
@@ -31,7 +32,7 @@ void BM_ChooseDiscardsForTheComputer(benchmark::State& state) {
   const CardRow hand = SampleHand();
   for (auto _ : state) {
     g.CardRows[ComputerHand] = hand;
-    ChooseDiscards(g, 2);
+    ChooseDiscards(g, kComputer);
     benchmark::DoNotOptimize(g.CardRows[Crib][1]);
   }
 }
@@ -47,7 +48,7 @@ void BM_ChooseDiscardsAdvice(benchmark::State& state) {
   for (auto _ : state) {
     g.CardRows[PlayerHand] = hand;
     g.HelpOn = true;
-    ChooseDiscards(g, 1);
+    ChooseDiscards(g, kPerson);
     benchmark::DoNotOptimize(g.DiscardFirst);
   }
 }

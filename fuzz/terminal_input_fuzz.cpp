@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/mouse_driver.h"
+#include "console/mouse_driver.h"
 #include "terminal/curses_input.h"
 #include "terminal/screen_placement.h"
 #include "terminal/terminfo.h"

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "game/game.h"
-#include "game/match.h"
+#include "state/game.h"
+#include "flow/match.h"
+#include "program/run_program.h"
 #include "terminal/terminal_console.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/discard_choice.h"
+#include "input/choose_discards.h"
 #include "input/events.h"
-#include "intro/help.h"
+#include "screen/help.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
@@ -45,7 +45,7 @@ std::string NameUnderPointer(Game& g) {
   const int slot = SlotFromMouseX(g.MouseX);
   // The pointer is held over the six slots; any other position is taken
   // as an empty slot rather than read outside the hand.
-  const bool empty = slot < 1 || slot > 6 || g.CardRows[PlayerHand][slot].Name() == "  ";
+  const bool empty = slot < 1 || slot > kDealtCards || g.CardRows[PlayerHand][slot].IsBlank();
   // A single blank, the name of no card, stands for the empty slot.
   const std::string name = empty ? std::string(1, ' ') : g.CardRows[PlayerHand][slot].Name();
   SelectMessageArea(g);
@@ -57,7 +57,7 @@ std::string NameUnderPointer(Game& g) {
   }
   c.GoTo(1, kEntryLine);
   c.Write(name);
-  c.Delay(200);
+  c.Delay(kEchoPauseMs);
   return name;
 }
 
@@ -65,8 +65,8 @@ std::string NameUnderPointer(Game& g) {
 // for this hand is shown as advice, and the game remembers it helped.
 void ShowAdvice(Game& g) {
   g.Helped = true;
-  ChooseDiscards(g, PlayerHand);
-  SortRow(g, PlayerHand, 6);
+  ChooseDiscards(g, kPerson);
+  SortRow(g, PlayerHand, kDealtCards);
   g.HelpOn = false;
 }
 
@@ -108,7 +108,7 @@ void DiscardDialogue(Game& g) {
       }
       c.WriteChar(static_cast<std::uint8_t>(second));
       c.EndLine();
-      c.Delay(100);
+      c.Delay(kKeyEchoPauseMs);
       name = std::string{event, second};
       break;
     }
@@ -145,8 +145,8 @@ bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
   // Only real cards match: the name of an empty slot (two blanks) must
   // never lay a blank away.
   int found = 0;
-  for (int slot = 1; slot <= 6 && found == 0; ++slot)
-    if (hand[slot].pips != 0 && hand[slot].Name() == name) found = slot;
+  for (int slot = 1; slot <= kDealtCards && found == 0; ++slot)
+    if (!hand[slot].IsBlank() && hand[slot].Name() == name) found = slot;
   if (found == 0) {
     c.Write("try again ");
     ErrorCue(g);
@@ -157,20 +157,16 @@ bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
   g.CardRows[Crib][cardNumber + 2] = card;
   hand[found] = BlankCard;
 
-  // Crib slot k is drawn from column 3k - 2 of the dealer's crib line.
+  // The person's two cards take crib slots 3 and 4, after the computer's.
   SelectCardTable(g);
-  c.GoTo(cardNumber == 1 ? 7 : 10, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
-  if (g.RevealOn) {
-    DrawCard(g, card);
-  } else {
-    DrawCardBack(g);
-  }
+  c.GoTo(ColumnOfSlot(cardNumber + 2), g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  DrawSlot(g, card, g.RevealOn);
 
   // The hand closes up behind the card: empty slots sort first.
   c.GoTo(1, kPlayerHandLine);
-  SortRow(g, PlayerHand, 6);
-  for (int slot = 1; slot <= 6; ++slot) {
-    if (hand[slot].pips == 0) {
+  SortRow(g, PlayerHand, kDealtCards);
+  for (int slot = 1; slot <= kDealtCards; ++slot) {
+    if (hand[slot].IsBlank()) {
       c.Write("   ");
     } else {
       DrawCard(g, hand[slot]);

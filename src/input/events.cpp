@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "input/mouse.h"
-#include "intro/help.h"
+#include "screen/help.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
@@ -12,10 +12,28 @@ namespace pegwarren {
 
 namespace {
 
-// How long one blocking wait for input may last before the poll runs again.
-// The waits block in the console instead of spinning, so a prompt costs no
-// CPU while nobody touches the keyboard or the mouse.
-constexpr int kWaitSliceMs = 1000;
+// The waits block in the console for kWaitSliceMs at a time instead of
+// spinning, so a prompt costs no CPU while nobody touches the keyboard or
+// the mouse.
+
+// Pixels of the mouse driver: 8 by 8 to a character cell.
+constexpr int kCellPixels = 8;
+constexpr int PixelOf(int screenCell) {
+  return (screenCell - 1) * kCellPixels;
+}
+
+// While a prompt waits, the pointer is held on the person's hand line,
+// between the first slot's rank and the last slot's suit.
+constexpr int kHandRowPixel = PixelOf(ScreenRowOfLine(kPlayerHandLine));
+constexpr int kHandFirstPixel = PixelOf(ScreenColumnOfSlot(1));
+constexpr int kHandLastPixel = PixelOf(ScreenColumnOfSlot(kRowSlots) + 1);
+
+// Where the cursor goes back to in the message area after a function key
+// redrew the screen: the line on which entries are echoed.
+constexpr int kEchoLine = 4;
+
+// The lines of "Press space " (and, with a mouse, of the button's words).
+constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
 // F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
 void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
@@ -68,7 +86,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
           ShowStatusLine(g);
           ShowHands(g);
           SelectMessageArea(g);
-          c.GoTo(1, 4);
+          c.GoTo(1, kEchoLine);
         }
         result = kFunctionEvent;
       } else {
@@ -78,8 +96,8 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
     }
     if (g.MousePresent) {
       buttons = 0;
-      MouseSetYRange(g, 144, 144);
-      MouseSetXRange(g, 280, 408);
+      MouseSetYRange(g, kHandRowPixel, kHandRowPixel);
+      MouseSetXRange(g, kHandFirstPixel, kHandLastPixel);
       MouseRead(g, x, y, buttons);
       // One button gives its letter. Two or more at once are taken as the
       // middle button: a chord names no card and moves no game on, so an
@@ -95,7 +113,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
     if (pending != ' ' || buttons != 0) break;
     c.WaitForInput(kWaitSliceMs);
   }
-  c.Delay(200);
+  c.Delay(kAfterEventPauseMs);
   MouseHide(g);
   return result;
 }
@@ -105,7 +123,7 @@ void WaitToContinue(Game& g, int helpPage) {
   SelectMessageArea(g);
   c.Foreground(g.Colours.MessageFore);
   if (g.MousePresent) {
-    c.GoTo(1, 9);
+    c.GoTo(1, kMouseContinueLine);
     c.Write("Press ");
     c.Foreground(g.Colours.MessageFore + 128);
     c.Write("left");
@@ -114,7 +132,7 @@ void WaitToContinue(Game& g, int helpPage) {
     c.EndLine();
     c.Write("button or");
   }
-  c.GoTo(1, 11);
+  c.GoTo(1, kContinueLine);
   c.Write("Press space ");
   int pending = -1;  // no key read yet
   for (;;) {
@@ -136,13 +154,16 @@ void WaitToContinue(Game& g, int helpPage) {
     if (pending == ' ' || g.MouseButtons == 1) break;
     if (!keyRead) c.WaitForInput(kWaitSliceMs);
   }
-  c.Delay(500);
+  c.Delay(kAfterContinuePauseMs);
   SelectHelpArea(g);
   c.ClearRegion();
 }
 
 int SlotFromMouseX(int x) {
-  return ((x / 8) - 32) / 3;
+  // Columns are counted from the cell before the first slot, so the cells
+  // of slot n give n; a cell left of the hand gives 0 or less.
+  const int column = x / kCellPixels + 1;
+  return (column - ScreenColumnOfSlot(1) + kSlotWidth) / kSlotWidth;
 }
 
 }  // namespace pegwarren

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "input/events.h"
-#include "intro/help.h"
+#include "screen/help.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
@@ -18,14 +18,15 @@ namespace pegwarren {
 
 namespace {
 
-constexpr int kThirtyOne = 31;
-constexpr int kGoLabelColumn = 16;
-constexpr int kGoSlot = 6;  // the mouse on the "GO" label (5 is the gap before it)
+// The "GO" label stands in the sixth slot of the hand line, past the four
+// cards of the play and a gap, so the mouse picks it like a card.
+constexpr int kGoSlot = 6;
+constexpr int kGoLabelColumn = ColumnOfSlot(kGoSlot);
 constexpr int kNoCard = 0;  // a typed entry that names no card held
 constexpr int kGoAccepted = -1;
 constexpr int kAskAgain = -2;
-constexpr int kBlankPauseMs = 1000;
-constexpr int kPastThirtyOnePauseMs = 1500;
+// The mouse words and "enter card" start below the question.
+constexpr int kEntryHintLine = 8;
 
 void WriteLine(Console& c, const std::string& text) {
   c.Write(text);
@@ -40,9 +41,9 @@ void ClearMessages(Game& g) {
 
 bool CanPlaySome(const Game& g) {
   const int count = PipCount(g);
-  for (int slot = 1; slot <= 4; ++slot) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = g.PlayerUnplayed[slot];
-    if (card.pips != 0 && count + card.pips < kThirtyOne + 1) return true;
+    if (!card.IsBlank() && count + card.pips <= kThirtyOne) return true;
   }
   return false;
 }
@@ -60,7 +61,7 @@ void ShowPrompt(Game& g) {
   c.Foreground(g.Colours.MessageFore);
   WriteLine(c, "which card do you");
   WriteLine(c, "want to play ? ");
-  c.GoTo(1, 8);
+  c.GoTo(1, kEntryHintLine);
   c.Foreground(g.Colours.MessageFore);
   if (g.MousePresent) {
     WriteLine(c, "use right button");
@@ -156,7 +157,7 @@ bool AskOnce(Game& g) {
     p.PlaySlot = SlotFromMouseX(g.MouseX);
     if (p.PlaySlot == kGoSlot) {
       p.PlayEntry = "GO";
-    } else if (p.PlaySlot < 1 || p.PlaySlot > 4 || g.PlayerUnplayed[p.PlaySlot].pips == 0) {
+    } else if (p.PlaySlot < 1 || p.PlaySlot > 4 || g.PlayerUnplayed[p.PlaySlot].IsBlank()) {
       // The gap after the fourth card, a played card's place, or (should a
       // pointer ever report a spot off the row) anything that is no slot.
       RefuseBlank(g);
@@ -190,9 +191,9 @@ void FindPlayEntry(Game& g) {
   p.PlaySlot = kNoCard;
   // An empty slot reads as two blanks; it is passed over, so that no entry,
   // blanks included, can ever name a card that is not there.
-  for (int slot = 1; slot <= 4; ++slot) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = g.PlayerUnplayed[slot];
-    if (card.pips != 0 && card.Name() == p.PlayEntry) p.PlaySlot = slot;
+    if (!card.IsBlank() && card.Name() == p.PlayEntry) p.PlaySlot = slot;
   }
 }
 

@@ -1,7 +1,7 @@
 // The person's turn in the play: a card by name or right click, or go.
 #pragma once
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

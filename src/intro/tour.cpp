@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "game/match.h"
+#include "flow/match.h"
 #include "input/events.h"
-#include "intro/help.h"
+#include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"

@@ -1,7 +1,7 @@
 // The tour of the screen's regions for a new player.
 #pragma once
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

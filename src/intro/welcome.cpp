@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "input/events.h"
-#include "intro/help.h"
+#include "screen/help.h"
 #include "intro/welcome_text.h"
 #include "screen/regions.h"
 
@@ -24,7 +24,6 @@ namespace pegwarren {
 namespace {
 
 constexpr int kBlack = 0, kGreen = 2, kMagenta = 5, kYellow = 14, kWhite = 15;
-constexpr int kAnswerPauseMs = 500;
 // ReadEvent never gives this, so the rules page waits for a real event.
 constexpr char kNoAnswer = '!';
 
@@ -100,7 +99,7 @@ void WelcomeScreen(Game& g) {
 
   g.AnswerKey = Answer(g);
   if (g.QuitRequested) return;
-  c.Delay(kAnswerPauseMs);
+  c.Delay(kWelcomeAnswerPauseMs);
   g.ColourMode = g.AnswerKey != 'A';  // ReadEvent has upper-cased it
   ApplyColourScheme(g);
 
@@ -124,7 +123,7 @@ void WelcomeScreen(Game& g) {
 
   g.AnswerKey = Answer(g);
   if (g.QuitRequested) return;
-  c.Delay(kAnswerPauseMs);
+  c.Delay(kWelcomeAnswerPauseMs);
   // The left button asks for the rules; the right and the middle start.
   if (g.MousePresent) {
     if (g.MouseButtons == 1) {

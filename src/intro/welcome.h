@@ -2,7 +2,7 @@
 // rules page.
 #pragma once
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

@@ -24,26 +24,9 @@ bool IsRed(char suit) {
   return suit == 'H' || suit == 'D';
 }
 
-// A face-down card for a card, blanks for an empty slot.
-void DrawHidden(Game& g, const Card& card) {
-  if (card.pips == 0) {
-    g.console.Write("   ");
-  } else {
-    DrawCardBack(g);
-  }
-}
-
-void DrawShown(Game& g, const Card& card) {
-  if (card.pips == 0) {
-    g.console.Write("   ");
-  } else {
-    DrawCard(g, card);
-  }
-}
-
 bool InPlay(const Game& g) {
-  for (int slot = 1; slot <= 4; ++slot)
-    if (g.PlayerUnplayed[slot].pips != 0 || g.ComputerUnplayed[slot].pips != 0) return true;
+  for (int slot = 1; slot <= kHandCards; ++slot)
+    if (!g.PlayerUnplayed[slot].IsBlank() || !g.ComputerUnplayed[slot].IsBlank()) return true;
   return false;
 }
 
@@ -62,6 +45,16 @@ void DrawCardBack(Game& g) {
   g.console.Write("** ");
 }
 
+void DrawSlot(Game& g, const Card& card, bool faceUp) {
+  if (card.IsBlank()) {
+    g.console.Write("   ");
+  } else if (faceUp) {
+    DrawCard(g, card);
+  } else {
+    DrawCardBack(g);
+  }
+}
+
 void DrawTableLabels(Game& g) {
   Console& c = g.console;
   SelectRegion(g, CardTableWithLabels);
@@ -78,47 +71,50 @@ void DrawTableLabels(Game& g) {
 void ShowHands(Game& g) {
   Console& c = g.console;
   const bool inPlay = InPlay(g);
-  const int slots = inPlay ? 4 : 6;
+  const int slots = inPlay ? kHandCards : kDealtCards;
   SelectCardTable(g);
   c.GoTo(1, kComputerHandLine);
-  for (int slot = 1; slot <= slots; ++slot) {
-    const Card& card = inPlay ? g.ComputerUnplayed[slot] : g.CardRows[ComputerHand][slot];
-    if (g.RevealOn) {
-      DrawShown(g, card);
-    } else {
-      DrawHidden(g, card);
-    }
-  }
+  for (int slot = 1; slot <= slots; ++slot)
+    DrawSlot(g, inPlay ? g.ComputerUnplayed[slot] : g.CardRows[ComputerHand][slot], g.RevealOn);
   c.GoTo(1, kPlayerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawShown(g, inPlay ? g.PlayerUnplayed[slot] : g.CardRows[PlayerHand][slot]);
+    DrawSlot(g, inPlay ? g.PlayerUnplayed[slot] : g.CardRows[PlayerHand][slot], true);
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
-  if (g.TurnUpShown || g.RevealOn) {
-    DrawShown(g, g.TurnUp);
-  } else {
-    DrawHidden(g, g.TurnUp);
-  }
+  DrawSlot(g, g.TurnUp, g.TurnUpShown || g.RevealOn);
   ShowCrib(g);
 }
 
 void ShowCrib(Game& g) {
   SelectCardTable(g);
   g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
-  for (int slot = 1; slot <= 4; ++slot) {
-    const Card& card = g.CardRows[Crib][slot];
-    if (g.RevealOn) {
-      DrawShown(g, card);
-    } else {
-      DrawHidden(g, card);
-    }
-  }
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.CardRows[Crib][slot], g.RevealOn);
 }
 
 void GoToHandLine(Game& g) {
   SelectCardTable(g);
-  g.console.GoTo(1, g.Scorer == 2 ? kComputerHandLine : kPlayerHandLine);
+  g.console.GoTo(1, g.Scorer == kComputer ? kComputerHandLine : kPlayerHandLine);
+}
+
+// The three lines of the play: the computer's unplayed cards (line 1), the
+// pile of the current series (line 7) and the person's unplayed cards
+// (line 11). Every played or empty slot is three blanks, so the cards that
+// remain keep their places on the line.
+
+void ShowComputerUnplayed(Game& g) {
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.ComputerUnplayed[slot], g.RevealOn);
+}
+
+void ShowPlayerUnplayed(Game& g) {
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.PlayerUnplayed[slot], true);
+}
+
+void ShowPlayPile(Game& g) {
+  SelectCardTable(g);
+  g.console.GoTo(1, kLayoutLine);
+  for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, g.PlayPile[slot], true);
+  g.console.ClearToEndOfLine();
 }
 
 }  // namespace pegwarren

@@ -13,23 +13,23 @@ constexpr int kStartColumn = 12;  // the start hole, which is also the game hole
 constexpr int kFirstHoleColumn = 14;
 constexpr int kScoreColumn = 2;
 
-int OutRow(int player) {
-  return player == 1 ? 2 : 5;
+int OutRow(Side side) {
+  return side == kPerson ? 2 : 5;
 }
 // The return row holds the start hole and, at its left, the score number.
-int BackRow(int player) {
-  return player == 1 ? 3 : 4;
+int BackRow(Side side) {
+  return side == kPerson ? 3 : 4;
 }
 
-int TrackBack(const Game& g, int player) {
-  return player == 1 ? g.Colours.PlayerTrackBack : g.Colours.ComputerTrackBack;
+int TrackBack(const Game& g, Side side) {
+  return side == kPerson ? g.Colours.PlayerTrackBack : g.Colours.ComputerTrackBack;
 }
 
 // On a colour display a peg takes its track's writing colour; in black and
 // white that would be black, the colour of an empty hole, so pegs are white.
-int PegColour(const Game& g, int player) {
+int PegColour(const Game& g, Side side) {
   if (!g.ColourMode) return 15;
-  return player == 1 ? g.Colours.PlayerTrackFore : g.Colours.ComputerTrackFore;
+  return side == kPerson ? g.Colours.PlayerTrackFore : g.Colours.ComputerTrackFore;
 }
 
 void PutHole(Game& g, const PegPosition& at, int foreground, int background) {
@@ -54,15 +54,15 @@ void DrawTrackRow(Game& g, int row, int background) {
 
 }  // namespace
 
-PegPosition HoleForScore(int player, int score) {
+PegPosition HoleForScore(Side side, int score) {
   // A score below 1 never reaches the board; should one come, the peg
   // stays in the start hole rather than land on a blank column.
-  if (score >= 121 || score < 1) return {kStartColumn, BackRow(player)};
+  if (score >= kGameHole || score < 1) return {kStartColumn, BackRow(side)};
   if (score >= 61) {
     const int along = score - 61;  // 0 .. 59, from the right end back to the left
-    return {78 - along - along / 10, BackRow(player)};
+    return {78 - along - along / 10, BackRow(side)};
   }
-  return {score + 13 + (score - 1) / 10, OutRow(player)};
+  return {score + 13 + (score - 1) / 10, OutRow(side)};
 }
 
 void DrawPegBoard(Game& g) {
@@ -72,40 +72,30 @@ void DrawPegBoard(Game& g) {
 
   c.Background(k.ComputerTrackBack);
   c.Foreground(k.ComputerTrackFore);
-  c.GoTo(2, OutRow(2));
+  c.GoTo(2, OutRow(kComputer));
   c.Write("Computer ");
-  PutHole(g, {kStartColumn, BackRow(2)}, kBlack, k.ComputerTrackBack);
+  PutHole(g, {kStartColumn, BackRow(kComputer)}, kBlack, k.ComputerTrackBack);
 
   c.Background(k.PlayerTrackBack);
   c.Foreground(k.PlayerTrackFore);
-  c.GoTo(2, OutRow(1));
+  c.GoTo(2, OutRow(kPerson));
   c.Write("Player   ");
-  PutHole(g, {kStartColumn, BackRow(1)}, kBlack, k.PlayerTrackBack);
+  PutHole(g, {kStartColumn, BackRow(kPerson)}, kBlack, k.PlayerTrackBack);
 
   for (int row = 2; row <= 5; ++row)
     DrawTrackRow(g, row, row <= 3 ? k.PlayerTrackBack : k.ComputerTrackBack);
 }
 
-void MovePegs(Game& g, int player, int points) {
-  // Nothing to peg: not even the score number is rewritten.
-  if (g.PegPoints == 0) return;
+void MovePegs(Game& g, Side side, const PegPosition& lifted, const PegPosition& front, int score) {
   Console& c = g.console;
   SelectPegBoard(g);
-  const int score = g.PeggedScores[player] + points;
-  g.Scores[player] = score;
-
-  // Leap-frog: the back peg is lifted out, the front peg stays and becomes
-  // the back one, and the lifted peg goes in front at the new score.
-  PutHole(g, g.BackPeg[player], kBlack, TrackBack(g, player));
-  g.BackPeg[player] = g.FrontPeg[player];
-  g.FrontPeg[player] = HoleForScore(player, score);
-  g.PeggedScores[player] = score;
-  PutHole(g, g.FrontPeg[player], PegColour(g, player), TrackBack(g, player));
+  PutHole(g, lifted, kBlack, TrackBack(g, side));
+  PutHole(g, front, PegColour(g, side), TrackBack(g, side));
 
   // The score as a plain number at the left, three blanks after it.
   c.Background(kBlack);
-  c.Foreground(PegColour(g, player));
-  c.GoTo(kScoreColumn, BackRow(player));
+  c.Foreground(PegColour(g, side));
+  c.GoTo(kScoreColumn, BackRow(side));
   c.WriteInt(score);
   c.Write("   ");
 }

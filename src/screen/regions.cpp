@@ -7,16 +7,7 @@ void SelectRegion(Game& g, const Region& r) {
 }
 
 void ApplyColourScheme(Game& g) {
-  if (g.ColourMode) {
-    g.Colours = ColourScheme{};  // the colour display's values are the defaults
-    return;
-  }
-  // Black and white: black writing on light grey everywhere.
-  ColourScheme& c = g.Colours;
-  c.PlayerTrackBack = c.ComputerTrackBack = c.StatusBack = c.MessageBack = c.TableBack =
-      c.ScoreBack = c.HelpBack = 15;
-  c.PlayerTrackFore = c.ComputerTrackFore = c.StatusFore = c.MessageFore = c.TableFore =
-      c.ScoreFore = c.HelpFore = c.BlackSuitFore = c.RedSuitFore = c.CardBackFore = 0;
+  g.Colours = g.ColourMode ? ColourDisplayScheme : BlackAndWhiteScheme;
 }
 
 void SelectMessageArea(Game& g) {

@@ -1,20 +1,10 @@
-// The fixed regions of the screen and the two colour schemes.
+// Making one of the screen's regions current, with its colours.
 #pragma once
 
-#include "game/game.h"
-#include "screen/text_screen.h"
+#include "console/layout.h"
+#include "state/game.h"
 
 namespace pegwarren {
-
-inline constexpr Region FullScreen{1, 1, 80, 25};
-inline constexpr Region PegBoard{1, 1, 79, 6};
-inline constexpr Region StatusLine{2, 7, 78, 7};
-inline constexpr Region MessageArea{2, 9, 24, 19};
-inline constexpr Region CardTableWithLabels{26, 9, 61, 19};
-inline constexpr Region CardTable{36, 9, 61, 19};
-inline constexpr Region ScoreTable{63, 9, 78, 19};
-inline constexpr Region HelpArea{2, 21, 78, 23};
-inline constexpr Region FunctionKeyLine{7, 25, 67, 25};
 
 // Makes a region current (cursor at its top left); colours are untouched.
 void SelectRegion(Game& g, const Region& region);

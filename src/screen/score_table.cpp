@@ -1,5 +1,6 @@
 #include "screen/score_table.h"
 
+#include "rules/play_scoring.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -32,11 +33,10 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
     c.WriteInt(lines[i].value);
     c.EndLine();
   }
-  g.PegPoints = fifteens + pairs + runs + flush + hisKnob;
   c.GoTo(1, 9);
   c.Write(" Total");
   c.GoTo(kValueColumn, 9);
-  c.WriteInt(g.PegPoints);
+  c.WriteInt(fifteens + pairs + runs + flush + hisKnob);
   c.EndLine();
   if (const int pips = PipCount(g); pips != 0) {
     c.GoTo(1, 11);
@@ -56,19 +56,6 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   c.WriteChar(kTee);
   c.GoTo(kBarColumn, 8);
   c.WriteChar(kCross);
-}
-
-int PipCount(const Game& g) {
-  int sum = 0;
-  for (int slot = 1; slot <= 8; ++slot) sum += g.PlayPile[slot].pips;
-  return sum;
-}
-
-void ClearScoreTable(Game& g) {
-  g.PegPoints = 0;
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
-  g.PegPoints = 0;
-  g.Fifteens = g.Pairs = g.Runs = g.Flush = g.HisKnob = 0;
 }
 
 }  // namespace pegwarren

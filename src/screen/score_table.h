@@ -2,7 +2,7 @@
 // scored, their total, and the pip count of the current series.
 #pragma once
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

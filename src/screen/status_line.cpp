@@ -4,6 +4,11 @@
 
 namespace pegwarren {
 
+namespace {
+// Columns of the status line's fields.
+constexpr int kSoundColumn = 5, kDealColumn = 35, kRevealColumn = 62, kQuitColumn = 30;
+}  // namespace
+
 void ShowStatusLine(Game& g) {
   Console& c = g.console;
   SelectRegion(g, StatusLine);
@@ -11,17 +16,17 @@ void ShowStatusLine(Game& g) {
   c.Background(g.Colours.StatusBack);
   c.Foreground(g.Colours.StatusFore);
   c.ClearRegion();
-  c.GoTo(5, 1);
+  c.GoTo(kSoundColumn, 1);
   c.Write("SOUND ");
   c.Write(g.SoundOn ? "ON" : "OFF");
-  c.GoTo(62, 1);
+  c.GoTo(kRevealColumn, 1);
   c.Write("REVEAL ");
   c.Write(g.RevealOn ? "ON" : "OFF");
-  c.GoTo(35, 1);
+  c.GoTo(kDealColumn, 1);
   if (g.InGame) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   if (g.QuitRequested) {
     c.ClearRegion();
-    c.GoTo(30, 1);
+    c.GoTo(kQuitColumn, 1);
     c.Write("About to Quit");
   }
 }
@@ -36,10 +41,10 @@ void Cue(Game& g, int hz, int ms) {
 }  // namespace
 
 void ScoreCue(Game& g) {
-  Cue(g, 880, 100);
+  Cue(g, kScoreCueHz, kScoreCueMs);
 }
 void ErrorCue(Game& g) {
-  Cue(g, 110, 750);
+  Cue(g, kErrorCueHz, kErrorCueMs);
 }
 
 }  // namespace pegwarren

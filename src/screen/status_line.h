@@ -1,7 +1,7 @@
 // The status line under the peg board, and the two sound cues.
 #pragma once
 
-#include "game/game.h"
+#include "state/game.h"
 
 namespace pegwarren {
 

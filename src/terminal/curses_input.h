@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "screen/mouse_driver.h"
+#include "console/mouse_driver.h"
 #include "terminal/screen_placement.h"
 #include "terminal/sgr_mouse.h"
 

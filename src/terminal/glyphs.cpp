@@ -1,6 +1,6 @@
 #include "terminal/glyphs.h"
 
-#include "screen/text_screen.h"
+#include "console/text_screen.h"
 
 namespace pegwarren {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "screen/console.h"
-#include "screen/text_screen.h"
+#include "console/console.h"
+#include "console/text_screen.h"
 
 namespace pegwarren {
 

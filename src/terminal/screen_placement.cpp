@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/text_screen.h"
+#include "console/text_screen.h"
 
 namespace pegwarren {
 

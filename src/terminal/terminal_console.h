@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "screen/console.h"
-#include "screen/mouse_driver.h"
+#include "console/console.h"
+#include "console/mouse_driver.h"
 #include "terminal/screen_placement.h"
 #include "terminal/sgr_mouse.h"
 #include "terminal/terminal_painter.h"

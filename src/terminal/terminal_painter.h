@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "screen/text_screen.h"
+#include "console/text_screen.h"
 #include "terminal/colour_map.h"
 #include "terminal/screen_placement.h"
 

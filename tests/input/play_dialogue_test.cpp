@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "game/play_fixture.h"
+#include "flow/play_fixture.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 

@@ -1,5 +1,6 @@
 // The layout tour: its label in every region while it waits, the pause and
 // its function keys, and the tour as the program runs it after the rules.
+#include "program/run_program.h"
 #include "intro/tour.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/match.h"
+#include "flow/match.h"
 #include "support/harness.h"
 
 namespace pegwarren {

@@ -162,7 +162,7 @@ TEST_F(CardTableTest, DuringThePlayHandLinesShowTheUnplayedCards) {
 
 TEST_F(CardTableTest, GoToHandLineFollowsTheScorer) {
   for (const auto& [scorer, line] :
-       {std::pair{2, kComputerHandLine}, std::pair{1, kPlayerHandLine}}) {
+       {std::pair{kComputer, kComputerHandLine}, std::pair{kPerson, kPlayerHandLine}}) {
     g.Scorer = scorer;
     GoToHandLine(g);
     EXPECT_EQ(h.console.Screen().CurrentRegion(), CardTable);

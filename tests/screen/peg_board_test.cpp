@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "game/match.h"
+#include "flow/match.h"
+#include "flow/scoring.h"
 #include "screen/regions.h"
 #include "support/golden.h"
 #include "support/harness.h"
@@ -43,16 +44,13 @@ class PegBoardTest : public ::testing::Test {
     SelectRegion(g, FullScreen);
     h.console.ClearRegion();
     g.Scores = g.PeggedScores = {0, 0, 0};
-    g.BackPeg[1] = g.FrontPeg[1] = PegPosition{12, 3};
-    g.BackPeg[2] = g.FrontPeg[2] = PegPosition{12, 4};
+    g.BackPeg[kPerson] = g.FrontPeg[kPerson] = PegPosition{12, 3};
+    g.BackPeg[kComputer] = g.FrontPeg[kComputer] = PegPosition{12, 4};
     DrawPegBoard(g);
   }
 
-  // Pegs points for a player the way every caller does: through PegPoints.
-  void Peg(int player, int points) {
-    g.PegPoints = points;
-    MovePegs(g, player, points);
-  }
+  // Pegs points for a player the way every scoring routine does.
+  void Peg(int player, int points) { PegScore(g, static_cast<Side>(player), points); }
 
   const Cell& At(const PegPosition& p) const { return h.console.CellAt(p.column, p.row); }
 
@@ -72,7 +70,7 @@ TEST(HoleForScore, LandsOnTheHolesOfTheRightRow) {
       {2, 61, 78, 4},  {2, 120, 14, 4}, {2, 121, 12, 4}, {2, 135, 12, 4},
   };
   for (const HoleCase& c : cases)
-    EXPECT_EQ(HoleForScore(c.player, c.score), (PegPosition{c.column, c.row}))
+    EXPECT_EQ(HoleForScore(static_cast<Side>(c.player), c.score), (PegPosition{c.column, c.row}))
         << "player " << c.player << ", score " << c.score;
 }
 
@@ -82,7 +80,7 @@ TEST(HoleForScore, EveryHoleOfBothRowsOnceAndNoBlankColumn) {
   for (int player : {1, 2}) {
     std::set<std::pair<int, int>> holes;
     for (int score = 1; score <= 120; ++score) {
-      const PegPosition p = HoleForScore(player, score);
+      const PegPosition p = HoleForScore(static_cast<Side>(player), score);
       holes.insert({p.column, p.row});
       EXPECT_TRUE(p.column >= 14 && p.column <= 78 && (p.column - 13) % 11 != 0)
           << "score " << score << " at column " << p.column;
@@ -154,7 +152,7 @@ TEST_F(PegBoardTest, PegsLeapFrogAcrossTheTurnOfTheBoard) {
   Peg(1, 29);
   Peg(1, 21);  // 50
   Peg(1, 8);   // 58: the back peg at 29 is lifted
-  EXPECT_EQ(At(HoleForScore(1, 29)), (Cell{kHole, kPersonTrack.holeAttribute}));
+  EXPECT_EQ(At(HoleForScore(kPerson, 29)), (Cell{kHole, kPersonTrack.holeAttribute}));
   EXPECT_EQ(h.console.CellAt(67, 2), (Cell{kHole, kPersonTrack.pegAttribute}));  // 50
   EXPECT_EQ(h.console.CellAt(76, 2), (Cell{kHole, kPersonTrack.pegAttribute}));  // 58
 
@@ -174,10 +172,10 @@ TEST_F(PegBoardTest, GameHoleTakesScoresOfOneHundredAndTwentyOneAndMore) {
   Peg(2, 12);                                          // 127
   EXPECT_EQ(g.Scores[2], 127);
   EXPECT_EQ(g.FrontPeg[2], (PegPosition{12, 4}));
-  EXPECT_EQ(g.BackPeg[2], HoleForScore(2, 115));
+  EXPECT_EQ(g.BackPeg[2], HoleForScore(kComputer, 115));
   EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.pegAttribute}));
-  EXPECT_EQ(At(HoleForScore(2, 115)), (Cell{kHole, kComputerTrack.pegAttribute}));
-  EXPECT_EQ(At(HoleForScore(2, 87)), (Cell{kHole, kComputerTrack.holeAttribute}));
+  EXPECT_EQ(At(HoleForScore(kComputer, 115)), (Cell{kHole, kComputerTrack.pegAttribute}));
+  EXPECT_EQ(At(HoleForScore(kComputer, 87)), (Cell{kHole, kComputerTrack.holeAttribute}));
   EXPECT_EQ(h.console.Text(2, 4, 6), "127   ");
 }
 
@@ -189,13 +187,26 @@ TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
   const auto version = h.console.Screen().Version();
   const Game before = g;
 
-  g.PegPoints = 0;
-  MovePegs(g, 1, 0);
-  MovePegs(g, 2, 5);  // the points are pegged only while PegPoints says so
+  PegScore(g, kPerson, 0);
+  PegScore(g, kComputer, 0);
 
   EXPECT_EQ(h.console.TextDump(), text);
   EXPECT_EQ(h.console.ColourDump(), colours);
   EXPECT_EQ(h.console.Screen().Version(), version);
+  EXPECT_EQ(g.Scores, before.Scores);
+  EXPECT_EQ(g.PeggedScores, before.PeggedScores);
+  EXPECT_EQ(g.BackPeg, before.BackPeg);
+  EXPECT_EQ(g.FrontPeg, before.FrontPeg);
+}
+
+// Drawing a move of the pegs changes no score and no peg position: it shows
+// what it is given, the lifted hole empty and the new front hole pegged.
+TEST_F(PegBoardTest, MovePegsOnlyDrawsWhatItIsGiven) {
+  FreshBoard();
+  const Game before = g;
+  MovePegs(g, kComputer, HoleForScore(kComputer, 0), HoleForScore(kComputer, 9), 9);
+  EXPECT_EQ(At(HoleForScore(kComputer, 9)), (Cell{kHole, kComputerTrack.pegAttribute}));
+  EXPECT_EQ(h.console.Text(2, kComputerTrack.backRow, 4), "9   ");
   EXPECT_EQ(g.Scores, before.Scores);
   EXPECT_EQ(g.PeggedScores, before.PeggedScores);
   EXPECT_EQ(g.BackPeg, before.BackPeg);

@@ -1,11 +1,13 @@
-// The score table: its boxed layout, the total pegged and the pip count.
+// The score table: its boxed layout, the total shown and the pip count.
 #include "screen/score_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/count.h"
+#include "flow/scoring.h"
+#include "rules/count.h"
+#include "rules/play_scoring.h"
 #include "screen/regions.h"
 #include "support/harness.h"
 
@@ -59,7 +61,7 @@ TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
 
 TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
   ShowScoreTable(g, 16, 12, 0, 0, 1);
-  EXPECT_EQ(g.PegPoints, 29);
+  EXPECT_EQ(g.PegPoints, 0) << "drawing the table pegs nothing";
   EXPECT_EQ(Line(3), " Fifteens │ 16  ");
   EXPECT_EQ(Line(4), " pairs    │ 12  ");
   EXPECT_EQ(Line(7), " His knob │ 1   ");
@@ -93,8 +95,8 @@ TEST_F(ScoreTableTest, ClearScoreTableZeroesComponentsButKeepsCountTotal) {
   g.CardRows[CountHand] = testing::MakeRow("5H 5D 5C JS");
   g.TurnUp = Harness::C("5S");
   ScoreHand(g, 4, true, false);
+  g.PegPoints = 29;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  ASSERT_EQ(g.PegPoints, 29);
 
   ClearScoreTable(g);
   EXPECT_EQ(g.PegPoints, 0);

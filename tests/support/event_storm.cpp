@@ -3,7 +3,8 @@
 #include <set>
 #include <string_view>
 
-#include "game/match.h"
+#include "flow/match.h"
+#include "program/run_program.h"
 #include "support/harness.h"
 
 namespace pegwarren::testing {

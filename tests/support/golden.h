@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "screen/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren::testing {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "state/game.h"
 #include "screen/regions.h"
-#include "screen/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren::testing {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/cards.h"
+#include "state/cards.h"
 
 namespace pegwarren::testing {
 

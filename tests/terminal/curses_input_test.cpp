@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/console.h"
+#include "console/console.h"
 #include "terminal/key_map.h"
 
 namespace pegwarren {

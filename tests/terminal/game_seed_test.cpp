@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "screen/scripted_console.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/console.h"
+#include "console/console.h"
 
 namespace pegwarren {
 namespace {

@@ -1,0 +1,84 @@
+// The console services: everything the game needs from the machine.
+//
+// The game sees one Console: an 80x25 text screen with regions, a cursor and
+// colours; a keyboard whose function keys arrive as two codes (0, then the
+// PC scan code); a speaker tone; a millisecond delay; a random source; and a
+// text-mode mouse driver. Two back ends stand behind it: the terminal (what
+// players use) and the scripted console (what the tests drive). Both keep
+// their picture in the same TextScreen, so the layout rules live in one
+// place.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/text_screen.h"
+
+namespace pegwarren {
+
+// PC scan codes of the keys the game acts on (the second of the two codes).
+namespace scan {
+inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65,
+                     kF8 = 66, kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
+inline constexpr int kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
+                     kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
+}  // namespace scan
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Once, before anything else: the screen and the keyboard ready.
+  virtual void Start() {}
+  // The end of the program with its exit code. Back ends restore what they
+  // changed; the game returns the code from its main routine afterwards.
+  virtual void End(int /*code*/) {}
+
+  // --- The text screen (same rules on every back end) ---
+  void SetRegion(int x1, int y1, int x2, int y2) { screen_.SetRegion(x1, y1, x2, y2); }
+  void ClearRegion() { screen_.ClearRegion(); }
+  void ClearToEndOfLine() { screen_.ClearToEndOfLine(); }
+  void GoTo(int x, int y) { screen_.GoTo(x, y); }
+  void Foreground(int k) { screen_.Foreground(k); }
+  void Background(int k) { screen_.Background(k); }
+  void Write(std::string_view cp437) { screen_.Write(cp437); }
+  void WriteChar(std::uint8_t code) { screen_.WriteChar(code); }
+  void WriteInt(long value) { screen_.WriteInt(value); }
+  void EndLine() { screen_.EndLine(); }
+  TextScreen& Screen() { return screen_; }
+  const TextScreen& Screen() const { return screen_; }
+
+  // --- Keyboard ---
+  // True when a key is waiting; consumes nothing and never blocks.
+  virtual bool KeyPressed() = 0;
+  // Waits for one key. A key with an extended code gives 0, and its scan
+  // code on the next read.
+  virtual int ReadKey() = 0;
+  // Blocks until a key or a mouse event arrives or max_ms pass, whichever is
+  // first. The waiting routines call it between polls instead of spinning.
+  virtual void WaitForInput(int max_ms) = 0;
+
+  // --- Time and sound ---
+  virtual void Delay(int ms) = 0;
+  virtual void ToneOn(int hz) = 0;
+  virtual void ToneOff() = 0;
+
+  // --- Random source ---
+  // An integer in [0, n); 0 when n is 0 or less.
+  virtual int Random(int n) = 0;
+  // A fresh seed for a new game.
+  virtual void SeedFromClock() = 0;
+
+  // --- Mouse driver (pixels of 8 x 8 per cell; buttons 1 left, 2 right, 4 middle) ---
+  virtual bool MouseReset() = 0;
+  virtual void MouseShow() = 0;
+  virtual void MouseHide() = 0;
+  virtual void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) = 0;
+  virtual void MouseSetXRange(int min, int max) = 0;
+  virtual void MouseSetYRange(int min, int max) = 0;
+
+ protected:
+  TextScreen screen_;
+};
+
+}  // namespace pegwarren

@@ -1,0 +1,103 @@
+#include "flow/count_up.h"
+
+#include "flow/match.h"
+#include "flow/scoring.h"
+#include "input/events.h"
+#include "rules/count.h"
+#include "screen/card_table.h"
+#include "screen/help.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+
+namespace pegwarren {
+
+namespace {
+
+void WriteMessage(Game& g, const char* text) {
+  SelectMessageArea(g);
+  g.console.ClearRegion();
+  g.console.Write(text);
+  g.console.EndLine();
+}
+
+// Lays the four cards on their line of the card table (the cursor is there)
+// and into CountHand, counts them with the turn-up, shows the breakdown and
+// pegs it for the scorer.
+void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
+    g.CardRows[CountHand][slot] = cards[slot];
+    DrawCard(g, cards[slot]);
+  }
+  ClearScoreTable(g);
+  ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
+  g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
+  PegScore(g, g.Scorer, g.PegPoints);
+}
+
+void CountHandOfScorer(Game& g) {
+  GoToHandLine(g);
+  CountAndPeg(g, g.CardRows[g.Scorer], /*isCrib=*/false);
+}
+
+void RemoveCountedHand(Game& g) {
+  GoToHandLine(g);
+  g.console.ClearToEndOfLine();
+}
+
+}  // namespace
+
+void CountUp(Game& g) {
+  Console& c = g.console;
+  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;  // no pip count now
+  ClearScoreTable(g);
+  SelectCardTable(g);
+  c.ClearRegion();
+
+  // Every card is face up for the count.
+  g.RevealOn = true;
+  ShowHands(g);
+  ShowCrib(g);
+  WriteMessage(g, "Now for count up");
+  WaitToContinue(g, kHelpCountUp);
+  if (g.QuitRequested) return;
+
+  SelectCardTable(g);
+  c.ClearRegion();
+  c.GoTo(1, kTurnUpLine);
+  DrawCard(g, g.TurnUp);
+
+  // The non-dealer counts first and may win before the dealer counts.
+  g.Scorer = g.ComputerDeals ? kPerson : kComputer;
+  WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
+  CountHandOfScorer(g);
+  CheckGameOver(g);
+  if (g.QuitRequested || g.GameOver) return;
+  WaitToContinue(g, kHelpFirstHand);
+  if (g.QuitRequested) return;
+  RemoveCountedHand(g);
+
+  // The dealer's hand, then the crib: both are counted before the game can
+  // end, so a dealer reaching 121 with the hand still pegs the crib.
+  WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
+  g.Scorer = Opponent(g.Scorer);
+  CountHandOfScorer(g);
+  WaitToContinue(g, kHelpDealerHand);
+  if (g.QuitRequested) return;
+  RemoveCountedHand(g);
+
+  WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
+  SelectCardTable(g);
+  c.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
+  CountAndPeg(g, g.CardRows[Crib], /*isCrib=*/true);
+  WaitToContinue(g, kHelpCrib);
+  if (g.QuitRequested) return;
+  CheckGameOver(g);
+  if (g.QuitRequested || g.GameOver) return;
+
+  SelectMessageArea(g);
+  c.ClearRegion();
+  g.RevealOn = false;
+}
+
+}  // namespace pegwarren

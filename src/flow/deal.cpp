@@ -1,0 +1,83 @@
+#include "flow/deal.h"
+
+#include "flow/count_up.h"
+#include "flow/match.h"
+#include "flow/play.h"
+#include "flow/scoring.h"
+#include "input/choose_discards.h"
+#include "input/discard_dialogue.h"
+#include "input/events.h"
+#include "screen/card_table.h"
+#include "screen/help.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+#include "screen/status_line.h"
+
+namespace pegwarren {
+
+void PlayDeal(Game& g) {
+  Console& c = g.console;
+  g.ComputerDeals = !g.ComputerDeals;
+  ShowStatusLine(g);
+  g.TurnUpShown = false;
+  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
+  for (int slot = 1; slot <= kHandCards; ++slot) {
+    g.CardRows[Crib][slot] = BlankCard;
+    g.PlayerUnplayed[slot] = BlankCard;
+    g.ComputerUnplayed[slot] = BlankCard;
+  }
+  DrawTableLabels(g);
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  c.EndLine();
+  WaitToContinue(g, kHelpEnterCards);
+  if (g.QuitRequested) return;
+  DealHands(g);
+  SortRow(g, PlayerHand, kDealtCards);
+  SortRow(g, ComputerHand, kDealtCards);
+  ShowHands(g);
+  c.Delay(kDealPauseMs);
+  ChooseDiscards(g, kComputer);  // the computer lays away first
+  CompactRow(g, ComputerHand);
+  ShowHands(g);
+  ChooseDiscards(g, kPerson);  // the advice, shown only with help on
+  DiscardDialogue(g);
+  if (g.QuitRequested) return;
+  CompactRow(g, PlayerHand);
+  SortRow(g, PlayerHand, kHandCards);
+  SortRow(g, Crib, kHandCards);
+  ShowHands(g);
+  TurnUpAndHeels(g);
+  if (g.QuitRequested) return;
+  if (!g.GameOver) PlayPhase(g);
+  if (g.QuitRequested) return;
+  if (!g.GameOver) CountUp(g);
+  if (g.QuitRequested) return;
+  ClearScoreTable(g);
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
+}
+
+void TurnUpAndHeels(Game& g) {
+  Console& c = g.console;
+  SelectCardTable(g);
+  c.GoTo(1, kTurnUpLine);
+  DrawCard(g, g.TurnUp);
+  g.TurnUpShown = true;
+  if (g.TurnUp.rank != 'J') return;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write(g.ComputerDeals ? "I score" : "You score");
+  c.EndLine();
+  c.Write("2 for his heels");
+  c.EndLine();
+  ScoreCue(g);
+  g.Scorer = g.ComputerDeals ? kComputer : kPerson;
+  ClearScoreTable(g);
+  g.PegPoints = kHisHeelsPoints;
+  PegScore(g, g.Scorer, g.PegPoints);
+  WaitToContinue(g, kHelpEnterCards);
+  if (!g.QuitRequested) CheckGameOver(g);
+}
+
+}  // namespace pegwarren

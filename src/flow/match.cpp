@@ -1,0 +1,143 @@
+#include "flow/match.h"
+
+#include <cctype>
+#include <string>
+
+#include "flow/scoring.h"
+#include "input/events.h"
+#include "rules/game_end.h"
+#include "screen/card_table.h"
+#include "screen/help.h"
+#include "screen/peg_board.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+
+namespace pegwarren {
+
+namespace {
+// The title row: the program's name, centred over the peg board.
+constexpr int kTitleColumn = 33, kTitleRow = 1;
+constexpr int kTitleColour = 14;  // yellow
+}  // namespace
+
+void NewGame(Game& g) {
+  Console& c = g.console;
+  ApplyColourScheme(g);
+  c.Background(0);
+  SelectRegion(g, FullScreen);
+  c.ClearRegion();
+  c.Foreground(kTitleColour);
+  c.GoTo(kTitleColumn, kTitleRow);
+  c.Write("Pegwarren ");
+  c.Background(g.Colours.StatusBack);
+  c.Foreground(g.Colours.StatusFore);
+  c.GoTo(FunctionKeyLine.x1, FunctionKeyLine.y1);
+  c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
+  c.SeedFromClock();
+  g.RevealOn = g.GameOver = g.Peeked = g.Helped = g.QuitRequested = false;
+  g.Winner = kNoSide;
+  for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
+  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
+  ClearScoreTable(g);
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  DrawTableLabels(g);
+  SelectMessageArea(g);
+  c.ClearRegion();
+  SelectHelpArea(g);
+  c.ClearRegion();
+  g.Scores = {0, 0, 0};
+  g.PeggedScores = {0, 0, 0};
+  for (Side side : {kPerson, kComputer})
+    g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
+  DrawPegBoard(g);
+  g.PegPoints = 0;
+  g.HelpOn = false;
+}
+
+void CutForDealer(Game& g) {
+  Console& c = g.console;
+  FreshDeck(g);
+  Card person, computer;
+  do {
+    // Should every pair of the pack tie, the pack is gathered up again
+    // rather than cut past its last card.
+    if (g.TheDeck.count < 3) FreshDeck(g);
+    TakeFromDeck(g);
+    person = MakeCard(g.LastSuit, g.LastRank);
+    TakeFromDeck(g);
+    computer = MakeCard(g.LastSuit, g.LastRank);
+  } while (person.pips == computer.pips);  // a ten against a king is a tie too
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write("Cut for dealer");
+  c.EndLine();
+  c.Write("Lowest card deals");
+  c.EndLine();
+  WaitToContinue(g, kHelpEnterCards);
+  if (g.QuitRequested) return;
+  SelectCardTable(g);
+  c.ClearRegion();
+  c.GoTo(1, 2);
+  c.Foreground(g.Colours.TableFore);
+  c.Write("My cut   ");
+  DrawCard(g, computer);
+  c.GoTo(1, 4);
+  c.Foreground(g.Colours.TableFore);
+  c.Write("Your cut ");
+  DrawCard(g, person);
+  // The higher card; PlayDeal inverts it, so the lower cut deals first.
+  g.ComputerDeals = computer.pips >= person.pips;
+  WaitToContinue(g, kHelpEnterCards);
+}
+
+void CheckGameOver(Game& g) {
+  g.Winner = WinnerOf(g.Scores);
+  if (g.Winner != kNoSide) g.GameOver = true;
+  if (g.GameOver) WaitToContinue(g, kNoHelp);
+}
+
+std::string TallyLine(const Game& g) {
+  return "You've won " + std::to_string(g.GamesWon[kPerson]) + " -  I've won " +
+         std::to_string(g.GamesWon[kComputer]);
+}
+
+bool EndOfGame(Game& g) {
+  Console& c = g.console;
+  SelectHelpArea(g);
+  c.ClearRegion();
+  if (g.Winner == kPerson) {
+    ++g.GamesWon[kPerson];
+    c.Write(" Well done! - You win");
+    if (g.Peeked) {
+      c.Write(" - - - but you peeked at my cards!!!");
+      c.EndLine();
+    }
+    if (g.Helped) {
+      c.Write(g.Peeked ? " and" : " but");
+      c.Write(" I had to help you!");
+    }
+  } else if (g.Winner == kComputer) {
+    ++g.GamesWon[kComputer];
+    c.Foreground(g.Colours.HelpFore + 128);
+    c.Write("          * * * *     I win     * * * *");
+    c.EndLine();
+  }
+  WaitToContinue(g, kNoHelp);
+  SelectMessageArea(g);
+  c.ClearRegion();
+  SelectHelpArea(g);
+  c.ClearRegion();
+  c.Foreground(g.Colours.HelpFore);
+  c.Write(TallyLine(g));
+  c.EndLine();
+  c.Foreground(g.Colours.RedSuitFore + 128);
+  c.Write(" If you would like another game press \"Y\", if not any other key.");
+  c.EndLine();
+  // One key, straight from the keyboard; a function key is a refusal.
+  int key = c.ReadKey();
+  if (key == 0) key = -c.ReadKey();
+  g.AnswerKey = key > 0 ? static_cast<char>(std::toupper(key)) : 'f';
+  return g.AnswerKey == 'Y';
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,22 @@
+// One game of the match: a fresh board, the cut for the first deal, the
+// test for 121, and the end of the game with its tally.
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+
+namespace pegwarren {
+
+void NewGame(Game& g);
+void CutForDealer(Game& g);
+// The test for 121: sets GameOver and Winner once a side is there, and
+// then waits for the person to see it.
+void CheckGameOver(Game& g);
+// The winner's lines, the tally and the another-game question; true when
+// the person asked for another game.
+bool EndOfGame(Game& g);
+// "You've won N -  I've won M"
+std::string TallyLine(const Game& g);
+
+}  // namespace pegwarren

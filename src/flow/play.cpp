@@ -1,0 +1,209 @@
+// The play of one deal: the non-dealer leads, the two sides lay cards in
+// turn on the pile while the count stays at 31 or below, a side that cannot
+// play says go, a series ends at 31 or when neither side can play, and the
+// play ends when all eight cards are down.
+//
+// The play works on copies of the hands (PlayerUnplayed, ComputerUnplayed),
+// so the hands reach the count-up whole. Every card pegged is followed by
+// the test for 121; F10 at any prompt or wait ends the play without
+// scoring the open series.
+#include "flow/play.h"
+
+#include "flow/match.h"
+#include "flow/scoring.h"
+#include "input/events.h"
+#include "input/play_dialogue.h"
+#include "rules/play_choice.h"
+#include "rules/play_scoring.h"
+#include "screen/card_table.h"
+#include "screen/help.h"
+#include "screen/regions.h"
+
+namespace pegwarren {
+
+namespace {
+
+bool HoldsNone(const std::array<Card, 5>& unplayed) {
+  for (int slot = 1; slot <= kHandCards; ++slot)
+    if (!unplayed[slot].IsBlank()) return false;
+  return true;
+}
+
+bool PlayInterrupted(const Game& g) {
+  return g.QuitRequested || g.GameOver;
+}
+
+// The test for 121 after points were pegged. A quit already asked for wins
+// over it, so the game-over pause is never shown to someone leaving.
+bool GameEndsHere(Game& g) {
+  if (g.QuitRequested) return true;
+  CheckGameOver(g);
+  return PlayInterrupted(g);
+}
+
+// A count of exactly 31 closes the series for both sides at once.
+void StopBothAtThirtyOne(Game& g) {
+  if (PipCount(g) == kThirtyOne) g.Play.Stopped[kPerson] = g.Play.Stopped[kComputer] = true;
+}
+
+void StartPlay(Game& g) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
+    g.PlayerUnplayed[slot] = g.CardRows[PlayerHand][slot];
+    g.ComputerUnplayed[slot] = g.CardRows[ComputerHand][slot];
+  }
+  ClearScoreTable(g);
+  PlayState& p = g.Play;
+  p.CardsPlayed = 0;
+  g.PileCount = 0;
+  p.Stopped[kPerson] = p.Stopped[kComputer] = false;
+  p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
+  p.LastPlayer = kNoSide;
+}
+
+// The computer's turn. False when the play has to end (quit or game over).
+bool ComputerTurn(Game& g) {
+  PlayState& p = g.Play;
+  if (g.PileCount == 0) {
+    ComputerLeads(g);
+    if (GameEndsHere(g)) return false;
+  } else {
+    if (!ChooseReply(g)) {
+      Console& c = g.console;
+      SelectMessageArea(g);
+      c.ClearRegion();
+      c.Write("I can't go");
+      p.Stopped[kComputer] = true;
+      p.ComputerToPlay = false;
+      const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
+      WaitToContinue(g, lastCardHelp ? kHelpLastCard : kHelpPlay);
+      if (g.QuitRequested) return false;
+    }
+    if (!p.Stopped[kComputer]) {
+      ComputerPlays(g);
+      if (GameEndsHere(g)) return false;
+    }
+  }
+  if (ComputerHoldsNone(g)) p.Stopped[kComputer] = true;
+  return true;
+}
+
+// The person's turn. False when the play has to end (quit or game over).
+bool PersonTurn(Game& g) {
+  Console& c = g.console;
+  PlayState& p = g.Play;
+  SelectCardTable(g);
+  c.GoTo(1, kPlayerHandLine);
+  ShowPlayerUnplayed(g);
+  AskPlayerPlay(g);
+  if (g.QuitRequested) return false;
+  if (p.PlaySlot == -1) return true;  // go: Stopped[1] is set
+  MoveToPile(g, kPerson);
+  p.LastPlayer = kPerson;
+  SelectCardTable(g);
+  c.GoTo(1, kPlayerHandLine);
+  ShowPlayerUnplayed(g);
+  ClearScoreTable(g);
+  g.Scorer = kPerson;
+  ScorePlay(g);
+  if (g.PegPoints > 0) ShowPlayScore(g, kPerson);
+  if (GameEndsHere(g)) return false;
+  if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
+  StopBothAtThirtyOne(g);
+  WaitToContinue(g, kHelpAfterPlay);
+  return !g.QuitRequested;
+}
+
+}  // namespace
+
+bool PlayerHoldsNone(const Game& g) {
+  return HoldsNone(g.PlayerUnplayed);
+}
+bool ComputerHoldsNone(const Game& g) {
+  return HoldsNone(g.ComputerUnplayed);
+}
+
+void PlayPhase(Game& g) {
+  PlayState& p = g.Play;
+  StartPlay(g);
+  for (;;) {
+    CheckGameOver(g);
+    if (PlayInterrupted(g)) return;
+    // A stopped side hands the turn to the other one. A stopped computer
+    // never keeps the turn, also when the series it was to lead finds it
+    // without cards: it then leads nothing and the person plays on alone.
+    if (p.Stopped[kPerson]) p.ComputerToPlay = true;
+    if (p.Stopped[kComputer]) p.ComputerToPlay = false;
+    if (p.ComputerToPlay && !ComputerTurn(g)) return;
+    if (PlayerHoldsNone(g)) p.Stopped[kPerson] = true;
+    if (!p.ComputerToPlay && !p.Stopped[kPerson] && !PersonTurn(g)) return;
+    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || p.CardsPlayed == kPileSlots) {
+      EndSeries(g);
+      if (PlayInterrupted(g)) return;
+    }
+    if (p.CardsPlayed == kPileSlots) return;
+  }
+}
+
+void ComputerPlays(Game& g) {
+  PlayState& p = g.Play;
+  MoveToPile(g, kComputer);
+  SelectCardTable(g);
+  p.LastPlayer = kComputer;
+  g.console.GoTo(1, kComputerHandLine);
+  ShowComputerUnplayed(g);
+  ClearScoreTable(g);
+  g.Scorer = kComputer;
+  ScorePlay(g);
+  if (g.PegPoints > 0) ShowPlayScore(g, kComputer);
+  if (!p.Stopped[kPerson]) {
+    p.ComputerToPlay = false;
+  } else {
+    // The computer plays on alone: the person looks at each card.
+    WaitToContinue(g, kHelpPlay);
+    if (g.QuitRequested) return;
+  }
+  StopBothAtThirtyOne(g);
+}
+
+void ComputerLeads(Game& g) {
+  ChooseLead(g);
+  ComputerPlays(g);
+}
+
+void MoveToPile(Game& g, Side side) {
+  PlayState& p = g.Play;
+  std::array<Card, 5>& unplayed = side == kPerson ? g.PlayerUnplayed : g.ComputerUnplayed;
+  // The choosers only hand over a held card that keeps the count at 31 or
+  // below; anything else would corrupt the pile, so it is refused here.
+  if (p.PlaySlot < 1 || p.PlaySlot > kHandCards || unplayed[p.PlaySlot].IsBlank()) return;
+  if (g.PileCount >= kPileSlots) return;
+  ++p.CardsPlayed;
+  ++g.PileCount;
+  g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];
+  unplayed[p.PlaySlot] = BlankCard;
+  ShowPlayPile(g);
+}
+
+void EndSeries(Game& g) {
+  PlayState& p = g.Play;
+  ScoreSeriesEnd(g);
+  WaitToContinue(g, kHelpSeriesEnd);
+  if (g.QuitRequested) return;
+  CheckGameOver(g);
+  if (PlayInterrupted(g)) return;
+  p.Stopped[kPerson] = PlayerHoldsNone(g);
+  p.Stopped[kComputer] = ComputerHoldsNone(g);
+  // The side that did not play the last card leads the next series.
+  p.ComputerToPlay = p.LastPlayer == kPerson;
+  g.PileCount = 0;
+  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
+  ShowPlayPile(g);
+  ClearScoreTable(g);
+  // The series' points have been seen at the wait. Cleared now, they
+  // cannot stand beside the next series' first card as if scored again,
+  // which they would when a side that plays on alone leads it.
+  SelectMessageArea(g);
+  g.console.ClearRegion();
+}
+
+}  // namespace pegwarren

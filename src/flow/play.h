@@ -1,0 +1,21 @@
+// The play: the two sides lay cards in turn on the pile up to 31, with go,
+// fresh series, and the last card.
+#pragma once
+
+#include "state/game.h"
+
+namespace pegwarren {
+
+void PlayPhase(Game& g);
+// Plays ComputerUnplayed[g.Play.PlaySlot].
+void ComputerPlays(Game& g);
+// Chooses the lead of a series and plays it through ComputerPlays.
+void ComputerLeads(Game& g);
+// Moves the side's card at g.Play.PlaySlot onto the pile.
+void MoveToPile(Game& g, Side side);
+// Scores and closes the current series, and prepares the next one.
+void EndSeries(Game& g);
+bool PlayerHoldsNone(const Game& g);
+bool ComputerHoldsNone(const Game& g);
+
+}  // namespace pegwarren

@@ -1,0 +1,82 @@
+#include "flow/scoring.h"
+
+#include "rules/play_scoring.h"
+#include "screen/card_table.h"
+#include "screen/peg_board.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+#include "screen/status_line.h"
+
+namespace pegwarren {
+
+namespace {
+
+const char* SideWord(Side side) {
+  return side == kComputer ? "I " : "You ";
+}
+
+}  // namespace
+
+void ClearScoreTable(Game& g) {
+  g.PegPoints = 0;
+  g.Fifteens = g.Pairs = g.Runs = g.Flush = g.HisKnob = 0;
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+}
+
+void PegScore(Game& g, Side side, int points) {
+  if (points == 0) return;
+  const int score = g.PeggedScores[side] + points;
+  g.Scores[side] = score;
+  g.PeggedScores[side] = score;
+  // Leap-frog: the back peg is lifted out, the front peg stays and becomes
+  // the back one, and the lifted peg goes in front at the new score.
+  const PegPosition lifted = g.BackPeg[side];
+  g.BackPeg[side] = g.FrontPeg[side];
+  g.FrontPeg[side] = HoleForScore(side, score);
+  MovePegs(g, side, lifted, g.FrontPeg[side], score);
+}
+
+void ScorePlay(Game& g) {
+  const int n = g.PileCount;
+  // A lead card scores nothing; the components keep the zeros that the
+  // score table was cleared to.
+  if (n > 1) {
+    CheckFifteen(g, n);
+    CheckPairs(g, n);
+  }
+  if (n > 2) CheckRun(g, n);
+  ShowPlayPile(g);
+  g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
+  PegScore(g, static_cast<Side>(g.Scorer), g.PegPoints);
+}
+
+void ShowPlayScore(Game& g, Side side) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write(SideWord(side));
+  c.Write("score ");
+  c.WriteInt(g.PegPoints);
+  c.EndLine();
+  ScoreCue(g);
+  c.Delay(kAnnouncePauseMs);
+  c.ClearRegion();
+}
+
+void ScoreSeriesEnd(Game& g) {
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  const bool thirtyOne = PipCount(g) == kThirtyOne;
+  g.PegPoints = thirtyOne ? kThirtyOnePoints : kLastCardPoints;
+  PegScore(g, static_cast<Side>(g.Play.LastPlayer), g.PegPoints);
+  SelectMessageArea(g);
+  c.Write(g.Play.LastPlayer == kComputer ? "I score " : "You score");
+  c.EndLine();
+  c.Write(thirtyOne ? " 31 for 2" : "one for last card");
+  c.EndLine();
+  ScoreCue(g);
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,106 @@
+// The computer's two cards for the crib, and the same evaluation shown to
+// the person as advice at the first card of the discard dialogue.
+#include "input/choose_discards.h"
+
+#include <string_view>
+
+#include "rules/count.h"
+#include "rules/discard_choice.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+#include "screen/status_line.h"
+
+namespace pegwarren {
+
+namespace {
+
+// The advice line: "Discarding 7C and 8C scores 5 in hand and puts 2 in
+// the crib". Its counts are written from the blank behind the second card.
+constexpr std::string_view kDiscarding = "Discarding ", kAnd = " and ";
+constexpr int kAfterSecondCard =
+    static_cast<int>(kDiscarding.size() + kAnd.size()) + 2 * kSlotWidth;
+
+// Counts cards in the game's CountHand with ScoreHand and gives CountTotal.
+int CountInCountHand(Game& g, const CardRow& cards, int n) {
+  CardRow& countHand = g.CardRows[CountHand];
+  for (int slot = 1; slot <= n; ++slot) countHand[slot] = cards[slot];
+  ScoreHand(g, n, /*withTurnUp=*/false, /*isCrib=*/false);
+  return g.CountTotal;
+}
+
+// The computer's two cards go to crib slots 1 and 2 and show at the start
+// of the dealer's crib line, face down unless reveal is on.
+void LayAwayComputerCards(Game& g) {
+  CardRow& hand = g.CardRows[ComputerHand];
+  CardRow& crib = g.CardRows[Crib];
+  crib[1] = hand[g.DiscardFirst];
+  crib[2] = hand[g.DiscardSecond];
+  hand[g.DiscardFirst] = BlankCard;
+  hand[g.DiscardSecond] = BlankCard;  // the caller closes the gaps
+
+  SelectCardTable(g);
+  g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  DrawSlot(g, crib[1], g.RevealOn);
+  DrawSlot(g, crib[2], g.RevealOn);
+}
+
+// The advice for the person: one line in the help area naming the two
+// cards and what the kept hand and the pair would score, with the kept
+// hand's breakdown in the score table.
+void ShowDiscardAdvice(Game& g) {
+  Console& c = g.console;
+  const CardRow& hand = g.CardRows[PlayerHand];
+  SelectHelpArea(g);
+  c.ClearRegion();
+  c.Write(kDiscarding);
+  DrawCard(g, hand[g.DiscardFirst]);
+  c.Foreground(g.Colours.HelpFore);
+  c.Write(kAnd);
+  DrawCard(g, hand[g.DiscardSecond]);
+  c.Foreground(g.Colours.HelpFore);
+
+  CardRow kept{};
+  int n = 0;
+  for (int slot = 1; slot <= kDealtCards; ++slot)
+    if (slot != g.DiscardFirst && slot != g.DiscardSecond) kept[++n] = hand[slot];
+  const int keep = CountInCountHand(g, kept, kHandCards);
+  // The breakdown is shown as if it were scored, as every count is.
+  g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush;
+  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
+
+  SelectHelpArea(g);
+  c.GoTo(kAfterSecondCard, 1);
+  c.Write(" scores ");
+  c.WriteInt(keep);
+  c.Write(" in hand and puts ");
+
+  CardRow away{};
+  away[1] = hand[g.DiscardFirst];
+  away[2] = hand[g.DiscardSecond];
+  c.WriteInt(CountInCountHand(g, away, kCribDiscards));
+  c.Write(" in the crib");
+  c.EndLine();
+
+  g.HelpOn = false;
+  ShowStatusLine(g);
+}
+
+}  // namespace
+
+void ChooseDiscards(Game& g, Side player) {
+  const bool ownCrib = (player == kComputer) == g.ComputerDeals;
+  const auto [first, second] =
+      EvaluateSplits(g.CardRows[player], ownCrib,
+                     [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
+  g.DiscardFirst = first;
+  g.DiscardSecond = second;
+
+  if (player == kComputer) {
+    LayAwayComputerCards(g);
+  } else if (g.HelpOn) {
+    ShowDiscardAdvice(g);
+  }
+}
+
+}  // namespace pegwarren

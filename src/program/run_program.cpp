@@ -1,0 +1,40 @@
+#include "program/run_program.h"
+
+#include "flow/deal.h"
+#include "flow/match.h"
+#include "input/mouse.h"
+#include "intro/tour.h"
+#include "intro/welcome.h"
+#include "rules/game_end.h"
+
+namespace pegwarren {
+
+int RunProgram(Game& g) {
+  Console& c = g.console;
+  c.Start();
+  g.MousePresent = MouseReset(g);
+  g.GamesWon = {0, 0, 0};
+  g.InGame = false;
+  g.QuitRequested = false;
+  g.HelpOn = false;
+  WelcomeScreen(g);
+  if (g.RulesRead) LayoutTour(g);
+  if (g.QuitRequested) {
+    c.End(0);
+    return 0;
+  }
+  g.SoundOn = true;
+  do {
+    NewGame(g);
+    g.RulesRead = false;  // the tour belongs to start-up only
+    CutForDealer(g);
+    g.InGame = true;
+    do {
+      PlayDeal(g);
+    } while (!SomeoneHasWon(g.Scores) && !g.QuitRequested);
+  } while (EndOfGame(g));
+  c.End(0);
+  return 0;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,78 @@
+// The help pages that F1 shows in the three-line help area at the foot of
+// the screen. Each prompt hands over the page that fits it; page 0 (and any
+// number without a text) only clears the area.
+#include "screen/help.h"
+
+#include "screen/regions.h"
+
+namespace pegwarren {
+
+namespace {
+
+struct HelpText {
+  std::vector<std::string> lines;
+  // The last line is normally left open so the three-line area never
+  // scrolls; the one-line last-card page ends its line, which is safe there.
+  bool lastLineEnded = false;
+};
+
+// A line made of two texts is one literal written as two, so the pieces
+// stay recognisable; they are shown one after the other on the same line.
+HelpText TextOf(int page) {
+  switch (page) {
+    case kHelpCountUp:
+      return {{"Each hand will now be scored starting with the non dealer",
+               "Then the dealer and then his crib", "The points appear in the table on the right"}};
+    case kHelpFirstHand:
+    case kHelpDealerHand:
+      return {{"The hand score will be displayed on the right",
+               "and the running total on the peg board at the top",
+               "The pegs \"leap frog\" to show the scores"}};
+    case kHelpCrib:
+      return {{"A flush in the crib must include the turn up card",
+               "The crib score is added to the dealer's score"}};
+    case kHelpSeriesEnd:
+      return {{"When the pip count of the cards played equals 31 or",
+               "neither player can play a card making the total 31 or less",
+               "the player who played the last card scores and a fresh start"
+               " is made"}};
+    case kHelpPlay:
+    case kHelpAfterPlay:
+      return {{"If you can't play a card which will keep the pip count",
+               "below 32 then enter \"go\"."}};
+    case kHelpLastCard:
+      return {{"Can't play so score for last card."}, /*lastLineEnded=*/true};
+    case kHelpEnterCards:
+      return {
+          {"Enter cards by value first "
+           "a=ace 2..9 t=ten j=jack q=queen k=king",
+           "then suit h=hearts d=diamonds s=spades c=clubs."
+           "  If you can't go enter \"go\".",
+           "For example ten of diamonds enter \"td\", six of clubs \"6c\"."}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HelpLines(int page) {
+  return TextOf(page).lines;
+}
+
+void ShowHelp(Game& g, int page) {
+  // The welcome screen has no help area: clearing rows 21 to 23 there would
+  // paint the area's colours over the welcome text (and over the last rows
+  // of the rules), so F1 shows nothing while it is up.
+  if (g.WelcomeShowing) return;
+  Console& c = g.console;
+  SelectHelpArea(g);
+  c.ClearRegion();
+  const HelpText text = TextOf(page);
+  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+    c.Write(text.lines[i]);
+    if (i + 1 < text.lines.size() || text.lastLineEnded) c.EndLine();
+  }
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,63 @@
+// Cards, the deck and the rows of card slots.
+//
+// Slots and rows are numbered from 1, as the players count them; index 0 of
+// every array is unused so the code reads like the rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pegwarren {
+
+struct Game;
+
+// One playing card, or an empty slot (BlankCard). Copied whole.
+struct Card {
+  char rank = ' ';             // "A", "2".."9", "T", "J", "Q", "K"; blank when empty
+  char suit = ' ';             // "S", "C", "D", "H"; blank when empty
+  std::int16_t pips = 0;       // 1 for an ace .. 10 for ten and the court cards; 0 when empty
+  std::int16_t rankNumber = 0; // 1 (ace) .. 13 (king); 0 when empty
+
+  bool operator==(const Card&) const = default;
+  // An empty slot: a card played, laid away or never dealt.
+  bool IsBlank() const { return pips == 0; }
+  // The two-letter name the person types: rank letter then suit letter.
+  std::string Name() const { return std::string{rank, suit}; }
+};
+
+inline constexpr Card BlankCard{' ', ' ', 0, 0};
+
+// Indexed by rank number 0..13 / suit number 0..4; index 0 belongs to no card.
+inline constexpr std::array<std::int16_t, 14> PipValues{90, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+inline constexpr std::array<char, 14> RankLetters{'*', 'A', '2', '3', '4', '5', '6',
+                                                  '7', '8', '9', 'T', 'J', 'Q', 'K'};
+inline constexpr std::array<char, 5> SuitLetters{'*', 'S', 'C', 'D', 'H'};
+
+// The cards not yet drawn: numbers[1] .. numbers[count - 1] are live.
+// Card number n is suit (n - 1) / 13 + 1, rank (n - 1) % 13 + 1.
+struct Deck {
+  std::array<std::int16_t, 53> numbers{};
+  std::int16_t count = 0;
+};
+
+using CardRow = std::array<Card, 7>;  // slots 1..6
+
+// Row numbers of CardRows; a hand's row number is its player's index.
+enum RowNumber : int { PlayerHand = 1, ComputerHand = 2, Crib = 3, CountHand = 4 };
+
+void FreshDeck(Game& g);
+// Draws one card number at random; leaves its suit and rank in
+// g.LastSuit / g.LastRank.
+void TakeFromDeck(Game& g);
+Card MakeCard(int suit, int rank);
+// Both hands (the person's six first, then the computer's six) and the
+// turn-up, from a fresh deck.
+void DealHands(Game& g);
+// Exchange sort of slots 1..n of a row, ascending by rank number.
+void SortRow(Game& g, int row, int n);
+void SortCards(Card* slots, int n);  // the same on slots[1..n] of any row
+// Closes the gaps of two discards; slots 5 and 6 become blank.
+void CompactRow(Game& g, int row);
+
+}  // namespace pegwarren

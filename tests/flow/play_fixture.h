@@ -1,0 +1,166 @@
+// A table set for the play, on a console that keeps a log of what the
+// person saw: the message area and the pile line at every key read and at
+// every pause of 750 ms or more (the error tone, the announcements and the
+// refusals that clear themselves). Header only: the test build compiles
+// the *_test.cpp files alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/game.h"
+#include "flow/play.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "support/scripted_console.h"
+#include "support/harness.h"
+
+namespace pegwarren::testing {
+
+// The non-blank lines of the message area, trailing blanks cut, joined
+// with " / ".
+std::string MessageLines(const ScriptedConsole& console);
+// The card table's layout line (the pile), trailing blanks cut.
+std::string PileLine(const ScriptedConsole& console);
+// A card table line by its number (1 the computer's row, 11 the person's).
+std::string TableLine(const ScriptedConsole& console, int line);
+
+class PlayConsole : public ScriptedConsole {
+ public:
+  struct Moment {
+    std::string what;  // "key X", "space", "fkey" or "pause N"
+    std::string messages;
+    std::string pile;
+  };
+
+  int ReadKey() override;
+  void Delay(int ms) override;
+
+  const std::vector<Moment>& Log() const { return log_; }
+  // The message lines at every space read (every "Press space" answered).
+  std::vector<std::string> AtSpaces() const;
+  // "MS: message lines" at every pause of 750 ms or more.
+  std::vector<std::string> AtPauses() const;
+  // The whole log, for failure messages.
+  std::string LogText() const;
+
+ private:
+  std::vector<Moment> log_;
+  bool scan_code_next_ = false;
+};
+
+struct PlayTable {
+  PlayTable();
+  // The hands (four cards each, any order: they are sorted as the deal
+  // sorts them), who deals, and the table drawn as the play finds it.
+  void Deal(const std::string& person, const std::string& computer, bool computerDeals);
+  // Hands over to PlayPhase; true when the script ran out first.
+  bool Play();
+
+  PlayConsole console;
+  Game game{console};
+};
+
+// --- Definitions ---
+
+namespace play_detail {
+inline std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+}  // namespace play_detail
+
+inline std::string MessageLines(const ScriptedConsole& console) {
+  std::string out;
+  for (int y = MessageArea.y1; y <= MessageArea.y2; ++y) {
+    const std::string line =
+        play_detail::TrimRight(console.Text(MessageArea.x1, y, MessageArea.Width()));
+    if (line.empty()) continue;
+    if (!out.empty()) out += " / ";
+    out += line;
+  }
+  return out;
+}
+
+inline std::string TableLine(const ScriptedConsole& console, int line) {
+  return play_detail::TrimRight(
+      console.Text(CardTable.x1, CardTable.y1 + line - 1, CardTable.Width()));
+}
+
+inline std::string PileLine(const ScriptedConsole& console) {
+  return TableLine(console, kLayoutLine);
+}
+
+inline int PlayConsole::ReadKey() {
+  const int key = ScriptedConsole::ReadKey();
+  std::string what;
+  if (scan_code_next_) {
+    scan_code_next_ = false;
+    return key;  // the second half of a function key, logged with the first
+  }
+  if (key == 0) {
+    scan_code_next_ = true;
+    what = "fkey";
+  } else if (key == ' ') {
+    what = "space";
+  } else {
+    what = std::string("key ") + static_cast<char>(key);
+  }
+  log_.push_back({what, MessageLines(*this), PileLine(*this)});
+  return key;
+}
+
+inline void PlayConsole::Delay(int ms) {
+  if (ms >= 750)
+    log_.push_back({"pause " + std::to_string(ms), MessageLines(*this), PileLine(*this)});
+  ScriptedConsole::Delay(ms);
+}
+
+inline std::vector<std::string> PlayConsole::AtSpaces() const {
+  std::vector<std::string> out;
+  for (const Moment& m : log_)
+    if (m.what == "space") out.push_back(m.messages);
+  return out;
+}
+
+inline std::vector<std::string> PlayConsole::AtPauses() const {
+  std::vector<std::string> out;
+  for (const Moment& m : log_)
+    if (m.what.rfind("pause ", 0) == 0) out.push_back(m.what.substr(6) + ": " + m.messages);
+  return out;
+}
+
+inline std::string PlayConsole::LogText() const {
+  std::string out;
+  for (const Moment& m : log_) out += m.what + " | " + m.pile + " | " + m.messages + "\n";
+  return out;
+}
+
+inline PlayTable::PlayTable() {
+  ApplyColourScheme(game);
+}
+
+inline void PlayTable::Deal(const std::string& person, const std::string& computer,
+                            bool computerDeals) {
+  Game& g = game;
+  g.CardRows[PlayerHand] = MakeRow(person);
+  g.CardRows[ComputerHand] = MakeRow(computer);
+  SortRow(g, PlayerHand, 4);
+  SortRow(g, ComputerHand, 4);
+  g.ComputerDeals = computerDeals;
+  g.TurnUp = Harness::C("KD");
+  g.TurnUpShown = true;
+  DrawTableLabels(g);
+  ShowHands(g);
+}
+
+inline bool PlayTable::Play() {
+  try {
+    PlayPhase(game);
+  } catch (const ScriptEnded&) {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pegwarren::testing

@@ -1,0 +1,116 @@
+// Points changing hands: a card scored in the play, its announcement, and
+// the 31 or last card that closes a series.
+#include "flow/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "screen/regions.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+// The pile from names in the order played; slots above it stay blank.
+std::array<Card, 9> Pile(const std::string& names, int* count) {
+  std::array<Card, 9> pile{};
+  std::istringstream in(names);
+  std::string name;
+  int n = 0;
+  while (in >> name) pile[++n] = Harness::C(name);
+  *count = n;
+  return pile;
+}
+
+class ScorePlayTest : public ::testing::Test {
+ protected:
+  void Lay(const std::string& names) {
+    int n = 0;
+    h.game.PlayPile = Pile(names, &n);
+    h.game.PileCount = n;
+  }
+  Harness h;
+};
+
+TEST_F(ScorePlayTest, PegsTheSumOfTheComponentsToTheScorer) {
+  Game& g = h.game;
+  Lay("5S 5H 5D");
+  ClearScoreTable(g);
+  g.Scorer = kComputer;
+  ScorePlay(g);
+  EXPECT_EQ(g.Fifteens, 2);
+  EXPECT_EQ(g.Pairs, 6);
+  EXPECT_EQ(g.Runs, 0);
+  EXPECT_EQ(g.PegPoints, 8);
+  EXPECT_EQ(g.Scores[2], 8);
+  EXPECT_EQ(g.Scores[1], 0);
+  // The pile line shows the three fives from column 1 of line 7.
+  EXPECT_EQ(h.RegionText(CardTable, 1, 7, 9), "5♠ 5♥ 5♦ ");
+}
+
+TEST_F(ScorePlayTest, LeadCardScoresNothing) {
+  Game& g = h.game;
+  Lay("5S");
+  ClearScoreTable(g);
+  g.Scorer = kPerson;
+  ScorePlay(g);
+  EXPECT_EQ(g.PegPoints, 0);
+  EXPECT_EQ(g.Scores[1], 0);
+}
+
+TEST_F(ScorePlayTest, AnnouncesTheScoreWithTheCueAndClearsIt) {
+  Game& g = h.game;
+  g.SoundOn = true;
+  g.PegPoints = 6;
+  // Something left in the message area from before goes too.
+  SelectMessageArea(g);
+  h.console.Write("old words");
+  const long start = h.console.Now();
+  ShowPlayScore(g, kPerson);
+  const std::vector<ToneEvent> cue{{start, 880}, {start + 100, 0}};
+  EXPECT_EQ(h.console.Tones(), cue);
+  EXPECT_EQ(h.console.Now() - start, 100 + 1500);
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 23), std::string(23, ' '));
+}
+
+struct SeriesEndCase {
+  const char* pile;
+  int lastPlayer;
+  const char* firstLine;
+  const char* secondLine;
+  int points;
+};
+
+class SeriesEnd : public ::testing::TestWithParam<SeriesEndCase> {};
+
+TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
+  const SeriesEndCase& c = GetParam();
+  Harness h;
+  Game& g = h.game;
+  g.SoundOn = true;
+  int n = 0;
+  g.PlayPile = Pile(c.pile, &n);
+  g.PileCount = n;
+  g.Play.LastPlayer = static_cast<Side>(c.lastPlayer);
+  ScoreSeriesEnd(g);
+  EXPECT_EQ(g.Scores[c.lastPlayer], c.points);
+  EXPECT_EQ(g.Scores[3 - c.lastPlayer], 0);
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 23),
+            std::string(c.firstLine) + std::string(23 - std::string(c.firstLine).size(), ' '));
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 2, 17), c.secondLine);
+  ASSERT_EQ(h.console.Tones().size(), 2u);
+  EXPECT_EQ(h.console.Tones()[0].hz, 880);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pegging, SeriesEnd,
+    ::testing::Values(SeriesEndCase{"TS JH QD AC", 1, "You score", " 31 for 2        ", 2},
+                      SeriesEndCase{"TS JH QD AC", 2, "I score ", " 31 for 2        ", 2},
+                      SeriesEndCase{"TS JH QD", 1, "You score", "one for last card", 1},
+                      SeriesEndCase{"2S", 2, "I score ", "one for last card", 1}));
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,172 @@
+// The computer laying its two cards away, and the advice shown to the
+// person at the first card.
+#include "input/choose_discards.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/card_table.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MakeRow;
+
+
+struct LayAwayCase {
+  bool computerDeals;
+  bool revealOn;
+  std::pair<int, int> expected;
+  int cribLine;
+  const char* cribText;  // the crib line's first six columns
+};
+
+class ComputerLaysAwayTest : public ::testing::TestWithParam<LayAwayCase> {};
+
+TEST_P(ComputerLaysAwayTest, MovesTheCardsAndShowsThemOnTheDealersCribLine) {
+  const LayAwayCase& c = GetParam();
+  Harness h;
+  Game& g = h.game;
+  g.ComputerDeals = c.computerDeals;
+  g.RevealOn = c.revealOn;
+  g.Row(ComputerHand) = MakeRow("7C 8C 9H JH QH KC");
+  const CardRow before = g.Row(ComputerHand);
+
+  ChooseDiscards(g, kComputer);
+
+  EXPECT_EQ(g.DiscardFirst, c.expected.first);
+  EXPECT_EQ(g.DiscardSecond, c.expected.second);
+  EXPECT_EQ(g.Row(Crib)[1], before[c.expected.first]);
+  EXPECT_EQ(g.Row(Crib)[2], before[c.expected.second]);
+  for (int slot = 1; slot <= 6; ++slot) {
+    const bool laidAway = slot == c.expected.first || slot == c.expected.second;
+    EXPECT_EQ(g.Row(ComputerHand)[slot], laidAway ? BlankCard : before[slot]) << slot;
+  }
+  for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(g.Row(Crib)[slot], BlankCard);
+
+  EXPECT_EQ(h.RegionText(CardTable, 1, c.cribLine, 7), std::string(c.cribText) + " ");
+  const int otherLine = c.cribLine == kComputerCribLine ? kPlayerCribLine : kComputerCribLine;
+  EXPECT_EQ(h.RegionText(CardTable, 1, otherLine, 7), "       ");
+  // Face down in the card back colour; face up in the suit colours.
+  const int black = g.Colours.BlackSuitFore, red = g.Colours.RedSuitFore;
+  const int firstColour = c.revealOn ? (c.computerDeals ? black : red) : g.Colours.CardBackFore;
+  EXPECT_EQ(h.RegionCell(CardTable, 1, c.cribLine).Foreground(), firstColour);
+  EXPECT_EQ(h.RegionCell(CardTable, 1, c.cribLine).Background(), g.Colours.TableBack);
+  EXPECT_EQ(h.RegionCell(CardTable, 4, c.cribLine).Foreground(),
+            c.revealOn ? (c.computerDeals ? black : red) : g.Colours.CardBackFore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, ComputerLaysAwayTest,
+                         ::testing::Values(
+                             // The computer's own crib: the seven and eight go.
+                             LayAwayCase{true, false, {1, 2}, kComputerCribLine, "** ** "},
+                             LayAwayCase{true, true, {1, 2}, kComputerCribLine, "7♣ 8♣ "},
+                             // The person's crib: the jack and queen of hearts go.
+                             LayAwayCase{false, false, {4, 5}, kPlayerCribLine, "** ** "},
+                             LayAwayCase{false, true, {4, 5}, kPlayerCribLine, "J♥ Q♥ "}));
+
+// --- The advice for the person ---
+
+TEST(DiscardAdvice, WithHelpOffChangesNothingVisible) {
+  Harness h;
+  Game& g = h.game;
+  g.ComputerDeals = false;
+  g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
+  ShowHands(g);
+  const std::string text = h.console.TextDump(), colours = h.console.ColourDump();
+
+  ChooseDiscards(g, kPerson);
+
+  EXPECT_EQ(g.DiscardFirst, 4);
+  EXPECT_EQ(g.DiscardSecond, 5);
+  EXPECT_EQ(h.console.TextDump(), text);
+  EXPECT_EQ(h.console.ColourDump(), colours);
+  EXPECT_EQ(g.Row(PlayerHand), MakeRow("2D 3S 4D 7C 8C QH"));
+  EXPECT_EQ(g.Row(Crib), CardRow{});
+}
+
+struct AdviceCase {
+  bool computerDeals;
+  const char* line;           // the help area's first line
+  int secondCardColour;       // foreground of the second card
+  int fifteens, runs, total;  // the kept hand in the score table
+};
+
+class DiscardAdviceTest : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(DiscardAdviceTest, ShowsTheSplitItsPointsAndTheKeptBreakdown) {
+  const AdviceCase& c = GetParam();
+  Harness h;
+  Game& g = h.game;
+  g.ComputerDeals = c.computerDeals;
+  g.HelpOn = true;
+  g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
+
+  ChooseDiscards(g, kPerson);
+
+  // Column 22 is the blank behind the second card, where " scores " starts.
+  EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 61), c.line);
+  EXPECT_EQ(h.RegionText(HelpArea, 62, 1, 16), std::string(16, ' '));
+  EXPECT_EQ(h.RegionText(HelpArea, 1, 2, 77), std::string(77, ' '));
+  // The cards in their suit colours, the words in the help colours.
+  EXPECT_EQ(h.RegionCell(HelpArea, 12, 1).Foreground(), g.Colours.BlackSuitFore);
+  EXPECT_EQ(h.RegionCell(HelpArea, 20, 1).Foreground(), c.secondCardColour);
+  for (int column : {1, 16, 24, 40}) {
+    EXPECT_EQ(h.RegionCell(HelpArea, column, 1).Foreground(), g.Colours.HelpFore) << column;
+    EXPECT_EQ(h.RegionCell(HelpArea, column, 1).Background(), g.Colours.HelpBack) << column;
+  }
+
+  // The kept two, three, four and eight: a fifteen and a run of three.
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 3, 2), std::to_string(c.fifteens) + " ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 4, 2), "0 ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 5, 2), std::to_string(c.runs) + " ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 6, 2), "0 ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 7, 2), "0 ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 13, 9, 2), std::to_string(c.total) + " ");
+
+  EXPECT_FALSE(g.HelpOn);
+  EXPECT_EQ(h.RegionText(StatusLine, 5, 1, 9), "SOUND OFF");
+  // Advice only: neither the hand nor the crib changes.
+  EXPECT_EQ(g.Row(PlayerHand), MakeRow("2D 3S 4D 7C 8C QH"));
+  EXPECT_EQ(g.Row(Crib), CardRow{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cribs, DiscardAdviceTest,
+    ::testing::Values(
+        // The person's own crib: seven and eight, the fifteen laid away.
+        AdviceCase{false, "Discarding 7♣  and 8♣ scores 5 in hand and puts 2 in the crib", 0, 2, 3,
+                   5},
+        // The computer's crib: seven and the red queen, nothing given away.
+        AdviceCase{true, "Discarding 7♣  and Q♥ scores 5 in hand and puts 0 in the crib", 4, 2, 3,
+                   5}));
+
+// The shared components are scratch for the evaluation; afterwards they
+// hold the last count made, as a later reader of them expects.
+TEST(DiscardAdvice, LeavesTheLastCountInTheScoreComponents) {
+  struct Case {
+    bool helpOn;
+    int fifteens, pairs, total;
+  };
+  // Without help the last count is the last split's pair, the two eights;
+  // with help it is the advised pair, the seven and an eight.
+  for (const Case c : {Case{false, 0, 2, 2}, Case{true, 2, 0, 2}}) {
+    Harness h;
+    Game& g = h.game;
+    g.HelpOn = c.helpOn;
+    g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C 8H");
+    g.Fifteens = g.Pairs = g.Runs = g.Flush = g.CountTotal = 99;
+
+    ChooseDiscards(g, kPerson);
+
+    EXPECT_EQ(g.Fifteens, c.fifteens) << c.helpOn;
+    EXPECT_EQ(g.Pairs, c.pairs) << c.helpOn;
+    EXPECT_EQ(g.Runs, 0) << c.helpOn;
+    EXPECT_EQ(g.Flush, 0) << c.helpOn;
+    EXPECT_EQ(g.CountTotal, c.total) << c.helpOn;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren

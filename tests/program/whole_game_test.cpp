@@ -1,0 +1,49 @@
+// Whole matches played by a scripted person, refereed deal by deal.
+#include <gtest/gtest.h>
+
+#include "program/run_program.h"
+#include "flow/match.h"
+#include "support/scripted_player.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MatchReport;
+using testing::ScriptedPlayer;
+
+MatchReport PlayMatch(std::uint32_t seed, int games, bool mouse = false) {
+  Harness h(seed);
+  h.console.WithMouse(mouse);
+  ScriptedPlayer player(h, games);
+  EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
+  EXPECT_EQ(h.console.ExitCode(), 0);
+  return player.Report();
+}
+
+TEST(WholeGames, AMatchOfThreeGamesIsPlayedToTheEndAndRefereed) {
+  const MatchReport report = PlayMatch(2026, 3);
+  for (const auto& fault : report.faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(report.games, 3);
+  EXPECT_EQ(report.won[1] + report.won[2], 3);
+  EXPECT_GT(report.counts_checked, 3 * 3);
+  EXPECT_GT(report.series_checked, 3 * 2);
+}
+
+TEST(WholeGames, HundredsOfSeededGamesKeepEveryRule) {
+  int games = 0, deals = 0, counts = 0;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const MatchReport report = PlayMatch(seed, 1, seed % 2 == 0);
+    for (const auto& fault : report.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+    if (!report.faults.empty()) break;
+    games += report.games;
+    deals += report.deals;
+    counts += report.counts_checked;
+  }
+  EXPECT_EQ(games, 300);
+  RecordProperty("deals", deals);
+  RecordProperty("counts", counts);
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,178 @@
+// The count of a hand or crib, component by component.
+#include "rules/count.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MakeRow;
+
+int CardsNamed(const std::string& names) {
+  std::istringstream in(names);
+  int n = 0;
+  for (std::string name; in >> name;) ++n;
+  return n;
+}
+
+struct HandCase {
+  const char* name;
+  const char* hand;    // the cards counted, from slot 1
+  const char* turnUp;  // empty for a count without the turn-up
+  bool isCrib;
+  HandCount want;
+  int total;  // CountTotal: his knob is not part of it
+};
+
+std::ostream& operator<<(std::ostream& out, const HandCase& c) {
+  return out << c.hand << (*c.turnUp != '\0' ? " + " : "") << c.turnUp
+             << (c.isCrib ? " (crib)" : "");
+}
+
+class HandCountTest : public ::testing::TestWithParam<HandCase> {};
+
+TEST_P(HandCountTest, ScoresEveryComponent) {
+  const HandCase& c = GetParam();
+  CardRow row = MakeRow(c.hand);
+  const bool withTurnUp = *c.turnUp != '\0';
+  if (withTurnUp) row[5] = Harness::C(c.turnUp);
+  const HandCount got = CountCards(row, CardsNamed(c.hand), withTurnUp, c.isCrib);
+  EXPECT_EQ(got.fifteens, c.want.fifteens) << "fifteens";
+  EXPECT_EQ(got.pairs, c.want.pairs) << "pairs";
+  EXPECT_EQ(got.runs, c.want.runs) << "runs";
+  EXPECT_EQ(got.flush, c.want.flush) << "flush";
+  EXPECT_EQ(got.hisKnob, c.want.hisKnob) << "his knob";
+  EXPECT_EQ(got.Total(), c.total);
+}
+
+const HandCase kHandCases[] = {
+    // The best hand: four fives and the jack of the turn-up's suit.
+    {"BestHand", "5H 5D 5C JS", "5S", false, {.fifteens = 16, .pairs = 12, .hisKnob = 1}, 28},
+    {"BestHandAsCrib", "5H 5D 5C JS", "5S", true, {.fifteens = 16, .pairs = 12, .hisKnob = 1}, 28},
+    {"FourFivesJackTurnedUp", "5S 5D 5C 5H", "JD", false, {.fifteens = 16, .pairs = 12}, 28},
+    // Runs multiplied by cards of equal rank.
+    {"DoubleRunOfThree", "3S 4H 4D 5C", "KS", false, {.fifteens = 2, .pairs = 2, .runs = 6}, 10},
+    {"TripleRun", "3S 4H 4D 4C", "5S", false, {.fifteens = 2, .pairs = 6, .runs = 9}, 17},
+    {"DoubleDoubleRunLow", "3S 3H 4D 4C", "5S", false, {.fifteens = 4, .pairs = 4, .runs = 12}, 20},
+    {"DoubleDoubleRun", "4S 5D 5C 6H", "6S", false, {.fifteens = 8, .pairs = 4, .runs = 12}, 24},
+    {"TripleRunOfSixes", "4S 5H 6D 6C", "6S", false, {.fifteens = 6, .pairs = 6, .runs = 9}, 21},
+    {"DoubleRunOfFour", "3S 4H 5D 6C", "6S", false, {.fifteens = 6, .pairs = 2, .runs = 8}, 16},
+    {"RunOfFourUnrelatedTurnUp", "2S 3D 4C 5H", "9S", false, {.fifteens = 2, .runs = 4}, 6},
+    // A run of five hides the shorter runs inside it.
+    {"RunOfFiveAndFlush", "AH 2H 3H 4H", "5H", false, {.fifteens = 2, .runs = 5, .flush = 5}, 12},
+    {"RunOfFiveAndFlushAsCrib",
+     "AH 2H 3H 4H",
+     "5H",
+     true,
+     {.fifteens = 2, .runs = 5, .flush = 5},
+     12},
+    {"RunOfFiveCourtCards", "9S TD JC QH", "KS", false, {.runs = 5}, 5},
+    // The ace is low only: king, ace, two is no run.
+    {"NoRunRoundTheCorner", "QS KD AH 2C", "3S", false, {.fifteens = 4, .runs = 3}, 7},
+    // Flushes: four of the hand's own cards, or all five; a crib only five.
+    {"FourFlushInHand", "AH 2H 3H 4H", "5S", false, {.fifteens = 2, .runs = 5, .flush = 4}, 11},
+    {"FourFlushInCribScoresNothing", "AH 2H 3H 4H", "5S", true, {.fifteens = 2, .runs = 5}, 7},
+    {"FiveFlushInCrib", "2H 4H 6H 8H", "TH", true, {.flush = 5}, 5},
+    {"TurnUpCannotCompleteFourFlush", "2H 4H 6H 8S", "9H", false, {.fifteens = 4}, 4},
+    // His knob: the jack of the turn-up's suit in the hand's own cards.
+    {"HisKnob", "JH 2C 4D 6S", "9H", false, {.fifteens = 4, .hisKnob = 1}, 4},
+    {"JackTurnedUpIsNoKnob", "2C 4D 6S 9H", "JH", false, {.fifteens = 4}, 4},
+    {"JackOfOtherSuitIsNoKnob", "JS 2C 4D 6S", "9H", false, {.fifteens = 4}, 4},
+    {"TenCardsAndAFive", "TS JD QC KH", "5S", false, {.fifteens = 8, .runs = 4}, 12},
+    // Four cards without the turn-up, as the discard advice counts them.
+    {"FourCardFlushNoTurnUp", "2H 4H 6H 8H", "", false, {.flush = 4}, 4},
+    {"FourCardsNoFlushNoTurnUp", "2H 4H 6H 8S", "", false, {}, 0},
+    {"FourCardRunNoTurnUp", "3S 4D 5C 9H", "", false, {.runs = 3}, 3},
+    {"FourCardDoubleRunNoTurnUp",
+     "3S 3H 4D 5C",
+     "",
+     false,
+     {.fifteens = 2, .pairs = 2, .runs = 6},
+     10},
+    // Two laid-away cards: a fifteen or a pair, never both.
+    {"TwoCardsFifteen", "7S 8D", "", false, {.fifteens = 2}, 2},
+    {"TwoCardsPair", "KS KD", "", false, {.pairs = 2}, 2},
+    {"TenAndKingAreNoPair", "TS KS", "", false, {}, 0},
+    {"TwoCardsNothing", "AS 9D", "", false, {}, 0},
+    // Fewer than two cards score nothing.
+    {"OneCard", "5S", "", false, {}, 0},
+    {"NoCards", "", "", false, {}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandCountTest, ::testing::ValuesIn(kHandCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ScoreHand on the game: the shared components and CountHand.
+class ScoreHandTest : public ::testing::Test {
+ protected:
+  void Place(const std::string& names) { h.game.CardRows[CountHand] = MakeRow(names); }
+  Card Slot(int slot) const { return h.game.CardRows[CountHand][slot]; }
+
+  Harness h;
+  Game& g = h.game;
+};
+
+TEST_F(ScoreHandTest, BestHandLeavesKnobOutOfCountTotal) {
+  Place("5H 5D 5C JS");
+  g.TurnUp = Harness::C("5S");
+  ScoreHand(g, 4, true, false);
+  EXPECT_EQ(g.Fifteens, 16);
+  EXPECT_EQ(g.Pairs, 12);
+  EXPECT_EQ(g.Runs, 0);
+  EXPECT_EQ(g.Flush, 0);
+  EXPECT_EQ(g.HisKnob, 1);
+  EXPECT_EQ(g.CountTotal, 28);
+}
+
+TEST_F(ScoreHandTest, CopiesTurnUpAndLeavesCardsSorted) {
+  Place("KH 5D JS AH -- QC");  // slot 6 holds a stale card
+  g.TurnUp = Harness::C("3S");
+  ScoreHand(g, 4, true, false);
+  const CardRow want = MakeRow("AH 3S 5D JS KH QC");
+  for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(Slot(slot), want[slot]) << "slot " << slot;
+}
+
+TEST_F(ScoreHandTest, OverwritesEarlierComponentsButNeverClearsHisKnob) {
+  g.Fifteens = g.Pairs = g.Runs = g.Flush = 99;
+  g.HisKnob = 1;  // from an earlier count; only ClearScoreTable clears it
+  Place("2S 3D 4C 9H");
+  g.TurnUp = Harness::C("KD");
+  ScoreHand(g, 4, true, false);
+  EXPECT_EQ(g.Fifteens, 4);
+  EXPECT_EQ(g.Pairs, 0);
+  EXPECT_EQ(g.Runs, 3);
+  EXPECT_EQ(g.Flush, 0);
+  EXPECT_EQ(g.HisKnob, 1);
+  EXPECT_EQ(g.CountTotal, 7);
+}
+
+TEST_F(ScoreHandTest, WithoutTurnUpIgnoresSlotFiveAndNeverSetsHisKnob) {
+  Place("JH 2H 4H 6H 9H");  // a stale fifth card of the jack's suit
+  g.TurnUp = Harness::C("5H");
+  ScoreHand(g, 4, false, false);
+  EXPECT_EQ(g.HisKnob, 0);
+  EXPECT_EQ(g.Flush, 4);
+  EXPECT_EQ(g.Fifteens, 0);  // J+5 would be a fifteen had the turn-up been counted
+  EXPECT_EQ(g.CountTotal, 4);
+  EXPECT_EQ(Slot(5), Harness::C("9H"));
+}
+
+TEST_F(ScoreHandTest, TwoCardCountReadsOnlyItsTwoSlots) {
+  Place("KS 8D 7C 5H 5D QH");
+  ScoreHand(g, 2, false, false);
+  EXPECT_EQ(g.Fifteens, 0);
+  EXPECT_EQ(g.Pairs, 0);
+  EXPECT_EQ(g.CountTotal, 0);
+  EXPECT_EQ(Slot(1), Harness::C("8D"));  // the two are sorted, the rest untouched
+  EXPECT_EQ(Slot(2), Harness::C("KS"));
+  EXPECT_EQ(Slot(3), Harness::C("7C"));
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,121 @@
+#include "state/cards.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MakeRow;
+
+std::string Names(const CardRow& row, int n) {
+  std::string out;
+  for (int slot = 1; slot <= n; ++slot)
+    out += (slot > 1 ? " " : "") + (row[slot] == BlankCard ? std::string("--") : row[slot].Name());
+  return out;
+}
+
+TEST(Cards, CardNumbersRunThroughTheSuitsFromAceToKing) {
+  const struct {
+    int number;
+    Card card;
+  } cases[] = {{1, {'A', 'S', 1, 1}},    {13, {'K', 'S', 10, 13}}, {14, {'A', 'C', 1, 1}},
+               {27, {'A', 'D', 1, 1}},   {40, {'A', 'H', 1, 1}},   {52, {'K', 'H', 10, 13}},
+               {23, {'T', 'C', 10, 10}}, {37, {'J', 'D', 10, 11}}};
+  for (const auto& c : cases) {
+    const int suit = (c.number - 1) / 13 + 1, rank = (c.number - 1) % 13 + 1;
+    EXPECT_EQ(MakeCard(suit, rank), c.card) << c.number;
+  }
+}
+
+TEST(Deck, AZeroRandomSourceDrawsFromTheFrontWhichTheLastLiveEntryRefills) {
+  Harness h;
+  std::vector<int> choices;
+  h.console.SetRandom([&](int n) {
+    choices.push_back(n);
+    return 0;
+  });
+  FreshDeck(h.game);
+  std::vector<int> drawn;
+  for (int i = 0; i < 4; ++i) {
+    TakeFromDeck(h.game);
+    drawn.push_back((h.game.LastSuit - 1) * 13 + h.game.LastRank);
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{1, 52, 51, 50}));
+  EXPECT_EQ(choices, (std::vector<int>{52, 51, 50, 49}));
+  EXPECT_EQ(h.game.TheDeck.count, 49);
+}
+
+TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
+  Harness h;
+  std::vector<int> choices;
+  h.console.SetRandom([&](int n) {
+    choices.push_back(n);
+    return n - 1;  // always the last live card
+  });
+  DealHands(h.game);
+  ASSERT_EQ(choices.size(), 13u);
+  EXPECT_EQ(choices.front(), 52);
+  EXPECT_EQ(choices.back(), 40);
+  // Drawing the last live card each time deals the numbers 52, 51, ... in order:
+  // the person's six first, then the computer's six, then the turn-up.
+  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "KH QH JH TH 9H 8H");
+  EXPECT_EQ(Names(h.game.CardRows[ComputerHand], 6), "7H 6H 5H 4H 3H 2H");
+  EXPECT_EQ(h.game.TurnUp.Name(), "AH");
+}
+
+TEST(Deck, EveryDealHasThirteenDistinctCards) {
+  Harness h(99);
+  for (int deal = 0; deal < 200; ++deal) {
+    DealHands(h.game);
+    std::set<std::string> seen;
+    for (int row : {PlayerHand, ComputerHand})
+      for (int slot = 1; slot <= 6; ++slot) seen.insert(h.game.CardRows[row][slot].Name());
+    seen.insert(h.game.TurnUp.Name());
+    EXPECT_EQ(seen.size(), 13u);
+  }
+}
+
+struct SortCase {
+  const char* row;
+  int n;
+  const char* sorted;
+};
+
+class SortRowTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortRowTest, SortsTheFirstNSlotsByRankAlone) {
+  Harness h;
+  h.game.CardRows[CountHand] = MakeRow(GetParam().row);
+  SortRow(h.game, CountHand, GetParam().n);
+  EXPECT_EQ(Names(h.game.CardRows[CountHand], 6), GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SortRowTest,
+    ::testing::Values(
+        // The exchange with the three carries the five of spades past the five of hearts.
+        SortCase{"5S 5H 3C -- -- --", 3, "3C 5H 5S -- -- --"},
+        SortCase{"KS 2H -- -- -- --", 1, "KS 2H -- -- -- --"},
+        SortCase{"KS 2H -- -- -- --", 0, "KS 2H -- -- -- --"},
+        SortCase{"9D -- 4C -- AS KH", 6, "-- -- AS 4C 9D KH"},
+        SortCase{"QH JD TS 9C AS 2S", 4, "9C TS JD QH AS 2S"}));
+
+TEST(CompactRow, ClosesTheGapsAndBlanksTheLastTwoSlots) {
+  Harness h;
+  h.game.CardRows[PlayerHand] = MakeRow("AS -- 3C -- 9D KH");
+  CompactRow(h.game, PlayerHand);
+  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "AS 3C 9D KH -- --");
+  EXPECT_EQ(h.game.CardRows[PlayerHand][5], BlankCard);
+
+  h.game.CardRows[PlayerHand] = MakeRow("AS 2C 3D 4H 5S 6C");
+  CompactRow(h.game, PlayerHand);
+  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "AS 2C 3D 4H -- --");
+}
+
+}  // namespace
+}  // namespace pegwarren

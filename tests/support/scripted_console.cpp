@@ -1,0 +1,205 @@
+#include "support/scripted_console.h"
+
+#include <algorithm>
+#include <string>
+
+namespace pegwarren {
+
+namespace {
+// A poll loop that runs this long without input arriving or time passing
+// is a spin: the game would hold a core at 100% on a real terminal.
+constexpr long kSpinLimit = 2'000'000;
+}  // namespace
+
+ScriptedConsole::ScriptedConsole(std::uint32_t seed) : rng_(seed), seed_(seed) {}
+
+ScriptedConsole& ScriptedConsole::Add(Step step) {
+  step.at_ms = next_at_ms_;
+  next_at_ms_ = 0;
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
+  for (char c : text) Key(static_cast<unsigned char>(c));
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::TypeAhead(std::string_view text) {
+  Step step;
+  for (char c : text) step.keys.push_back(static_cast<unsigned char>(c));
+  return Add(std::move(step));
+}
+
+ScriptedConsole& ScriptedConsole::Key(int code) {
+  Step step;
+  step.keys.push_back(code);
+  return Add(std::move(step));
+}
+
+ScriptedConsole& ScriptedConsole::Function(int scan_code) {
+  Step step;
+  step.keys = {0, scan_code};
+  return Add(std::move(step));
+}
+
+ScriptedConsole& ScriptedConsole::Mouse(int column, int row, int buttons) {
+  Step step;
+  step.is_mouse = true;
+  step.column = column;
+  step.row = row;
+  step.buttons = buttons;
+  return Add(std::move(step));
+}
+
+ScriptedConsole& ScriptedConsole::Click(int column, int row, int button) {
+  Mouse(column, row, button);
+  return Mouse(column, row, 0);
+}
+
+ScriptedConsole& ScriptedConsole::At(long ms) {
+  next_at_ms_ = ms;
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::WithMouse(bool present) {
+  mouse_present_ = present;
+  return *this;
+}
+
+bool ScriptedConsole::PreviousTakenUp() const {
+  return keys_.empty() && !mouse_step_unread_;
+}
+
+bool ScriptedConsole::Pump() {
+  bool delivered = false;
+  while (!steps_.empty() && PreviousTakenUp() && steps_.front().at_ms <= now_ms_) {
+    if (before_step_) before_step_(*this);
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    if (step.is_mouse) {
+      const int col = step.column - 1, row = step.row - 1;
+      bool changed = false;
+      for (auto button : {MouseDriver::kLeft, MouseDriver::kRight, MouseDriver::kMiddle}) {
+        const bool was = (held_buttons_ & button) != 0, now = (step.buttons & button) != 0;
+        if (!was && now) mouse_.Press(button, col, row), changed = true;
+        if (was && !now) mouse_.Release(button, col, row), changed = true;
+      }
+      if (!changed) mouse_.Move(col, row);
+      held_buttons_ = step.buttons;
+      mouse_step_unread_ = true;
+    } else {
+      keys_.insert(keys_.end(), step.keys.begin(), step.keys.end());
+    }
+    delivered = true;
+  }
+  if (delivered) polls_without_progress_ = 0;
+  return delivered;
+}
+
+void ScriptedConsole::CountPoll() {
+  if (++polls_without_progress_ > kSpinLimit)
+    throw ScriptEnded("the game polled without waiting (a spin)");
+}
+
+bool ScriptedConsole::KeyPressed() {
+  Pump();
+  CountPoll();
+  return !keys_.empty();
+}
+
+int ScriptedConsole::ReadKey() {
+  while (keys_.empty()) {
+    // A program reading the keyboard alone does not look at the mouse: what
+    // the mouse does meanwhile stays in the driver and the script goes on.
+    mouse_step_unread_ = false;
+    if (!Pump()) WaitForInput(1000);
+  }
+  const int code = keys_.front();
+  keys_.pop_front();
+  polls_without_progress_ = 0;
+  return code;
+}
+
+void ScriptedConsole::WaitForInput(int max_ms) {
+  if (on_wait_) on_wait_(*this);
+  if (Pump()) return;
+  if (!keys_.empty()) return CountPoll();
+  if (mouse_step_unread_) {
+    if (!mouse_present_) throw ScriptEnded("a mouse step waits but the game has no mouse");
+    return CountPoll();
+  }
+  if (steps_.empty()) throw ScriptEnded("the script ran out");
+  const long due = steps_.front().at_ms;
+  now_ms_ = std::min(due, now_ms_ + std::max(max_ms, 1));
+  polls_without_progress_ = 0;
+  Pump();
+}
+
+void ScriptedConsole::Delay(int ms) {
+  if (ms > 0) now_ms_ += ms;
+  polls_without_progress_ = 0;
+}
+
+void ScriptedConsole::ToneOn(int hz) {
+  tones_.push_back({now_ms_, hz});
+}
+void ScriptedConsole::ToneOff() {
+  tones_.push_back({now_ms_, 0});
+}
+
+int ScriptedConsole::Random(int n) {
+  if (n <= 0) return 0;
+  if (random_override_) return random_override_(n);
+  return std::uniform_int_distribution<int>(0, n - 1)(rng_);
+}
+
+void ScriptedConsole::SeedFromClock() {
+  // Each new game gets its own seed, derived from the console's seed, so a
+  // scripted match is the same on every run.
+  std::seed_seq sequence{seed_, ++games_seeded_};
+  std::uint32_t next = 0;
+  sequence.generate(&next, &next + 1);
+  game_seeds_.push_back(next);
+  rng_.seed(next);
+}
+
+void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
+  Pump();
+  CountPoll();
+  mouse_.Read(x, y, buttons);
+  mouse_step_unread_ = false;
+}
+
+std::string ScriptedConsole::Text(int x, int y, int len) const {
+  std::string out;
+  for (int i = 0; i < len && x + i <= kScreenWidth; ++i)
+    AppendUtf8(out, Cp437ToUnicode(screen_.At(x + i, y).code));
+  return out;
+}
+
+std::string ScriptedConsole::Row(int y) const {
+  return Text(1, y, kScreenWidth);
+}
+
+std::string ScriptedConsole::TextDump() const {
+  std::string out;
+  for (int y = 1; y <= kScreenHeight; ++y) out += Row(y) + "\n";
+  return out;
+}
+
+std::string ScriptedConsole::ColourDump() const {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (int y = 1; y <= kScreenHeight; ++y) {
+    for (int x = 1; x <= kScreenWidth; ++x) {
+      const auto a = screen_.At(x, y).attribute;
+      out += kHex[a >> 4];
+      out += kHex[a & 15];
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace pegwarren

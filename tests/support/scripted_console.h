@@ -1,0 +1,136 @@
+// A console that plays a script instead of a person, for the tests.
+//
+// Keys and mouse states are queued as steps. A step arrives once every step
+// before it has been taken up (its keys read, its mouse state read by the
+// game), and not before the virtual time given with At(). Pauses and tones
+// advance a virtual clock instead of sleeping, and every tone is recorded
+// with its time. When the game waits for input the script no longer has,
+// the console throws ScriptEnded, so a test never hangs.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/mouse_driver.h"
+
+namespace pegwarren {
+
+// Thrown when the game waits for input after the script has run out, or
+// when it keeps polling without ever waiting (a spin).
+class ScriptEnded : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ToneEvent {
+  long at_ms;
+  int hz;  // 0 for tone off
+  bool operator==(const ToneEvent&) const = default;
+};
+
+class ScriptedConsole : public Console {
+ public:
+  explicit ScriptedConsole(std::uint32_t seed = 1);
+
+  // --- Building the script (screen columns and rows are 1-based) ---
+  ScriptedConsole& Type(std::string_view text);       // one step per character
+  ScriptedConsole& TypeAhead(std::string_view text);  // all in the buffer at once
+  ScriptedConsole& Key(int code);                     // one ordinary key code
+  ScriptedConsole& Function(int scan_code);           // 0, then the scan code
+  // The buttons held from now on (1 left, 2 right, 4 middle), pointer at the cell.
+  ScriptedConsole& Mouse(int column, int row, int buttons);
+  ScriptedConsole& Click(int column, int row, int button);  // press, then release
+  // The next step arrives no earlier than this virtual time.
+  ScriptedConsole& At(long ms);
+  ScriptedConsole& WithMouse(bool present = true);
+  // Replaces the random source, e.g. by one that always yields 0.
+  void SetRandom(std::function<int(int)> source) { random_override_ = std::move(source); }
+
+  // --- Looking at what happened ---
+  long Now() const { return now_ms_; }
+  const std::vector<ToneEvent>& Tones() const { return tones_; }
+  std::optional<int> ExitCode() const { return exit_code_; }
+  bool ScriptDone() const { return steps_.empty() && keys_.empty(); }
+  std::size_t StepsLeft() const { return steps_.size(); }
+  const std::vector<std::uint32_t>& GameSeeds() const { return game_seeds_; }
+
+  const Cell& CellAt(int x, int y) const { return screen_.At(x, y); }
+  // UTF-8 text of screen row y, or of len cells from (x, y).
+  std::string Row(int y) const;
+  std::string Text(int x, int y, int len) const;
+  // The whole screen as 25 lines of UTF-8 text, and as 25 lines of 80
+  // two-digit hex attributes.
+  std::string TextDump() const;
+  std::string ColourDump() const;
+
+  // Hook run whenever the game waits for input; a test may look at the
+  // screen there (it sees each prompt as the person would).
+  void OnWait(std::function<void(ScriptedConsole&)> hook) { on_wait_ = std::move(hook); }
+  // Hook run just before each step of the script arrives: the screen as the
+  // person sees it when pressing that key or button.
+  void BeforeEachStep(std::function<void(ScriptedConsole&)> hook) {
+    before_step_ = std::move(hook);
+  }
+
+  // --- Console ---
+  void End(int code) override { exit_code_ = code; }
+  bool KeyPressed() override;
+  int ReadKey() override;
+  void WaitForInput(int max_ms) override;
+  void Delay(int ms) override;
+  void ToneOn(int hz) override;
+  void ToneOff() override;
+  int Random(int n) override;
+  void SeedFromClock() override;
+  bool MouseReset() override { return mouse_present_; }
+  void MouseShow() override {
+    if (mouse_present_) mouse_.Show(screen_);
+  }
+  void MouseHide() override { mouse_.Hide(screen_); }
+  void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) override;
+  void MouseSetXRange(int min, int max) override { mouse_.SetXRange(min, max); }
+  void MouseSetYRange(int min, int max) override { mouse_.SetYRange(min, max); }
+
+ private:
+  struct Step {
+    std::vector<int> keys;  // empty for a mouse step
+    bool is_mouse = false;
+    int column = 1, row = 1, buttons = 0;
+    long at_ms = 0;
+  };
+
+  ScriptedConsole& Add(Step step);
+  // Delivers every step that may arrive now; true when one did.
+  bool Pump();
+  bool PreviousTakenUp() const;
+  void CountPoll();
+
+  std::deque<Step> steps_;
+  std::deque<int> keys_;
+  bool mouse_step_unread_ = false;
+  long next_at_ms_ = 0;
+  long now_ms_ = 0;
+  bool mouse_present_ = false;
+  MouseDriver mouse_;
+  int held_buttons_ = 0;
+  std::vector<ToneEvent> tones_;
+  std::optional<int> exit_code_;
+  std::mt19937 rng_;
+  std::uint32_t seed_;
+  std::uint32_t games_seeded_ = 0;
+  std::vector<std::uint32_t> game_seeds_;
+  std::function<int(int)> random_override_;
+  std::function<void(ScriptedConsole&)> on_wait_;
+  std::function<void(ScriptedConsole&)> before_step_;
+  long polls_without_progress_ = 0;
+};
+
+}  // namespace pegwarren
