@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "rules/count.h"
-#include "support/scripted_console.h"
 #include "support/every_deal.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren {
 namespace {

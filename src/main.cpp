@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "state/game.h"
 #include "flow/match.h"
 #include "program/run_program.h"
+#include "state/game.h"
 #include "terminal/terminal_console.h"
 
 namespace {

@@ -36,7 +36,7 @@ struct ColourScheme {
 inline constexpr ColourScheme ColourDisplayScheme{};
 
 // Black and white: black writing on light grey everywhere.
-inline constexpr ColourScheme BlackAndWhiteScheme{15, 0, 15, 0, 15, 0, 15, 0, 15, 0,
-                                                  15, 0, 15, 0, 0,  0, 0};
+inline constexpr ColourScheme BlackAndWhiteScheme{15, 0,  15, 0,  15, 0, 15, 0, 15,
+                                                  0,  15, 0,  15, 0,  0, 0,  0};
 
 }  // namespace pegwarren

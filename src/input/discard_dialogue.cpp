@@ -5,8 +5,8 @@
 
 #include "input/choose_discards.h"
 #include "input/events.h"
-#include "screen/help.h"
 #include "screen/card_table.h"
+#include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "input/mouse.h"
-#include "screen/help.h"
 #include "screen/card_table.h"
+#include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
 

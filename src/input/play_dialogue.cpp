@@ -8,8 +8,8 @@
 #include <string>
 
 #include "input/events.h"
-#include "screen/help.h"
 #include "screen/card_table.h"
+#include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "input/events.h"
-#include "screen/help.h"
 #include "intro/welcome_text.h"
+#include "screen/help.h"
 #include "screen/regions.h"
 
 namespace pegwarren {

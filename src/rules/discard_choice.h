@@ -14,12 +14,12 @@ namespace pegwarren {
 // away (plus when the crib is the player's own); the first best split wins.
 std::pair<int, int> BestDiscard(const CardRow& hand, bool ownCrib);
 
-// The evaluation behind BestDiscard, with the counting handed in. Tries the 15 ways of laying two of six cards away, (1,2), (1,3) .. (5,6),
-// and gives the slots of the best. The kept four and the pair laid away are
-// each counted without a turn-up, as none is known while discarding; the
-// pair counts for the player when the crib is the player's own and against
-// the player otherwise. Only a strictly greater value replaces the split
-// held, so among equals the first split wins, also when every value is 0.
+// The evaluation behind BestDiscard, with the counting handed in. Tries the 15 ways of laying two
+// of six cards away, (1,2), (1,3) .. (5,6), and gives the slots of the best. The kept four and the
+// pair laid away are each counted without a turn-up, as none is known while discarding; the pair
+// counts for the player when the crib is the player's own and against the player otherwise. Only a
+// strictly greater value replaces the split held, so among equals the first split wins, also when
+// every value is 0.
 //
 // count(cards, n) counts cards[1..n] and gives the points. It decides where
 // the cards are counted: on a private copy

@@ -69,8 +69,7 @@ void ListPlayable(Game& g) {
   p.CandidateCount = 0;
   for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = g.ComputerUnplayed[slot];
-    if (!card.IsBlank() && count + card.pips <= kThirtyOne)
-      p.Candidates[++p.CandidateCount] = slot;
+    if (!card.IsBlank() && count + card.pips <= kThirtyOne) p.Candidates[++p.CandidateCount] = slot;
   }
 }
 

@@ -1,10 +1,9 @@
-// What each card scores in the play. The three checks look only at the cards of the current series, in
-// the order they were played; the computer uses the same checks to value a
-// card before it plays it.
+// What each card scores in the play. The three checks look only at the cards of the current series,
+// in the order they were played; the computer uses the same checks to value a card before it plays
+// it.
 #include "rules/play_scoring.h"
 
 #include <algorithm>
-
 
 namespace pegwarren {
 

@@ -14,10 +14,10 @@ struct Game;
 
 // One playing card, or an empty slot (BlankCard). Copied whole.
 struct Card {
-  char rank = ' ';             // "A", "2".."9", "T", "J", "Q", "K"; blank when empty
-  char suit = ' ';             // "S", "C", "D", "H"; blank when empty
-  std::int16_t pips = 0;       // 1 for an ace .. 10 for ten and the court cards; 0 when empty
-  std::int16_t rankNumber = 0; // 1 (ace) .. 13 (king); 0 when empty
+  char rank = ' ';              // "A", "2".."9", "T", "J", "Q", "K"; blank when empty
+  char suit = ' ';              // "S", "C", "D", "H"; blank when empty
+  std::int16_t pips = 0;        // 1 for an ace .. 10 for ten and the court cards; 0 when empty
+  std::int16_t rankNumber = 0;  // 1 (ace) .. 13 (king); 0 when empty
 
   bool operator==(const Card&) const = default;
   // An empty slot: a card played, laid away or never dealt.
@@ -29,7 +29,8 @@ struct Card {
 inline constexpr Card BlankCard{' ', ' ', 0, 0};
 
 // Indexed by rank number 0..13 / suit number 0..4; index 0 belongs to no card.
-inline constexpr std::array<std::int16_t, 14> PipValues{90, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+inline constexpr std::array<std::int16_t, 14> PipValues{90, 1, 2, 3,  4,  5,  6,
+                                                        7,  8, 9, 10, 10, 10, 10};
 inline constexpr std::array<char, 14> RankLetters{'*', 'A', '2', '3', '4', '5', '6',
                                                   '7', '8', '9', 'T', 'J', 'Q', 'K'};
 inline constexpr std::array<char, 5> SuitLetters{'*', 'S', 'C', 'D', 'H'};

@@ -36,14 +36,26 @@ struct PlayState {
   std::array<int, 5> PlayMerit{};  // per candidate (reply) or per slot (lead)
 };
 
+// Which computer opponent plays: the classic merit rules, or the expert
+// that values discards over every turn-up and looks ahead in the play.
+enum class Opponent { kClassic, kExpert };
+
+// What the person chose on the command line. Without any option the game
+// is exactly the classic one.
+struct GameOptions {
+  Opponent opponent = Opponent::kClassic;
+  bool brisk = false;  // short pauses, automatic go, scores named in the play
+};
+
 struct Game {
-  explicit Game(Console& screen) : console(screen) {}
+  explicit Game(Console& screen, GameOptions chosen = {}) : console(screen), Options(chosen) {}
 
   Console& console;
+  GameOptions Options;
 
   // --- Cards ---
   Deck TheDeck;
-  int LastSuit = 0, LastRank = 0;  // of the last TakeFromDeck
+  int LastSuit = 0, LastRank = 0;     // of the last TakeFromDeck
   std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
   Card TurnUp = BlankCard;
   std::array<Card, 5> PlayerUnplayed{};    // slots 1..4

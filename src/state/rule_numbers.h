@@ -19,27 +19,27 @@ constexpr Side Opponent(Side side) {
 
 // --- The rules ---
 inline constexpr int kDeckSize = 52;
-inline constexpr int kDealtCards = 6;     // cards dealt to each side
-inline constexpr int kHandCards = 4;      // cards each side keeps after laying two away
-inline constexpr int kCribDiscards = 2;   // cards each side lays away into the crib
-inline constexpr int kRowSlots = 6;       // slots of a row of the card table
-inline constexpr int kPileSlots = 8;      // cards of the play: both hands of four
-inline constexpr int kThirtyOne = 31;     // the count of the play never passes it
+inline constexpr int kDealtCards = 6;    // cards dealt to each side
+inline constexpr int kHandCards = 4;     // cards each side keeps after laying two away
+inline constexpr int kCribDiscards = 2;  // cards each side lays away into the crib
+inline constexpr int kRowSlots = 6;      // slots of a row of the card table
+inline constexpr int kPileSlots = 8;     // cards of the play: both hands of four
+inline constexpr int kThirtyOne = 31;    // the count of the play never passes it
 inline constexpr int kFifteen = 15;
-inline constexpr int kGameHole = 121;     // the first to reach it wins the game
-inline constexpr int kSkunkLine = 91;     // a game lost below it is lost double
+inline constexpr int kGameHole = 121;      // the first to reach it wins the game
+inline constexpr int kSkunkLine = 91;      // a game lost below it is lost double
 inline constexpr int kHisHeelsPoints = 2;  // the dealer's, for a jack turned up
 inline constexpr int kThirtyOnePoints = 2;
 inline constexpr int kLastCardPoints = 1;
 
 // --- Pauses, in milliseconds ---
-inline constexpr int kDealPauseMs = 750;          // the dealt hands before the computer lays away
-inline constexpr int kAfterEventPauseMs = 200;    // after a key or click answered a prompt
-inline constexpr int kAfterContinuePauseMs = 500;  // after space or the left button moved on
-inline constexpr int kAnnouncePauseMs = 1500;     // a score announced in the play
-inline constexpr int kEchoPauseMs = 200;          // a card named by the mouse, echoed
-inline constexpr int kKeyEchoPauseMs = 100;       // a typed letter, echoed
-inline constexpr int kBlankPauseMs = 1000;        // "That's a blank" in the play
+inline constexpr int kDealPauseMs = 750;            // the dealt hands before the computer lays away
+inline constexpr int kAfterEventPauseMs = 200;      // after a key or click answered a prompt
+inline constexpr int kAfterContinuePauseMs = 500;   // after space or the left button moved on
+inline constexpr int kAnnouncePauseMs = 1500;       // a score announced in the play
+inline constexpr int kEchoPauseMs = 200;            // a card named by the mouse, echoed
+inline constexpr int kKeyEchoPauseMs = 100;         // a typed letter, echoed
+inline constexpr int kBlankPauseMs = 1000;          // "That's a blank" in the play
 inline constexpr int kPastThirtyOnePauseMs = 1500;  // a card refused for passing 31
 inline constexpr int kWelcomeAnswerPauseMs = 500;   // an answer on the welcome screen
 inline constexpr int kWaitSliceMs = 1000;  // one blocking wait for input before polling again

@@ -1,6 +1,6 @@
-#include "program/run_program.h"
-#include "flow/deal.h"
 #include "flow/match.h"
+#include "flow/deal.h"
+#include "program/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "state/game.h"
 #include "flow/play.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
-#include "support/scripted_console.h"
+#include "state/game.h"
 #include "support/harness.h"
+#include "support/scripted_console.h"
 
 namespace pegwarren::testing {
 

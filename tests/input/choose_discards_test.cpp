@@ -13,7 +13,6 @@ namespace {
 using testing::Harness;
 using testing::MakeRow;
 
-
 struct LayAwayCase {
   bool computerDeals;
   bool revealOn;

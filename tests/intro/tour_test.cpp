@@ -1,7 +1,7 @@
 // The layout tour: its label in every region while it waits, the pause and
 // its function keys, and the tour as the program runs it after the rules.
-#include "program/run_program.h"
 #include "intro/tour.h"
+#include "program/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Each test plays until the named screen asks for a key and stops there.
 #include <gtest/gtest.h>
 
-#include "program/run_program.h"
 #include "flow/match.h"
+#include "program/run_program.h"
 #include "support/golden.h"
 #include "support/scripted_player.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "program/run_program.h"
 #include "flow/match.h"
+#include "program/run_program.h"
 #include "support/harness.h"
 namespace pegwarren {
 namespace {

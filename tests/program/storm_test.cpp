@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "program/run_program.h"
 #include "flow/match.h"
+#include "program/run_program.h"
 #include "support/deck_script.h"
 #include "support/event_storm.h"
 #include "support/harness.h"

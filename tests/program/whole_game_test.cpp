@@ -1,8 +1,8 @@
 // Whole matches played by a scripted person, refereed deal by deal.
 #include <gtest/gtest.h>
 
-#include "program/run_program.h"
 #include "flow/match.h"
+#include "program/run_program.h"
 #include "support/scripted_player.h"
 
 namespace pegwarren {

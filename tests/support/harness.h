@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "state/game.h"
 #include "screen/regions.h"
+#include "state/game.h"
 #include "support/scripted_console.h"
 
 namespace pegwarren::testing {

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Each folder of src/ includes only folders below it in the stack:
+#   console < state < rules < screen < input < flow < intro < program
+# and the terminal back end and main sit on top. Prints every include that
+# runs upward and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+layers=(console state rules screen input flow intro program terminal)
+rank() {
+  local i
+  for i in "${!layers[@]}"; do
+    if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
+  done
+  echo -1
+}
+
+upward=0
+while IFS= read -r -d '' file; do
+  folder=$(basename "$(dirname "$file")")
+  [ "$folder" = src ] && continue  # main.cpp may include anything
+  own=$(rank "$folder")
+  while IFS= read -r target; do
+    to=$(rank "${target%%/*}")
+    if [ "$to" -gt "$own" ]; then
+      echo "upward include: $file -> $target"
+      upward=$((upward + 1))
+    fi
+  done < <(sed -n 's/^#include "\([a-z_]*\/[^"]*\)".*/\1/p' "$file")
+done < <(find src -name '*.h' -print0 -o -name '*.cpp' -print0)
+
+# The terminal back end stands on the console seam alone.
+if grep -rl '#include "\(state\|rules\|screen\|input\|flow\|intro\|program\)/' src/terminal; then
+  echo "the terminal back end includes game code"
+  upward=$((upward + 1))
+fi
+echo "upward includes: $upward"
+[ "$upward" -eq 0 ]
