@@ -38,12 +38,12 @@ struct PlayState {
 
 // Which computer opponent plays: the classic merit rules, or the expert
 // that values discards over every turn-up and looks ahead in the play.
-enum class Opponent { kClassic, kExpert };
+enum class OpponentKind { kClassic, kExpert };
 
 // What the person chose on the command line. Without any option the game
 // is exactly the classic one.
 struct GameOptions {
-  Opponent opponent = Opponent::kClassic;
+  OpponentKind opponent = OpponentKind::kClassic;
   bool brisk = false;  // short pauses, automatic go, scores named in the play
 };
 
