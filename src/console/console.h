@@ -56,7 +56,7 @@ class Console {
   virtual int ReadKey() = 0;
   // Blocks until a key or a mouse event arrives or max_ms pass, whichever is
   // first. The waiting routines call it between polls instead of spinning.
-  virtual void WaitForInput(int max_ms) = 0;
+  virtual void WaitForInput(int maxMs) = 0;
 
   // --- Time and sound ---
   virtual void Delay(int ms) = 0;

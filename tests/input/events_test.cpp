@@ -154,15 +154,15 @@ TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
 
 TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
   MouseHarness h;
-  int pointer_row = -1, pointer_column = -1;
-  h.console.OnWait([&](ScriptedConsole& c) {
+  int pointer_row = -1, pointerColumn = -1;
+  h.console.OnWait([pointerColumn](ScriptedConsole& c) {
     pointer_row = c.Screen().PointerY();
-    pointer_column = c.Screen().PointerX();
+    pointerColumn = c.Screen().PointerX();
   });
   h.console.Mouse(10, 3, 0).Type("a");
   Read(h);
   EXPECT_EQ(pointer_row, 19);
-  EXPECT_EQ(pointer_column, 36) << "held at the left end of the hand row";
+  EXPECT_EQ(pointerColumn, 36) << "held at the left end of the hand row";
   EXPECT_EQ(h.console.Screen().PointerX(), 0);
 }
 

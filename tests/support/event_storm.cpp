@@ -18,7 +18,7 @@ constexpr int kFunctionKeys[] = {scan::kF1,   scan::kF2,       scan::kF3,     sc
                                  scan::kHome, scan::kPageDown, scan::kInsert, 200};
 
 void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
-  int last_column = 0, last_row = 0, held = 0;
+  int lastColumn = 0, lastRow = 0, held = 0;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t b = data[i];
     if (b < 160) {
@@ -29,7 +29,7 @@ void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t
       const int column = i + 1 < size ? data[++i] % 80 + 1 : 40;
       const int row = i + 1 < size ? data[++i] % 25 + 1 : 19;
       console.Mouse(column, row, b % 8);
-      last_column = column, last_row = row, held = b % 8;
+      lastColumn = column, lastRow = row, held = b % 8;
     } else {
       // A burst typed ahead while the game is busy.
       std::string burst;
@@ -40,7 +40,7 @@ void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t
   // The person lets go of the mouse in the end. While a button is held the
   // game's waits end at once, so a script ending with one down would keep
   // the game asking for ever and never run out.
-  if (held != 0) console.Mouse(last_column, last_row, 0);
+  if (held != 0) console.Mouse(lastColumn, lastRow, 0);
 }
 
 void CheckDeal(const Game& g, StormResult& result) {

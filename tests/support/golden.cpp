@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -28,9 +28,9 @@ std::string RowDiff(const std::string& expected, const std::string& actual) {
   std::istringstream e(expected), a(actual);
   std::string el, al, out;
   for (int row = 1;; ++row) {
-    const bool more_e = static_cast<bool>(std::getline(e, el));
-    const bool more_a = static_cast<bool>(std::getline(a, al));
-    if (!more_e && !more_a) break;
+    const bool moreE = static_cast<bool>(std::getline(e, el));
+    const bool moreA = static_cast<bool>(std::getline(a, al));
+    if (!moreE && !moreA) break;
     if (el != al)
       out += "row " + std::to_string(row) + "\n  want: " + el + "\n  got:  " + al + "\n";
     el.clear();
@@ -43,21 +43,29 @@ std::string RowDiff(const std::string& expected, const std::string& actual) {
 
 void ExpectScreenMatchesGolden(const ScriptedConsole& console, const std::string& name) {
   const std::string base = std::string(PEGWARREN_GOLDEN_DIR) + "/" + name;
+  const std::string received = base + ".received";
   const std::string text = console.TextDump();
   const std::string colours = console.ColourDump();
-  if (std::getenv("PEGWARREN_APPROVE") != nullptr) {
-    WriteFile(base + ".txt", text);
-    WriteFile(base + ".colours", colours);
+  const std::string wantText = ReadFile(base + ".txt");
+  const std::string wantColours = ReadFile(base + ".colours");
+  if (!wantText.empty() && wantText == text && wantColours == colours) {
+    // A screen that matches again leaves no stale received files behind.
+    std::remove((received + ".txt").c_str());
+    std::remove((received + ".colours").c_str());
     return;
   }
-  const std::string want_text = ReadFile(base + ".txt");
-  const std::string want_colours = ReadFile(base + ".colours");
-  ASSERT_FALSE(want_text.empty()) << "no golden screen " << base
-                                  << ".txt; review the screen and run the approve-screens target";
-  EXPECT_TRUE(want_text == text) << "screen text differs from " << name << ":\n"
-                                 << RowDiff(want_text, text);
-  EXPECT_TRUE(want_colours == colours) << "screen colours differ from " << name << ":\n"
-                                       << RowDiff(want_colours, colours);
+  // The screen as it is now goes beside the golden one, for review and for
+  // the approve-screens target, which moves it over the golden files.
+  WriteFile(received + ".txt", text);
+  WriteFile(received + ".colours", colours);
+  ASSERT_FALSE(wantText.empty()) << "no golden screen " << base << ".txt; review " << received
+                                 << ".txt and run the approve-screens target";
+  EXPECT_TRUE(wantText == text) << "screen text differs from " << name << " (now in " << received
+                                << ".txt):\n"
+                                << RowDiff(wantText, text);
+  EXPECT_TRUE(wantColours == colours)
+      << "screen colours differ from " << name << " (now in " << received << ".colours):\n"
+      << RowDiff(wantColours, colours);
 }
 
 }  // namespace pegwarren::testing

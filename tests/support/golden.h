@@ -1,10 +1,12 @@
 // Whole screens compared with approved golden files under tests/golden.
 //
 // A golden screen is two files: NAME.txt, the 25 rows as UTF-8 text, and
-// NAME.colours, each cell's PC attribute as two hex digits. To approve a
-// changed screen after reviewing the diff the test prints, run
+// NAME.colours, each cell's PC attribute as two hex digits. A screen that
+// differs is written beside them as NAME.received.txt and
+// NAME.received.colours. After reviewing the diff, approve with
 //   cmake --build build --target approve-screens
-// which reruns the screen tests with PEGWARREN_APPROVE=1 and rewrites the files.
+// which moves every received screen over its golden files, or only some:
+//   tests/approve-screens.sh NAME...
 #pragma once
 
 #include <string>

@@ -37,9 +37,9 @@ ScriptedConsole& ScriptedConsole::Key(int code) {
   return Add(std::move(step));
 }
 
-ScriptedConsole& ScriptedConsole::Function(int scan_code) {
+ScriptedConsole& ScriptedConsole::Function(int scanCode) {
   Step step;
-  step.keys = {0, scan_code};
+  step.keys = {0, scanCode};
   return Add(std::move(step));
 }
 
@@ -121,7 +121,7 @@ int ScriptedConsole::ReadKey() {
   return code;
 }
 
-void ScriptedConsole::WaitForInput(int max_ms) {
+void ScriptedConsole::WaitForInput(int maxMs) {
   if (on_wait_) on_wait_(*this);
   if (Pump()) return;
   if (!keys_.empty()) return CountPoll();
@@ -131,7 +131,7 @@ void ScriptedConsole::WaitForInput(int max_ms) {
   }
   if (steps_.empty()) throw ScriptEnded("the script ran out");
   const long due = steps_.front().at_ms;
-  now_ms_ = std::min(due, now_ms_ + std::max(max_ms, 1));
+  now_ms_ = std::min(due, now_ms_ + std::max(maxMs, 1));
   polls_without_progress_ = 0;
   Pump();
 }

@@ -44,7 +44,7 @@ class ScriptedConsole : public Console {
   ScriptedConsole& Type(std::string_view text);       // one step per character
   ScriptedConsole& TypeAhead(std::string_view text);  // all in the buffer at once
   ScriptedConsole& Key(int code);                     // one ordinary key code
-  ScriptedConsole& Function(int scan_code);           // 0, then the scan code
+  ScriptedConsole& Function(int scanCode);            // 0, then the scan code
   // The buttons held from now on (1 left, 2 right, 4 middle), pointer at the cell.
   ScriptedConsole& Mouse(int column, int row, int buttons);
   ScriptedConsole& Click(int column, int row, int button);  // press, then release
@@ -84,7 +84,7 @@ class ScriptedConsole : public Console {
   void End(int code) override { exit_code_ = code; }
   bool KeyPressed() override;
   int ReadKey() override;
-  void WaitForInput(int max_ms) override;
+  void WaitForInput(int maxMs) override;
   void Delay(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
