@@ -154,14 +154,14 @@ TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
 
 TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
   MouseHarness h;
-  int pointer_row = -1, pointerColumn = -1;
-  h.console.OnWait([pointerColumn](ScriptedConsole& c) {
-    pointer_row = c.Screen().PointerY();
+  int pointerRow = -1, pointerColumn = -1;
+  h.console.OnWait([&pointerRow, &pointerColumn](ScriptedConsole& c) {
+    pointerRow = c.Screen().PointerY();
     pointerColumn = c.Screen().PointerX();
   });
   h.console.Mouse(10, 3, 0).Type("a");
   Read(h);
-  EXPECT_EQ(pointer_row, 19);
+  EXPECT_EQ(pointerRow, 19);
   EXPECT_EQ(pointerColumn, 36) << "held at the left end of the hand row";
   EXPECT_EQ(h.console.Screen().PointerX(), 0);
 }
