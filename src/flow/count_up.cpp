@@ -45,58 +45,69 @@ void RemoveCountedHand(Game& g) {
   g.console.ClearToEndOfLine();
 }
 
-}  // namespace
-
-void CountUp(Game& g) {
+// Every card face up, then the table cleared down to the turn-up. False
+// when the person quit at the wait.
+bool ShowEveryCard(Game& g) {
   Console& c = g.console;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;  // no pip count now
   ClearScoreTable(g);
   SelectCardTable(g);
   c.ClearRegion();
-
-  // Every card is face up for the count.
   g.RevealOn = true;
   ShowHands(g);
   ShowCrib(g);
   WriteMessage(g, "Now for count up");
   WaitToContinue(g, kHelpCountUp);
-  if (g.QuitRequested) return;
+  if (g.QuitRequested) return false;
 
   SelectCardTable(g);
   c.ClearRegion();
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
+  return true;
+}
 
-  // The non-dealer counts first and may win before the dealer counts.
+// The non-dealer counts first and may win before the dealer counts. False
+// when the count-up ends here.
+bool CountNonDealersHand(Game& g) {
   g.Scorer = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
   CountHandOfScorer(g);
   CheckGameOver(g);
-  if (g.QuitRequested || g.GameOver) return;
+  if (g.QuitRequested || g.GameOver) return false;
   WaitToContinue(g, kHelpFirstHand);
-  if (g.QuitRequested) return;
+  if (g.QuitRequested) return false;
   RemoveCountedHand(g);
+  return true;
+}
 
-  // The dealer's hand, then the crib: both are counted before the game can
-  // end, so a dealer reaching 121 with the hand still pegs the crib.
+// The dealer's hand, then the crib: both are counted before the game can
+// end, so a dealer reaching 121 with the hand still pegs the crib. False
+// when the count-up ends here.
+bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   g.Scorer = Opponent(g.Scorer);
   CountHandOfScorer(g);
   WaitToContinue(g, kHelpDealerHand);
-  if (g.QuitRequested) return;
+  if (g.QuitRequested) return false;
   RemoveCountedHand(g);
 
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
-  c.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
+  g.console.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
   CountAndPeg(g, g.CardRows[Crib], /*isCrib=*/true);
   WaitToContinue(g, kHelpCrib);
-  if (g.QuitRequested) return;
+  if (g.QuitRequested) return false;
   CheckGameOver(g);
-  if (g.QuitRequested || g.GameOver) return;
+  return !g.QuitRequested && !g.GameOver;
+}
 
+}  // namespace
+
+void CountUp(Game& g) {
+  if (!ShowEveryCard(g) || !CountNonDealersHand(g) || !CountDealersHandAndCrib(g)) return;
   SelectMessageArea(g);
-  c.ClearRegion();
+  g.console.ClearRegion();
   g.RevealOn = false;
 }
 
