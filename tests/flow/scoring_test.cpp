@@ -13,23 +13,13 @@ namespace pegwarren {
 namespace {
 
 using testing::Harness;
-
-// The pile from names in the order played; slots above it stay blank.
-std::array<Card, 9> Pile(const std::string& names, int* count) {
-  std::array<Card, 9> pile{};
-  std::istringstream in(names);
-  std::string name;
-  int n = 0;
-  while (in >> name) pile[++n] = Harness::C(name);
-  *count = n;
-  return pile;
-}
+using testing::MakePile;
 
 class ScorePlayTest : public ::testing::Test {
  protected:
   void Lay(const std::string& names) {
     int n = 0;
-    h.game.PlayPile = Pile(names, &n);
+    h.game.PlayPile = MakePile(names, &n);
     h.game.PileCount = n;
   }
   Harness h;
@@ -92,7 +82,7 @@ TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
   Game& g = h.game;
   g.SoundOn = true;
   int n = 0;
-  g.PlayPile = Pile(c.pile, &n);
+  g.PlayPile = MakePile(c.pile, &n);
   g.PileCount = n;
   g.Play.LastPlayer = static_cast<Side>(c.lastPlayer);
   ScoreSeriesEnd(g);

@@ -10,17 +10,7 @@ namespace pegwarren {
 namespace {
 
 using testing::Harness;
-
-// The pile from names in the order played; slots above it stay blank.
-std::array<Card, 9> Pile(const std::string& names, int* count) {
-  std::array<Card, 9> pile{};
-  std::istringstream in(names);
-  std::string name;
-  int n = 0;
-  while (in >> name) pile[++n] = Harness::C(name);
-  *count = n;
-  return pile;
-}
+using testing::MakePile;
 
 // A test name from a pile: "5S 5H" gives "5S_5H".
 std::string PileName(std::string names) {
@@ -39,7 +29,7 @@ class LastCardScores : public ::testing::TestWithParam<PileCase> {};
 TEST_P(LastCardScores, FromTheWholeSeries) {
   const PileCase& c = GetParam();
   int n = 0;
-  const auto pile = Pile(c.pile, &n);
+  const auto pile = MakePile(c.pile, &n);
   EXPECT_EQ(FifteenPoints(pile, n), c.fifteens);
   EXPECT_EQ(PairPoints(pile, n), c.pairs);
   EXPECT_EQ(RunPoints(pile, n), c.runs);
@@ -78,16 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayScoringChecks, ReadOnlyTheCardsOfTheSeries) {
   // Stale cards above the count must not take part.
   int n = 0;
-  auto pile = Pile("7S 8H 8D", &n);
+  auto pile = MakePile("7S 8H 8D", &n);
   EXPECT_EQ(PairPoints(pile, 2), 0);
   EXPECT_EQ(FifteenPoints(pile, 2), 2);
-  pile = Pile("3S 4H 5D", &n);
+  pile = MakePile("3S 4H 5D", &n);
   EXPECT_EQ(RunPoints(pile, 2), 0);
 }
 
 TEST(PlayScoringChecks, StrayCountsReadNothingOutsideThePile) {
   int n = 0;
-  const auto pile = Pile("5S 5H 5D 5C", &n);
+  const auto pile = MakePile("5S 5H 5D 5C", &n);
   EXPECT_EQ(PairPoints(pile, 0), 0);
   EXPECT_EQ(RunPoints(pile, -3), 0);
   EXPECT_EQ(FifteenPoints(pile, 20), 0);  // read as eight: count 20

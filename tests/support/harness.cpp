@@ -25,4 +25,14 @@ CardRow MakeRow(const std::string& names) {
   return row;
 }
 
+std::array<Card, 9> MakePile(const std::string& names, int* count) {
+  std::array<Card, 9> pile{};
+  std::istringstream in(names);
+  std::string name;
+  int n = 0;
+  while (in >> name && n < kPileSlots) pile[++n] = Harness::C(name);
+  *count = n;
+  return pile;
+}
+
 }  // namespace pegwarren::testing

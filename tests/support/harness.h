@@ -32,4 +32,8 @@ struct Harness {
 // A row of cards from names ("5H 5D 5C JS"); unnamed slots stay blank.
 CardRow MakeRow(const std::string& names);
 
+// A play pile from names in the order played, and how many there are;
+// slots above them stay blank.
+std::array<Card, 9> MakePile(const std::string& names, int* count);
+
 }  // namespace pegwarren::testing
