@@ -288,6 +288,21 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
   }
 }
 
+// A right button still held on the gap when the script ends is refused
+// again at every prompt; the test ends at once with the refusal shown
+// rather than run until its timeout.
+TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
+  Hold("5H TD -- KS");
+  WithMouse();
+  c.Mouse(kGapColumn, kRow, kRight);
+  try {
+    AskPlayerPlay(g);
+    FAIL() << "the dialogue took the gap";
+  } catch (const ScriptStalled& e) {
+    EXPECT_NE(std::string(e.what()).find("That's a blank"), std::string::npos) << e.what();
+  }
+}
+
 TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
   testing::Harness h;
   Game& g = h.game;

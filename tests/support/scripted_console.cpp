@@ -9,6 +9,10 @@ namespace {
 // A poll loop that runs this long without input arriving or time passing
 // is a spin: the game would hold a core at 100% on a real terminal.
 constexpr long kSpinLimit = 2'000'000;
+// Pauses that add up to this much virtual time without the script moving
+// the game on mean it never will: no stretch of the game runs this long on
+// its own, the computer's turns included.
+constexpr long kStallLimitMs = 10L * 60 * 1000;
 }  // namespace
 
 ScriptedConsole::ScriptedConsole(std::uint32_t seed) : rng_(seed), seed_(seed) {}
@@ -93,13 +97,29 @@ bool ScriptedConsole::Pump() {
     }
     delivered = true;
   }
-  if (delivered) polls_without_progress_ = 0;
+  if (delivered) NoteProgress();
   return delivered;
 }
 
+void ScriptedConsole::NoteProgress() {
+  polls_without_progress_ = 0;
+  last_progress_ms_ = now_ms_;
+}
+
+std::string ScriptedConsole::Explained(const std::string& why) const {
+  return why + " at " + std::to_string(now_ms_) + " ms; the screen:\n" + TextDump();
+}
+
+void ScriptedConsole::Stop(const std::string& why) const {
+  throw ScriptEnded(Explained(why));
+}
+
+void ScriptedConsole::Stall(const std::string& why) const {
+  throw ScriptStalled(Explained(why));
+}
+
 void ScriptedConsole::CountPoll() {
-  if (++polls_without_progress_ > kSpinLimit)
-    throw ScriptEnded("the game polled without waiting (a spin)");
+  if (++polls_without_progress_ > kSpinLimit) Stall("the game polled without waiting (a spin)");
 }
 
 bool ScriptedConsole::KeyPressed() {
@@ -117,7 +137,7 @@ int ScriptedConsole::ReadKey() {
   }
   const int code = keys_.front();
   keys_.pop_front();
-  polls_without_progress_ = 0;
+  NoteProgress();
   return code;
 }
 
@@ -126,19 +146,24 @@ void ScriptedConsole::WaitForInput(int max_ms) {
   if (Pump()) return;
   if (!keys_.empty()) return CountPoll();
   if (mouse_step_unread_) {
-    if (!mouse_present_) throw ScriptEnded("a mouse step waits but the game has no mouse");
+    if (!mouse_present_) Stop("a mouse step waits but the game has no mouse");
     return CountPoll();
   }
-  if (steps_.empty()) throw ScriptEnded("the script ran out");
+  if (steps_.empty()) Stop("the script ran out");
+  // The game waits for the person's next step: no spin, and no stall.
   const long due = steps_.front().at_ms;
   now_ms_ = std::min(due, now_ms_ + std::max(max_ms, 1));
-  polls_without_progress_ = 0;
+  NoteProgress();
   Pump();
 }
 
 void ScriptedConsole::Delay(int ms) {
-  if (ms > 0) now_ms_ += ms;
+  if (ms <= 0) return;  // no time passes, so it is no pause between polls
+  now_ms_ += ms;
   polls_without_progress_ = 0;
+  if (now_ms_ - last_progress_ms_ > kStallLimitMs)
+    Stall("the game went on for " + std::to_string(kStallLimitMs / 60'000) +
+          " minutes without taking anything from the script");
 }
 
 void ScriptedConsole::ToneOn(int hz) {
@@ -168,6 +193,7 @@ void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& 
   Pump();
   CountPoll();
   mouse_.Read(x, y, buttons);
+  if (mouse_step_unread_) NoteProgress();
   mouse_step_unread_ = false;
 }
 

@@ -4,8 +4,11 @@
 // before it has been taken up (its keys read, its mouse state read by the
 // game), and not before the virtual time given with At(). Pauses and tones
 // advance a virtual clock instead of sleeping, and every tone is recorded
-// with its time. When the game waits for input the script no longer has,
-// the console throws ScriptEnded, so a test never hangs.
+// with its time. A test never hangs: when the game waits for input the
+// script no longer has, the console throws ScriptEnded; when the game runs
+// on but the script cannot move it (a button held at the end of the script
+// answers every prompt for ever; input the game never reads), it throws
+// ScriptStalled. Both messages show the screen.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +26,19 @@
 
 namespace pegwarren {
 
-// Thrown when the game waits for input after the script has run out, or
-// when it keeps polling without ever waiting (a spin).
+// Thrown when the game waits for input that the script no longer has: the
+// usual end of a scripted run. The message holds the screen as it stood.
 class ScriptEnded : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Thrown when the game goes on running but the script can no longer move it
+// on: it polls without ever waiting (a spin), or it pauses on and on without
+// taking anything from the script. A test of the game never expects it, so
+// it fails the test at once, with the screen in its message, instead of
+// running until the test's timeout.
+class ScriptStalled : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -112,6 +125,10 @@ class ScriptedConsole : public Console {
   bool Pump();
   bool PreviousTakenUp() const;
   void CountPoll();
+  void NoteProgress();
+  [[noreturn]] void Stop(const std::string& why) const;
+  [[noreturn]] void Stall(const std::string& why) const;
+  std::string Explained(const std::string& why) const;
 
   std::deque<Step> steps_;
   std::deque<int> keys_;
@@ -131,6 +148,7 @@ class ScriptedConsole : public Console {
   std::function<void(ScriptedConsole&)> on_wait_;
   std::function<void(ScriptedConsole&)> before_step_;
   long polls_without_progress_ = 0;
+  long last_progress_ms_ = 0;  // virtual time the script last moved the game on
 };
 
 }  // namespace pegwarren
