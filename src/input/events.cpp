@@ -74,7 +74,8 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   char pending = ' ';
   for (;;) {
     pending = ' ';
-    if (c.KeyPressed()) {
+    const bool keyRead = c.KeyPressed();
+    if (keyRead) {
       const int code = c.ReadKey();
       if (code == 0) {
         const int scanCode = c.ReadKey();
@@ -99,10 +100,13 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       MouseSetYRange(g, kHandRowPixel, kHandRowPixel);
       MouseSetXRange(g, kHandFirstPixel, kHandLastPixel);
       MouseRead(g, x, y, buttons);
-      // One button gives its letter. Two or more at once are taken as the
-      // middle button: a chord names no card and moves no game on, so an
-      // accidental squeeze does nothing a player did not mean.
-      if (buttons == 4 || (buttons != 0 && buttons != 1 && buttons != 2)) {
+      // One button gives its letter and beats a key read in the same poll.
+      // Two or more at once are no button's event: a key read with them is
+      // the answer; alone they are taken as the middle button, which names
+      // no card and moves no game on, so an accidental squeeze does nothing
+      // a player did not mean.
+      const bool chord = buttons != 0 && buttons != 1 && buttons != 2 && buttons != 4;
+      if (buttons == 4 || (chord && !keyRead)) {
         pending = result = kMiddleButton;
       } else if (buttons == 2) {
         pending = result = kRightButton;

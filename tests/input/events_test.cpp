@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screen/regions.h"
 #include "support/harness.h"
 
@@ -132,7 +134,7 @@ TEST_P(ReadEventButtonTest, ButtonsGiveTheirLetters) {
   EXPECT_EQ(SlotFromMouseX(h.game.MouseX), 4);
 }
 
-// Two or more buttons at once read as the middle button.
+// Two or more buttons at once, with no key, read as the middle button.
 INSTANTIATE_TEST_SUITE_P(Buttons, ReadEventButtonTest,
                          ::testing::Values(ButtonCase{1, 'L'}, ButtonCase{2, 'R'},
                                            ButtonCase{4, 'M'}, ButtonCase{3, 'M'},
@@ -142,6 +144,28 @@ TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
   MouseHarness h;
   h.console.Type("t").Mouse(40, 19, 2).Mouse(40, 19, 0);
   EXPECT_EQ(Read(h), 'R');
+}
+
+// Two or more buttons are no one button's event, so a key read in the same
+// poll is the answer, whatever the key.
+TEST(ReadEvent, AKeyReadWithTwoButtonsInTheSamePollIsTheAnswer) {
+  const struct {
+    int buttons;
+    std::function<void(ScriptedConsole&)> key;
+    char event;
+  } cases[] = {
+      {3, [](ScriptedConsole& c) { c.Type("t"); }, 'T'},
+      {6, [](ScriptedConsole& c) { c.Type("d"); }, 'D'},
+      {7, [](ScriptedConsole& c) { c.Type("g"); }, 'G'},
+      {5, [](ScriptedConsole& c) { c.Type("x"); }, 'n'},
+      {3, [](ScriptedConsole& c) { c.Function(scan::kF3); }, 'f'},
+  };
+  for (const auto& k : cases) {
+    MouseHarness h;
+    k.key(h.console);
+    h.console.Mouse(40, 19, k.buttons).Mouse(40, 19, 0);
+    EXPECT_EQ(Read(h), k.event) << "buttons " << k.buttons;
+  }
 }
 
 TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
