@@ -74,6 +74,11 @@ class Console {
   virtual void MouseShow() = 0;
   virtual void MouseHide() = 0;
   virtual void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) = 0;
+  // Called as each wait for the person begins: a press made before it (in a
+  // pause, or while the game was busy) and already released answers nothing
+  // more; a button still held reads as down. Back ends first take in the
+  // reports that have already come.
+  virtual void MouseForgetPresses() = 0;
   virtual void MouseSetXRange(int min, int max) = 0;
   virtual void MouseSetYRange(int min, int max) = 0;
 

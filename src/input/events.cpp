@@ -70,6 +70,7 @@ char UpperCase(int code) {
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
   Console& c = g.console;
   MouseShow(g);
+  MouseForgetPresses(g);
   char result = kOtherKeyEvent;
   char pending = ' ';
   for (;;) {
@@ -138,6 +139,7 @@ void WaitToContinue(Game& g, int helpPage) {
   }
   c.GoTo(1, kContinueLine);
   c.Write("Press space ");
+  MouseForgetPresses(g);
   int pending = -1;  // no key read yet
   for (;;) {
     g.MouseButtons = 0;

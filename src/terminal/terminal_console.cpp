@@ -364,6 +364,14 @@ void TerminalConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& 
   mouse_.Read(x, y, buttons);
 }
 
+void TerminalConsole::MouseForgetPresses() {
+  // Reports still queued in the terminal belong to the time before the wait
+  // too: take them in first, so that their presses are forgotten with the
+  // rest.
+  TakeInput(0);
+  mouse_.ForgetPresses();
+}
+
 void TerminalConsole::MouseSetXRange(int min, int max) {
   mouse_.SetXRange(min, max);
 }

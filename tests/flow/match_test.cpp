@@ -34,6 +34,21 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
 
+// Two left clicks 150 ms apart pass "Cut for dealer" only: the cut cards
+// stay shown until the person moves on again.
+TEST_F(CutTest, TwoQuickClicksPassOnlyTheFirstWait) {
+  h.game.MousePresent = true;
+  h.console.WithMouse();
+  StackTheDeck(h, {"KS", "AC"});
+  std::string atTheSpace;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) { atTheSpace = c.Text(36, 10, 11); });
+  h.console.DoubleClick(1000, 40, 19, 1).At(5000).Type(" ");
+  CutForDealer(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(atTheSpace, "My cut   A♣") << "the space answered the cut's own wait";
+  EXPECT_GE(h.console.Now(), 5000);
+}
+
 TEST_F(CutTest, QuitAtTheFirstWaitKeepsTheDealerAndShowsNoCut) {
   h.game.ComputerDeals = false;
   StackTheDeck(h, {"KS", "AC"});

@@ -162,6 +162,20 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
   EXPECT_EQ(ErrorTones(), 0);
 }
 
+// A double right click on the ten lays away the ten alone: the second click
+// comes while the dialogue pauses, before it asks for the second card, and
+// so does not take the seven that slides under the pointer.
+TEST_F(DiscardDialogueTest, ADoubleClickLaysAwayOneCard) {
+  UseMouse();
+  console.DoubleClick(1000, SlotColumn(4), 19, 2).At(5000).Type("3s");
+
+  Run();
+
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_EQ(ErrorTones(), 0);
+}
+
 // Typed names wait 100 ms after the second letter and right clicks 200 ms
 // after the name, on top of ReadEvent's own 200 ms after every event.
 TEST_F(DiscardDialogueTest, PausesAfterEachName) {

@@ -176,6 +176,36 @@ TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
   EXPECT_EQ(h.console.Now(), 400);
 }
 
+// A press answers the wait that was showing when it was made. The second
+// click of a double click comes during the pause after the first has
+// answered, so it answers nothing; the next prompt waits for its own.
+TEST(ReadEvent, TheSecondClickOfADoubleClickAnswersNoFurtherPrompt) {
+  MouseHarness h;
+  h.console.DoubleClick(1000, 40, 19, 2).At(5000).Type("a");
+  EXPECT_EQ(Read(h), 'R');
+  EXPECT_EQ(Read(h), 'A');
+  EXPECT_GE(h.console.Now(), 5000);
+}
+
+TEST(WaitToContinue, TheSecondClickOfADoubleClickPassesOnlyOneWait) {
+  MouseHarness h;
+  h.console.DoubleClick(1000, 40, 19, 1);
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 1000 + 500);
+  EXPECT_TRUE(h.console.ScriptDone()) << "the second click came during the pause";
+  EXPECT_THROW(WaitToContinue(h.game, 0), ScriptEnded) << "and the next wait is still waiting";
+}
+
+// As the mouse rules have it, the state of the buttons when a wait begins
+// is what it reads: a press made during the pause and still held answers.
+TEST(WaitToContinue, AButtonPressedInThePauseAndStillHeldAnswersTheNextWait) {
+  MouseHarness h;
+  h.console.Type(" ").MouseAt(300, 40, 19, 1);
+  WaitToContinue(h.game, 0);
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 1000);
+}
+
 TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
   MouseHarness h;
   int pointer_row = -1, pointer_column = -1;

@@ -61,6 +61,23 @@ ScriptedConsole& ScriptedConsole::Click(int column, int row, int button) {
   return Mouse(column, row, 0);
 }
 
+ScriptedConsole& ScriptedConsole::MouseAt(long at_ms, int column, int row, int buttons) {
+  const auto later =
+      std::upper_bound(timed_mouse_.begin(), timed_mouse_.end(), at_ms,
+                       [](long at, const TimedMouse& change) { return at < change.at_ms; });
+  timed_mouse_.insert(later, {at_ms, column, row, buttons});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::DoubleClick(long at_ms, int column, int row, int button,
+                                              long gap_ms) {
+  for (const long press : {at_ms, at_ms + gap_ms}) {
+    MouseAt(press, column, row, button);
+    MouseAt(press + 10, column, row, 0);
+  }
+  return *this;
+}
+
 ScriptedConsole& ScriptedConsole::At(long ms) {
   next_at_ms_ = ms;
   return *this;
@@ -75,22 +92,38 @@ bool ScriptedConsole::PreviousTakenUp() const {
   return keys_.empty() && !mouse_step_unread_;
 }
 
+void ScriptedConsole::SetMouse(int column, int row, int buttons) {
+  const int col = column - 1, r = row - 1;
+  bool changed = false;
+  for (auto button : {MouseDriver::kLeft, MouseDriver::kRight, MouseDriver::kMiddle}) {
+    const bool was = (held_buttons_ & button) != 0, now = (buttons & button) != 0;
+    if (!was && now) mouse_.Press(button, col, r), changed = true;
+    if (was && !now) mouse_.Release(button, col, r), changed = true;
+  }
+  if (!changed) mouse_.Move(col, r);
+  held_buttons_ = buttons;
+}
+
+bool ScriptedConsole::MoveMouseOnTime() {
+  bool moved = false;
+  while (!timed_mouse_.empty() && timed_mouse_.front().at_ms <= now_ms_) {
+    const TimedMouse change = timed_mouse_.front();
+    timed_mouse_.pop_front();
+    SetMouse(change.column, change.row, change.buttons);
+    moved = true;
+  }
+  if (moved) NoteProgress();
+  return moved;
+}
+
 bool ScriptedConsole::Pump() {
-  bool delivered = false;
+  bool delivered = MoveMouseOnTime();
   while (!steps_.empty() && PreviousTakenUp() && steps_.front().at_ms <= now_ms_) {
     if (before_step_) before_step_(*this);
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.is_mouse) {
-      const int col = step.column - 1, row = step.row - 1;
-      bool changed = false;
-      for (auto button : {MouseDriver::kLeft, MouseDriver::kRight, MouseDriver::kMiddle}) {
-        const bool was = (held_buttons_ & button) != 0, now = (step.buttons & button) != 0;
-        if (!was && now) mouse_.Press(button, col, row), changed = true;
-        if (was && !now) mouse_.Release(button, col, row), changed = true;
-      }
-      if (!changed) mouse_.Move(col, row);
-      held_buttons_ = step.buttons;
+      SetMouse(step.column, step.row, step.buttons);
       mouse_step_unread_ = true;
     } else {
       keys_.insert(keys_.end(), step.keys.begin(), step.keys.end());
@@ -149,9 +182,10 @@ void ScriptedConsole::WaitForInput(int max_ms) {
     if (!mouse_present_) Stop("a mouse step waits but the game has no mouse");
     return CountPoll();
   }
-  if (steps_.empty()) Stop("the script ran out");
+  if (steps_.empty() && timed_mouse_.empty()) Stop("the script ran out");
   // The game waits for the person's next step: no spin, and no stall.
-  const long due = steps_.front().at_ms;
+  long due = steps_.empty() ? timed_mouse_.front().at_ms : steps_.front().at_ms;
+  if (!timed_mouse_.empty()) due = std::min(due, timed_mouse_.front().at_ms);
   now_ms_ = std::min(due, now_ms_ + std::max(max_ms, 1));
   NoteProgress();
   Pump();
@@ -161,6 +195,7 @@ void ScriptedConsole::Delay(int ms) {
   if (ms <= 0) return;  // no time passes, so it is no pause between polls
   now_ms_ += ms;
   polls_without_progress_ = 0;
+  MoveMouseOnTime();  // the person's hand does not stop for the pause
   if (now_ms_ - last_progress_ms_ > kStallLimitMs)
     Stall("the game went on for " + std::to_string(kStallLimitMs / 60'000) +
           " minutes without taking anything from the script");

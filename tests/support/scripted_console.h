@@ -61,6 +61,13 @@ class ScriptedConsole : public Console {
   // The buttons held from now on (1 left, 2 right, 4 middle), pointer at the cell.
   ScriptedConsole& Mouse(int column, int row, int buttons);
   ScriptedConsole& Click(int column, int row, int button);  // press, then release
+  // The buttons held from virtual time at_ms on, whatever the game is doing
+  // then (in the middle of a pause, say), as a person's hand moves: unlike
+  // the steps above it waits for nothing the game does.
+  ScriptedConsole& MouseAt(long at_ms, int column, int row, int buttons);
+  // A quick double click at that time: two clicks gap_ms apart, each let go
+  // 10 ms after it was pressed.
+  ScriptedConsole& DoubleClick(long at_ms, int column, int row, int button, long gap_ms = 150);
   // The next step arrives no earlier than this virtual time.
   ScriptedConsole& At(long ms);
   ScriptedConsole& WithMouse(bool present = true);
@@ -71,7 +78,7 @@ class ScriptedConsole : public Console {
   long Now() const { return now_ms_; }
   const std::vector<ToneEvent>& Tones() const { return tones_; }
   std::optional<int> ExitCode() const { return exit_code_; }
-  bool ScriptDone() const { return steps_.empty() && keys_.empty(); }
+  bool ScriptDone() const { return steps_.empty() && keys_.empty() && timed_mouse_.empty(); }
   std::size_t StepsLeft() const { return steps_.size(); }
   const std::vector<std::uint32_t>& GameSeeds() const { return game_seeds_; }
 
@@ -109,6 +116,7 @@ class ScriptedConsole : public Console {
   }
   void MouseHide() override { mouse_.Hide(screen_); }
   void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) override;
+  void MouseForgetPresses() override { mouse_.ForgetPresses(); }
   void MouseSetXRange(int min, int max) override { mouse_.SetXRange(min, max); }
   void MouseSetYRange(int min, int max) override { mouse_.SetYRange(min, max); }
 
@@ -120,7 +128,15 @@ class ScriptedConsole : public Console {
     long at_ms = 0;
   };
 
+  struct TimedMouse {
+    long at_ms;
+    int column, row, buttons;
+  };
+
   ScriptedConsole& Add(Step step);
+  void SetMouse(int column, int row, int buttons);
+  // Applies every timed mouse change whose time has come; true when one did.
+  bool MoveMouseOnTime();
   // Delivers every step that may arrive now; true when one did.
   bool Pump();
   bool PreviousTakenUp() const;
@@ -131,6 +147,7 @@ class ScriptedConsole : public Console {
   std::string Explained(const std::string& why) const;
 
   std::deque<Step> steps_;
+  std::deque<TimedMouse> timed_mouse_;  // in order of time
   std::deque<int> keys_;
   bool mouse_step_unread_ = false;
   long next_at_ms_ = 0;
