@@ -32,11 +32,14 @@ void ShowStatusLine(Game& g) {
 }
 
 namespace {
+// The cue's length is also the time its message stands before the game goes
+// on (a refusal is cleared when the question is asked again), so the pause
+// is kept with sound off; only the tone is left out.
 void Cue(Game& g, int hz, int ms) {
-  if (!g.SoundOn) return;
-  g.console.ToneOn(hz);
+  const bool sound = g.SoundOn;
+  if (sound) g.console.ToneOn(hz);
   g.console.Delay(ms);
-  g.console.ToneOff();
+  if (sound) g.console.ToneOff();
 }
 }  // namespace
 

@@ -25,6 +25,10 @@ class ToneWatchingConsole : public ScriptedConsole {
     ScriptedConsole::ToneOn(hz);
     if (hz == 110) refusals.push_back(MessageLines());
   }
+  void Delay(int ms) override {
+    if (ms >= kErrorCueMs) longPauses.push_back(MessageLines());
+    ScriptedConsole::Delay(ms);
+  }
 
   // Lines 1..11 of the message area, blanks at the right dropped.
   std::vector<std::string> MessageLines() const {
@@ -38,6 +42,7 @@ class ToneWatchingConsole : public ScriptedConsole {
   }
 
   std::vector<std::vector<std::string>> refusals;
+  std::vector<std::vector<std::string>> longPauses;  // the message area at each
 };
 
 // The person holds 3S 5H 7C TD JS KH (sorted); the computer's two cards are
@@ -205,6 +210,39 @@ TEST_F(DiscardDialogueTest, PausesAfterEachName) {
 }
 
 // --- Refusals: each is answered, sounds the error cue and asks again ---
+
+// With sound off every refusal stands for the error cue's pause all the
+// same, showing what it showed with the tone.
+TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
+  std::vector<std::vector<std::string>> atTones, atSilentPauses;
+  long onMs = 0, offMs = 0;
+  for (const bool sound : {true, false}) {
+    ToneWatchingConsole console;
+    Game g(console);
+    ApplyColourScheme(g);
+    g.SoundOn = sound;
+    g.MousePresent = true;
+    console.WithMouse();
+    g.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
+    // No such card; the ten; the blank the ten left (slot 1 once the hand
+    // has closed up); the ten again; then the three.
+    // Each comes late, so no key shares a poll with the click.
+    console.Type("qstd").At(10'000).Click(37, 19, 2).At(20'000).Type("td3s");
+    DiscardDialogue(g);
+    EXPECT_EQ(g.Row(Crib)[4].Name(), "3S");
+    if (sound) {
+      atTones = console.refusals;
+      onMs = console.Now();
+    } else {
+      atSilentPauses = console.longPauses;
+      offMs = console.Now();
+      EXPECT_TRUE(console.Tones().empty());
+    }
+  }
+  EXPECT_EQ(atTones.size(), 5u);
+  EXPECT_EQ(atSilentPauses, atTones);
+  EXPECT_EQ(offMs, onMs);
+}
 
 struct RefusalCase {
   const char* what;

@@ -260,16 +260,35 @@ TEST_F(PlayDialogue, PromptWithMouse) {
   EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 10, 1), "T");
 }
 
-TEST_F(PlayDialogue, RefusalsAreSilentAndBriefWithSoundOff) {
-  g.SoundOn = false;
-  Hold("5H TD -- KS");
-  c.Type("qhgotd");
-  ASSERT_TRUE(Ask());
-  EXPECT_EQ(g.Play.PlaySlot, 2);
-  EXPECT_TRUE(c.Tones().empty());
-  EXPECT_TRUE(t.console.AtPauses().empty());
-  // Both were on the screen for no time at all: the prompt followed at once.
-  EXPECT_EQ(c.Now(), 6 * 200);  // only the pauses after each key
+// With sound off the refusals are silent, but each stands on the screen for
+// the same pause as with sound on, so it can be read before the question
+// comes again.
+TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
+  auto refusals = [](bool sound, std::vector<std::string>& pauses, long& ms) {
+    PlayTable fresh;
+    Game& game = fresh.game;
+    game.SoundOn = sound;
+    game.MousePresent = true;
+    fresh.console.WithMouse();
+    DrawTableLabels(game);
+    const CardRow row = testing::MakeRow("5H TD -- KS");
+    for (int slot = 1; slot <= 4; ++slot) game.PlayerUnplayed[slot] = row[slot];
+    // The click comes late, so that no key shares a poll with it.
+    fresh.console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
+    AskPlayerPlay(game);
+    EXPECT_EQ(game.Play.PlaySlot, 2);
+    EXPECT_EQ(fresh.console.Tones().empty(), !sound);
+    pauses = fresh.console.AtPauses();
+    ms = fresh.console.Now();
+  };
+  std::vector<std::string> on, off;
+  long onMs = 0, offMs = 0;
+  refusals(true, on, onMs);
+  refusals(false, off, offMs);
+  EXPECT_EQ(off, (std::vector<std::string>{"750: You don't have QS / try again", "750: You can go!",
+                                           "750: " + kBlank, "1000: " + kBlank}));
+  EXPECT_EQ(off, on);
+  EXPECT_EQ(offMs, onMs);
 }
 
 TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {

@@ -70,7 +70,7 @@ struct CueCase {
   int hz, ms;
 };
 
-TEST(SoundCues, SoundTheirToneForTheirLengthOnlyWithSoundOn) {
+TEST(SoundCues, SoundTheirToneOnlyWithSoundOnButPauseEitherWay) {
   for (CueCase c : {CueCase{ScoreCue, 880, 100}, CueCase{ErrorCue, 110, 750}}) {
     Harness on;
     on.game.SoundOn = true;
@@ -82,7 +82,7 @@ TEST(SoundCues, SoundTheirToneForTheirLengthOnlyWithSoundOn) {
     off.game.SoundOn = false;
     c.cue(off.game);
     EXPECT_TRUE(off.console.Tones().empty());
-    EXPECT_EQ(off.console.Now(), 0) << "a silent cue takes no time";
+    EXPECT_EQ(off.console.Now(), c.ms) << "a silent cue keeps its message up as long";
   }
 }
 
