@@ -23,7 +23,8 @@ void ShowStatusLine(Game& g) {
   c.Write("REVEAL ");
   c.Write(g.RevealOn ? "ON" : "OFF");
   c.GoTo(kDealColumn, 1);
-  if (g.InGame) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  // Only once a deal has begun: during the cut nobody deals yet.
+  if (g.InGame && g.DealerKnown) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   if (g.QuitRequested) {
     c.ClearRegion();
     c.GoTo(kQuitColumn, 1);

@@ -314,6 +314,43 @@ TEST(Program, AnotherGameKeepsTheTallyAndSoundButNotReveal) {
   EXPECT_EQ(h.console.GameSeeds().size(), 2u) << "a fresh shuffle for the new game";
 }
 
+// Whose deal it is stands on the status line only once the first deal of a
+// game has begun: in neither game's cut (where a key redraws the line) is a
+// dealer named, and at the first deal prompt the line names the dealer.
+TEST(Program, TheStatusLineNamesNoDealerBeforeTheFirstDealOfEachGame) {
+  Harness h;
+  PassWelcome(h);
+  struct Seen {
+    std::string message, deal;  // the message area's first line, the deal field
+  };
+  std::vector<Seen> seen;  // as each key comes
+  auto trimmed = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    seen.push_back({trimmed(c.Text(2, 9, 17)), trimmed(c.Text(36, 7, 9))});
+  });
+  for (int game = 1; game <= 2; ++game) {
+    // At each wait of the cut an "x" redraws the status line, then space.
+    h.console.Type("x ").Type("x ");
+    // The deal prompt, then quit; the end of the game's pause.
+    h.console.Type("x").Function(scan::kF10).Type(" ");
+    h.console.Type(game == 1 ? "y" : "n");
+  }
+  EXPECT_EQ(RunProgram(h.game), 0);
+  int atTheCut = 0, atTheDeal = 0;
+  for (const Seen& s : seen) {
+    if (s.message == "Cut for dealer") {
+      ++atTheCut;
+      EXPECT_EQ(s.deal, "") << "at the cut, game " << (atTheCut + 3) / 4;
+    }
+    if (s.message == "My deal" || s.message == "Your deal") {
+      ++atTheDeal;
+      EXPECT_EQ(s.deal, s.message);
+    }
+  }
+  EXPECT_EQ(atTheCut, 2 * 4) << "each game's two cut waits, each seen before and after its x";
+  EXPECT_GE(atTheDeal, 2 * 2);
+}
+
 TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {
   Harness h;
   h.console.Function(scan::kF10);

@@ -62,7 +62,7 @@ TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
 
 TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
-  h.game.InGame = true;
+  h.game.InGame = h.game.DealerKnown = true;
   h.game.ComputerDeals = true;
   h.game.CardRows[PlayerHand] = testing::MakeRow("AS 2S 3S 4S 5S 6S");
   h.console.Function(scan::kUp);
