@@ -45,6 +45,7 @@ class Console {
   void WriteChar(std::uint8_t code) { screen_.WriteChar(code); }
   void WriteInt(long value) { screen_.WriteInt(value); }
   void EndLine() { screen_.EndLine(); }
+  void Recolour(int x, int y, std::uint8_t attribute) { screen_.Recolour(x, y, attribute); }
   TextScreen& Screen() { return screen_; }
   const TextScreen& Screen() const { return screen_; }
 

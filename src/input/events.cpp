@@ -5,6 +5,7 @@
 #include "input/mouse.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
+#include "screen/recolour.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
 
@@ -52,6 +53,9 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
     case scan::kF4:
       g.ColourMode = !g.ColourMode;
       ApplyColourScheme(g);
+      // The whole game on the screen takes the new colours at once. The
+      // welcome screen has colours of its own and keeps them.
+      if (!g.WelcomeShowing) RecolourScreen(g);
       break;
     case scan::kF10:
       g.QuitRequested = true;
