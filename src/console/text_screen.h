@@ -74,8 +74,9 @@ class TextScreen {
   int CursorY() const { return cursor_y_; }
   std::uint8_t CurrentAttribute() const { return attribute_; }
 
-  // The mouse pointer cell (screen coordinates, 1-based) that renderers show
-  // inverted; 0 when no pointer is shown. It never alters the cells.
+  // The mouse driver's pointer cell (screen coordinates, 1-based); 0 when no
+  // pointer is shown. It never alters the cells, and the terminal back end
+  // draws nothing for it: the terminal shows its own mouse pointer.
   void SetPointer(int x, int y) { pointer_x_ = x, pointer_y_ = y; }
   int PointerX() const { return pointer_x_; }
   int PointerY() const { return pointer_y_; }

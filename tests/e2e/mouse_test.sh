@@ -1,8 +1,8 @@
 # The mouse, where the terminal reports one: a left click passes a "Press
 # space " wait, whichever protocol the terminal uses, and a double click
 # answers one wait or prompt only; positions are the driver's 8x8 pixel
-# cells of the screen, wherever the screen sits; the pointer follows the
-# mouse in inverse video.
+# cells of the screen, wherever the screen sits; the game draws no pointer
+# of its own (no cell in inverse video), the terminal shows its own.
 source "$(dirname "$0")/lib.sh" "$@"
 
 sgr_press() { send_bytes $'\e[<'"$1;$2;$3M"; }    # button, column, row (1-based)
@@ -29,6 +29,19 @@ double_click() {
     [ "$n" = 2 ] || sleep 0.15
   done
 }
+
+# No pointer cell on the welcome screen, where the driver holds the pointer
+# on row 19, nor over the hand after a click at a discard prompt.
+no_inverse_cell() { ! screen_sgr | grep -qF $'\e[7m'; }
+for term in xterm-256color tmux-256color; do
+  start_pane 80 25 "$term"
+  wait_for_text "WELCOME TO PEGWARREN"
+  sleep 0.3
+  no_inverse_cell || fail "$term: a cell in inverse video on the welcome screen"
+  send_keys F10
+  expect_status 0
+done
+pass "no pointer cell on the welcome screen"
 
 # SGR reports (xterm): the right button does not pass the wait, the left does.
 start_pane 80 25 xterm-256color
@@ -70,6 +83,7 @@ for protocol in sgr x10; do
   wait_for_text "which is the second"
   sleep 1.2
   expect_text_at 2 9 "which is the second"
+  no_inverse_cell || fail "a cell in inverse video over the hand"
   take_snapshot
   snapshot_cards 19 6
   [ "${CARDS[0]}" = - ] && [ "${CARDS[1]}" != - ] || fail "hand row after one discard: ${CARDS[*]}"
@@ -93,19 +107,20 @@ sgr_press 0 47 21
 sgr_release 0 47 21
 sgr_press 2 11 3
 sgr_release 2 11 3
-# Motion alone moves the pointer: terminal (50, 8) is screen (40, 6).
+# Motion over the screen (terminal (50, 8) is screen (40, 6)) turns no
+# cell to inverse video: the pointer the driver holds is not drawn.
 send_bytes $'\e[<35;50;8M'
-pointer_on_row() { tmuxc capture-pane -p -e -t g | sed -n "$1p" | grep -qF $'\e[7m'; }
-wait_until "the pointer on row 8" pointer_on_row 8
 send_bytes $'\e[<35;50;12M'
-wait_until "the pointer on row 12" pointer_on_row 12
-pointer_on_row 8 && fail "the pointer's old cell is still inverted"
+send_keys b  # a key read after the motion, so the screen has been painted
+wait_until "the key after the motion" grep -qx 98 "$log"
+sleep 0.3
+screen_sgr | grep -qF $'\e[7m' && fail "a cell is drawn in inverse video after motion"
 send_keys q
 expect_status 0
 got=$(grep mouse "$log" | tr '\n' ',')
 [ "$got" = "mouse 288 144 1,mouse 0 0 2," ] || fail "mouse readings: $got"
 expect_terminal_restored "after the mouse"
-pass "positions translated on a centred screen, pointer follows motion"
+pass "positions translated on a centred screen, no pointer cell drawn"
 
 # Bytes shaped like an SGR report but with more numbers than a report has
 # (Alt-[ and then typed, or pasted) are not a report: they are dropped, and
