@@ -351,6 +351,34 @@ TEST(Program, TheStatusLineNamesNoDealerBeforeTheFirstDealOfEachGame) {
   EXPECT_GE(atTheDeal, 2 * 2);
 }
 
+// A game is over the moment a side reaches 121 exactly: his heels take the
+// person from 119 to 121, the play and the count are passed over and no
+// further deal is dealt; the game ends with the person's win.
+TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
+  Harness h;
+  PassWelcome(h);
+  // The person cuts the ace and deals; the turn-up is a jack.
+  StackTheDeck(h, {"AC", "KS", "2S", "3S", "4S", "5S", "6S", "7S", "8H", "9H", "TH", "JH", "QH",
+                   "KH", "JD"});
+  int dealPrompts = 0;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    const std::string first = c.Text(2, 9, 9);
+    if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
+    ++dealPrompts;
+    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = h.game.PeggedScores[kPerson] = 119;
+  });
+  // The cut's two waits, the deal, the two discards, his heels, the end of
+  // the game, the winner's line, and no other game.
+  h.console.Type("  ").Type(" ").Type("2s3s").Type("  ").Type(" ").Type("n");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(dealPrompts, 1);
+  EXPECT_EQ(h.game.Scores[kPerson], 121);
+  EXPECT_EQ(h.game.Winner, kPerson);
+  EXPECT_EQ(h.game.GamesWon[kPerson], 1);
+  EXPECT_EQ(h.game.Play.CardsPlayed, 0) << "no play after the game was won";
+}
+
 TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {
   Harness h;
   h.console.Function(scan::kF10);

@@ -167,6 +167,24 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
   EXPECT_EQ(ErrorTones(), 0);
 }
 
+// The sixth card is picked like the others: on its rank, on its suit, or
+// right of the hand, where the pointer is held at the hand's last cell.
+// Once the king has gone the hand closes up and the jack is sixth.
+TEST_F(DiscardDialogueTest, RightClicksPickTheSixthCard) {
+  for (const auto& [first, second] : {std::pair{51, 52}, std::pair{52, 51}, std::pair{58, 79}}) {
+    ToneWatchingConsole fresh;
+    Game g(fresh);
+    ApplyColourScheme(g);
+    g.MousePresent = true;
+    fresh.WithMouse();
+    g.Row(PlayerHand) = MakeRow(kHand);
+    g.Row(Crib) = MakeRow("2C 9D");
+    fresh.At(1000).Click(first, 19, 2).At(5000).Click(second, 19, 2);
+    DiscardDialogue(g);
+    EXPECT_EQ(g.Row(Crib), MakeRow("2C 9D KH JS")) << "columns " << first << ", " << second;
+  }
+}
+
 // A double right click on the ten lays away the ten alone: the second click
 // comes while the dialogue pauses, before it asks for the second card, and
 // so does not take the seven that slides under the pointer.

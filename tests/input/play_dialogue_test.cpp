@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto& s) { s.Type("go5h"); },
                      1,
                      {"750: You can go!"}},
+        // A king on 21 makes exactly 31, which may be played: no go yet.
+        DialogueCase{"go_refused_at_exactly_31",
+                     "KS -- -- --",
+                     "TS JH AC",
+                     false,
+                     [](auto& s) { s.Type("goks"); },
+                     1,
+                     {"750: You can go!"}},
         DialogueCase{
             "go_accepted", "-- QH -- KS", "TS JH 5C", false, [](auto& s) { s.Type("go"); }, -1, {}},
         DialogueCase{"past_31",

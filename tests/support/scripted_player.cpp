@@ -178,6 +178,8 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
   if (!repeat) {
     if (first == "Cut for dealer") last_dealer_is_computer_.reset();
     if (first == "My deal" || first == "Your deal") {
+      if (h_.game.Scores[1] >= 121 || h_.game.Scores[2] >= 121)
+        Fault("a deal began after the game was won");
       const bool computer = first == "My deal";
       if (last_dealer_is_computer_ && *last_dealer_is_computer_ == computer)
         Fault("the deal did not alternate");
