@@ -45,6 +45,7 @@ class Console {
   void WriteChar(std::uint8_t code) { screen_.WriteChar(code); }
   void WriteInt(long value) { screen_.WriteInt(value); }
   void EndLine() { screen_.EndLine(); }
+  void Recolour(int x, int y, std::uint8_t attribute) { screen_.Recolour(x, y, attribute); }
   TextScreen& Screen() { return screen_; }
   const TextScreen& Screen() const { return screen_; }
 
@@ -74,6 +75,11 @@ class Console {
   virtual void MouseShow() = 0;
   virtual void MouseHide() = 0;
   virtual void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) = 0;
+  // Called as each wait for the person begins: a press made before it (in a
+  // pause, or while the game was busy) and already released answers nothing
+  // more; a button still held reads as down. Back ends first take in the
+  // reports that have already come.
+  virtual void MouseForgetPresses() = 0;
   virtual void MouseSetXRange(int min, int max) = 0;
   virtual void MouseSetYRange(int min, int max) = 0;
 

@@ -41,6 +41,10 @@ void MouseDriver::Read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) 
   pressed_since_read_ = 0;
 }
 
+void MouseDriver::ForgetPresses() {
+  pressed_since_read_ = 0;
+}
+
 void MouseDriver::SetXRange(int min, int max) {
   x_min_ = std::min(min, max);
   x_max_ = std::max(min, max);

@@ -6,7 +6,10 @@
 // and a pointer that is drawn only while shown. Terminals report presses,
 // releases and motion as events; this class turns them into that state. A
 // press that was released again before the game looked still reads as down
-// once, so a quick click is never lost.
+// once, so a quick click is never lost; but only within the wait that was
+// showing when it was made: each wait begins by forgetting the presses made
+// before it (a double click answers one prompt, not two), while a button
+// still held is the state the new wait reads.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,9 @@ class MouseDriver {
 
   // The driver's own functions.
   void Read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons);
+  // A wait begins: the presses already released are forgotten, the buttons
+  // held now stay down.
+  void ForgetPresses();
   void SetXRange(int min, int max);
   void SetYRange(int min, int max);
   void Show(TextScreen& screen);

@@ -44,15 +44,35 @@ void TextScreen::GoTo(int x, int y) {
   cursor_y_ = y;
 }
 
-void TextScreen::Foreground(int k) {
+namespace {
+std::uint8_t ForegroundBits(int k) {
   const bool blink = k > 15;
   const int colour = ((k % 16) + 16) % 16;
-  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | colour | (blink ? 0x80 : 0));
+  return static_cast<std::uint8_t>(colour | (blink ? 0x80 : 0));
+}
+std::uint8_t BackgroundBits(int k) {
+  return static_cast<std::uint8_t>((((k % 8) + 8) % 8) << 4);
+}
+}  // namespace
+
+std::uint8_t AttributeOf(int foreground, int background) {
+  return static_cast<std::uint8_t>(ForegroundBits(foreground) | BackgroundBits(background));
+}
+
+void TextScreen::Foreground(int k) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | ForegroundBits(k));
 }
 
 void TextScreen::Background(int k) {
-  const int colour = ((k % 8) + 8) % 8;
-  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | (colour << 4));
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | BackgroundBits(k));
+}
+
+void TextScreen::Recolour(int x, int y, std::uint8_t attribute) {
+  if (x < 1 || y < 1 || x > kScreenWidth || y > kScreenHeight) return;
+  Cell& cell = cells_[Index(x, y)];
+  if (cell.attribute == attribute) return;
+  cell.attribute = attribute;
+  ++version_;
 }
 
 void TextScreen::ScrollUp() {

@@ -66,13 +66,17 @@ class TextScreen {
   void EndLine();
 
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }  // screen coords, 1-based
+  // New colours for the cell at (x, y), screen coordinates; its character
+  // stays. Used when the whole screen changes to another colour scheme.
+  void Recolour(int x, int y, std::uint8_t attribute);
   const Region& CurrentRegion() const { return region_; }
   int CursorX() const { return cursor_x_; }  // region coordinates
   int CursorY() const { return cursor_y_; }
   std::uint8_t CurrentAttribute() const { return attribute_; }
 
-  // The mouse pointer cell (screen coordinates, 1-based) that renderers show
-  // inverted; 0 when no pointer is shown. It never alters the cells.
+  // The mouse driver's pointer cell (screen coordinates, 1-based); 0 when no
+  // pointer is shown. It never alters the cells, and the terminal back end
+  // draws nothing for it: the terminal shows its own mouse pointer.
   void SetPointer(int x, int y) { pointer_x_ = x, pointer_y_ = y; }
   int PointerX() const { return pointer_x_; }
   int PointerY() const { return pointer_y_; }
@@ -94,6 +98,10 @@ class TextScreen {
   int pointer_y_ = 0;
   std::uint64_t version_ = 0;
 };
+
+// The attribute that Foreground(foreground) and Background(background)
+// make: above 15 the writing blinks, the background is taken modulo 8.
+std::uint8_t AttributeOf(int foreground, int background);
 
 // The Unicode character that shows a code page 437 glyph. Control codes
 // 1 to 31 and 127 map to the PC's graphic glyphs (3 is the heart).

@@ -18,6 +18,7 @@ namespace pegwarren {
 void PlayDeal(Game& g) {
   Console& c = g.console;
   g.ComputerDeals = !g.ComputerDeals;
+  g.DealerKnown = true;
   ShowStatusLine(g);
   g.TurnUpShown = false;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;

@@ -35,6 +35,7 @@ void NewGame(Game& g) {
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
   g.RevealOn = g.GameOver = g.Peeked = g.Helped = g.QuitRequested = false;
+  g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
   for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;

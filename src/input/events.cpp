@@ -5,6 +5,7 @@
 #include "input/mouse.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
+#include "screen/recolour.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
 
@@ -52,6 +53,9 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
     case scan::kF4:
       g.ColourMode = !g.ColourMode;
       ApplyColourScheme(g);
+      // The whole game on the screen takes the new colours at once. The
+      // welcome screen has colours of its own and keeps them.
+      if (!g.WelcomeShowing) RecolourScreen(g);
       break;
     case scan::kF10:
       g.QuitRequested = true;
@@ -70,11 +74,13 @@ char UpperCase(int code) {
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
   Console& c = g.console;
   MouseShow(g);
+  MouseForgetPresses(g);
   char result = kOtherKeyEvent;
   char pending = ' ';
   for (;;) {
     pending = ' ';
-    if (c.KeyPressed()) {
+    const bool keyRead = c.KeyPressed();
+    if (keyRead) {
       const int code = c.ReadKey();
       if (code == 0) {
         const int scanCode = c.ReadKey();
@@ -99,10 +105,13 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       MouseSetYRange(g, kHandRowPixel, kHandRowPixel);
       MouseSetXRange(g, kHandFirstPixel, kHandLastPixel);
       MouseRead(g, x, y, buttons);
-      // One button gives its letter. Two or more at once are taken as the
-      // middle button: a chord names no card and moves no game on, so an
-      // accidental squeeze does nothing a player did not mean.
-      if (buttons == 4 || (buttons != 0 && buttons != 1 && buttons != 2)) {
+      // One button gives its letter and beats a key read in the same poll.
+      // Two or more at once are no button's event: a key read with them is
+      // the answer; alone they are taken as the middle button, which names
+      // no card and moves no game on, so an accidental squeeze does nothing
+      // a player did not mean.
+      const bool chord = buttons != 0 && buttons != 1 && buttons != 2 && buttons != 4;
+      if (buttons == 4 || (chord && !keyRead)) {
         pending = result = kMiddleButton;
       } else if (buttons == 2) {
         pending = result = kRightButton;
@@ -134,6 +143,7 @@ void WaitToContinue(Game& g, int helpPage) {
   }
   c.GoTo(1, kContinueLine);
   c.Write("Press space ");
+  MouseForgetPresses(g);
   int pending = -1;  // no key read yet
   for (;;) {
     g.MouseButtons = 0;

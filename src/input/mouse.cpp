@@ -16,6 +16,9 @@ void MouseHide(Game& g) {
 void MouseRead(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
   g.console.MouseRead(x, y, buttons);
 }
+void MouseForgetPresses(Game& g) {
+  g.console.MouseForgetPresses();
+}
 void MouseSetXRange(Game& g, int min, int max) {
   g.console.MouseSetXRange(min, max);
 }

@@ -4,9 +4,6 @@
 
 namespace pegwarren {
 
-namespace {
-
-// Code page 437 suit symbols.
 std::uint8_t SuitSymbol(char suit) {
   switch (suit) {
     case 'H':
@@ -20,9 +17,11 @@ std::uint8_t SuitSymbol(char suit) {
   }
 }
 
-bool IsRed(char suit) {
+bool IsRedSuit(char suit) {
   return suit == 'H' || suit == 'D';
 }
+
+namespace {
 
 bool InPlay(const Game& g) {
   for (int slot = 1; slot <= kHandCards; ++slot)
@@ -34,7 +33,7 @@ bool InPlay(const Game& g) {
 
 void DrawCard(Game& g, const Card& card) {
   Console& c = g.console;
-  c.Foreground(IsRed(card.suit) ? g.Colours.RedSuitFore : g.Colours.BlackSuitFore);
+  c.Foreground(IsRedSuit(card.suit) ? g.Colours.RedSuitFore : g.Colours.BlackSuitFore);
   c.WriteChar(static_cast<std::uint8_t>(card.rank));
   c.WriteChar(SuitSymbol(card.suit));
   c.WriteChar(' ');

@@ -24,6 +24,12 @@ constexpr int ScreenColumnOfSlot(int slot) {
   return CardTable.x1 - 1 + ColumnOfSlot(slot);
 }
 
+// The code page 437 sign of a suit letter (H, D, C, S): 3 to 6.
+std::uint8_t SuitSymbol(char suit);
+// Hearts and diamonds are written in RedSuitFore, clubs and spades in
+// BlackSuitFore.
+bool IsRedSuit(char suit);
+
 // Writes a real card at the cursor in its suit colour: rank letter, suit
 // symbol, blank. The colour stays set afterwards.
 void DrawCard(Game& g, const Card& card);

@@ -1,5 +1,6 @@
 #include "screen/peg_board.h"
 
+#include "console/layout.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -53,6 +54,27 @@ void DrawTrackRow(Game& g, int row, int background) {
 }
 
 }  // namespace
+
+void RecolourPegBoard(Game& g) {
+  Console& c = g.console;
+  for (int row = OutRow(kPerson); row <= OutRow(kComputer); ++row) {
+    const Side side = row <= BackRow(kPerson) ? kPerson : kComputer;
+    const int trackFore = side == kPerson ? g.Colours.PlayerTrackFore : g.Colours.ComputerTrackFore;
+    for (int x = PegBoard.x1; x <= PegBoard.x2; ++x) {
+      const Cell& cell = c.Screen().At(x, row);
+      if (cell.Background() == kBlack) {
+        // Off the track only the score number belongs to the board.
+        if (cell.code >= '0' && cell.code <= '9')
+          c.Recolour(x, row, AttributeOf(PegColour(g, side), kBlack));
+        continue;
+      }
+      // A hole is black in both schemes; a filled one is a peg.
+      int fore = trackFore;
+      if (cell.code == kHole) fore = cell.Foreground() == kBlack ? kBlack : PegColour(g, side);
+      c.Recolour(x, row, AttributeOf(fore, TrackBack(g, side)));
+    }
+  }
+}
 
 PegPosition HoleForScore(Side side, int score) {
   // A score below 1 never reaches the board; should one come, the peg

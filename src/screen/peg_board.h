@@ -14,5 +14,8 @@ void DrawPegBoard(Game& g);
 // Draws one move of a side's pegs: the hole the back peg was lifted from
 // empty again, the peg in its new front hole, and the score number.
 void MovePegs(Game& g, Side side, const PegPosition& lifted, const PegPosition& front, int score);
+// After a change of colour scheme: the tracks, labels, holes, pegs and
+// score numbers on the screen take the colours the board is drawn in now.
+void RecolourPegBoard(Game& g);
 
 }  // namespace pegwarren

@@ -23,7 +23,8 @@ void ShowStatusLine(Game& g) {
   c.Write("REVEAL ");
   c.Write(g.RevealOn ? "ON" : "OFF");
   c.GoTo(kDealColumn, 1);
-  if (g.InGame) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  // Only once a deal has begun: during the cut nobody deals yet.
+  if (g.InGame && g.DealerKnown) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   if (g.QuitRequested) {
     c.ClearRegion();
     c.GoTo(kQuitColumn, 1);
@@ -32,11 +33,14 @@ void ShowStatusLine(Game& g) {
 }
 
 namespace {
+// The cue's length is also the time its message stands before the game goes
+// on (a refusal is cleared when the question is asked again), so the pause
+// is kept with sound off; only the tone is left out.
 void Cue(Game& g, int hz, int ms) {
-  if (!g.SoundOn) return;
-  g.console.ToneOn(hz);
+  const bool sound = g.SoundOn;
+  if (sound) g.console.ToneOn(hz);
   g.console.Delay(ms);
-  g.console.ToneOff();
+  if (sound) g.console.ToneOff();
 }
 }  // namespace
 

@@ -9,8 +9,10 @@ namespace pegwarren {
 // "About to Quit" alone. Leaves the status line region selected.
 void ShowStatusLine(Game& g);
 // The short high tone that goes with points announced (880 Hz, 100 ms).
+// With sound off the cue is silent but keeps its pause.
 void ScoreCue(Game& g);
-// The long low tone of a refused entry (110 Hz, 750 ms).
+// The long low tone of a refused entry (110 Hz, 750 ms); with sound off,
+// the same pause in silence, so the refusal can be read.
 void ErrorCue(Game& g);
 
 }  // namespace pegwarren

@@ -75,6 +75,10 @@ struct Game {
   bool GameOver = false;
   bool RevealOn = false;
   bool ComputerDeals = false;
+  // The first deal of the game has begun, so ComputerDeals names its dealer
+  // (from the cut until then it holds the higher cut); the status line names
+  // no dealer before.
+  bool DealerKnown = false;
   bool QuitRequested = false;
   bool ColourMode = true;
   bool RulesRead = false;

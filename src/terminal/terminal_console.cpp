@@ -124,8 +124,8 @@ std::optional<std::string> TerminalConsole::Open() {
     // Presses at once, not held back to be merged into clicks.
     mouseinterval(0);
     mouse_reported_ = granted != 0 && has_mouse();
-    // curses asks for presses and releases only; the pointer follows the
-    // mouse when the terminal reports every motion. (On the Linux console
+    // curses asks for presses and releases only; the driver's position
+    // follows the mouse when the terminal reports every motion. (On the Linux console
     // the mouse comes through gpm, which takes no such switch.)
     motion_reports_ = mouse_reported_ && xterm_mouse_;
   }
@@ -283,7 +283,7 @@ void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) 
     if (left <= Clock::duration::zero()) return;
     const auto left_ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     const int taken = TakeInput(static_cast<int>(std::min<long long>(left_ms, kWaitSliceMs)));
-    Paint();  // the pointer follows the mouse, and a resize shows at once
+    Paint();  // a resize shows at once
     if (stop_on_input && (taken & kTookMouseReport) != 0 && placement_.fits) return;
   }
 }
@@ -362,6 +362,14 @@ void TerminalConsole::MouseHide() {
 void TerminalConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
   TakeInput(0);
   mouse_.Read(x, y, buttons);
+}
+
+void TerminalConsole::MouseForgetPresses() {
+  // Reports still queued in the terminal belong to the time before the wait
+  // too: take them in first, so that their presses are forgotten with the
+  // rest.
+  TakeInput(0);
+  mouse_.ForgetPresses();
 }
 
 void TerminalConsole::MouseSetXRange(int min, int max) {

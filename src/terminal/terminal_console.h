@@ -63,6 +63,7 @@ class TerminalConsole : public Console {
   void MouseShow() override;
   void MouseHide() override;
   void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) override;
+  void MouseForgetPresses() override;
   void MouseSetXRange(int min, int max) override;
   void MouseSetYRange(int min, int max) override;
 

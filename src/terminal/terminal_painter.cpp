@@ -77,13 +77,12 @@ short TerminalPainter::PairFor(const TerminalStyle& style) {
   return pair;
 }
 
-void TerminalPainter::DrawCell(int row, int column, const Cell& cell, bool pointer) {
+void TerminalPainter::DrawCell(int row, int column, const Cell& cell) {
   const TerminalStyle style = StyleForAttribute(cell.attribute, depth_);
   attr_t attributes = A_NORMAL;
   if (style.bold) attributes |= A_BOLD;
   if (style.blink) attributes |= A_BLINK;
-  // The pointer is the cell in inverse video, also on a reversed panel.
-  if (style.reverse != pointer) attributes |= A_REVERSE;
+  if (style.reverse) attributes |= A_REVERSE;
   const short pair = PairFor(style);
   if (unicode_) {
     const wchar_t text[2] = {static_cast<wchar_t>(UnicodeGlyph(cell.code)), L'\0'};
@@ -105,9 +104,7 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
                             bool everything) {
   if (!placement.fits) return;
   everything = everything || !known_;
-  const int pointer_x = screen.PointerX(), pointer_y = screen.PointerY();
-  const bool pointer_moved = pointer_x != shown_pointer_x_ || pointer_y != shown_pointer_y_;
-  if (!everything && !pointer_moved && screen.Version() == shown_version_) return;
+  if (!everything && screen.Version() == shown_version_) return;
   if (everything) erase();
   for (int y = 1; y <= kScreenHeight; ++y) {
     const int row = placement.TerminalRow(y);
@@ -115,15 +112,11 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
     for (int x = 1; x <= kScreenWidth; ++x) {
       const Cell& cell = screen.At(x, y);
       Cell& shown = shown_[Index(x, y)];
-      const bool is_pointer = x == pointer_x && y == pointer_y;
-      const bool was_pointer = x == shown_pointer_x_ && y == shown_pointer_y_;
-      if (!everything && cell == shown && is_pointer == was_pointer) continue;
-      DrawCell(row, placement.TerminalColumn(x), cell, is_pointer);
+      if (!everything && cell == shown) continue;
+      DrawCell(row, placement.TerminalColumn(x), cell);
       shown = cell;
     }
   }
-  shown_pointer_x_ = pointer_x;
-  shown_pointer_y_ = pointer_y;
   shown_version_ = screen.Version();
   known_ = true;
   refresh();

@@ -1,8 +1,10 @@
 // Paints the text screen on the terminal through curses.
 //
 // The painter keeps its own copy of what the terminal shows and, on each
-// paint, draws only the cells that differ from it (and the mouse pointer's
-// old and new cells), so a pause that changed one word sends one word.
+// paint, draws only the cells that differ from it, so a pause that changed
+// one word sends one word. It draws no mouse pointer: the terminal (or gpm
+// on the Linux console) shows its own, and a second one drawn as a cell in
+// inverse video would read as a stray block or a selected card.
 #pragma once
 
 #include <array>
@@ -33,7 +35,7 @@ class TerminalPainter {
   ColourDepth Depth() const { return depth_; }
 
  private:
-  void DrawCell(int row, int column, const Cell& cell, bool pointer);
+  void DrawCell(int row, int column, const Cell& cell);
   short PairFor(const TerminalStyle& style);
 
   bool unicode_ = false;
@@ -45,7 +47,6 @@ class TerminalPainter {
   bool known_ = false;
   std::array<Cell, kScreenWidth * kScreenHeight> shown_{};
   std::uint64_t shown_version_ = 0;
-  int shown_pointer_x_ = 0, shown_pointer_y_ = 0;
 };
 
 }  // namespace pegwarren

@@ -46,6 +46,21 @@ TEST(MouseDriver, AHeldButtonReadsDownUntilReleased) {
   EXPECT_EQ(Read(mouse).buttons, 0);
 }
 
+TEST(MouseDriver, ANewWaitForgetsPressesAlreadyLetGoButNotAButtonStillHeld) {
+  MouseDriver mouse;
+  mouse.Press(MouseDriver::kRight, 40, 18);
+  mouse.Release(MouseDriver::kRight, 40, 18);
+  mouse.Press(MouseDriver::kLeft, 40, 18);
+  mouse.ForgetPresses();
+  EXPECT_EQ(Read(mouse).buttons, 1) << "the left is still down, the right click is gone";
+  mouse.Release(MouseDriver::kLeft, 40, 18);
+  mouse.ForgetPresses();
+  EXPECT_EQ(Read(mouse).buttons, 0);
+  mouse.Press(MouseDriver::kMiddle, 40, 18);
+  mouse.Release(MouseDriver::kMiddle, 40, 18);
+  EXPECT_EQ(Read(mouse).buttons, 4) << "a click within the wait is still caught";
+}
+
 TEST(MouseDriver, RangesHoldThePointerInsideThem) {
   MouseDriver mouse;
   mouse.SetYRange(144, 144);

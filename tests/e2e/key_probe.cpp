@@ -3,7 +3,8 @@
 // WaitForInput between polls), writes each key code it reads to the file
 // named on its command line, one per line, and each mouse reading with a
 // button down as "mouse X Y BUTTONS" (driver pixels), sounds the score cue
-// on "b" and ends on "q". The mouse pointer is shown throughout.
+// on "b" and ends on "q". The driver's pointer is shown throughout, as
+// while the game waits (the back end draws no cell for it).
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -1,15 +1,47 @@
 # The mouse, where the terminal reports one: a left click passes a "Press
-# space " wait, whichever protocol the terminal uses; positions are the
-# driver's 8x8 pixel cells of the screen, wherever the screen sits; the
-# pointer follows the mouse in inverse video.
+# space " wait, whichever protocol the terminal uses, and a double click
+# answers one wait or prompt only; positions are the driver's 8x8 pixel
+# cells of the screen, wherever the screen sits; the game draws no pointer
+# of its own (no cell in inverse video), the terminal shows its own.
 source "$(dirname "$0")/lib.sh" "$@"
 
 sgr_press() { send_bytes $'\e[<'"$1;$2;$3M"; }    # button, column, row (1-based)
 sgr_release() { send_bytes $'\e[<'"$1;$2;$3m"; }
-x10_click() {                                       # left press and release
-  send_bytes $'\e[M'" $(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))")"
-  send_bytes $'\e[M'"#$(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))")"
+x10_report() {                                      # code, column, row (1-based)
+  send_bytes $'\e[M'"$(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))\\x$(printf %x $((32 + $3)))")"
 }
+x10_click() { x10_report 0 "$1" "$2" && x10_report 3 "$1" "$2"; }  # left press and release
+
+deal_prompt() { text_at_is 2 9 "My deal" || text_at_is 2 9 "Your deal"; }
+
+# double_click PROTOCOL BUTTON COLUMN ROW: two clicks 150 ms apart, as a
+# quick double click comes (BUTTON 0 left, 2 right).
+double_click() {
+  local protocol=$1 button=$2 column=$3 row=$4 n
+  for n in 1 2; do
+    if [ "$protocol" = sgr ]; then
+      sgr_press "$button" "$column" "$row"
+      sgr_release "$button" "$column" "$row"
+    else
+      x10_report "$button" "$column" "$row"
+      x10_report 3 "$column" "$row"
+    fi
+    [ "$n" = 2 ] || sleep 0.15
+  done
+}
+
+# No pointer cell on the welcome screen, where the driver holds the pointer
+# on row 19, nor over the hand after a click at a discard prompt.
+no_inverse_cell() { ! screen_sgr | grep -qF $'\e[7m'; }
+for term in xterm-256color tmux-256color; do
+  start_pane 80 25 "$term"
+  wait_for_text "WELCOME TO PEGWARREN"
+  sleep 0.3
+  no_inverse_cell || fail "$term: a cell in inverse video on the welcome screen"
+  send_keys F10
+  expect_status 0
+done
+pass "no pointer cell on the welcome screen"
 
 # SGR reports (xterm): the right button does not pass the wait, the left does.
 start_pane 80 25 xterm-256color
@@ -31,6 +63,40 @@ x10_click 10 10
 wait_for_text "My cut"
 pass "X10 left click passes the wait"
 
+# A double click answers one wait or prompt, not two, in either protocol:
+# the second click comes while the game pauses after the first.
+for protocol in sgr x10; do
+  [ "$protocol" = sgr ] && term=xterm-256color || term=tmux-256color
+  start_pane 80 25 "$term"
+  wait_for_first_prompt
+  double_click "$protocol" 0 40 19
+  wait_for_text "My cut"
+  sleep 1.2  # past the pause after the first click, and the second's had it counted too
+  expect_text_at 2 9 "Cut for dealer"
+  send_keys Space
+  wait_until "the deal's first prompt" deal_prompt
+  send_keys Space
+  wait_for_text "which is the first"
+  # Slot 4 of the hand: the card there goes, and the one that slides under
+  # the pointer stays.
+  double_click "$protocol" 2 45 19
+  wait_for_text "which is the second"
+  sleep 1.2
+  expect_text_at 2 9 "which is the second"
+  no_inverse_cell || fail "a cell in inverse video over the hand"
+  take_snapshot
+  snapshot_cards 19 6
+  [ "${CARDS[0]}" = - ] && [ "${CARDS[1]}" != - ] || fail "hand row after one discard: ${CARDS[*]}"
+  # F10 at the prompt, F10 at the end of the game's pause, then no more.
+  send_keys F10
+  wait_for_text "About to Quit"
+  send_keys F10
+  wait_for_text "another game"
+  send_keys n
+  expect_status 0
+  pass "$protocol: a double click passes one wait and lays away one card"
+done
+
 # Positions on a larger terminal, where the screen sits 10 columns in and 2
 # rows down: terminal cell (47, 21) is screen cell (37, 19), pixels 288, 144.
 probe=${PEGWARREN_KEY_PROBE:?PEGWARREN_KEY_PROBE names the key probe program}
@@ -41,19 +107,20 @@ sgr_press 0 47 21
 sgr_release 0 47 21
 sgr_press 2 11 3
 sgr_release 2 11 3
-# Motion alone moves the pointer: terminal (50, 8) is screen (40, 6).
+# Motion over the screen (terminal (50, 8) is screen (40, 6)) turns no
+# cell to inverse video: the pointer the driver holds is not drawn.
 send_bytes $'\e[<35;50;8M'
-pointer_on_row() { tmuxc capture-pane -p -e -t g | sed -n "$1p" | grep -qF $'\e[7m'; }
-wait_until "the pointer on row 8" pointer_on_row 8
 send_bytes $'\e[<35;50;12M'
-wait_until "the pointer on row 12" pointer_on_row 12
-pointer_on_row 8 && fail "the pointer's old cell is still inverted"
+send_keys b  # a key read after the motion, so the screen has been painted
+wait_until "the key after the motion" grep -qx 98 "$log"
+sleep 0.3
+screen_sgr | grep -qF $'\e[7m' && fail "a cell is drawn in inverse video after motion"
 send_keys q
 expect_status 0
 got=$(grep mouse "$log" | tr '\n' ',')
 [ "$got" = "mouse 288 144 1,mouse 0 0 2," ] || fail "mouse readings: $got"
 expect_terminal_restored "after the mouse"
-pass "positions translated on a centred screen, pointer follows motion"
+pass "positions translated on a centred screen, no pointer cell drawn"
 
 # Bytes shaped like an SGR report but with more numbers than a report has
 # (Alt-[ and then typed, or pasted) are not a report: they are dropped, and

@@ -44,16 +44,26 @@ send_keys F3
 wait_for_text_at 6 7 "SOUND OFF"
 pass "F3 turns the sound off"
 
-# F4: black and white from the next redraw; the status line is redrawn at
-# once, the function key line keeps its colours until the next game.
+# F4: the whole screen in black and white at once, and back again: the
+# status line, the function key line, the card table's labels and a card.
 expect_style_at 10 7 "fg=231 bg=127"
 send_keys F4
 wait_until "the status line in black and white" eval '[ "$(style_at 10 7)" = "fg=16 bg=248" ]'
-expect_style_at 10 25 "fg=231 bg=127"
+expect_style_at 10 25 "fg=16 bg=248"
+expect_style_at 26 9 "fg=16 bg=248"
+expect_style_at 36 19 "fg=16 bg=248"
 send_keys F4
 wait_until "the status line in colour again" eval '[ "$(style_at 10 7)" = "fg=231 bg=127" ]'
+expect_style_at 10 25 "fg=231 bg=127"
+expect_style_at 26 9 "fg=231 bg=34"
+take_snapshot
+snapshot_at 37 19 1
+case $REPLY in
+  [♥♦]) expect_style_at 36 19 "fg=124 bg=34" ;;
+  *) expect_style_at 36 19 "fg=16 bg=34" ;;
+esac
 expect_text_at 2 9 "which is the first"
-pass "F4 switches black and white and back"
+pass "F4 switches the whole screen to black and white and back"
 
 # F10 ends the game at once; the end of the game's wait takes one more, and
 # then comes the question. "y" starts a new game with its own cut.

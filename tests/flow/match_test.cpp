@@ -34,6 +34,21 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
 
+// Two left clicks 150 ms apart pass "Cut for dealer" only: the cut cards
+// stay shown until the person moves on again.
+TEST_F(CutTest, TwoQuickClicksPassOnlyTheFirstWait) {
+  h.game.MousePresent = true;
+  h.console.WithMouse();
+  StackTheDeck(h, {"KS", "AC"});
+  std::string atTheSpace;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) { atTheSpace = c.Text(36, 10, 11); });
+  h.console.DoubleClick(1000, 40, 19, 1).At(5000).Type(" ");
+  CutForDealer(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(atTheSpace, "My cut   A♣") << "the space answered the cut's own wait";
+  EXPECT_GE(h.console.Now(), 5000);
+}
+
 TEST_F(CutTest, QuitAtTheFirstWaitKeepsTheDealerAndShowsNoCut) {
   h.game.ComputerDeals = false;
   StackTheDeck(h, {"KS", "AC"});
@@ -297,6 +312,71 @@ TEST(Program, AnotherGameKeepsTheTallyAndSoundButNotReveal) {
   EXPECT_FALSE(revealAtSecondCut);
   EXPECT_FALSE(soundAtSecondCut) << "the person's choice of sound carries over";
   EXPECT_EQ(h.console.GameSeeds().size(), 2u) << "a fresh shuffle for the new game";
+}
+
+// Whose deal it is stands on the status line only once the first deal of a
+// game has begun: in neither game's cut (where a key redraws the line) is a
+// dealer named, and at the first deal prompt the line names the dealer.
+TEST(Program, TheStatusLineNamesNoDealerBeforeTheFirstDealOfEachGame) {
+  Harness h;
+  PassWelcome(h);
+  struct Seen {
+    std::string message, deal;  // the message area's first line, the deal field
+  };
+  std::vector<Seen> seen;  // as each key comes
+  auto trimmed = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    seen.push_back({trimmed(c.Text(2, 9, 17)), trimmed(c.Text(36, 7, 9))});
+  });
+  for (int game = 1; game <= 2; ++game) {
+    // At each wait of the cut an "x" redraws the status line, then space.
+    h.console.Type("x ").Type("x ");
+    // The deal prompt, then quit; the end of the game's pause.
+    h.console.Type("x").Function(scan::kF10).Type(" ");
+    h.console.Type(game == 1 ? "y" : "n");
+  }
+  EXPECT_EQ(RunProgram(h.game), 0);
+  int atTheCut = 0, atTheDeal = 0;
+  for (const Seen& s : seen) {
+    if (s.message == "Cut for dealer") {
+      ++atTheCut;
+      EXPECT_EQ(s.deal, "") << "at the cut, game " << (atTheCut + 3) / 4;
+    }
+    if (s.message == "My deal" || s.message == "Your deal") {
+      ++atTheDeal;
+      EXPECT_EQ(s.deal, s.message);
+    }
+  }
+  EXPECT_EQ(atTheCut, 2 * 4) << "each game's two cut waits, each seen before and after its x";
+  EXPECT_GE(atTheDeal, 2 * 2);
+}
+
+// A game is over the moment a side reaches 121 exactly: his heels take the
+// person from 119 to 121, the play and the count are passed over and no
+// further deal is dealt; the game ends with the person's win.
+TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
+  Harness h;
+  PassWelcome(h);
+  // The person cuts the ace and deals; the turn-up is a jack.
+  StackTheDeck(h, {"AC", "KS", "2S", "3S", "4S", "5S", "6S", "7S", "8H", "9H", "TH", "JH", "QH",
+                   "KH", "JD"});
+  int dealPrompts = 0;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    const std::string first = c.Text(2, 9, 9);
+    if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
+    ++dealPrompts;
+    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = h.game.PeggedScores[kPerson] = 119;
+  });
+  // The cut's two waits, the deal, the two discards, his heels, the end of
+  // the game, the winner's line, and no other game.
+  h.console.Type("  ").Type(" ").Type("2s3s").Type("  ").Type(" ").Type("n");
+  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(dealPrompts, 1);
+  EXPECT_EQ(h.game.Scores[kPerson], 121);
+  EXPECT_EQ(h.game.Winner, kPerson);
+  EXPECT_EQ(h.game.GamesWon[kPerson], 1);
+  EXPECT_EQ(h.game.Play.CardsPlayed, 0) << "no play after the game was won";
 }
 
 TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {

@@ -25,6 +25,10 @@ class ToneWatchingConsole : public ScriptedConsole {
     ScriptedConsole::ToneOn(hz);
     if (hz == 110) refusals.push_back(MessageLines());
   }
+  void Delay(int ms) override {
+    if (ms >= kErrorCueMs) longPauses.push_back(MessageLines());
+    ScriptedConsole::Delay(ms);
+  }
 
   // Lines 1..11 of the message area, blanks at the right dropped.
   std::vector<std::string> MessageLines() const {
@@ -38,6 +42,7 @@ class ToneWatchingConsole : public ScriptedConsole {
   }
 
   std::vector<std::vector<std::string>> refusals;
+  std::vector<std::vector<std::string>> longPauses;  // the message area at each
 };
 
 // The person holds 3S 5H 7C TD JS KH (sorted); the computer's two cards are
@@ -162,6 +167,38 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
   EXPECT_EQ(ErrorTones(), 0);
 }
 
+// The sixth card is picked like the others: on its rank, on its suit, or
+// right of the hand, where the pointer is held at the hand's last cell.
+// Once the king has gone the hand closes up and the jack is sixth.
+TEST_F(DiscardDialogueTest, RightClicksPickTheSixthCard) {
+  for (const auto& [first, second] : {std::pair{51, 52}, std::pair{52, 51}, std::pair{58, 79}}) {
+    ToneWatchingConsole fresh;
+    Game g(fresh);
+    ApplyColourScheme(g);
+    g.MousePresent = true;
+    fresh.WithMouse();
+    g.Row(PlayerHand) = MakeRow(kHand);
+    g.Row(Crib) = MakeRow("2C 9D");
+    fresh.At(1000).Click(first, 19, 2).At(5000).Click(second, 19, 2);
+    DiscardDialogue(g);
+    EXPECT_EQ(g.Row(Crib), MakeRow("2C 9D KH JS")) << "columns " << first << ", " << second;
+  }
+}
+
+// A double right click on the ten lays away the ten alone: the second click
+// comes while the dialogue pauses, before it asks for the second card, and
+// so does not take the seven that slides under the pointer.
+TEST_F(DiscardDialogueTest, ADoubleClickLaysAwayOneCard) {
+  UseMouse();
+  console.DoubleClick(1000, SlotColumn(4), 19, 2).At(5000).Type("3s");
+
+  Run();
+
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_EQ(ErrorTones(), 0);
+}
+
 // Typed names wait 100 ms after the second letter and right clicks 200 ms
 // after the name, on top of ReadEvent's own 200 ms after every event.
 TEST_F(DiscardDialogueTest, PausesAfterEachName) {
@@ -191,6 +228,39 @@ TEST_F(DiscardDialogueTest, PausesAfterEachName) {
 }
 
 // --- Refusals: each is answered, sounds the error cue and asks again ---
+
+// With sound off every refusal stands for the error cue's pause all the
+// same, showing what it showed with the tone.
+TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
+  std::vector<std::vector<std::string>> atTones, atSilentPauses;
+  long onMs = 0, offMs = 0;
+  for (const bool sound : {true, false}) {
+    ToneWatchingConsole console;
+    Game g(console);
+    ApplyColourScheme(g);
+    g.SoundOn = sound;
+    g.MousePresent = true;
+    console.WithMouse();
+    g.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
+    // No such card; the ten; the blank the ten left (slot 1 once the hand
+    // has closed up); the ten again; then the three.
+    // Each comes late, so no key shares a poll with the click.
+    console.Type("qstd").At(10'000).Click(37, 19, 2).At(20'000).Type("td3s");
+    DiscardDialogue(g);
+    EXPECT_EQ(g.Row(Crib)[4].Name(), "3S");
+    if (sound) {
+      atTones = console.refusals;
+      onMs = console.Now();
+    } else {
+      atSilentPauses = console.longPauses;
+      offMs = console.Now();
+      EXPECT_TRUE(console.Tones().empty());
+    }
+  }
+  EXPECT_EQ(atTones.size(), 5u);
+  EXPECT_EQ(atSilentPauses, atTones);
+  EXPECT_EQ(offMs, onMs);
+}
 
 struct RefusalCase {
   const char* what;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screen/regions.h"
 #include "support/harness.h"
 
@@ -60,7 +62,7 @@ TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
 
 TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
-  h.game.InGame = true;
+  h.game.InGame = h.game.DealerKnown = true;
   h.game.ComputerDeals = true;
   h.game.CardRows[PlayerHand] = testing::MakeRow("AS 2S 3S 4S 5S 6S");
   h.console.Function(scan::kUp);
@@ -132,7 +134,7 @@ TEST_P(ReadEventButtonTest, ButtonsGiveTheirLetters) {
   EXPECT_EQ(SlotFromMouseX(h.game.MouseX), 4);
 }
 
-// Two or more buttons at once read as the middle button.
+// Two or more buttons at once, with no key, read as the middle button.
 INSTANTIATE_TEST_SUITE_P(Buttons, ReadEventButtonTest,
                          ::testing::Values(ButtonCase{1, 'L'}, ButtonCase{2, 'R'},
                                            ButtonCase{4, 'M'}, ButtonCase{3, 'M'},
@@ -144,12 +146,64 @@ TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
   EXPECT_EQ(Read(h), 'R');
 }
 
+// Two or more buttons are no one button's event, so a key read in the same
+// poll is the answer, whatever the key.
+TEST(ReadEvent, AKeyReadWithTwoButtonsInTheSamePollIsTheAnswer) {
+  const struct {
+    int buttons;
+    std::function<void(ScriptedConsole&)> key;
+    char event;
+  } cases[] = {
+      {3, [](ScriptedConsole& c) { c.Type("t"); }, 'T'},
+      {6, [](ScriptedConsole& c) { c.Type("d"); }, 'D'},
+      {7, [](ScriptedConsole& c) { c.Type("g"); }, 'G'},
+      {5, [](ScriptedConsole& c) { c.Type("x"); }, 'n'},
+      {3, [](ScriptedConsole& c) { c.Function(scan::kF3); }, 'f'},
+  };
+  for (const auto& k : cases) {
+    MouseHarness h;
+    k.key(h.console);
+    h.console.Mouse(40, 19, k.buttons).Mouse(40, 19, 0);
+    EXPECT_EQ(Read(h), k.event) << "buttons " << k.buttons;
+  }
+}
+
 TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
   MouseHarness h;
   h.console.Mouse(40, 19, 2);
   EXPECT_EQ(Read(h), 'R');
   EXPECT_EQ(Read(h), 'R');
   EXPECT_EQ(h.console.Now(), 400);
+}
+
+// A press answers the wait that was showing when it was made. The second
+// click of a double click comes during the pause after the first has
+// answered, so it answers nothing; the next prompt waits for its own.
+TEST(ReadEvent, TheSecondClickOfADoubleClickAnswersNoFurtherPrompt) {
+  MouseHarness h;
+  h.console.DoubleClick(1000, 40, 19, 2).At(5000).Type("a");
+  EXPECT_EQ(Read(h), 'R');
+  EXPECT_EQ(Read(h), 'A');
+  EXPECT_GE(h.console.Now(), 5000);
+}
+
+TEST(WaitToContinue, TheSecondClickOfADoubleClickPassesOnlyOneWait) {
+  MouseHarness h;
+  h.console.DoubleClick(1000, 40, 19, 1);
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 1000 + 500);
+  EXPECT_TRUE(h.console.ScriptDone()) << "the second click came during the pause";
+  EXPECT_THROW(WaitToContinue(h.game, 0), ScriptEnded) << "and the next wait is still waiting";
+}
+
+// As the mouse rules have it, the state of the buttons when a wait begins
+// is what it reads: a press made during the pause and still held answers.
+TEST(WaitToContinue, AButtonPressedInThePauseAndStillHeldAnswersTheNextWait) {
+  MouseHarness h;
+  h.console.Type(" ").MouseAt(300, 40, 19, 1);
+  WaitToContinue(h.game, 0);
+  WaitToContinue(h.game, 0);
+  EXPECT_EQ(h.console.Now(), 1000);
 }
 
 TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {

@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto& s) { s.Type("go5h"); },
                      1,
                      {"750: You can go!"}},
+        // A king on 21 makes exactly 31, which may be played: no go yet.
+        DialogueCase{"go_refused_at_exactly_31",
+                     "KS -- -- --",
+                     "TS JH AC",
+                     false,
+                     [](auto& s) { s.Type("goks"); },
+                     1,
+                     {"750: You can go!"}},
         DialogueCase{
             "go_accepted", "-- QH -- KS", "TS JH 5C", false, [](auto& s) { s.Type("go"); }, -1, {}},
         DialogueCase{"past_31",
@@ -260,16 +268,35 @@ TEST_F(PlayDialogue, PromptWithMouse) {
   EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 10, 1), "T");
 }
 
-TEST_F(PlayDialogue, RefusalsAreSilentAndBriefWithSoundOff) {
-  g.SoundOn = false;
-  Hold("5H TD -- KS");
-  c.Type("qhgotd");
-  ASSERT_TRUE(Ask());
-  EXPECT_EQ(g.Play.PlaySlot, 2);
-  EXPECT_TRUE(c.Tones().empty());
-  EXPECT_TRUE(t.console.AtPauses().empty());
-  // Both were on the screen for no time at all: the prompt followed at once.
-  EXPECT_EQ(c.Now(), 6 * 200);  // only the pauses after each key
+// With sound off the refusals are silent, but each stands on the screen for
+// the same pause as with sound on, so it can be read before the question
+// comes again.
+TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
+  auto refusals = [](bool sound, std::vector<std::string>& pauses, long& ms) {
+    PlayTable fresh;
+    Game& game = fresh.game;
+    game.SoundOn = sound;
+    game.MousePresent = true;
+    fresh.console.WithMouse();
+    DrawTableLabels(game);
+    const CardRow row = testing::MakeRow("5H TD -- KS");
+    for (int slot = 1; slot <= 4; ++slot) game.PlayerUnplayed[slot] = row[slot];
+    // The click comes late, so that no key shares a poll with it.
+    fresh.console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
+    AskPlayerPlay(game);
+    EXPECT_EQ(game.Play.PlaySlot, 2);
+    EXPECT_EQ(fresh.console.Tones().empty(), !sound);
+    pauses = fresh.console.AtPauses();
+    ms = fresh.console.Now();
+  };
+  std::vector<std::string> on, off;
+  long onMs = 0, offMs = 0;
+  refusals(true, on, onMs);
+  refusals(false, off, offMs);
+  EXPECT_EQ(off, (std::vector<std::string>{"750: You don't have QS / try again", "750: You can go!",
+                                           "750: " + kBlank, "1000: " + kBlank}));
+  EXPECT_EQ(off, on);
+  EXPECT_EQ(offMs, onMs);
 }
 
 TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
@@ -285,6 +312,21 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
     EXPECT_TRUE(fresh.console.ScriptDone());
     EXPECT_NE(MessageLines(fresh.console).find("which card do you"), std::string::npos);
     EXPECT_FALSE(game.Play.Stopped[1]);
+  }
+}
+
+// A right button still held on the gap when the script ends is refused
+// again at every prompt; the test ends at once with the refusal shown
+// rather than run until its timeout.
+TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
+  Hold("5H TD -- KS");
+  WithMouse();
+  c.Mouse(kGapColumn, kRow, kRight);
+  try {
+    AskPlayerPlay(g);
+    FAIL() << "the dialogue took the gap";
+  } catch (const ScriptStalled& e) {
+    EXPECT_NE(std::string(e.what()).find("That's a blank"), std::string::npos) << e.what();
   }
 }
 

@@ -30,6 +30,21 @@ TEST(WholeGames, AMatchOfThreeGamesIsPlayedToTheEndAndRefereed) {
   EXPECT_GT(report.series_checked, 3 * 2);
 }
 
+// A left button held when the script ends passes every pause and then
+// answers the first discard prompt for ever (it names no card); the run
+// ends at once with that prompt on the screen.
+TEST(WholeGames, AButtonHeldPastTheScriptStallsAtTheNextPromptWithTheScreenShown) {
+  Harness h(7);
+  h.console.WithMouse();
+  h.console.Type("cx").Mouse(40, 19, 1);
+  try {
+    RunProgram(h.game);
+    FAIL() << "the game ended";
+  } catch (const ScriptStalled& e) {
+    EXPECT_NE(std::string(e.what()).find("which is the first"), std::string::npos) << e.what();
+  }
+}
+
 TEST(WholeGames, HundredsOfSeededGamesKeepEveryRule) {
   int games = 0, deals = 0, counts = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {

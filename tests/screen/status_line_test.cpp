@@ -11,7 +11,7 @@ using testing::Harness;
 
 struct StatusCase {
   const char* name;
-  bool sound, reveal, inGame, computerDeals, quit;
+  bool sound, reveal, inGame, dealerKnown, computerDeals, quit;
   const char* text;  // the 77 cells of the line, trailing blanks trimmed
 };
 
@@ -28,6 +28,7 @@ TEST_P(StatusLineTest, FieldsStandAtTheirColumns) {
   h.game.SoundOn = c.sound;
   h.game.RevealOn = c.reveal;
   h.game.InGame = c.inGame;
+  h.game.DealerKnown = c.dealerKnown;
   h.game.ComputerDeals = c.computerDeals;
   h.game.QuitRequested = c.quit;
   ShowStatusLine(h.game);
@@ -38,13 +39,16 @@ TEST_P(StatusLineTest, FieldsStandAtTheirColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, StatusLineTest,
     ::testing::Values(
-        StatusCase{"MyDeal", true, false, true, true, false,
+        StatusCase{"MyDeal", true, false, true, true, true, false,
                    "    SOUND ON                      My deal                    REVEAL OFF"},
-        StatusCase{"YourDealRevealed", false, true, true, false, false,
+        StatusCase{"YourDealRevealed", false, true, true, true, false, false,
                    "    SOUND OFF                     Your deal                  REVEAL ON"},
-        StatusCase{"BeforeTheFirstCut", true, false, false, true, false,
+        StatusCase{"BeforeTheFirstCut", true, false, false, false, true, false,
                    "    SOUND ON                                                 REVEAL OFF"},
-        StatusCase{"QuitStandsAlone", true, true, true, true, true,
+        // A later game's cut: the flag holds the higher cut, not a dealer.
+        StatusCase{"AtTheCutOfALaterGame", true, false, true, false, false, false,
+                   "    SOUND ON                                                 REVEAL OFF"},
+        StatusCase{"QuitStandsAlone", true, true, true, true, true, true,
                    "                             About to Quit"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -70,7 +74,7 @@ struct CueCase {
   int hz, ms;
 };
 
-TEST(SoundCues, SoundTheirToneForTheirLengthOnlyWithSoundOn) {
+TEST(SoundCues, SoundTheirToneOnlyWithSoundOnButPauseEitherWay) {
   for (CueCase c : {CueCase{ScoreCue, 880, 100}, CueCase{ErrorCue, 110, 750}}) {
     Harness on;
     on.game.SoundOn = true;
@@ -82,7 +86,7 @@ TEST(SoundCues, SoundTheirToneForTheirLengthOnlyWithSoundOn) {
     off.game.SoundOn = false;
     c.cue(off.game);
     EXPECT_TRUE(off.console.Tones().empty());
-    EXPECT_EQ(off.console.Now(), 0) << "a silent cue takes no time";
+    EXPECT_EQ(off.console.Now(), c.ms) << "a silent cue keeps its message up as long";
   }
 }
 

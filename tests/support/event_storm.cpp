@@ -90,9 +90,10 @@ StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint3
     // A game ends only at 121 or on quit.
     if (h.game.InGame && h.game.Winner == 0 && !h.game.QuitRequested)
       result.broken.push_back("a game ended with nobody at 121 and no quit");
-  } catch (const ScriptEnded& e) {
-    if (std::string_view(e.what()).find("spin") != std::string_view::npos)
-      result.broken.push_back("the game spun without waiting");
+  } catch (const ScriptEnded&) {
+    // The storm is over before the game: the usual end.
+  } catch (const ScriptStalled& e) {
+    result.broken.push_back(std::string("the game ran on without the script: ") + e.what());
   }
   return result;
 }

@@ -9,6 +9,10 @@ namespace {
 // A poll loop that runs this long without input arriving or time passing
 // is a spin: the game would hold a core at 100% on a real terminal.
 constexpr long kSpinLimit = 2'000'000;
+// Pauses that add up to this much virtual time without the script moving
+// the game on mean it never will: no stretch of the game runs this long on
+// its own, the computer's turns included.
+constexpr long kStallLimitMs = 10L * 60 * 1000;
 }  // namespace
 
 ScriptedConsole::ScriptedConsole(std::uint32_t seed) : rng_(seed), seed_(seed) {}
@@ -57,6 +61,23 @@ ScriptedConsole& ScriptedConsole::Click(int column, int row, int button) {
   return Mouse(column, row, 0);
 }
 
+ScriptedConsole& ScriptedConsole::MouseAt(long at_ms, int column, int row, int buttons) {
+  const auto later =
+      std::upper_bound(timed_mouse_.begin(), timed_mouse_.end(), at_ms,
+                       [](long at, const TimedMouse& change) { return at < change.at_ms; });
+  timed_mouse_.insert(later, {at_ms, column, row, buttons});
+  return *this;
+}
+
+ScriptedConsole& ScriptedConsole::DoubleClick(long at_ms, int column, int row, int button,
+                                              long gap_ms) {
+  for (const long press : {at_ms, at_ms + gap_ms}) {
+    MouseAt(press, column, row, button);
+    MouseAt(press + 10, column, row, 0);
+  }
+  return *this;
+}
+
 ScriptedConsole& ScriptedConsole::At(long ms) {
   next_at_ms_ = ms;
   return *this;
@@ -71,35 +92,67 @@ bool ScriptedConsole::PreviousTakenUp() const {
   return keys_.empty() && !mouse_step_unread_;
 }
 
+void ScriptedConsole::SetMouse(int column, int row, int buttons) {
+  const int col = column - 1, r = row - 1;
+  bool changed = false;
+  for (auto button : {MouseDriver::kLeft, MouseDriver::kRight, MouseDriver::kMiddle}) {
+    const bool was = (held_buttons_ & button) != 0, now = (buttons & button) != 0;
+    if (!was && now) mouse_.Press(button, col, r), changed = true;
+    if (was && !now) mouse_.Release(button, col, r), changed = true;
+  }
+  if (!changed) mouse_.Move(col, r);
+  held_buttons_ = buttons;
+}
+
+bool ScriptedConsole::MoveMouseOnTime() {
+  bool moved = false;
+  while (!timed_mouse_.empty() && timed_mouse_.front().at_ms <= now_ms_) {
+    const TimedMouse change = timed_mouse_.front();
+    timed_mouse_.pop_front();
+    SetMouse(change.column, change.row, change.buttons);
+    moved = true;
+  }
+  if (moved) NoteProgress();
+  return moved;
+}
+
 bool ScriptedConsole::Pump() {
-  bool delivered = false;
+  bool delivered = MoveMouseOnTime();
   while (!steps_.empty() && PreviousTakenUp() && steps_.front().at_ms <= now_ms_) {
     if (before_step_) before_step_(*this);
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.is_mouse) {
-      const int col = step.column - 1, row = step.row - 1;
-      bool changed = false;
-      for (auto button : {MouseDriver::kLeft, MouseDriver::kRight, MouseDriver::kMiddle}) {
-        const bool was = (held_buttons_ & button) != 0, now = (step.buttons & button) != 0;
-        if (!was && now) mouse_.Press(button, col, row), changed = true;
-        if (was && !now) mouse_.Release(button, col, row), changed = true;
-      }
-      if (!changed) mouse_.Move(col, row);
-      held_buttons_ = step.buttons;
+      SetMouse(step.column, step.row, step.buttons);
       mouse_step_unread_ = true;
     } else {
       keys_.insert(keys_.end(), step.keys.begin(), step.keys.end());
     }
     delivered = true;
   }
-  if (delivered) polls_without_progress_ = 0;
+  if (delivered) NoteProgress();
   return delivered;
 }
 
+void ScriptedConsole::NoteProgress() {
+  polls_without_progress_ = 0;
+  last_progress_ms_ = now_ms_;
+}
+
+std::string ScriptedConsole::Explained(const std::string& why) const {
+  return why + " at " + std::to_string(now_ms_) + " ms; the screen:\n" + TextDump();
+}
+
+void ScriptedConsole::Stop(const std::string& why) const {
+  throw ScriptEnded(Explained(why));
+}
+
+void ScriptedConsole::Stall(const std::string& why) const {
+  throw ScriptStalled(Explained(why));
+}
+
 void ScriptedConsole::CountPoll() {
-  if (++polls_without_progress_ > kSpinLimit)
-    throw ScriptEnded("the game polled without waiting (a spin)");
+  if (++polls_without_progress_ > kSpinLimit) Stall("the game polled without waiting (a spin)");
 }
 
 bool ScriptedConsole::KeyPressed() {
@@ -117,7 +170,7 @@ int ScriptedConsole::ReadKey() {
   }
   const int code = keys_.front();
   keys_.pop_front();
-  polls_without_progress_ = 0;
+  NoteProgress();
   return code;
 }
 
@@ -126,19 +179,26 @@ void ScriptedConsole::WaitForInput(int maxMs) {
   if (Pump()) return;
   if (!keys_.empty()) return CountPoll();
   if (mouse_step_unread_) {
-    if (!mouse_present_) throw ScriptEnded("a mouse step waits but the game has no mouse");
+    if (!mouse_present_) Stop("a mouse step waits but the game has no mouse");
     return CountPoll();
   }
-  if (steps_.empty()) throw ScriptEnded("the script ran out");
-  const long due = steps_.front().at_ms;
+  if (steps_.empty() && timed_mouse_.empty()) Stop("the script ran out");
+  // The game waits for the person's next step: no spin, and no stall.
+  long due = steps_.empty() ? timed_mouse_.front().at_ms : steps_.front().at_ms;
+  if (!timed_mouse_.empty()) due = std::min(due, timed_mouse_.front().at_ms);
   now_ms_ = std::min(due, now_ms_ + std::max(maxMs, 1));
-  polls_without_progress_ = 0;
+  NoteProgress();
   Pump();
 }
 
 void ScriptedConsole::Delay(int ms) {
-  if (ms > 0) now_ms_ += ms;
+  if (ms <= 0) return;  // no time passes, so it is no pause between polls
+  now_ms_ += ms;
   polls_without_progress_ = 0;
+  MoveMouseOnTime();  // the person's hand does not stop for the pause
+  if (now_ms_ - last_progress_ms_ > kStallLimitMs)
+    Stall("the game went on for " + std::to_string(kStallLimitMs / 60'000) +
+          " minutes without taking anything from the script");
 }
 
 void ScriptedConsole::ToneOn(int hz) {
@@ -168,6 +228,7 @@ void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& 
   Pump();
   CountPoll();
   mouse_.Read(x, y, buttons);
+  if (mouse_step_unread_) NoteProgress();
   mouse_step_unread_ = false;
 }
 

@@ -4,8 +4,11 @@
 // before it has been taken up (its keys read, its mouse state read by the
 // game), and not before the virtual time given with At(). Pauses and tones
 // advance a virtual clock instead of sleeping, and every tone is recorded
-// with its time. When the game waits for input the script no longer has,
-// the console throws ScriptEnded, so a test never hangs.
+// with its time. A test never hangs: when the game waits for input the
+// script no longer has, the console throws ScriptEnded; when the game runs
+// on but the script cannot move it (a button held at the end of the script
+// answers every prompt for ever; input the game never reads), it throws
+// ScriptStalled. Both messages show the screen.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +26,19 @@
 
 namespace pegwarren {
 
-// Thrown when the game waits for input after the script has run out, or
-// when it keeps polling without ever waiting (a spin).
+// Thrown when the game waits for input that the script no longer has: the
+// usual end of a scripted run. The message holds the screen as it stood.
 class ScriptEnded : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Thrown when the game goes on running but the script can no longer move it
+// on: it polls without ever waiting (a spin), or it pauses on and on without
+// taking anything from the script. A test of the game never expects it, so
+// it fails the test at once, with the screen in its message, instead of
+// running until the test's timeout.
+class ScriptStalled : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -48,6 +61,13 @@ class ScriptedConsole : public Console {
   // The buttons held from now on (1 left, 2 right, 4 middle), pointer at the cell.
   ScriptedConsole& Mouse(int column, int row, int buttons);
   ScriptedConsole& Click(int column, int row, int button);  // press, then release
+  // The buttons held from virtual time at_ms on, whatever the game is doing
+  // then (in the middle of a pause, say), as a person's hand moves: unlike
+  // the steps above it waits for nothing the game does.
+  ScriptedConsole& MouseAt(long at_ms, int column, int row, int buttons);
+  // A quick double click at that time: two clicks gap_ms apart, each let go
+  // 10 ms after it was pressed.
+  ScriptedConsole& DoubleClick(long at_ms, int column, int row, int button, long gap_ms = 150);
   // The next step arrives no earlier than this virtual time.
   ScriptedConsole& At(long ms);
   ScriptedConsole& WithMouse(bool present = true);
@@ -58,7 +78,7 @@ class ScriptedConsole : public Console {
   long Now() const { return now_ms_; }
   const std::vector<ToneEvent>& Tones() const { return tones_; }
   std::optional<int> ExitCode() const { return exit_code_; }
-  bool ScriptDone() const { return steps_.empty() && keys_.empty(); }
+  bool ScriptDone() const { return steps_.empty() && keys_.empty() && timed_mouse_.empty(); }
   std::size_t StepsLeft() const { return steps_.size(); }
   const std::vector<std::uint32_t>& GameSeeds() const { return game_seeds_; }
 
@@ -96,6 +116,7 @@ class ScriptedConsole : public Console {
   }
   void MouseHide() override { mouse_.Hide(screen_); }
   void MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) override;
+  void MouseForgetPresses() override { mouse_.ForgetPresses(); }
   void MouseSetXRange(int min, int max) override { mouse_.SetXRange(min, max); }
   void MouseSetYRange(int min, int max) override { mouse_.SetYRange(min, max); }
 
@@ -107,13 +128,26 @@ class ScriptedConsole : public Console {
     long at_ms = 0;
   };
 
+  struct TimedMouse {
+    long at_ms;
+    int column, row, buttons;
+  };
+
   ScriptedConsole& Add(Step step);
+  void SetMouse(int column, int row, int buttons);
+  // Applies every timed mouse change whose time has come; true when one did.
+  bool MoveMouseOnTime();
   // Delivers every step that may arrive now; true when one did.
   bool Pump();
   bool PreviousTakenUp() const;
   void CountPoll();
+  void NoteProgress();
+  [[noreturn]] void Stop(const std::string& why) const;
+  [[noreturn]] void Stall(const std::string& why) const;
+  std::string Explained(const std::string& why) const;
 
   std::deque<Step> steps_;
+  std::deque<TimedMouse> timed_mouse_;  // in order of time
   std::deque<int> keys_;
   bool mouse_step_unread_ = false;
   long next_at_ms_ = 0;
@@ -131,6 +165,7 @@ class ScriptedConsole : public Console {
   std::function<void(ScriptedConsole&)> on_wait_;
   std::function<void(ScriptedConsole&)> before_step_;
   long polls_without_progress_ = 0;
+  long last_progress_ms_ = 0;  // virtual time the script last moved the game on
 };
 
 }  // namespace pegwarren

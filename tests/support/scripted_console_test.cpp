@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace pegwarren {
 namespace {
 
@@ -37,7 +40,63 @@ TEST(ScriptedConsole, PollingWithoutEverWaitingIsCaughtAsASpin) {
       {
         for (;;) c.KeyPressed();
       },
-      ScriptEnded);
+      ScriptStalled);
+}
+
+// Ways a game can run on when the script can no longer move it: each must
+// end the test quickly (the loops stand for far more virtual time than any
+// stretch of a game) with the screen in the message.
+TEST(ScriptedConsole, AGameThatRunsOnWithoutTheScriptStallsWithTheScreenShown) {
+  const struct {
+    const char* what;
+    std::function<void(ScriptedConsole&)> script;
+    std::function<void(ScriptedConsole&)> poll;  // one pass of the game's loop
+  } cases[] = {
+      {"a button held at the end of the script, answered after every pause",
+       [](ScriptedConsole& c) { c.WithMouse().Mouse(40, 19, 2); },
+       [](ScriptedConsole& c) {
+         std::int16_t x, y, b;
+         c.KeyPressed();
+         c.MouseRead(x, y, b);
+         c.Delay(200);
+       }},
+      {"a key the game never reads while it pauses", [](ScriptedConsole& c) { c.Type("x"); },
+       [](ScriptedConsole& c) {
+         c.KeyPressed();
+         c.Delay(750);
+       }},
+      {"pauses of no length between polls", [](ScriptedConsole& c) { c.Type("x"); },
+       [](ScriptedConsole& c) {
+         c.KeyPressed();
+         c.Delay(0);
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ScriptedConsole c;
+    c.SetRegion(1, 1, 80, 25);
+    c.Write("the screen as it stood");
+    k.script(c);
+    std::string message;
+    try {
+      for (long pass = 0; pass < 10'000'000; ++pass) k.poll(c);
+    } catch (const ScriptStalled& e) {
+      message = e.what();
+    }
+    EXPECT_NE(message.find("the screen as it stood"), std::string::npos) << message;
+  }
+}
+
+TEST(ScriptedConsole, TheScriptRunningOutShowsTheScreen) {
+  ScriptedConsole c;
+  c.SetRegion(1, 1, 80, 25);
+  c.Write("the last prompt");
+  try {
+    c.WaitForInput(100);
+    FAIL() << "the wait went on past the script";
+  } catch (const ScriptEnded& e) {
+    EXPECT_NE(std::string(e.what()).find("the last prompt"), std::string::npos) << e.what();
+  }
 }
 
 TEST(ScriptedConsole, DelaysAdvanceVirtualTimeAndTimedStepsWaitForIt) {

@@ -101,7 +101,7 @@ void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
   last_prompt_ = screen;
   if (same_prompt_count_ > 50) {
     Fault("the game keeps asking the same thing:\n" + screen);
-    throw std::runtime_error("the scripted player is stuck");
+    throw std::runtime_error("the scripted player is stuck; the screen:\n" + screen);
   }
   Respond(console);
   // A new game starts from nothing once the another-game question is answered.
@@ -129,7 +129,7 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
     return;
   }
   Fault("a prompt the player does not know:\n" + console.TextDump());
-  throw std::runtime_error("unknown prompt");
+  throw std::runtime_error("a prompt the player does not know; the screen:\n" + console.TextDump());
 }
 
 void ScriptedPlayer::Discard(ScriptedConsole& console) {
@@ -178,6 +178,8 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
   if (!repeat) {
     if (first == "Cut for dealer") last_dealer_is_computer_.reset();
     if (first == "My deal" || first == "Your deal") {
+      if (h_.game.Scores[1] >= 121 || h_.game.Scores[2] >= 121)
+        Fault("a deal began after the game was won");
       const bool computer = first == "My deal";
       if (last_dealer_is_computer_ && *last_dealer_is_computer_ == computer)
         Fault("the deal did not alternate");

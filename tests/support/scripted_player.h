@@ -11,7 +11,7 @@
 // cards shown, the scores grow only by what the counts, the play and his
 // heels earned, both sides keep four cards, the 13 cards of a deal are
 // distinct, the deal alternates, and a game ends at 121 with the right
-// winner and tally.
+// winner and tally, no deal begun once a side has it.
 #pragma once
 
 #include <array>

@@ -1,0 +1,143 @@
+// F4 at a prompt switches the whole screen to the other colour scheme at
+// once: every text stays, and every cell shows the colours that the other
+// scheme would have drawn it in from the start.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "flow/match.h"
+#include "flow/scoring.h"
+#include "input/discard_dialogue.h"
+#include "input/events.h"
+#include "input/play_dialogue.h"
+#include "intro/tour.h"
+#include "screen/card_table.h"
+#include "screen/help.h"
+#include "screen/regions.h"
+#include "screen/score_table.h"
+#include "screen/status_line.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MakeRow;
+
+// A game under way in the scheme of g.ColourMode: pegs of both sides out
+// and back, a score number each, the status line, face-down and face-up
+// cards of both colours, the crib, the turn-up and the pile, the score
+// table with the pip count.
+void SetTheTable(Game& g, bool inPlay) {
+  g.SoundOn = true;
+  g.MousePresent = true;
+  NewGame(g);
+  g.InGame = g.DealerKnown = true;
+  g.ComputerDeals = true;
+  PegScore(g, kPerson, 7);
+  PegScore(g, kPerson, 60);
+  PegScore(g, kComputer, 12);
+  PegScore(g, kComputer, 3);
+  ShowStatusLine(g);
+  g.TurnUp = Harness::C("KD");
+  g.TurnUpShown = true;
+  if (inPlay) {
+    const CardRow person = MakeRow("5H TD -- KS"), computer = MakeRow("AC -- 9S QD");
+    for (int slot = 1; slot <= 4; ++slot) {
+      g.PlayerUnplayed[slot] = person[slot];
+      g.ComputerUnplayed[slot] = computer[slot];
+    }
+    g.CardRows[Crib] = MakeRow("2C 9D 4H JS");
+    g.PlayPile = {};
+    g.PlayPile[1] = Harness::C("7H");
+    g.PlayPile[2] = Harness::C("2C");
+    g.PileCount = 2;
+  } else {
+    g.CardRows[PlayerHand] = MakeRow("3S 5H 7C TD JS KH");
+    g.CardRows[ComputerHand] = MakeRow("4C 6D QC QD");
+    g.CardRows[Crib] = MakeRow("2C 9D");
+    g.TurnUpShown = false;
+  }
+  DrawTableLabels(g);
+  ShowHands(g);
+  if (inPlay) ShowPlayPile(g);
+  ShowScoreTable(g, 2, 0, 0, 0, 0);
+}
+
+struct Moment {
+  const char* name;
+  int firstKey;        // a function key before the one compared, or 0
+  const char* marker;  // a text the moment shows
+  // Sets the screen up and runs the prompt, which reads the keys and then
+  // waits again for what the script no longer has.
+  std::function<void(Harness&)> run;
+};
+
+void RunToTheNextWait(const Moment& m, Harness& h, int key) {
+  h.console.WithMouse();
+  if (m.firstKey != 0) h.console.Function(m.firstKey);
+  h.console.Function(key);
+  EXPECT_THROW(m.run(h), ScriptEnded);
+}
+
+const Moment kMoments[] = {
+    {"play_prompt", 0, "which card do you",
+     [](Harness& h) {
+       SetTheTable(h.game, true);
+       AskPlayerPlay(h.game);
+     }},
+    {"pause_after_the_computer_won", 0, "I win",
+     [](Harness& h) {
+       SetTheTable(h.game, true);
+       SelectHelpArea(h.game);
+       h.console.Foreground(h.game.Colours.HelpFore + 128);
+       h.console.Write("          * * * *     I win     * * * *");
+       WaitToContinue(h.game, kNoHelp);
+     }},
+    {"tour", 0, "This is the", [](Harness& h) { LayoutTour(h.game); }},
+    // F1 at the first card shows the computer's advice, cards in colour.
+    {"discard_advice", scan::kF1, "Discarding 3",
+     [](Harness& h) {
+       SetTheTable(h.game, false);
+       DiscardDialogue(h.game);
+     }},
+};
+
+// Cells compared as the person sees them: a blank shows no writing colour.
+void ExpectSameLook(const ScriptedConsole& got, const ScriptedConsole& want) {
+  EXPECT_EQ(got.TextDump(), want.TextDump());
+  for (int y = 1; y <= kScreenHeight; ++y) {
+    for (int x = 1; x <= kScreenWidth; ++x) {
+      const Cell &a = got.CellAt(x, y), &b = want.CellAt(x, y);
+      const bool blank = a.code == ' ';
+      EXPECT_TRUE(a.Background() == b.Background() &&
+                  (blank || (a.Foreground() == b.Foreground() && a.Blinks() == b.Blinks())))
+          << "cell " << x << "," << y << " '" << got.Text(x, y, 1) << "': attribute " << std::hex
+          << int{a.attribute} << ", drawn in that scheme " << int{b.attribute};
+    }
+  }
+}
+
+TEST(ColourSwitch, F4RepaintsTheWholeScreenInTheOtherSchemeKeepingEveryText) {
+  for (const Moment& m : kMoments) {
+    for (const bool fromColour : {true, false}) {
+      SCOPED_TRACE(std::string(m.name) +
+                   (fromColour ? ", colour to black and white" : ", black and white to colour"));
+      Harness switched, drawn;
+      switched.game.ColourMode = fromColour;
+      RunToTheNextWait(m, switched, scan::kF4);
+      // The same screen drawn in the other scheme from the start, with a
+      // key that redraws as much as F4 does and changes nothing.
+      drawn.game.ColourMode = !fromColour;
+      RunToTheNextWait(m, drawn, scan::kUp);
+      EXPECT_EQ(switched.game.ColourMode, !fromColour);
+      EXPECT_NE(switched.console.TextDump().find(m.marker), std::string::npos)
+          << switched.console.TextDump();
+      ExpectSameLook(switched.console, drawn.console);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
