@@ -1,0 +1,99 @@
+#include "rules/play_step.h"
+
+#include "game/play_scoring.h"
+
+namespace pegwarren {
+
+int SeriesCount(const Pile& pile, int n) {
+  int count = 0;
+  for (int slot = 1; slot <= n; ++slot) count += pile[slot].pips;
+  return count;
+}
+
+bool Playable(const Card& card, int count) {
+  return card.pips != 0 && count + card.pips <= kPlayLimit;
+}
+
+bool HasPlayable(const Unplayed& cards, int count) {
+  for (int slot = 1; slot <= 4; ++slot)
+    if (Playable(cards[slot], count)) return true;
+  return false;
+}
+
+bool HoldsNoCards(const Unplayed& cards) {
+  for (int slot = 1; slot <= 4; ++slot)
+    if (cards[slot].pips != 0) return false;
+  return true;
+}
+
+int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots) {
+  int n = 0;
+  for (int slot = 1; slot <= 4; ++slot)
+    if (Playable(cards[slot], count)) slots[++n] = slot;
+  return n;
+}
+
+int LaidCardPoints(const Pile& pile, int n) {
+  int points = 0;
+  if (n > 1) points += FifteenPoints(pile, n) + PairPoints(pile, n);
+  if (n > 2) points += RunPoints(pile, n);
+  return points;
+}
+
+int SeriesEndPoints(int count) {
+  return count == kPlayLimit ? 2 : 1;
+}
+
+int OtherSide(int side) {
+  return 1 - side;
+}
+
+PlayTable StartPlay(const Unplayed& side0, const Unplayed& side1, int leader) {
+  PlayTable table;
+  table.unplayed = {side0, side1};
+  table.toPlay = leader;
+  table.stopped = {HoldsNoCards(side0), HoldsNoCards(side1)};
+  if (table.stopped[leader]) table.toPlay = OtherSide(leader);
+  return table;
+}
+
+bool SeriesOver(const PlayTable& table) {
+  return table.stopped[0] && table.stopped[1];
+}
+
+bool PlayOver(const PlayTable& table) {
+  return table.cardsPlayed == 8 && table.pileCount == 0;
+}
+
+int LayCard(PlayTable& table, int slot) {
+  const int side = table.toPlay;
+  Card& card = table.unplayed[side][slot];
+  table.pile[++table.pileCount] = card;
+  table.count += card.pips;
+  card = BlankCard;
+  ++table.cardsPlayed;
+  table.lastPlayer = side;
+  const int points = LaidCardPoints(table.pile, table.pileCount);
+  if (HoldsNoCards(table.unplayed[side])) table.stopped[side] = true;
+  if (table.count == kPlayLimit) table.stopped = {true, true};
+  if (!table.stopped[OtherSide(side)]) table.toPlay = OtherSide(side);
+  return points;
+}
+
+void SayGo(PlayTable& table) {
+  table.stopped[table.toPlay] = true;
+  table.toPlay = OtherSide(table.toPlay);
+}
+
+int CloseSeries(PlayTable& table) {
+  const int points = SeriesEndPoints(table.count);
+  table.pile = Pile{};
+  table.pileCount = 0;
+  table.count = 0;
+  for (int side = 0; side < 2; ++side) table.stopped[side] = HoldsNoCards(table.unplayed[side]);
+  table.toPlay = OtherSide(table.lastPlayer);
+  if (table.stopped[table.toPlay]) table.toPlay = table.lastPlayer;
+  return points;
+}
+
+}  // namespace pegwarren
