@@ -1,5 +1,7 @@
 #include "rules/play_step.h"
 
+#include <cstdint>
+
 #include "game/play_scoring.h"
 
 namespace pegwarren {
@@ -33,11 +35,45 @@ int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots) {
   return n;
 }
 
-int LaidCardPoints(const Pile& pile, int n) {
+namespace {
+
+int ScoreLaidCard(const Pile& pile, int n) {
   int points = 0;
   if (n > 1) points += FifteenPoints(pile, n) + PairPoints(pile, n);
   if (n > 2) points += RunPoints(pile, n);
   return points;
+}
+
+// The points of a laid card depend only on the ranks of the series, so the
+// expert's look-ahead, which lays the same series over and over, keeps the
+// answers it has had in a small table of its own thread: the series' ranks
+// packed four bits each (with a leading 1 that marks its length) name the
+// slot, and the slot keeps the whole key beside the points.
+struct PointsMemo {
+  static constexpr std::size_t kSlots = 1 << 16;
+  std::array<std::uint64_t, kSlots> keys{};
+  std::array<std::int8_t, kSlots> points{};
+};
+
+std::uint64_t SeriesKey(const Pile& pile, int n) {
+  std::uint64_t key = 1;
+  for (int slot = 1; slot <= n; ++slot)
+    key = key << 4 | static_cast<std::uint64_t>(pile[slot].rankNumber & 0xF);
+  return key;
+}
+
+}  // namespace
+
+int LaidCardPoints(const Pile& pile, int n) {
+  if (n < 2 || n > 8) return ScoreLaidCard(pile, n);
+  thread_local PointsMemo memo;
+  const std::uint64_t key = SeriesKey(pile, n);
+  const std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> (64 - 16);
+  if (memo.keys[slot] != key) {
+    memo.keys[slot] = key;
+    memo.points[slot] = static_cast<std::int8_t>(ScoreLaidCard(pile, n));
+  }
+  return memo.points[slot];
 }
 
 int SeriesEndPoints(int count) {

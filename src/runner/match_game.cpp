@@ -47,11 +47,12 @@ int HandPoints(const Unplayed& four, const Card& turnUp, bool isCrib) {
 class GameTable {
  public:
   GameTable(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-            const std::array<std::uint64_t, 2>& playerSeeds)
+            const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log)
       : seats_(seats),
         cards_(cardSeed),
         deck_(cards_),
-        choices_{SeededRandom(playerSeeds[0]), SeededRandom(playerSeeds[1])} {}
+        choices_{SeededRandom(playerSeeds[0]), SeededRandom(playerSeeds[1])},
+        log_(log) {}
 
   GameRecord Play() {
     int dealer = CutForDeal();
@@ -93,6 +94,7 @@ class GameTable {
     Unplayed crib{};
     int inCrib = 0;
     for (int seat = 0; seat < 2; ++seat) {
+      if (Logged(seat)) log_->discards.emplace_back(six[seat], seat == dealer);
       const auto [first, second] =
           ChooseDiscard(seats_[seat], six[seat], seat == dealer, choices_[seat]);
       int n = 0;
@@ -148,11 +150,14 @@ class GameTable {
       view.expertScore = record_.scores[seat];
       view.opponentScore = record_.scores[other];
       view.target = kGameTarget;
+      if (Logged(seat)) log_->plays.push_back(view);
       const int slot = ChooseCard(seats_[seat], view, choices_[seat]);
       played[seat][++playedCount[seat]] = table.unplayed[seat][slot];
       if (Peg(seat, LayCard(table, slot), &SidePoints::play)) return true;
     }
   }
+
+  bool Logged(int seat) const { return log_ != nullptr && seats_[seat] == PlayerKind::Expert; }
 
   std::array<PlayerKind, 2> seats_;
   SeededRandom cards_;
@@ -160,14 +165,15 @@ class GameTable {
   std::array<SeededRandom, 2> choices_;
   std::array<Unplayed, 2> kept_{};
   std::array<std::array<Card, 3>, 2> laidAway_{};
+  DecisionLog* log_;
   GameRecord record_;
 };
 
 }  // namespace
 
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds) {
-  return GameTable(seats, cardSeed, playerSeeds).Play();
+                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log) {
+  return GameTable(seats, cardSeed, playerSeeds, log).Play();
 }
 
 }  // namespace pegwarren::runner

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "runner/players.h"
 
@@ -28,12 +30,18 @@ struct GameRecord {
   int deals = 0;  // including the one in which the game ended
 };
 
+// The decisions the expert seats met in a game, for timing them again.
+struct DecisionLog {
+  std::vector<std::pair<CardRow, bool>> discards;  // six cards, own crib
+  std::vector<ExpertPlayView> plays;
+};
+
 // Plays seats[0] against seats[1]. Every card comes from cardSeed alone
 // (the cut, then each deal from a fresh shuffled deck, seat 0's six first),
 // so games with the same card seed see the same cards seat by seat whoever
 // sits there and however they play; the players' own random choices (the
 // random player's, the expert's samples) draw from playerSeeds.
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds);
+                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log = nullptr);
 
 }  // namespace pegwarren::runner
