@@ -49,6 +49,13 @@ std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib);
 
 // --- The play ---
 
+// A card laid in this deal's play.
+struct LaidCard {
+  Card card = BlankCard;
+  bool byOpponent = false;
+  int position = 0;  // its place in its series: 1 for a lead
+};
+
 // What the expert knows when it is to play a card.
 struct ExpertPlayView {
   Unplayed hand{};                 // its unplayed cards; at least one is playable
@@ -57,7 +64,11 @@ struct ExpertPlayView {
   Card turnUp = BlankCard;
   Pile pile{};  // the current series, pile[1..pileCount] in the order played
   int pileCount = 0;
-  Unplayed opponentPlayed{};     // [1..]: the cards the opponent has played this deal, blanks after
+  Unplayed opponentPlayed{};  // [1..]: the cards the opponent has played this deal, blanks after
+  // Every card laid this deal so far, [1..laidCount] in order: shows where
+  // the opponent passed up points (optional: 0 cards tells nothing).
+  std::array<LaidCard, 9> laid{};
+  int laidCount = 0;
   bool opponentStopped = false;  // the opponent said go in this series, or holds no cards
   // Every card the opponent still holds has at least these pips: after a go
   // at count c its cards were all above 31 - c. 1 when it never said go.

@@ -142,11 +142,29 @@ int CardsIn(const Unplayed& cards) {
   return n;
 }
 
+struct WeightedHand {
+  std::array<int, 4> numbers{};  // card numbers, the first `held` of them
+  double weight = 1;
+};
+
+// Kept hands score more than four cards at random: how many times likelier
+// a player laying away for points keeps four cards that score 0, 1, 2 ..
+// 12 or more without a turn-up than four random cards do (measured on
+// random deals with the classic and the expert discards alike, which keep
+// hands of nearly the same spread).
+constexpr std::array<double, 13> kKeptLikelihood{0.07, 0.3, 0.3, 0.9, 1.6, 2.1, 3.3,
+                                                 5.0,  7.7, 8.5, 8.2, 9.0, 11.0};
+constexpr int kOverdraw = 4;
+// Players take the points a card offers: a hand with a card that would have
+// scored more than the one the opponent laid is this much less likely.
+constexpr double kPassedUpLikelihood = 0.1;
+
 // The opponent's possible hands: every one when there are no more than
 // `samples`, else `samples` drawn at random.
 class OpponentHands {
  public:
-  OpponentHands(const ExpertPlayView& view, int held) : held_(held) {
+  OpponentHands(const ExpertPlayView& view, int held)
+      : held_(held), opponentPlayed_(view.opponentPlayed), passedUp_(OpponentsPlays(view)) {
     CardSet seen;
     for (int slot = 1; slot <= 4; ++slot) {
       seen.Add(view.kept[slot]);
@@ -166,23 +184,41 @@ class OpponentHands {
     if (static_cast<int>(eligible_.size()) < held_) eligible_ = unseen_;
   }
 
-  // Every possible hand, or `samples` random ones, each as card numbers.
-  std::vector<std::array<int, 4>> Hands(int samples, SeededRandom& random) const {
-    std::vector<std::array<int, 4>> hands;
+  // Every possible hand with its weight, or `samples` hands drawn in
+  // proportion to their weights (then each of weight 1).
+  std::vector<WeightedHand> Hands(int samples, SeededRandom& random) const {
+    std::vector<WeightedHand> hands;
     const int n = static_cast<int>(eligible_.size());
     if (Combinations(n, held_, samples) <= samples) {
       std::array<int, 4> pick{};
       Enumerate(0, 0, pick, hands);
+      for (WeightedHand& hand : hands) hand.weight = Weight(hand.numbers);
       return hands;
     }
+    // Draw more hands than are searched, and keep them by their weights.
+    std::vector<WeightedHand> drawn;
     std::vector<int> pool = eligible_;
-    for (int s = 0; s < samples; ++s) {
-      std::array<int, 4> hand{};
+    double sum = 0;
+    for (int s = 0; s < samples * kOverdraw; ++s) {
+      WeightedHand hand;
       for (int i = 0; i < held_; ++i) {
         std::swap(pool[i], pool[i + random.Below(n - i)]);
-        hand[i] = pool[i];
+        hand.numbers[i] = pool[i];
       }
-      hands.push_back(hand);
+      hand.weight = Weight(hand.numbers);
+      sum += hand.weight;
+      drawn.push_back(hand);
+    }
+    // Systematic resampling: evenly spaced marks over the summed weights.
+    const double step = sum / samples;
+    double mark = step * (static_cast<double>(random.Next() >> 11) * 0x1.0p-53);
+    double reached = 0;
+    for (const WeightedHand& hand : drawn) {
+      reached += hand.weight;
+      while (mark < reached && static_cast<int>(hands.size()) < samples) {
+        hands.push_back({hand.numbers, 1.0});
+        mark += step;
+      }
     }
     return hands;
   }
@@ -200,10 +236,60 @@ class OpponentHands {
     return c;
   }
 
+  // How much likelier the opponent is to have kept these cards than any
+  // four at random: its whole kept hand (the cards it played and these)
+  // counted without a turn-up, looked up in kKeptLikelihood.
+  double Weight(const std::array<int, 4>& numbers) const {
+    CardRow four{};
+    int n = 0;
+    for (int slot = 1; slot <= 4; ++slot)
+      if (opponentPlayed_[slot].pips != 0) four[++n] = opponentPlayed_[slot];
+    for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
+    const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();
+    double weight = kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)];
+    for (const PassedUp& play : passedUp_)
+      for (int i = 0; i < held_; ++i)
+        if (play.Beats(CardOfNumber(numbers[i]))) weight *= kPassedUpLikelihood;
+    return weight;
+  }
+
+  // An opponent's card laid on a series: a card it still holds that would
+  // have scored more there is one it would most likely have laid instead.
+  struct PassedUp {
+    Pile before{};
+    int n = 0;  // the card's place
+    int count = 0;
+    int scored = 0;
+    bool Beats(const Card& card) const {
+      if (!Playable(card, count)) return false;
+      Pile trial = before;
+      trial[n] = card;
+      return LaidCardPoints(trial, n) > scored;
+    }
+  };
+
+  static std::vector<PassedUp> OpponentsPlays(const ExpertPlayView& view) {
+    std::vector<PassedUp> plays;
+    for (int i = 1; i <= view.laidCount; ++i) {
+      const LaidCard& laid = view.laid[i];
+      if (!laid.byOpponent || laid.position < 2) continue;
+      PassedUp play;
+      play.n = laid.position;
+      for (int p = 1; p < laid.position; ++p)
+        play.before[p] = view.laid[i - laid.position + p].card;
+      play.count = SeriesCount(play.before, play.n - 1);
+      Pile after = play.before;
+      after[play.n] = laid.card;
+      play.scored = LaidCardPoints(after, play.n);
+      plays.push_back(play);
+    }
+    return plays;
+  }
+
   void Enumerate(int from, int depth, std::array<int, 4>& pick,
-                 std::vector<std::array<int, 4>>& hands) const {
+                 std::vector<WeightedHand>& hands) const {
     if (depth == held_) {
-      hands.push_back(pick);
+      hands.push_back({pick, 1.0});
       return;
     }
     for (int i = from; i < static_cast<int>(eligible_.size()); ++i) {
@@ -213,6 +299,8 @@ class OpponentHands {
   }
 
   int held_;
+  Unplayed opponentPlayed_;
+  std::vector<PassedUp> passedUp_;
   std::vector<int> unseen_;
   std::vector<int> eligible_;
 };
@@ -236,7 +324,7 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
   const int opponentHeld = 4 - CardsIn(view.opponentPlayed);
   SeededRandom random(seed);
   const OpponentHands possible(view, opponentHeld);
-  const std::vector<std::array<int, 4>> hands = possible.Hands(settings.samples, random);
+  const std::vector<WeightedHand> hands = possible.Hands(settings.samples, random);
 
   PlayTable table;
   table.unplayed[kExpert] = view.hand;
@@ -248,8 +336,9 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
   table.lastPlayer = kOpponent;
 
   Unplayed expertKept = view.kept;
-  std::array<long, 5> total{};
-  for (const std::array<int, 4>& hand : hands) {
+  std::array<double, 5> total{};
+  for (const WeightedHand& weighted : hands) {
+    const std::array<int, 4>& hand = weighted.numbers;
     Unplayed opponentHand{};
     Unplayed opponentWhole{};  // its four cards at the count: played and held
     CardSet inHand;
@@ -280,7 +369,8 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
     table.unplayed[kOpponent] = opponentHand;
     table.stopped = {false, view.opponentStopped || opponentHeld == 0};
     const PlaySearch search(view, after);
-    for (int i = 1; i <= candidateCount; ++i) total[i] += search.ValueOfCard(table, candidates[i]);
+    for (int i = 1; i <= candidateCount; ++i)
+      total[i] += weighted.weight * search.ValueOfCard(table, candidates[i]);
   }
 
   int best = 1;

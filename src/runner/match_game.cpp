@@ -121,6 +121,8 @@ class GameTable {
     std::array<Unplayed, 2> played{};  // each seat's cards played, for the other to see
     std::array<int, 2> playedCount{};
     std::array<int, 2> leastPips{1, 1};
+    std::array<LaidCard, 9> laid{};  // every card laid, in order
+    std::array<int, 9> laidBy{};
     for (;;) {
       if (SeriesOver(table)) {
         const int last = table.lastPlayer;
@@ -144,6 +146,9 @@ class GameTable {
       view.pile = table.pile;
       view.pileCount = table.pileCount;
       view.opponentPlayed = played[other];
+      view.laid = laid;
+      view.laidCount = table.cardsPlayed;
+      for (int i = 1; i <= view.laidCount; ++i) view.laid[i].byOpponent = laidBy[i] == other;
       view.opponentStopped = table.stopped[other];
       view.opponentLeastPips = leastPips[other];
       view.expertDeals = seat == dealer;
@@ -153,6 +158,8 @@ class GameTable {
       if (Logged(seat)) log_->plays.push_back(view);
       const int slot = ChooseCard(seats_[seat], view, choices_[seat]);
       played[seat][++playedCount[seat]] = table.unplayed[seat][slot];
+      laid[table.cardsPlayed + 1] = {table.unplayed[seat][slot], false, table.pileCount + 1};
+      laidBy[table.cardsPlayed + 1] = seat;
       if (Peg(seat, LayCard(table, slot), &SidePoints::play)) return true;
     }
   }
