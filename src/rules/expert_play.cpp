@@ -1,11 +1,9 @@
 // The expert's play. It cannot see the opponent's cards, so it draws hands
-// the opponent may hold from the cards it has not seen (keeping to what the
-// opponent's go's have shown: after a go at count c every card it kept back
-// has more than 31 - c pips) and, for each, searches the rest of the play
-// with both hands open: its own turns take the best card for itself, the
-// opponent's the best for the opponent. Cards of one rank are the same card
-// in the play, so only one of them is tried. The card with the best value
-// summed over the drawn hands is played.
+// the opponent may hold (rules/opponent_hands) and, for each, searches the
+// rest of the play with both hands open: its own turns take the best card
+// for itself, the opponent's the best for the opponent. Cards of one rank
+// are the same card in the play, so only one of them is tried. The card with
+// the best value summed over the drawn hands (by their weights) is played.
 //
 // A value is the points the expert pegs less those the opponent pegs from
 // here to the end of the play, unless the game ends in this deal: reaching
@@ -20,6 +18,7 @@
 #include "game/count.h"
 #include "rules/card_set.h"
 #include "rules/expert.h"
+#include "rules/opponent_hands.h"
 #include "rules/seeded_random.h"
 
 namespace pegwarren {
@@ -142,169 +141,6 @@ int CardsIn(const Unplayed& cards) {
   return n;
 }
 
-struct WeightedHand {
-  std::array<int, 4> numbers{};  // card numbers, the first `held` of them
-  double weight = 1;
-};
-
-// Kept hands score more than four cards at random: how many times likelier
-// a player laying away for points keeps four cards that score 0, 1, 2 ..
-// 12 or more without a turn-up than four random cards do (measured on
-// random deals with the classic and the expert discards alike, which keep
-// hands of nearly the same spread).
-constexpr std::array<double, 13> kKeptLikelihood{0.07, 0.3, 0.3, 0.9, 1.6, 2.1, 3.3,
-                                                 5.0,  7.7, 8.5, 8.2, 9.0, 11.0};
-constexpr int kOverdraw = 4;
-// Players take the points a card offers: a hand with a card that would have
-// scored more than the one the opponent laid is this much less likely.
-constexpr double kPassedUpLikelihood = 0.1;
-
-// The opponent's possible hands: every one when there are no more than
-// `samples`, else `samples` drawn at random.
-class OpponentHands {
- public:
-  OpponentHands(const ExpertPlayView& view, int held)
-      : held_(held), opponentPlayed_(view.opponentPlayed), passedUp_(OpponentsPlays(view)) {
-    CardSet seen;
-    for (int slot = 1; slot <= 4; ++slot) {
-      seen.Add(view.kept[slot]);
-      seen.Add(view.opponentPlayed[slot]);
-    }
-    seen.Add(view.laidAway[1]);
-    seen.Add(view.laidAway[2]);
-    seen.Add(view.turnUp);
-    for (int slot = 1; slot <= view.pileCount; ++slot) seen.Add(view.pile[slot]);
-    for (int number = 1; number <= 52; ++number) {
-      if (seen.Has(number)) continue;
-      unseen_.push_back(number);
-      if (CardOfNumber(number).pips >= view.opponentLeastPips) eligible_.push_back(number);
-    }
-    // What the go's told cannot be true of cards it was never dealt; then
-    // trust only what is unseen.
-    if (static_cast<int>(eligible_.size()) < held_) eligible_ = unseen_;
-  }
-
-  // Every possible hand with its weight, or `samples` hands drawn in
-  // proportion to their weights (then each of weight 1).
-  std::vector<WeightedHand> Hands(int samples, SeededRandom& random) const {
-    std::vector<WeightedHand> hands;
-    const int n = static_cast<int>(eligible_.size());
-    if (Combinations(n, held_, samples) <= samples) {
-      std::array<int, 4> pick{};
-      Enumerate(0, 0, pick, hands);
-      for (WeightedHand& hand : hands) hand.weight = Weight(hand.numbers);
-      return hands;
-    }
-    // Draw more hands than are searched, and keep them by their weights.
-    std::vector<WeightedHand> drawn;
-    std::vector<int> pool = eligible_;
-    double sum = 0;
-    for (int s = 0; s < samples * kOverdraw; ++s) {
-      WeightedHand hand;
-      for (int i = 0; i < held_; ++i) {
-        std::swap(pool[i], pool[i + random.Below(n - i)]);
-        hand.numbers[i] = pool[i];
-      }
-      hand.weight = Weight(hand.numbers);
-      sum += hand.weight;
-      drawn.push_back(hand);
-    }
-    // Systematic resampling: evenly spaced marks over the summed weights.
-    const double step = sum / samples;
-    double mark = step * (static_cast<double>(random.Next() >> 11) * 0x1.0p-53);
-    double reached = 0;
-    for (const WeightedHand& hand : drawn) {
-      reached += hand.weight;
-      while (mark < reached && static_cast<int>(hands.size()) < samples) {
-        hands.push_back({hand.numbers, 1.0});
-        mark += step;
-      }
-    }
-    return hands;
-  }
-
-  const std::vector<int>& Unseen() const { return unseen_; }
-
- private:
-  // C(n, k), or more than `cap` once it passes it.
-  static long Combinations(int n, int k, int cap) {
-    long c = 1;
-    for (int i = 0; i < k; ++i) {
-      c = c * (n - i) / (i + 1);
-      if (c > cap) return cap + 1L;
-    }
-    return c;
-  }
-
-  // How much likelier the opponent is to have kept these cards than any
-  // four at random: its whole kept hand (the cards it played and these)
-  // counted without a turn-up, looked up in kKeptLikelihood.
-  double Weight(const std::array<int, 4>& numbers) const {
-    CardRow four{};
-    int n = 0;
-    for (int slot = 1; slot <= 4; ++slot)
-      if (opponentPlayed_[slot].pips != 0) four[++n] = opponentPlayed_[slot];
-    for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
-    const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();
-    double weight = kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)];
-    for (const PassedUp& play : passedUp_)
-      for (int i = 0; i < held_; ++i)
-        if (play.Beats(CardOfNumber(numbers[i]))) weight *= kPassedUpLikelihood;
-    return weight;
-  }
-
-  // An opponent's card laid on a series: a card it still holds that would
-  // have scored more there is one it would most likely have laid instead.
-  struct PassedUp {
-    Pile before{};
-    int n = 0;  // the card's place
-    int count = 0;
-    int scored = 0;
-    bool Beats(const Card& card) const {
-      if (!Playable(card, count)) return false;
-      Pile trial = before;
-      trial[n] = card;
-      return LaidCardPoints(trial, n) > scored;
-    }
-  };
-
-  static std::vector<PassedUp> OpponentsPlays(const ExpertPlayView& view) {
-    std::vector<PassedUp> plays;
-    for (int i = 1; i <= view.laidCount; ++i) {
-      const LaidCard& laid = view.laid[i];
-      if (!laid.byOpponent || laid.position < 2) continue;
-      PassedUp play;
-      play.n = laid.position;
-      for (int p = 1; p < laid.position; ++p)
-        play.before[p] = view.laid[i - laid.position + p].card;
-      play.count = SeriesCount(play.before, play.n - 1);
-      Pile after = play.before;
-      after[play.n] = laid.card;
-      play.scored = LaidCardPoints(after, play.n);
-      plays.push_back(play);
-    }
-    return plays;
-  }
-
-  void Enumerate(int from, int depth, std::array<int, 4>& pick,
-                 std::vector<WeightedHand>& hands) const {
-    if (depth == held_) {
-      hands.push_back({pick, 1.0});
-      return;
-    }
-    for (int i = from; i < static_cast<int>(eligible_.size()); ++i) {
-      pick[depth] = eligible_[i];
-      Enumerate(i + 1, depth + 1, pick, hands);
-    }
-  }
-
-  int held_;
-  Unplayed opponentPlayed_;
-  std::vector<PassedUp> passedUp_;
-  std::vector<int> unseen_;
-  std::vector<int> eligible_;
-};
-
 }  // namespace
 
 int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlaySettings& settings) {
@@ -335,7 +171,8 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
   table.toPlay = kExpert;
   table.lastPlayer = kOpponent;
 
-  Unplayed expertKept = view.kept;
+  DealAfterPlay after;
+  after.expertHand = HandCountWith(view.kept, view.turnUp, false);
   std::array<double, 5> total{};
   for (const WeightedHand& weighted : hands) {
     const std::array<int, 4>& hand = weighted.numbers;
@@ -361,8 +198,6 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
       std::swap(rest[i], rest[i + random.Below(static_cast<int>(rest.size()) - i)]);
       crib[3 + i] = CardOfNumber(rest[i]);
     }
-    DealAfterPlay after;
-    after.expertHand = HandCountWith(expertKept, view.turnUp, false);
     after.opponentHand = HandCountWith(opponentWhole, view.turnUp, false);
     after.crib = HandCountWith(crib, view.turnUp, true);
 
