@@ -50,7 +50,8 @@ int ScoreLaidCard(const Pile& pile, int n) {
 // packed four bits each (with a leading 1 that marks its length) name the
 // slot, and the slot keeps the whole key beside the points.
 struct PointsMemo {
-  static constexpr std::size_t kSlots = 1 << 16;
+  static constexpr int kSlotBits = 14;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
   std::array<std::uint64_t, kSlots> keys{};
   std::array<std::int8_t, kSlots> points{};
 };
@@ -68,7 +69,7 @@ int LaidCardPoints(const Pile& pile, int n) {
   if (n < 2 || n > 8) return ScoreLaidCard(pile, n);
   thread_local PointsMemo memo;
   const std::uint64_t key = SeriesKey(pile, n);
-  const std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> (64 - 16);
+  const std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> (64 - PointsMemo::kSlotBits);
   if (memo.keys[slot] != key) {
     memo.keys[slot] = key;
     memo.points[slot] = static_cast<std::int8_t>(ScoreLaidCard(pile, n));
