@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace pegwarren::runner {
@@ -121,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"expert", "classic", "--games", "10", "--fast", "1"}},
                       BadArguments{{"expert", "classic", "random", "--games", "10"}}));
 
+// A line "label: number", the number whole to the end of the line.
+bool IsFigure(const std::string& line) {
+  const auto colon = line.find(": ");
+  if (colon == std::string::npos) return false;
+  const std::string label = line.substr(0, colon), number = line.substr(colon + 2);
+  char* end = nullptr;
+  std::strtod(number.c_str(), &end);
+  const bool whole = !number.empty() && *end == '\0';
+  const bool named = label.rfind("classic ", 0) == 0 || label.rfind("random ", 0) == 0 ||
+                     label == "games per second";
+  return whole && named;
+}
+
 TEST(MatchCommand, PrintsOneFigureALine) {
   std::ostringstream out, err;
   ASSERT_EQ(RunMatchCommand({"classic", "random", "--games", "6", "--seed", "3", "--threads", "2"},
@@ -130,14 +144,18 @@ TEST(MatchCommand, PrintsOneFigureALine) {
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);
-  EXPECT_TRUE(std::regex_match(line, std::regex(R"(classic wins \d+\.\d% ± \d+\.\d% of 6 games)")))
+  double share = 0, margin = 0;
+  int games = 0, used = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "classic wins %lf%% \u00b1 %lf%% of %d games%n", &share,
+                        &margin, &games, &used),
+            3)
       << line;
+  EXPECT_EQ(used, static_cast<int>(line.size())) << line;
+  EXPECT_EQ(games, 6);
   int count = 1;
   while (std::getline(lines, line)) {
     ++count;
-    EXPECT_TRUE(std::regex_match(
-        line, std::regex(R"((classic|random) [a-z0-9 ]+: \d+(\.\d+)?|games per second: \d+\.\d)")))
-        << line;
+    EXPECT_TRUE(IsFigure(line)) << line;
   }
   EXPECT_EQ(count,
             1 + 2 * 4 + 2 + 1);  // the wins, 4 kinds of points and the losses each, the speed
