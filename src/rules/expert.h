@@ -61,8 +61,8 @@ struct ExpertPlayView {
   Unplayed hand{};                 // its unplayed cards; at least one is playable
   Unplayed kept{};                 // its four kept cards, played or not (its hand at the count)
   std::array<Card, 3> laidAway{};  // [1..2]: the two cards it laid into the crib
-  Card turnUp = BlankCard;
-  Pile pile{};  // the current series, pile[1..pileCount] in the order played
+  Card turnUp = BlankCard;         // counted with both hands and the crib after the play
+  Pile pile{};                     // the current series, pile[1..pileCount] in the order played
   int pileCount = 0;
   Unplayed opponentPlayed{};  // [1..]: the cards the opponent has played this deal, blanks after
   // Every card laid this deal so far, [1..laidCount] in order: shows where
@@ -74,9 +74,9 @@ struct ExpertPlayView {
   // at count c its cards were all above 31 - c. 1 when it never said go.
   int opponentLeastPips = 1;
   bool expertDeals = false;  // whose crib it is, and who counts first after the play
-  int expertScore = 0;       // the scores before this card, and the score that wins
-  int opponentScore = 0;
-  int target = 121;
+  int expertScore = 0;       // the expert's score before this card
+  int opponentScore = 0;     // the opponent's score
+  int target = 121;          // the score that wins the game
 };
 
 struct ExpertPlaySettings {
@@ -88,9 +88,12 @@ struct ExpertPlaySettings {
 // The slot of the card the expert plays. For each hand the opponent may
 // hold, it searches the rest of the play (every card of both sides, go, 31
 // and the last card, both sides' points) with the opponent answering at
-// its best, and plays the card of best average. When a side can reach the
-// target in the play or by counting first after it, winning the game there
-// counts for far more than points. `seed` picks the sampled hands.
+// its best, and plays the card of best average; the hands count by how
+// likely a player laying away for points keeps them and by the points the
+// opponent's plays passed up. When a side can reach the target in the play
+// or by counting first after it, winning the game there counts for far more
+// than points. `seed` picks the sampled hands; of equal cards the first
+// slot is played.
 int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed,
                const ExpertPlaySettings& settings = {});
 
