@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Each folder of src/ includes only folders below it in the stack:
 #   console < state < rules < screen < input < flow < intro < program
-# and the terminal back end and main sit on top. Prints every include that
-# runs upward and fails when there is one.
+# with the match runner, the tools, the terminal back end and main on top.
+# Prints every include that runs upward and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(console state rules screen input flow intro program terminal)
+layers=(console state rules screen input flow intro program runner tools terminal)
 rank() {
   local i
   for i in "${!layers[@]}"; do

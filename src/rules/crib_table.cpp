@@ -1,0 +1,85 @@
+#include "rules/crib_table.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "rules/expert.h"
+
+namespace pegwarren {
+
+namespace {
+
+#include "rules/crib_table.inc"
+
+static_assert(sizeof(kRows) / sizeof(kRows[0]) == kCribRows, "one row for every key");
+
+// The row index of every (own crib, low, high, suited), built once.
+struct RowIndex {
+  std::array<int, 2 * 14 * 14 * 2> at{};
+  static int Slot(const CribRowKey& k) {
+    return ((int{k.ownCrib} * 14 + k.low) * 14 + k.high) * 2 + int{k.suited};
+  }
+  RowIndex() {
+    at.fill(-1);
+    int index = 0;
+    for (bool own : {true, false})
+      for (int low = 1; low <= 13; ++low)
+        for (int high = low; high <= 13; ++high)
+          for (bool suited : {false, true})
+            if (!(suited && low == high)) at[Slot({own, low, high, suited})] = index++;
+  }
+};
+
+const RowIndex& Index() {
+  static const RowIndex index;
+  return index;
+}
+
+}  // namespace
+
+CribRowKey CribRowKeyAt(int index) {
+  int i = 0;
+  for (bool own : {true, false})
+    for (int low = 1; low <= 13; ++low)
+      for (int high = low; high <= 13; ++high)
+        for (bool suited : {false, true})
+          if (!(suited && low == high) && i++ == index) return {own, low, high, suited};
+  return {};
+}
+
+int CribRowIndex(const CribRowKey& key) {
+  return Index().at[RowIndex::Slot(key)];
+}
+
+const std::array<CribRow, kCribRows>& CribTable() {
+  static const std::array<CribRow, kCribRows> table = [] {
+    std::array<CribRow, kCribRows> rows{};
+    std::copy(std::begin(kRows), std::end(kRows), rows.begin());
+    return rows;
+  }();
+  return table;
+}
+
+std::uint64_t CribTableSeed() {
+  return kSeed;
+}
+
+int CribTableDeals() {
+  return kDeals;
+}
+
+std::string FormatCribRow(const CribRow& row) {
+  char text[64];
+  std::snprintf(text, sizeof text, "{{%s, %d, %d, %s}, %.4f},", row.key.ownCrib ? "true" : "false",
+                row.key.low, row.key.high, row.key.suited ? "true" : "false", row.mean);
+  return text;
+}
+
+double ExpectedCrib(const Card& first, const Card& second, bool ownCrib) {
+  CribRowKey key{ownCrib, std::min(first.rankNumber, second.rankNumber),
+                 std::max(first.rankNumber, second.rankNumber), false};
+  key.suited = key.low != key.high && first.suit == second.suit;
+  return kRows[CribRowIndex(key)].mean;
+}
+
+}  // namespace pegwarren

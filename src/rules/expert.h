@@ -1,0 +1,100 @@
+// The expert opponent: which two cards it lays away and which card it
+// plays, as pure functions of what it knows. Nothing here reads a game, a
+// screen or a clock; the same inputs always give the same choice.
+//
+// Cards come in the game's rows: a hand of six in slots 1..6 of a CardRow,
+// unplayed cards in slots 1..4 (a played slot blank), the pile in slots 1..n.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "rules/play_step.h"
+#include "state/cards.h"
+
+namespace pegwarren {
+
+// --- Laying away ---
+
+// The total count, his knob included, of the four cards kept[1..4] over
+// every turn-up that is not among the six cards hand[1..6] (the 46 cards the
+// player has not seen). The four kept cards are among the six.
+int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand);
+
+// What the crib is expected to score, with its turn-up, when these two cards
+// are laid into it. ownCrib: the player who lays them deals (so the other two
+// cards come from an opponent laying away into someone else's crib);
+// otherwise they go into the opponent's crib, whose owner adds two cards to
+// suit it. From a table made by random deals (rules/crib_table.inc).
+double ExpectedCrib(const Card& first, const Card& second, bool ownCrib);
+
+// One way to split six cards: slots first < second are laid away.
+struct SplitValue {
+  int first = 0, second = 0;
+  double kept = 0;   // the kept four's average count over the 46 turn-ups
+  double heels = 0;  // for the dealer: 2 times the chance of a jack turned up
+  double crib = 0;   // the expected crib of the two laid away
+  // kept + heels + crib in one's own crib, kept - crib in the opponent's.
+  double value = 0;
+};
+
+// The 15 splits of hand[1..6] in the order (1,2), (1,3) .. (1,6), (2,3) ..
+// (5,6), valued. ownCrib: the player deals this hand.
+std::array<SplitValue, 15> ExpertSplitValues(const CardRow& hand, bool ownCrib);
+
+// The slots (first < second) the expert lays away from hand[1..6]: the split
+// of greatest value, the first of them on a tie.
+std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib);
+
+// --- The play ---
+
+// A card laid in this deal's play.
+struct LaidCard {
+  Card card = BlankCard;
+  bool byOpponent = false;
+  int position = 0;  // its place in its series: 1 for a lead
+};
+
+// What the expert knows when it is to play a card.
+struct ExpertPlayView {
+  Unplayed hand{};                 // its unplayed cards; at least one is playable
+  Unplayed kept{};                 // its four kept cards, played or not (its hand at the count)
+  std::array<Card, 3> laidAway{};  // [1..2]: the two cards it laid into the crib
+  Card turnUp = BlankCard;         // counted with both hands and the crib after the play
+  Pile pile{};                     // the current series, pile[1..pileCount] in the order played
+  int pileCount = 0;
+  Unplayed opponentPlayed{};  // [1..]: the cards the opponent has played this deal, blanks after
+  // Every card laid this deal so far, [1..laidCount] in order: shows where
+  // the opponent passed up points (optional: 0 cards tells nothing).
+  std::array<LaidCard, 9> laid{};
+  int laidCount = 0;
+  bool opponentStopped = false;  // the opponent said go in this series, or holds no cards
+  // Every card the opponent still holds has at least these pips: after a go
+  // at count c its cards were all above 31 - c. 1 when it never said go.
+  int opponentLeastPips = 1;
+  bool expertDeals = false;  // whose crib it is, and who counts first after the play
+  int expertScore = 0;       // the expert's score before this card
+  int opponentScore = 0;     // the opponent's score
+  int target = 121;          // the score that wins the game
+};
+
+struct ExpertPlaySettings {
+  // Hands the opponent may hold, drawn from the unseen cards; when there
+  // are no more possible hands than this, every one of them is tried.
+  int samples = 64;
+};
+
+// The slot of the card the expert plays. For each hand the opponent may
+// hold, it searches the rest of the play (every card of both sides, go, 31
+// and the last card, both sides' points) with the opponent answering at
+// its best, and plays the card of best average; the hands count by how
+// likely a player laying away for points keeps them and by the points the
+// opponent's plays passed up. When a side can reach the target in the play
+// or by counting first after it, winning the game there counts for far more
+// than points. `seed` picks the sampled hands; of equal cards the first
+// slot is played.
+int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed,
+               const ExpertPlaySettings& settings = {});
+
+}  // namespace pegwarren

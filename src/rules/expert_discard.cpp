@@ -1,0 +1,70 @@
+// The expert's discard: every split of the six cards valued by what the
+// kept four score on average over the turn-ups still possible, with the
+// crib's expected score added or taken off.
+#include "rules/card_set.h"
+#include "rules/count.h"
+#include "rules/expert.h"
+
+namespace pegwarren {
+
+namespace {
+
+constexpr int kTurnUps = 46;  // 52 cards less the six in hand
+constexpr double kHeelsPoints = 2.0;
+
+CardSet SetOf(const CardRow& hand) {
+  CardSet set;
+  for (int slot = 1; slot <= 6; ++slot) set.Add(hand[slot]);
+  return set;
+}
+
+}  // namespace
+
+int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
+  const CardSet inHand = SetOf(hand);
+  int total = 0;
+  for (int number = 1; number <= 52; ++number) {
+    if (inHand.Has(number)) continue;
+    CardRow cards{};
+    for (int slot = 1; slot <= 4; ++slot) cards[slot] = kept[slot];
+    cards[5] = CardOfNumber(number);
+    const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, /*isCrib=*/false);
+    total += count.Total() + count.hisKnob;
+  }
+  return total;
+}
+
+std::array<SplitValue, 15> ExpertSplitValues(const CardRow& hand, bool ownCrib) {
+  int jacksInHand = 0;
+  for (int slot = 1; slot <= 6; ++slot) jacksInHand += hand[slot].rank == 'J' ? 1 : 0;
+  const double heels = ownCrib ? kHeelsPoints * (4 - jacksInHand) / kTurnUps : 0.0;
+
+  std::array<SplitValue, 15> splits{};
+  int index = 0;
+  for (int i = 1; i <= 5; ++i) {
+    for (int j = i + 1; j <= 6; ++j) {
+      Unplayed kept{};
+      int n = 0;
+      for (int slot = 1; slot <= 6; ++slot)
+        if (slot != i && slot != j) kept[++n] = hand[slot];
+      SplitValue& split = splits[index++];
+      split.first = i;
+      split.second = j;
+      split.kept = static_cast<double>(KeptCountOverTurnUps(kept, hand)) / kTurnUps;
+      split.heels = heels;
+      split.crib = ExpectedCrib(hand[i], hand[j], ownCrib);
+      split.value = ownCrib ? split.kept + split.heels + split.crib : split.kept - split.crib;
+    }
+  }
+  return splits;
+}
+
+std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib) {
+  const std::array<SplitValue, 15> splits = ExpertSplitValues(hand, ownCrib);
+  const SplitValue* best = &splits[0];
+  for (const SplitValue& split : splits)
+    if (split.value > best->value) best = &split;
+  return {best->first, best->second};
+}
+
+}  // namespace pegwarren

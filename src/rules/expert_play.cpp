@@ -1,0 +1,217 @@
+// The expert's play. It cannot see the opponent's cards, so it draws hands
+// the opponent may hold (rules/opponent_hands) and, for each, searches the
+// rest of the play with both hands open: its own turns take the best card
+// for itself, the opponent's the best for the opponent. Cards of one rank
+// are the same card in the play, so only one of them is tried. The card with
+// the best value summed over the drawn hands (by their weights) is played.
+//
+// A value is the points the expert pegs less those the opponent pegs from
+// here to the end of the play, unless the game ends in this deal: reaching
+// the target in the play, or in the count after it (the non-dealer's hand
+// first, then the dealer's hand and crib), is worth kWin, the opponent's
+// reaching it -kWin, far beyond any difference in points.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
+
+#include "rules/card_set.h"
+#include "rules/count.h"
+#include "rules/expert.h"
+#include "rules/opponent_hands.h"
+#include "rules/seeded_random.h"
+
+namespace pegwarren {
+
+namespace {
+
+constexpr int kExpert = 0;
+constexpr int kOpponent = 1;
+constexpr int kWin = 1000;
+constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
+
+// What the rest of the deal brings after the play, for one drawn hand.
+struct DealAfterPlay {
+  int expertHand = 0, opponentHand = 0, crib = 0;
+};
+
+class PlaySearch {
+ public:
+  PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after) : view_(view), after_(after) {}
+
+  // The value of laying the card at `slot` from `table` (the expert to play).
+  int ValueOfCard(const PlayTable& table, int slot) const {
+    PlayTable next = table;
+    const int points = LayCard(next, slot);
+    return AfterPoints(next, kExpert, points, view_.expertScore, view_.opponentScore, 0, -kInfinity,
+                       kInfinity);
+  }
+
+ private:
+  // `side` has just scored `points` (scores and difference before them).
+  int AfterPoints(const PlayTable& table, int side, int points, int expertScore, int opponentScore,
+                  int difference, int alpha, int beta) const {
+    if (side == kExpert) {
+      expertScore += points;
+      difference += points;
+      if (expertScore >= view_.target) return kWin;
+    } else {
+      opponentScore += points;
+      difference -= points;
+      if (opponentScore >= view_.target) return -kWin;
+    }
+    return Value(table, expertScore, opponentScore, difference, alpha, beta);
+  }
+
+  int Value(const PlayTable& table, int expertScore, int opponentScore, int difference, int alpha,
+            int beta) const {
+    if (SeriesOver(table)) {
+      PlayTable next = table;
+      const int side = table.lastPlayer;
+      const int points = CloseSeries(next);
+      if (PlayOver(next)) {
+        const int expertAfter = expertScore + (side == kExpert ? points : 0);
+        const int opponentAfter = opponentScore + (side == kOpponent ? points : 0);
+        if (expertAfter >= view_.target) return kWin;
+        if (opponentAfter >= view_.target) return -kWin;
+        return AfterCount(expertAfter, opponentAfter,
+                          difference + (side == kExpert ? points : -points));
+      }
+      return AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
+    }
+    const int side = table.toPlay;
+    if (!HasPlayable(table.unplayed[side], table.count)) {
+      PlayTable next = table;
+      SayGo(next);
+      return Value(next, expertScore, opponentScore, difference, alpha, beta);
+    }
+    const bool expertToPlay = side == kExpert;
+    int best = expertToPlay ? -kInfinity : kInfinity;
+    unsigned triedRanks = 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+      const Card& card = table.unplayed[side][slot];
+      if (!Playable(card, table.count)) continue;
+      const unsigned rankBit = 1u << card.rankNumber;
+      if ((triedRanks & rankBit) != 0) continue;
+      triedRanks |= rankBit;
+      PlayTable next = table;
+      const int points = LayCard(next, slot);
+      const int value =
+          AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
+      if (expertToPlay) {
+        best = std::max(best, value);
+        alpha = std::max(alpha, value);
+      } else {
+        best = std::min(best, value);
+        beta = std::min(beta, value);
+      }
+      if (alpha >= beta) break;
+    }
+    return best;
+  }
+
+  // The count after the play: the non-dealer's hand first, then the
+  // dealer's hand and crib. Winning there outweighs the points.
+  int AfterCount(int expertScore, int opponentScore, int difference) const {
+    if (view_.expertDeals) {
+      if (opponentScore + after_.opponentHand >= view_.target) return -kWin;
+      if (expertScore + after_.expertHand + after_.crib >= view_.target) return kWin;
+    } else {
+      if (expertScore + after_.expertHand >= view_.target) return kWin;
+      if (opponentScore + after_.opponentHand + after_.crib >= view_.target) return -kWin;
+    }
+    return difference;
+  }
+
+  const ExpertPlayView& view_;
+  const DealAfterPlay& after_;
+};
+
+int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
+  CardRow cards{};
+  for (int slot = 1; slot <= 4; ++slot) cards[slot] = four[slot];
+  cards[5] = turnUp;
+  const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, isCrib);
+  return count.Total() + count.hisKnob;
+}
+
+int CardsIn(const Unplayed& cards) {
+  int n = 0;
+  for (int slot = 1; slot <= 4; ++slot) n += cards[slot].pips != 0 ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlaySettings& settings) {
+  // The expert's candidates: one card of each playable rank.
+  std::array<int, 5> slots{};
+  const int playable = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  std::array<int, 5> candidates{};
+  int candidateCount = 0;
+  unsigned ranks = 0;
+  for (int i = 1; i <= playable; ++i) {
+    const unsigned bit = 1u << view.hand[slots[i]].rankNumber;
+    if ((ranks & bit) == 0) candidates[++candidateCount] = slots[i];
+    ranks |= bit;
+  }
+  if (candidateCount <= 1) return candidates[1];
+
+  const int opponentHeld = 4 - CardsIn(view.opponentPlayed);
+  SeededRandom random(seed);
+  const OpponentHands possible(view, opponentHeld);
+  const std::vector<WeightedHand> hands = possible.Hands(settings.samples, random);
+
+  PlayTable table;
+  table.unplayed[kExpert] = view.hand;
+  table.pile = view.pile;
+  table.pileCount = view.pileCount;
+  table.count = SeriesCount(view.pile, view.pileCount);
+  table.cardsPlayed = (4 - CardsIn(view.hand)) + (4 - opponentHeld);
+  table.toPlay = kExpert;
+  table.lastPlayer = kOpponent;
+
+  DealAfterPlay after;
+  after.expertHand = HandCountWith(view.kept, view.turnUp, false);
+  std::array<double, 5> total{};
+  for (const WeightedHand& weighted : hands) {
+    const std::array<int, 4>& hand = weighted.numbers;
+    Unplayed opponentHand{};
+    Unplayed opponentWhole{};  // its four cards at the count: played and held
+    CardSet inHand;
+    int whole = 0;
+    for (int slot = 1; slot <= 4; ++slot)
+      if (view.opponentPlayed[slot].pips != 0) opponentWhole[++whole] = view.opponentPlayed[slot];
+    for (int i = 0; i < opponentHeld; ++i) {
+      opponentHand[i + 1] = CardOfNumber(hand[i]);
+      opponentWhole[++whole] = opponentHand[i + 1];
+      inHand.AddNumber(hand[i]);
+    }
+    // The two cards it laid away, for the crib: any two of the rest.
+    Unplayed crib{};
+    crib[1] = view.laidAway[1];
+    crib[2] = view.laidAway[2];
+    std::vector<int> rest;
+    for (int number : possible.Unseen())
+      if (!inHand.Has(number)) rest.push_back(number);
+    for (int i = 0; i < 2 && i < static_cast<int>(rest.size()); ++i) {
+      std::swap(rest[i], rest[i + random.Below(static_cast<int>(rest.size()) - i)]);
+      crib[3 + i] = CardOfNumber(rest[i]);
+    }
+    after.opponentHand = HandCountWith(opponentWhole, view.turnUp, false);
+    after.crib = HandCountWith(crib, view.turnUp, true);
+
+    table.unplayed[kOpponent] = opponentHand;
+    table.stopped = {false, view.opponentStopped || opponentHeld == 0};
+    const PlaySearch search(view, after);
+    for (int i = 1; i <= candidateCount; ++i)
+      total[i] += weighted.weight * search.ValueOfCard(table, candidates[i]);
+  }
+
+  int best = 1;
+  for (int i = 2; i <= candidateCount; ++i)
+    if (total[i] > total[best]) best = i;
+  return candidates[best];
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,156 @@
+// The expert cannot see the opponent's cards, but it knows more than that
+// they are among the unseen ones:
+//
+// - after a go at count c, every card the opponent kept back has more than
+//   31 - c pips (ExpertPlayView::opponentLeastPips);
+// - a player lays away for points, so its four kept cards score far more
+//   often than four cards at random (kKeptLikelihood);
+// - players take the points a card offers, so a card that would have scored
+//   more than the one the opponent laid is unlikely to be in its hand.
+#include "rules/opponent_hands.h"
+
+#include <algorithm>
+
+#include "rules/card_set.h"
+#include "rules/count.h"
+
+namespace pegwarren {
+
+namespace {
+
+// How many times likelier a player laying away for points keeps four cards
+// that score 0, 1, 2 .. 12 or more without a turn-up than four random cards
+// do (measured on random deals with the classic and the expert discards
+// alike, which keep hands of nearly the same spread).
+constexpr std::array<double, 13> kKeptLikelihood{0.07, 0.3, 0.3, 0.9, 1.6, 2.1, 3.3,
+                                                 5.0,  7.7, 8.5, 8.2, 9.0, 11.0};
+// A hand with a card that would have scored more than the one the opponent
+// laid is this much less likely, for each such card and play.
+constexpr double kPassedUpLikelihood = 0.1;
+// Hands drawn for each one searched, before they are kept by their weights.
+constexpr int kOverdraw = 4;
+
+// C(n, k), or more than `cap` once it passes it.
+long Combinations(int n, int k, int cap) {
+  long c = 1;
+  for (int i = 0; i < k; ++i) {
+    c = c * (n - i) / (i + 1);
+    if (c > cap) return cap + 1L;
+  }
+  return c;
+}
+
+}  // namespace
+
+OpponentHands::OpponentHands(const ExpertPlayView& view, int held)
+    : held_(held), opponentPlayed_(view.opponentPlayed), passedUp_(OpponentsPlays(view)) {
+  CardSet seen;
+  for (int slot = 1; slot <= 4; ++slot) {
+    seen.Add(view.kept[slot]);
+    seen.Add(view.opponentPlayed[slot]);
+  }
+  seen.Add(view.laidAway[1]);
+  seen.Add(view.laidAway[2]);
+  seen.Add(view.turnUp);
+  for (int slot = 1; slot <= view.pileCount; ++slot) seen.Add(view.pile[slot]);
+  for (int number = 1; number <= 52; ++number) {
+    if (seen.Has(number)) continue;
+    unseen_.push_back(number);
+    if (CardOfNumber(number).pips >= view.opponentLeastPips) eligible_.push_back(number);
+  }
+  // What the go's told cannot be true of cards it was never dealt; then
+  // trust only what is unseen.
+  if (static_cast<int>(eligible_.size()) < held_) eligible_ = unseen_;
+}
+
+std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random) const {
+  std::vector<WeightedHand> hands;
+  const int n = static_cast<int>(eligible_.size());
+  if (Combinations(n, held_, samples) <= samples) {
+    std::array<int, 4> pick{};
+    Enumerate(0, 0, pick, hands);
+    for (WeightedHand& hand : hands) hand.weight = Weight(hand.numbers);
+    return hands;
+  }
+  // Draw more hands than are searched, and keep them by their weights.
+  std::vector<WeightedHand> drawn;
+  std::vector<int> pool = eligible_;
+  double sum = 0;
+  for (int s = 0; s < samples * kOverdraw; ++s) {
+    WeightedHand hand;
+    for (int i = 0; i < held_; ++i) {
+      std::swap(pool[i], pool[i + random.Below(n - i)]);
+      hand.numbers[i] = pool[i];
+    }
+    hand.weight = Weight(hand.numbers);
+    sum += hand.weight;
+    drawn.push_back(hand);
+  }
+  // Systematic resampling: evenly spaced marks over the summed weights.
+  const double step = sum / samples;
+  double mark = step * (static_cast<double>(random.Next() >> 11) * 0x1.0p-53);
+  double reached = 0;
+  for (const WeightedHand& hand : drawn) {
+    reached += hand.weight;
+    while (mark < reached && static_cast<int>(hands.size()) < samples) {
+      hands.push_back({hand.numbers, 1.0});
+      mark += step;
+    }
+  }
+  return hands;
+}
+
+// The weight of a hand: its whole kept four (the cards it played and these)
+// counted without a turn-up, and the points its plays passed up.
+double OpponentHands::Weight(const std::array<int, 4>& numbers) const {
+  CardRow four{};
+  int n = 0;
+  for (int slot = 1; slot <= 4; ++slot)
+    if (opponentPlayed_[slot].pips != 0) four[++n] = opponentPlayed_[slot];
+  for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
+  const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();
+  double weight = kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)];
+  for (const PassedUp& play : passedUp_)
+    for (int i = 0; i < held_; ++i)
+      if (play.Beats(CardOfNumber(numbers[i]))) weight *= kPassedUpLikelihood;
+  return weight;
+}
+
+bool OpponentHands::PassedUp::Beats(const Card& card) const {
+  if (!Playable(card, count)) return false;
+  Pile trial = before;
+  trial[n] = card;
+  return LaidCardPoints(trial, n) > scored;
+}
+
+std::vector<OpponentHands::PassedUp> OpponentHands::OpponentsPlays(const ExpertPlayView& view) {
+  std::vector<PassedUp> plays;
+  for (int i = 1; i <= view.laidCount; ++i) {
+    const LaidCard& laid = view.laid[i];
+    // A lead passes nothing up; a place beyond the cards laid is no place.
+    if (!laid.byOpponent || laid.position < 2 || laid.position > i) continue;
+    PassedUp play;
+    play.n = laid.position;
+    for (int p = 1; p < laid.position; ++p) play.before[p] = view.laid[i - laid.position + p].card;
+    play.count = SeriesCount(play.before, play.n - 1);
+    Pile after = play.before;
+    after[play.n] = laid.card;
+    play.scored = LaidCardPoints(after, play.n);
+    plays.push_back(play);
+  }
+  return plays;
+}
+
+void OpponentHands::Enumerate(int from, int depth, std::array<int, 4>& pick,
+                              std::vector<WeightedHand>& hands) const {
+  if (depth == held_) {
+    hands.push_back({pick, 1.0});
+    return;
+  }
+  for (int i = from; i < static_cast<int>(eligible_.size()); ++i) {
+    pick[depth] = eligible_[i];
+    Enumerate(i + 1, depth + 1, pick, hands);
+  }
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,136 @@
+#include "rules/play_step.h"
+
+#include <cstdint>
+
+#include "rules/play_scoring.h"
+
+namespace pegwarren {
+
+int SeriesCount(const Pile& pile, int n) {
+  int count = 0;
+  for (int slot = 1; slot <= n; ++slot) count += pile[slot].pips;
+  return count;
+}
+
+bool Playable(const Card& card, int count) {
+  return card.pips != 0 && count + card.pips <= kPlayLimit;
+}
+
+bool HasPlayable(const Unplayed& cards, int count) {
+  for (int slot = 1; slot <= 4; ++slot)
+    if (Playable(cards[slot], count)) return true;
+  return false;
+}
+
+bool HoldsNoCards(const Unplayed& cards) {
+  for (int slot = 1; slot <= 4; ++slot)
+    if (cards[slot].pips != 0) return false;
+  return true;
+}
+
+int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots) {
+  int n = 0;
+  for (int slot = 1; slot <= 4; ++slot)
+    if (Playable(cards[slot], count)) slots[++n] = slot;
+  return n;
+}
+
+namespace {
+
+int ScoreLaidCard(const Pile& pile, int n) {
+  int points = 0;
+  if (n > 1) points += FifteenPoints(pile, n) + PairPoints(pile, n);
+  if (n > 2) points += RunPoints(pile, n);
+  return points;
+}
+
+// The points of a laid card depend only on the ranks of the series, so the
+// expert's look-ahead, which lays the same series over and over, keeps the
+// answers it has had in a small table of its own thread: the series' ranks
+// packed four bits each (with a leading 1 that marks its length) name the
+// slot, and the slot keeps the whole key beside the points.
+struct PointsMemo {
+  static constexpr int kSlotBits = 14;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  std::array<std::uint64_t, kSlots> keys{};
+  std::array<std::int8_t, kSlots> points{};
+};
+
+std::uint64_t SeriesKey(const Pile& pile, int n) {
+  std::uint64_t key = 1;
+  for (int slot = 1; slot <= n; ++slot)
+    key = key << 4 | static_cast<std::uint64_t>(pile[slot].rankNumber & 0xF);
+  return key;
+}
+
+}  // namespace
+
+int LaidCardPoints(const Pile& pile, int n) {
+  if (n < 2 || n > 8) return ScoreLaidCard(pile, n);
+  thread_local PointsMemo memo;
+  const std::uint64_t key = SeriesKey(pile, n);
+  const std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> (64 - PointsMemo::kSlotBits);
+  if (memo.keys[slot] != key) {
+    memo.keys[slot] = key;
+    memo.points[slot] = static_cast<std::int8_t>(ScoreLaidCard(pile, n));
+  }
+  return memo.points[slot];
+}
+
+int SeriesEndPoints(int count) {
+  return count == kPlayLimit ? 2 : 1;
+}
+
+int OtherSide(int side) {
+  return 1 - side;
+}
+
+PlayTable StartPlay(const Unplayed& side0, const Unplayed& side1, int leader) {
+  PlayTable table;
+  table.unplayed = {side0, side1};
+  table.toPlay = leader;
+  table.stopped = {HoldsNoCards(side0), HoldsNoCards(side1)};
+  if (table.stopped[leader]) table.toPlay = OtherSide(leader);
+  return table;
+}
+
+bool SeriesOver(const PlayTable& table) {
+  return table.stopped[0] && table.stopped[1];
+}
+
+bool PlayOver(const PlayTable& table) {
+  return table.cardsPlayed == 8 && table.pileCount == 0;
+}
+
+int LayCard(PlayTable& table, int slot) {
+  const int side = table.toPlay;
+  Card& card = table.unplayed[side][slot];
+  table.pile[++table.pileCount] = card;
+  table.count += card.pips;
+  card = BlankCard;
+  ++table.cardsPlayed;
+  table.lastPlayer = side;
+  const int points = LaidCardPoints(table.pile, table.pileCount);
+  if (HoldsNoCards(table.unplayed[side])) table.stopped[side] = true;
+  if (table.count == kPlayLimit) table.stopped = {true, true};
+  if (!table.stopped[OtherSide(side)]) table.toPlay = OtherSide(side);
+  return points;
+}
+
+void SayGo(PlayTable& table) {
+  table.stopped[table.toPlay] = true;
+  table.toPlay = OtherSide(table.toPlay);
+}
+
+int CloseSeries(PlayTable& table) {
+  const int points = SeriesEndPoints(table.count);
+  table.pile = Pile{};
+  table.pileCount = 0;
+  table.count = 0;
+  for (int side = 0; side < 2; ++side) table.stopped[side] = HoldsNoCards(table.unplayed[side]);
+  table.toPlay = OtherSide(table.lastPlayer);
+  if (table.stopped[table.toPlay]) table.toPlay = table.lastPlayer;
+  return points;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,47 @@
+// One whole game to 121 between two computer players, played through the
+// game's own rules: the counting routine, the play step by step and the
+// players' choices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "runner/players.h"
+
+namespace pegwarren::runner {
+
+inline constexpr int kGameTarget = 121;
+
+// The points a seat made in a game, by where they came from.
+struct SidePoints {
+  long play = 0;   // fifteens, pairs, runs, go, 31 and last card
+  long hand = 0;   // its hand at the count
+  long crib = 0;   // its crib at the count
+  long heels = 0;  // a jack turned up when it dealt
+  long Total() const { return play + hand + crib + heels; }
+};
+
+struct GameRecord {
+  int winner = -1;  // the seat that reached the target first
+  std::array<int, 2> scores{};
+  std::array<SidePoints, 2> points{};
+  int deals = 0;  // including the one in which the game ended
+};
+
+// The decisions the expert seats met in a game, for timing them again.
+struct DecisionLog {
+  std::vector<std::pair<CardRow, bool>> discards;  // six cards, own crib
+  std::vector<ExpertPlayView> plays;
+};
+
+// Plays seats[0] against seats[1]. Every card comes from cardSeed alone
+// (the cut, then each deal from a fresh shuffled deck, seat 0's six first),
+// so games with the same card seed see the same cards seat by seat whoever
+// sits there and however they play; the players' own random choices (the
+// random player's, the expert's samples) draw from playerSeeds.
+GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
+                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log = nullptr);
+
+}  // namespace pegwarren::runner

@@ -1,0 +1,46 @@
+// A match of many games between two computer players, on many threads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "runner/match_game.h"
+
+namespace pegwarren::runner {
+
+struct MatchOptions {
+  std::array<PlayerKind, 2> players{};  // A and B
+  int games = 0;
+  std::uint64_t seed = 1;
+  int threads = 0;  // 0: one per core
+};
+
+// The figures of a match, A first. Everything but the time depends on the
+// options' players, games and seed alone, not on the threads.
+struct MatchFigures {
+  std::array<PlayerKind, 2> players{};
+  int games = 0;
+  std::array<int, 2> wins{};
+  double winShare = 0;     // A's share of the games won
+  double winMargin95 = 0;  // half the width of its 95% confidence interval
+  long deals = 0;
+  std::array<SidePoints, 2> points{};
+  std::array<int, 2> lostBelow91{};  // games lost with fewer than 91 points
+  double seconds = 0;
+};
+
+// Games 2k and 2k + 1 are a pair: the same cards, seat by seat, with A and
+// B changing seats, so neither side has the luck of the cards.
+MatchFigures RunMatch(const MatchOptions& options);
+
+// The figures, one a line, as pegwarren-match prints them.
+void PrintFigures(const MatchFigures& figures, std::ostream& out);
+
+// pegwarren-match's whole work on its arguments (argv[0] excluded): gives
+// the exit code, 2 with the usage on `err` for bad arguments.
+int RunMatchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace pegwarren::runner

@@ -1,0 +1,62 @@
+#include "runner/players.h"
+
+#include <array>
+
+#include "rules/classic_play.h"
+#include "rules/discard_choice.h"
+
+namespace pegwarren::runner {
+
+std::optional<PlayerKind> PlayerKindNamed(const std::string& name) {
+  if (name == "classic") return PlayerKind::Classic;
+  if (name == "expert") return PlayerKind::Expert;
+  if (name == "random") return PlayerKind::Random;
+  return std::nullopt;
+}
+
+const char* NameOf(PlayerKind kind) {
+  switch (kind) {
+    case PlayerKind::Classic:
+      return "classic";
+    case PlayerKind::Expert:
+      return "expert";
+    case PlayerKind::Random:
+      return "random";
+  }
+  return "?";
+}
+
+std::pair<int, int> ChooseDiscard(PlayerKind kind, const CardRow& six, bool ownCrib,
+                                  SeededRandom& random) {
+  switch (kind) {
+    case PlayerKind::Classic:
+      return BestDiscard(six, ownCrib);
+    case PlayerKind::Expert:
+      return ExpertDiscard(six, ownCrib);
+    case PlayerKind::Random:
+      break;
+  }
+  // One of the 15 splits, each as likely.
+  int split = random.Below(15);
+  for (int i = 1; i <= 5; ++i)
+    for (int j = i + 1; j <= 6; ++j)
+      if (split-- == 0) return {i, j};
+  return {1, 2};
+}
+
+int ChooseCard(PlayerKind kind, const ExpertPlayView& view, SeededRandom& random) {
+  switch (kind) {
+    case PlayerKind::Classic:
+      if (view.pileCount == 0) return ClassicLead(view.hand);
+      return ClassicReply(view.hand, view.pile, view.pileCount).slot;
+    case PlayerKind::Expert:
+      return ExpertPlay(view, random.Next());
+    case PlayerKind::Random:
+      break;
+  }
+  std::array<int, 5> slots{};
+  const int n = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  return slots[1 + random.Below(n)];
+}
+
+}  // namespace pegwarren::runner

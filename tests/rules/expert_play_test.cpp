@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "rules/card_names.h"
+#include "rules/card_set.h"
+#include "rules/expert.h"
+#include "rules/seeded_random.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Cards;
+
+// A position at the expert's turn, with what it knows.
+struct Position {
+  const char* hand;
+  const char* kept;
+  const char* laidAway;
+  const char* turnUp;
+  const char* pile;
+  const char* opponentPlayed;
+  int opponentLeastPips;
+  bool opponentStopped;
+  bool expertDeals;
+  int expertScore, opponentScore;
+  const char* card;  // the card it plays, or with a leading '!' the card it must not play
+  const char* why;
+};
+
+ExpertPlayView ViewOf(const Position& p) {
+  ExpertPlayView view;
+  view.hand = Cards<5>(p.hand);
+  view.kept = Cards<5>(p.kept);
+  view.laidAway = Cards<3>(p.laidAway);
+  view.turnUp = Cards<2>(p.turnUp)[1];
+  view.pile = Cards<9>(p.pile, &view.pileCount);
+  view.opponentPlayed = Cards<5>(p.opponentPlayed);
+  view.opponentLeastPips = p.opponentLeastPips;
+  view.opponentStopped = p.opponentStopped;
+  view.expertDeals = p.expertDeals;
+  view.expertScore = p.expertScore;
+  view.opponentScore = p.opponentScore;
+  return view;
+}
+
+class ExpertCard : public ::testing::TestWithParam<Position> {};
+
+// The answer holds whatever hands the opponent is drawn: five seeds.
+TEST_P(ExpertCard, PlaysTheKnownBestCard) {
+  const Position& p = GetParam();
+  const ExpertPlayView view = ViewOf(p);
+  const bool avoid = p.card[0] == '!';
+  const std::string card = avoid ? p.card + 1 : p.card;
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    const int slot = ExpertPlay(view, seed);
+    ASSERT_GE(slot, 1);
+    ASSERT_LE(slot, 4);
+    if (avoid) {
+      EXPECT_NE(view.hand[slot].Name(), card) << p.why << ", seed " << seed;
+    } else {
+      EXPECT_EQ(view.hand[slot].Name(), card) << p.why << ", seed " << seed;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ExpertCard,
+    ::testing::Values(
+        // Count 21: the ten makes 31 for 2; the nine would leave 30 for an
+        // ace, the four 25 for a six.
+        Position{"4C 9S TD", "3H 4C 9S TD", "7D AD", "2C", "KS 3H 8C", "KS 8C", 1, false, false, 50,
+                 50, "TD", "31 for 2"},
+        // The opponent said go at 22 with cards in hand, so it holds only
+        // tens: a five led would give it fifteen, the four gives it nothing.
+        Position{"4C 5D", "4C 5D 8H 9S", "7D AD", "3C", "", "QH 4S", 10, false, false, 50, 50, "4C",
+                 "no fifteen for the reply"},
+        // Pairing the led five scores 2 but invites a third five, a pair
+        // royal with fifteen, 8 for the opponent.
+        Position{"5H 6C 7C 9D", "5H 6C 7C 9D", "7D AD", "TC", "5S", "5S", 1, false, true, 50, 50,
+                 "!5H", "no pair that invites a pair royal"},
+        // The same with 119 points: the pair pegs out at 121 at once, where
+        // the safer card is worth more only in points.
+        Position{"5H 6C 7C 9D", "5H 6C 7C 9D", "7D AD", "TC", "5S", "5S", 1, false, true, 119, 100,
+                 "5H", "pegging out first"},
+        // The opponent said go at 24 holding cards, so all of them have 8
+        // pips or more: it keeps back the six, which makes fifteen on a
+        // nine led next, rather than the four.
+        Position{"-- -- 4D 6H", "AC 4C 4D 6H", "7C QC", "AH", "9H 4C QD AC", "9H QD", 8, true, true,
+                 50, 50, "4D", "what a go tells"},
+        // Without that go the same cards are played the other way round.
+        Position{"-- -- 4D 6H", "AC 4C 4D 6H", "7C QC", "AH", "9H 4C QD AC", "9H QD", 1, true, true,
+                 50, 50, "6H", "nothing known of the opponent's cards"}));
+
+TEST(ExpertPlay, SameInputsSameCard) {
+  const ExpertPlayView view = ViewOf(
+      {"5H 6C 7C 9D", "5H 6C 7C 9D", "7D AD", "TC", "5S", "5S", 1, false, true, 50, 50, "", ""});
+  for (std::uint64_t seed = 1; seed <= 20; ++seed)
+    EXPECT_EQ(ExpertPlay(view, seed), ExpertPlay(view, seed));
+}
+
+// Random positions of a play: the card chosen is always one that is held
+// and keeps the count at 31 or below.
+TEST(ExpertPlay, AlwaysPlaysAPlayableCard) {
+  SeededRandom random(4);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+    for (int i = 0; i < 11; ++i) std::swap(deck[i], deck[i + random.Below(52 - i)]);
+    ExpertPlayView view;
+    for (int slot = 1; slot <= 4; ++slot) view.kept[slot] = CardOfNumber(deck[slot - 1]);
+    view.laidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
+    view.turnUp = CardOfNumber(deck[6]);
+    view.hand = view.kept;
+    // The opponent has led a card; some of the expert's cards are gone.
+    view.pile[1] = CardOfNumber(deck[7]);
+    view.pileCount = 1;
+    view.opponentPlayed[1] = view.pile[1];
+    const int gone = random.Below(3);
+    for (int slot = 1; slot <= gone; ++slot) view.hand[slot] = BlankCard;
+    const int slot = ExpertPlay(view, static_cast<std::uint64_t>(trial));
+    ASSERT_TRUE(slot >= 1 && slot <= 4) << trial;
+    EXPECT_TRUE(Playable(view.hand[slot], view.pile[1].pips)) << trial;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
