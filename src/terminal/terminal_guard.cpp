@@ -23,20 +23,38 @@ volatile sig_atomic_t g_have_saved_modes = 0;
 volatile sig_atomic_t g_fd = 1;
 volatile sig_atomic_t g_continued = 0;
 
-// Signals that end the program, after the terminal is put right.
-constexpr std::array<int, 9> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                               SIGABRT, SIGBUS,  SIGFPE, SIGILL};
-// Of those, the ones a parent may have set to be ignored on purpose.
-bool MayBeLeftIgnored(int sig) {
-  return sig == SIGINT || sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT || sig == SIGTSTP;
+// Signals whose default action ends the process; the program ends on them
+// too, after the terminal is put right. The real-time signals, which end it
+// as well, are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+    SIGVTALRM, SIGPROF, SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// The signals of faults and of abort(): ignoring them cannot keep the
+// program alive, so they are caught whatever the parent set. Any other
+// signal the program was started with ignored (SIGHUP under nohup, say)
+// stays ignored.
+bool IsFault(int sig) {
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP ||
+         sig == SIGSYS || sig == SIGABRT;
 }
 
 struct SavedAction {
-  int sig = 0;
   struct sigaction action {};
   bool installed = false;
 };
-std::array<SavedAction, kEndingSignals.size() + 2> g_previous;
+// By signal number.
+std::array<SavedAction, NSIG> g_previous;
 
 void WriteAll(const char* text, std::size_t length) {
   while (length > 0) {
@@ -55,16 +73,22 @@ void PutTerminalRight() {
   errno = saved_errno;
 }
 
-void Install(int sig, void (*handler)(int), SavedAction& saved) {
+void Install(int sig, void (*handler)(int), bool block_others) {
+  if (sig <= 0 || sig >= NSIG) return;
+  SavedAction& saved = g_previous[static_cast<std::size_t>(sig)];
   struct sigaction previous {};
-  sigaction(sig, nullptr, &previous);
-  saved.sig = sig;
+  if (sigaction(sig, nullptr, &previous) != 0) return;
   saved.action = previous;
   saved.installed = false;
-  if (MayBeLeftIgnored(sig) && previous.sa_handler == SIG_IGN) return;
+  if (!IsFault(sig) && previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  // While the terminal is put right, no other signal's handler cuts in.
+  if (block_others) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
   action.sa_flags = 0;  // no SA_RESTART: a wait wakes at once to repaint
   sigaction(sig, &action, nullptr);
   saved.installed = true;
@@ -103,10 +127,12 @@ void OnStop(int) {
 void GuardTerminal(int fd) {
   g_fd = fd;
   g_have_saved_modes = tcgetattr(fd, &g_saved_modes) == 0 ? 1 : 0;
-  std::size_t i = 0;
-  for (int sig : kEndingSignals) Install(sig, OnEndingSignal, g_previous[i++]);
-  Install(SIGTSTP, OnStop, g_previous[i++]);
-  Install(SIGCONT, OnContinue, g_previous[i++]);
+  for (int sig : kEndingSignals) Install(sig, OnEndingSignal, true);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnEndingSignal, true);
+#endif
+  Install(SIGTSTP, OnStop, false);
+  Install(SIGCONT, OnContinue, false);
 }
 
 void SetTerminalResetText(std::string_view text) {
@@ -122,8 +148,9 @@ void RestoreSavedTerminalModes() {
 }
 
 void UnguardTerminal() {
-  for (auto& saved : g_previous) {
-    if (saved.installed) sigaction(saved.sig, &saved.action, nullptr);
+  for (std::size_t sig = 1; sig < g_previous.size(); ++sig) {
+    SavedAction& saved = g_previous[sig];
+    if (saved.installed) sigaction(static_cast<int>(sig), &saved.action, nullptr);
     saved.installed = false;
   }
   g_reset_length = 0;
