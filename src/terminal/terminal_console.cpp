@@ -240,10 +240,13 @@ int TerminalConsole::TakeInput(int timeout_ms) {
     }
     wtimeout(stdscr, wait_ms);
     const auto started = Clock::now();
+    const unsigned signals_before = SignalsTaken();
+    errno = 0;
     wint_t key = 0;
     const int status = wget_wch(stdscr, &key);
     if (status == ERR) {
-      if (wait_ms > 0) NoteEmptyRead(wait_ms, Clock::now() - started);
+      const bool interrupted = errno == EINTR || SignalsTaken() != signals_before;
+      if (wait_ms > 0 && !interrupted) NoteEmptyRead(wait_ms, Clock::now() - started);
       if (sgr_mouse_) {
         taken |= EndSgrTerminalDrain(Clock::now(), sgr_decoder_, placement_, keys_, mouse_);
       }
@@ -269,11 +272,14 @@ void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
     early_empty_reads_ = 0;
     return;
   }
-  // An empty read that came back early: a signal, or the end of the input.
+  // An empty read that came back early, and not for a signal: the end of
+  // the input, or bytes curses could not make a character of.
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const bool hung_up =
       poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-  if (hung_up || ++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
+  if (hung_up) throw TerminalGone();
+  if ((input.revents & POLLIN) != 0) return;  // more bytes wait: the input goes on
+  if (++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
 }
 
 void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) {

@@ -22,6 +22,9 @@ termios g_saved_modes;
 volatile sig_atomic_t g_have_saved_modes = 0;
 volatile sig_atomic_t g_fd = 1;
 volatile sig_atomic_t g_continued = 0;
+// Lock-free, so the handlers may count with it.
+std::atomic<unsigned> g_signals_taken{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 // Signals whose default action ends the process; the program ends on them
 // too, after the terminal is put right. The real-time signals, which end it
@@ -95,6 +98,7 @@ void Install(int sig, void (*handler)(int), bool block_others) {
 }
 
 void OnEndingSignal(int sig) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   PutTerminalRight();
   // Let the signal end the program as it would have: the parent sees the
   // usual status (130 for Ctrl-C). It is delivered when the handler returns.
@@ -103,10 +107,12 @@ void OnEndingSignal(int sig) {
 }
 
 void OnContinue(int) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   g_continued = 1;
 }
 
 void OnStop(int) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   PutTerminalRight();
   signal(SIGTSTP, SIG_DFL);
   sigset_t stop;
@@ -160,6 +166,10 @@ bool TakeContinuedSignal() {
   if (!g_continued) return false;
   g_continued = 0;
   return true;
+}
+
+unsigned SignalsTaken() {
+  return g_signals_taken.load(std::memory_order_relaxed);
 }
 
 }  // namespace pegwarren

@@ -32,5 +32,9 @@ void RestoreSavedTerminalModes();
 void UnguardTerminal();
 // True once after the program has been continued from a stop.
 bool TakeContinuedSignal();
+// How many signals the handlers have taken so far (it wraps). A read that
+// comes back empty while this changed was cut short by a signal, which says
+// nothing about the input.
+unsigned SignalsTaken();
 
 }  // namespace pegwarren
