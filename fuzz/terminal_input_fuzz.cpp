@@ -132,7 +132,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 // 255, or 0 and then a scan code 1 to 255. The function keys the game acts
 // on may appear only when their sequences were sent.
 void CheckKeys(const std::deque<int>& keys, const Terminal& terminal, std::string_view sent) {
-  if (keys.size() > pegwarren::kKeyQueueCapacity) Finding("the key queue grew past its end");
+  if (pegwarren::KeysTypedAhead(keys) > pegwarren::kTypeAheadKeys) {
+    Finding("the type-ahead grew past its end");
+  }
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const int code = keys[i];
     if (code < 0 || code > 255) Finding("a key code outside 0-255");

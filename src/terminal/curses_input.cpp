@@ -14,19 +14,28 @@ unsigned long CursesMouseMask() {
          BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
 }
 
-bool QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys) {
+std::size_t KeysTypedAhead(const std::deque<int>& keys) {
+  std::size_t presses = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i, ++presses) {
+    if (keys[i] == 0) ++i;  // and its scan code
+  }
+  return presses;
+}
+
+int QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys) {
   PcKeyCodes codes;
   if (status == KEY_CODE_YES) {
     // curses has no name for some codes inside its key range.
     const char* name = keyname(static_cast<int>(key));
-    if (name == nullptr) return false;
+    if (name == nullptr) return kTookNothing;
     codes = TranslateNamedKey(name);
   } else {
     codes = TranslateCharacter(static_cast<char32_t>(key));
   }
-  if (codes.empty() || keys.size() + codes.size() > kKeyQueueCapacity) return false;
+  if (codes.empty()) return kTookNothing;
+  if (KeysTypedAhead(keys) >= kTypeAheadKeys) return kDroppedKey;
   keys.insert(keys.end(), codes.begin(), codes.end());
-  return true;
+  return kTookKey;
 }
 
 bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse) {
@@ -73,9 +82,7 @@ int TakeDecoded(const std::vector<SgrDecoded>& decoded, const ScreenPlacement& p
   int taken = kTookNothing;
   for (const SgrDecoded& item : decoded) {
     if (item.character) {
-      if (QueueCursesKey(OK, static_cast<std::uint32_t>(*item.character), keys)) {
-        taken |= kTookKey;
-      }
+      taken |= QueueCursesKey(OK, static_cast<std::uint32_t>(*item.character), keys);
     } else if (item.event && ApplySgrMouseEvent(*item.event, placement, mouse)) {
       taken |= kTookMouseReport;
     }
@@ -121,7 +128,7 @@ int TakeSgrTerminalInput(int status, std::uint32_t key, SgrMouseDecoder& decoder
   if (status == KEY_CODE_YES) {
     decoder.Interrupt(decoded);
     const int taken = TakeDecoded(decoded, placement, keys, mouse);
-    return taken | (QueueCursesKey(status, key, keys) ? kTookKey : kTookNothing);
+    return taken | QueueCursesKey(status, key, keys);
   }
   decoder.Feed(static_cast<char32_t>(key), decoded);
   return TakeDecoded(decoded, placement, keys, mouse);

@@ -18,9 +18,23 @@
 
 namespace pegwarren {
 
-// Like a PC's keyboard buffer, the key queue has an end, so that a huge
-// paste cannot grow it without bound.
-inline constexpr std::size_t kKeyQueueCapacity = 4096;
+// Like a PC's keyboard buffer, the queue holds a short type-ahead: enough
+// for what a quick typist gets ahead of the game, short enough that a huge
+// paste cannot keep the game busy for long. Keys that do not fit are
+// dropped, and the bell says so.
+inline constexpr std::size_t kTypeAheadKeys = 16;
+
+// The key presses in a queue of PC codes (a function key's 0 and scan code
+// are one press).
+std::size_t KeysTypedAhead(const std::deque<int>& keys);
+
+// What a read brought: bits of these.
+enum TakenInput : int {
+  kTookNothing = 0,
+  kTookKey = 1,
+  kTookMouseReport = 2,
+  kDroppedKey = 4,  // a key found the type-ahead full
+};
 
 // The mouse reports to ask curses for: presses and releases of the three
 // buttons, and the pointer's position.
@@ -29,16 +43,14 @@ unsigned long CursesMouseMask();
 // Queues the PC codes of one result of wget_wch: a character (status OK) or
 // a curses key code (status KEY_CODE_YES) other than KEY_MOUSE and
 // KEY_RESIZE. A key that does not fit is dropped whole, never half of its
-// two codes. Says whether anything was queued.
-bool QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys);
+// two codes. Says kTookKey, kDroppedKey, or kTookNothing for a key that
+// means nothing to the game.
+int QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys);
 
 // After wget_wch gave KEY_MOUSE: takes every report curses holds into the
 // driver, in the order they happened. Says whether any reached the driver
 // (none does while the screen does not fit on the terminal).
 bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse);
-
-// What a read brought: bits of these.
-enum TakenInput : int { kTookNothing = 0, kTookKey = 1, kTookMouseReport = 2 };
 
 // On a terminal whose SGR mouse reports we decode ourselves (curses' mouse
 // is off there), every result of wget_wch but KEY_RESIZE goes through the

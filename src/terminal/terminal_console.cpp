@@ -250,6 +250,9 @@ int TerminalConsole::TakeInput(int timeout_ms) {
       if (sgr_mouse_) {
         taken |= EndSgrTerminalDrain(Clock::now(), sgr_decoder_, placement_, keys_, mouse_);
       }
+      // As a PC's keyboard beeps when its buffer is full; once for all the
+      // keys a drain had to drop.
+      if ((taken & kDroppedKey) != 0) beep();
       return taken;
     }
     early_empty_reads_ = 0;
@@ -260,8 +263,8 @@ int TerminalConsole::TakeInput(int timeout_ms) {
                                     placement_, keys_, mouse_);
     } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
       if (TakeCursesMouseReports(placement_, mouse_)) taken |= kTookMouseReport;
-    } else if (QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_)) {
-      taken |= kTookKey;
+    } else {
+      taken |= QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_);
     }
     wait_ms = 0;  // and whatever followed it at once
   }

@@ -25,9 +25,9 @@ class CursesKeyTest : public ::testing::TestWithParam<CursesKeyCase> {};
 
 TEST_P(CursesKeyTest, QueuesThePcCodes) {
   std::deque<int> keys;
-  const bool queued = QueueCursesKey(GetParam().status, GetParam().key, keys);
+  const int taken = QueueCursesKey(GetParam().status, GetParam().key, keys);
   EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), GetParam().codes) << GetParam().what;
-  EXPECT_EQ(queued, !GetParam().codes.empty()) << GetParam().what;
+  EXPECT_EQ(taken, GetParam().codes.empty() ? kTookNothing : kTookKey) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,18 +51,33 @@ TEST(CursesKeyTest, DropsAKeyCodeCursesHasNoNameFor) {
   }
   if (!unnamed) GTEST_SKIP() << "every key code has a name here";
   std::deque<int> keys;
-  EXPECT_FALSE(QueueCursesKey(KEY_CODE_YES, static_cast<std::uint32_t>(*unnamed), keys));
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, static_cast<std::uint32_t>(*unnamed), keys), kTookNothing);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(CursesKeyTest, AFullQueueDropsWholeKeysOnly) {
-  std::deque<int> keys(kKeyQueueCapacity - 1, 'x');
-  EXPECT_FALSE(QueueCursesKey(KEY_CODE_YES, KEY_F(1), keys)) << "half of F1 would fit";
-  EXPECT_EQ(keys.size(), kKeyQueueCapacity - 1);
-  EXPECT_TRUE(QueueCursesKey(OK, 'a', keys));
-  EXPECT_EQ(keys.back(), 'a');
-  EXPECT_FALSE(QueueCursesKey(OK, 'b', keys));
-  EXPECT_EQ(keys.size(), kKeyQueueCapacity);
+TEST(CursesKeyTest, TheTypeAheadHoldsSixteenKeysAndDropsTheRest) {
+  std::deque<int> keys;
+  for (int i = 0; i < 15; ++i) ASSERT_EQ(QueueCursesKey(OK, 'a' + i, keys), kTookKey) << i;
+  // A function key is one press, though two codes.
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_F(10), keys), kTookKey);
+  EXPECT_EQ(KeysTypedAhead(keys), kTypeAheadKeys);
+  EXPECT_EQ(keys.size(), kTypeAheadKeys + 1);
+  const std::deque<int> full = keys;
+  EXPECT_EQ(QueueCursesKey(OK, 'z', keys), kDroppedKey);
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_F(1), keys), kDroppedKey) << "no half of F1 either";
+  EXPECT_EQ(keys, full);
+  // A key that means nothing is not dropped: there was nothing to keep.
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_PRINT, keys), kTookNothing);
+  // Once the game has read one, there is room for one more.
+  keys.pop_front();
+  EXPECT_EQ(QueueCursesKey(OK, 'z', keys), kTookKey);
+  EXPECT_EQ(keys.back(), 'z');
+}
+
+TEST(CursesKeyTest, AFunctionKeyHalfReadIsStillOnePress) {
+  // The game has read the 0 of F1 and not yet its scan code.
+  std::deque<int> keys = {scan::kF1, 'a', 0, scan::kF2, 'b'};
+  EXPECT_EQ(KeysTypedAhead(keys), 4u);
 }
 
 // Characters through the SGR decoder as the back end drains them; says
