@@ -183,7 +183,7 @@ void TerminalConsole::Paint() {
   if (!open_) return;
   if (TakeContinuedSignal()) Continued();
   if (!placement_.fits) {
-    if (!too_small_shown_) painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    if (!too_small_shown_) painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
     return;
   }
@@ -211,7 +211,7 @@ void TerminalConsole::Continued() {
   if (placement_.fits) {
     painter_.Paint(screen_, placement_, true);
   } else {
-    painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
   }
   // The mouse modes we switched on ourselves are ours to renew.

@@ -129,11 +129,14 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
   refresh();
 }
 
-void TerminalPainter::ShowTooSmall(const std::string& message) {
+void TerminalPainter::ShowTooSmall(const std::vector<std::string>& message) {
   erase();
   attrset(A_NORMAL);
-  // curses wraps the line at the right edge should the terminal be narrower.
-  mvaddstr(0, 0, message.c_str());
+  // The lines fit the terminal; the last cell cannot move the cursor on,
+  // which curses reports as an error, harmlessly.
+  for (std::size_t row = 0; row < message.size(); ++row) {
+    mvaddstr(static_cast<int>(row), 0, message[row].c_str());
+  }
   refresh();
   known_ = false;
 }

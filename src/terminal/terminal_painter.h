@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "screen/text_screen.h"
 #include "terminal/colour_map.h"
@@ -25,8 +26,8 @@ class TerminalPainter {
   // Brings the terminal up to date with the screen; with everything set,
   // every shown cell is drawn again (after a resize or a resume).
   void Paint(const TextScreen& screen, const ScreenPlacement& placement, bool everything);
-  // Instead of the screen, the one line saying the terminal is too small.
-  void ShowTooSmall(const std::string& message);
+  // Instead of the screen, the lines saying the terminal is too small.
+  void ShowTooSmall(const std::vector<std::string>& message);
   // The terminal's contents are unknown: the next paint draws everything.
   void Forget() { known_ = false; }
 
