@@ -13,6 +13,7 @@
 
 #include "screen/text_screen.h"
 #include "terminal/colour_map.h"
+#include "terminal/glyphs.h"
 #include "terminal/screen_placement.h"
 
 namespace pegwarren {
@@ -38,6 +39,9 @@ class TerminalPainter {
   short PairFor(const TerminalStyle& style);
 
   bool unicode_ = false;
+  // Without Unicode: what each line-drawing piece is drawn as (a curses
+  // chtype, by LinePiece).
+  std::array<unsigned long, static_cast<std::size_t>(LinePiece::kBlock) + 1> line_shapes_{};
   ColourDepth depth_ = ColourDepth::kMonochrome;
   std::map<int, short> pairs_;  // (foreground << 8 | background) -> pair
   short next_pair_ = 1;
