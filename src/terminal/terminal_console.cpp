@@ -66,9 +66,10 @@ bool UsesXtermMouse() {
 }
 
 constexpr std::string_view kMotionReportsOn = "\033[?1003h";
-// Presses and releases, motion with a button down, any motion, all in SGR
-// form.
+// Presses and releases, motion with a button down, any motion; in SGR form,
+// or in the X10 form where the terminal description says so.
 constexpr std::string_view kSgrMouseOn = "\033[?1000h\033[?1002h\033[?1006h\033[?1003h";
+constexpr std::string_view kX10MouseOn = "\033[?1000h\033[?1002h\033[?1003h";
 constexpr std::string_view kXtermMouseOff = "\033[?1003l\033[?1002l\033[?1006l\033[?1000l";
 
 }  // namespace
@@ -111,11 +112,15 @@ std::optional<std::string> TerminalConsole::Open() {
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();
 
-  sgr_mouse_ = xterm_mouse_ && CapabilityBytes("kmous") == "\033[<";
-  if (sgr_mouse_) {
+  const std::string kmous = CapabilityBytes("kmous");
+  own_mouse_ = xterm_mouse_ && (kmous == "\033[<" || kmous == "\033[M");
+  if (own_mouse_) {
     // curses' mouse stays off (so its decoder never runs), and the start of
-    // a report comes as plain characters rather than as its KEY_MOUSE.
+    // a report comes as plain bytes rather than as its KEY_MOUSE.
     keyok(KEY_MOUSE, FALSE);
+    const bool sgr = kmous == "\033[<";
+    input_ = TerminalInput(sgr ? MouseInput::kSgr : MouseInput::kX10);
+    own_mouse_on_ = sgr ? kSgrMouseOn : kX10MouseOn;
     mouse_reported_ = true;
     motion_reports_ = true;
   } else {
@@ -135,8 +140,8 @@ std::optional<std::string> TerminalConsole::Open() {
 }
 
 void TerminalConsole::SwitchMouseReportsOn() {
-  if (sgr_mouse_) {
-    SendNow(kSgrMouseOn);
+  if (own_mouse_) {
+    SendNow(own_mouse_on_);
   } else if (motion_reports_) {
     SendNow(kMotionReportsOn);
   }
@@ -154,14 +159,14 @@ void TerminalConsole::Close() {
   if (!open_) return;
   open_ = false;
   std::string farewell;
-  if (sgr_mouse_) {
+  if (own_mouse_) {
     farewell += kXtermMouseOff;
   } else if (motion_reports_) {
     farewell += "\033[?1003l";
   }
   if (linux_console_) farewell += kLinuxConsoleBellReset;
   if (!farewell.empty()) SendNow(farewell);
-  if (!sgr_mouse_) mousemask(0, nullptr);
+  if (!own_mouse_) mousemask(0, nullptr);
   endwin();
   delscreen(curses_);
   curses_ = nullptr;
@@ -233,7 +238,7 @@ int TerminalConsole::TakeInput(int timeout_ms) {
   int wait_ms = timeout_ms;
   for (;;) {
     if (TakeContinuedSignal()) Continued();
-    if (const auto held = sgr_decoder_.HoldLeft(Clock::now())) {
+    if (const auto held = input_.HoldLeft(Clock::now())) {
       // Not past the moment a report begun must be given back as keys.
       const auto held_ms = std::chrono::ceil<std::chrono::milliseconds>(*held).count();
       wait_ms = static_cast<int>(std::min<long long>(wait_ms, held_ms));
@@ -242,29 +247,22 @@ int TerminalConsole::TakeInput(int timeout_ms) {
     const auto started = Clock::now();
     const unsigned signals_before = SignalsTaken();
     errno = 0;
-    wint_t key = 0;
-    const int status = wget_wch(stdscr, &key);
-    if (status == ERR) {
+    // Bytes, not characters: mouse reports are picked out of them first.
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
       const bool interrupted = errno == EINTR || SignalsTaken() != signals_before;
       if (wait_ms > 0 && !interrupted) NoteEmptyRead(wait_ms, Clock::now() - started);
-      if (sgr_mouse_) {
-        taken |= EndSgrTerminalDrain(Clock::now(), sgr_decoder_, placement_, keys_, mouse_);
-      }
+      taken |= input_.EndOfDrain(Clock::now(), placement_, keys_, mouse_);
       // As a PC's keyboard beeps when its buffer is full; once for all the
       // keys a drain had to drop.
       if ((taken & kDroppedKey) != 0) beep();
       return taken;
     }
     early_empty_reads_ = 0;
-    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       Resized();
-    } else if (sgr_mouse_) {
-      taken |= TakeSgrTerminalInput(status, static_cast<std::uint32_t>(key), sgr_decoder_,
-                                    placement_, keys_, mouse_);
-    } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-      if (TakeCursesMouseReports(placement_, mouse_)) taken |= kTookMouseReport;
     } else {
-      taken |= QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_);
+      taken |= input_.Take(code, placement_, keys_, mouse_);
     }
     wait_ms = 0;  // and whatever followed it at once
   }
