@@ -45,14 +45,14 @@ enum TakenInput : int {
 // buttons, and the pointer's position.
 unsigned long CursesMouseMask();
 
-// Queues the PC codes of one result of wget_wch: a character (status OK) or
+// Queues the PC codes of one key: a character (status OK) or
 // a curses key code (status KEY_CODE_YES) other than KEY_MOUSE and
 // KEY_RESIZE. A key that does not fit is dropped whole, never half of its
 // two codes. Says kTookKey, kDroppedKey, or kTookNothing for a key that
 // means nothing to the game.
 int QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys);
 
-// After wget_wch gave KEY_MOUSE: takes every report curses holds into the
+// After wgetch gave KEY_MOUSE: takes every report curses holds into the
 // driver, in the order they happened. Says whether any reached the driver
 // (none does while the screen does not fit on the terminal).
 bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse);
