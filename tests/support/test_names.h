@@ -27,6 +27,21 @@ inline std::string TestName(std::string_view text) {
   return name.empty() ? "unnamed" : name;
 }
 
+// A row or pile of cards as the tests spell them ("5S -- 9D"), each empty
+// slot as "gap": 5S_gap_9D.
+inline std::string CardsName(std::string_view cards) {
+  std::string spelled;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards.substr(i, 2) == "--") {
+      spelled += "gap";
+      ++i;
+    } else {
+      spelled += cards[i];
+    }
+  }
+  return TestName(spelled);
+}
+
 // A generator naming each case by its member `what`.
 struct NameFromWhat {
   template <typename Info>

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screen/console.h"
+#include "support/test_names.h"
 #include "terminal/key_map.h"
 
 namespace pegwarren {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CursesKeyCase{"F10", KEY_CODE_YES, KEY_F(10), {0, scan::kF10}},
                       CursesKeyCase{"Up", KEY_CODE_YES, KEY_UP, {0, scan::kUp}},
                       CursesKeyCase{"keypad Enter", KEY_CODE_YES, KEY_ENTER, {kEnterCode}},
-                      CursesKeyCase{"a key the game has no use for", KEY_CODE_YES, KEY_PRINT, {}}));
+                      CursesKeyCase{"a key the game has no use for", KEY_CODE_YES, KEY_PRINT, {}}),
+    NameFromWhat());
 
 TEST(CursesKeyTest, DropsAKeyCodeCursesHasNoNameFor) {
   // curses leaves some codes of its key range unnamed; keyname() gives null.

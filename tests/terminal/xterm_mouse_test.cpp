@@ -98,14 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecoderCase{
             "the rest in the next drain", {{0, "\033[<0;1"}, {30, "0;5M"}}, "<press 0 at 9,4>"},
-        DecoderCase{"cut after the ESC [", {{0, "\033["}, {30, "<2;3;4M"}}, "<press 2 at 2,3>"},
+        DecoderCase{
+            "cut after the ESC bracket", {{0, "\033["}, {30, "<2;3;4M"}}, "<press 2 at 2,3>"},
         DecoderCase{"held until the limit, then keys",
                     {{0, "\033[<0;1"}, {99, ""}, {100, ""}, {110, "0;5M"}},
                     "^[<0;10;5M"},
         DecoderCase{"a lone Esc at once", {{0, "\033"}}, "^"},
         DecoderCase{
             "a lone Esc never waits for a report", {{0, "\033"}, {10, "[<0;1;1M"}}, "^[<0;1;1M"},
-        DecoderCase{"Alt-[ alone, held, then keys", {{0, "\033["}, {200, ""}}, "^["}),
+        DecoderCase{"Alt-bracket alone, held, then keys", {{0, "\033["}, {200, ""}}, "^["}),
     NameFromWhat());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecoderCase{"ESC and ordinary letters", {{0, "\033ab"}}, "^ab"},
         DecoderCase{"two Escs", {{0, "\033\033"}}, "^^"},
-        DecoderCase{"ESC [ and a letter", {{0, "\033[x"}}, "^[x"},
-        DecoderCase{"ESC [ ESC", {{0, "\033[\033"}}, "^[^"},
+        DecoderCase{"ESC bracket and a letter", {{0, "\033[x"}}, "^[x"},
+        DecoderCase{"ESC bracket ESC", {{0, "\033[\033"}}, "^[^"},
         DecoderCase{"too many numbers, dropped whole", {{0, "\033[<2;37;;;;;;;;;;;20mq"}}, "q"},
         DecoderCase{"a fourth number", {{0, "\033[<0;1;1;1Mq"}}, "q"},
         DecoderCase{"a number too long", {{0, "\033[<0;12345;1Mq"}}, "q"},
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"a malformed report held no longer than the limit",
                     {{0, "\033[<;;"}, {100, ""}, {150, ";q"}},
                     ";q"},
-        DecoderCase{"ESC [ M is keys on such a terminal", {{0, "\033[M !!"}}, "^[M !!"}),
+        DecoderCase{"an X10 report is keys on such a terminal", {{0, "\033[M !!"}}, "^[M !!"}),
     NameFromWhat());
 
 // X10 reports: ESC [ M and three bytes of 32 plus b, x and y.
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
             "the wheel ignored, keys after it kept", {{0, "\033[M`**\033[Ma**z"}}, "z", kX10},
         DecoderCase{"a cell numbered 0 taken but ignored", {{0, "\033[M  !q"}}, "q", kX10},
         DecoderCase{
-            "ESC [ < is keys on such a terminal", {{0, "\033[<0;1;1M"}}, "^[<0;1;1M", kX10}),
+            "an SGR report is keys on such a terminal", {{0, "\033[<0;1;1M"}}, "^[<0;1;1M", kX10}),
     NameFromWhat());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,8 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecoderCase{
             "the rest in the next drain", {{0, "\033[M "}, {30, "!!"}}, "<press 0 at 0,0>", kX10},
-        DecoderCase{
-            "Alt-[ then M, held, then keys", {{0, "\033[M"}, {99, ""}, {100, ""}}, "^[M", kX10},
+        DecoderCase{"Alt-bracket then M, held, then keys",
+                    {{0, "\033[M"}, {99, ""}, {100, ""}},
+                    "^[M",
+                    kX10},
         DecoderCase{"the three keys after it are keys once the limit is past",
                     {{0, "\033[M"}, {100, ""}, {100, ""}, {300, "abc"}},
                     "^[Mabc",
