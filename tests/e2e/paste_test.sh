@@ -55,7 +55,9 @@ pass "10,000 letters pasted: the bell rang, F10 taken after $REPLY s"
 # spaces move it on and the letters are read at its prompts, but only as
 # many as fit ahead. F10 is acted on soon after.
 text="the cat sat on the mat and the dog ran to the park 2 4 6 8 jack queen king ace "
-for ((n = 0; n < 130; n++)); do printf '%s' "$text"; done | head -c 10000 >"$E2E_DIR/text"
+big=""
+while [ "${#big}" -lt 10000 ]; do big+=$text; done
+printf '%s' "${big:0:10000}" >"$E2E_DIR/text"
 [ "$(stat -c %s "$E2E_DIR/text")" = 10000 ] || fail "the paste is not 10,000 bytes"
 start_pane 80 25 tmux-256color
 wait_for_first_prompt
