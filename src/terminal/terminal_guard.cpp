@@ -44,9 +44,10 @@ constexpr int kEndingSignals[] = {
 };
 
 // The signals of faults and of abort(): ignoring them cannot keep the
-// program alive, so they are caught whatever the parent set. Any other
-// signal the program was started with ignored (SIGHUP under nohup, say)
-// stays ignored.
+// program alive, so they are caught whatever was set before. Any other
+// signal is taken over only while it has its default action: one the
+// program was started with ignored (SIGHUP under nohup, say) stays ignored,
+// and one a runtime or a profiler has set a handler for keeps it.
 bool IsFault(int sig) {
   return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP ||
          sig == SIGSYS || sig == SIGABRT;
@@ -83,7 +84,8 @@ void Install(int sig, void (*handler)(int), bool block_others) {
   if (sigaction(sig, nullptr, &previous) != 0) return;
   saved.action = previous;
   saved.installed = false;
-  if (!IsFault(sig) && previous.sa_handler == SIG_IGN) return;
+  const bool at_default = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
+  if (!IsFault(sig) && !at_default) return;
   struct sigaction action {};
   action.sa_handler = handler;
   // While the terminal is put right, no other signal's handler cuts in.

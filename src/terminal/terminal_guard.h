@@ -21,8 +21,9 @@
 namespace pegwarren {
 
 // Saves the modes of the terminal on fd and installs the handlers. Signals
-// the program was started with ignored (as under nohup) stay ignored, but
-// for those of faults, which cannot be ignored to any purpose.
+// the program was started with ignored (as under nohup), or that already
+// have a handler, are left as they are, but for those of faults, which
+// cannot be ignored to any purpose.
 void GuardTerminal(int fd);
 // The text the handlers write before restoring the modes (at most 1 KiB).
 void SetTerminalResetText(std::string_view text);
