@@ -274,7 +274,7 @@ void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
     return;
   }
   // An empty read that came back early, and not for a signal: the end of
-  // the input, or bytes curses could not make a character of.
+  // the input, unless poll sees bytes still waiting to be read.
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const bool hung_up =
       poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
