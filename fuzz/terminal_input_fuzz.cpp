@@ -1,10 +1,11 @@
 // Fuzz target: arbitrary bytes as a terminal sends them (escape sequences of
 // function and cursor keys, mouse reports, UTF-8 good and bad, a lone Esc,
-// sequences cut short), decoded by curses itself (and SGR mouse reports by
-// our own decoder) and taken on into PC key codes and mouse driver events by
-// the same functions the terminal back end uses. A crash, a read that never returns, a key code the
-// game cannot take, a function key nobody pressed, an overfull queue or a pointer off the screen is
-// a finding.
+// sequences cut short), read through curses as the back end reads them
+// (function keys decoded by curses, xterm mouse reports and characters by
+// our own decoders) and taken on into PC key codes and mouse driver events
+// by the same code the terminal back end uses. A crash, a read that never
+// returns, a key code the game cannot take, a function key nobody pressed,
+// an overfull queue or a pointer off the screen is a finding.
 //
 // The first byte of an input chooses the terminal type (and so the mouse
 // protocol: SGR reports for xterm-256color, X10 reports for tmux-256color),
@@ -52,7 +53,7 @@ struct Terminal {
   SCREEN* screen = nullptr;
   int read_fd = -1;
   int write_fd = -1;
-  bool sgr_mouse = false;  // the terminal reports the mouse in SGR form
+  pegwarren::MouseInput mouse_input = pegwarren::MouseInput::kCurses;
   std::string acted_on_sequences[std::size(kActedOnKeys)];
 };
 
@@ -65,8 +66,8 @@ bool show_decoded = false;
 
 // Starts curses on one end of a pipe. A pipe takes the whole input at once
 // and, like a terminal in raw mode, hands on every byte as it is. Its read
-// end does not block: curses reads the rest of a mouse report straight from
-// the descriptor and would otherwise wait for ever on a report cut short.
+// end does not block, so that a read that would wait is a finding rather
+// than a hang.
 void Start(Terminal& terminal) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) Finding("no pipe");
@@ -87,16 +88,17 @@ void Start(Terminal& terminal) {
   // to wait for the rest of a sequence; a wait would only cost time at the
   // end of an input.
   set_escdelay(0);
-  terminal.sgr_mouse = pegwarren::CapabilityBytes("kmous") == "\033[<";
-  if (terminal.sgr_mouse) {
-    // As the back end does: curses' mouse stays off, and the reports come
-    // as characters for our own decoder.
-    keyok(KEY_MOUSE, FALSE);
+  // As the back end does on these terminals: curses' mouse stays off, and
+  // the reports come as bytes for our own decoder.
+  const std::string kmous = pegwarren::CapabilityBytes("kmous");
+  if (kmous == "\033[<") {
+    terminal.mouse_input = pegwarren::MouseInput::kSgr;
+  } else if (kmous == "\033[M") {
+    terminal.mouse_input = pegwarren::MouseInput::kX10;
   } else {
-    mousemask(static_cast<mmask_t>(pegwarren::CursesMouseMask()), nullptr);
-    mouseinterval(0);
-    if (has_mouse() == FALSE) Finding("curses reports no mouse");
+    Finding("a terminal whose mouse reports we do not decode");
   }
+  keyok(KEY_MOUSE, FALSE);
   for (std::size_t i = 0; i < std::size(kActedOnKeys); ++i) {
     terminal.acted_on_sequences[i] = pegwarren::CapabilityBytes(kActedOnKeys[i].capability);
     if (terminal.acted_on_sequences[i].empty()) Finding("a function key without a sequence");
@@ -132,7 +134,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 // 255, or 0 and then a scan code 1 to 255. The function keys the game acts
 // on may appear only when their sequences were sent.
 void CheckKeys(const std::deque<int>& keys, const Terminal& terminal, std::string_view sent) {
-  if (keys.size() > pegwarren::kKeyQueueCapacity) Finding("the key queue grew past its end");
+  if (pegwarren::KeysTypedAhead(keys) > pegwarren::kTypeAheadKeys) {
+    Finding("the type-ahead grew past its end");
+  }
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const int code = keys[i];
     if (code < 0 || code > 255) Finding("a key code outside 0-255");
@@ -208,47 +212,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mouse.SetYRange(range.y_min, range.y_max);
 
   // Each read takes at least one byte or gives back one that was pushed
-  // back, so the input ends in a bounded number of reads. curses gives up
-  // on a broken character with an empty read while bytes still wait, so the
-  // drain ends only at an empty read with nothing left in the pipe.
+  // back, so the input ends in a bounded number of reads; the drain ends at
+  // the first empty read that leaves nothing in the pipe.
   const std::size_t read_limit = 4 * size + 64;
   int empty_reads = 0;
-  pegwarren::SgrMouseDecoder decoder;
-  pegwarren::SgrMouseDecoder::Clock::time_point drain_ended{};
+  pegwarren::TerminalInput input(terminal.mouse_input);
+  pegwarren::TerminalInput::Clock::time_point drain_ended{};
   for (std::size_t reads = 0;; ++reads) {
     if (reads > read_limit) Finding("reading the input does not end");
     wtimeout(stdscr, 0);
-    wint_t key = 0;
-    const int status = wget_wch(stdscr, &key);
-    if (status == ERR) {
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
       if (BytesWaiting(terminal.read_fd) > 0) continue;
-      if (terminal.sgr_mouse) {
-        // Far enough apart that a report left unfinished is given back.
-        drain_ended += pegwarren::kSgrHoldLimit;
-        const int taken =
-            pegwarren::EndSgrTerminalDrain(drain_ended, decoder, placement, keys, mouse);
-        if ((taken & pegwarren::kTookMouseReport) != 0) CheckMouse(mouse, range, show_decoded);
-      }
+      // Far enough apart that a report left unfinished is given back.
+      drain_ended += pegwarren::kReportHoldLimit;
+      const int taken = input.EndOfDrain(drain_ended, placement, keys, mouse);
+      if ((taken & pegwarren::kTookMouseReport) != 0) CheckMouse(mouse, range, show_decoded);
       if (++empty_reads == 2) break;
       continue;
     }
     empty_reads = 0;
-    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
-      // Not from the bytes; the back end places the screen again.
-    } else if (terminal.sgr_mouse) {
-      const int taken = pegwarren::TakeSgrTerminalInput(status, static_cast<std::uint32_t>(key),
-                                                        decoder, placement, keys, mouse);
-      if ((taken & pegwarren::kTookMouseReport) != 0) {
-        if (!placement.fits) Finding("a report taken while the screen does not fit");
-        CheckMouse(mouse, range, show_decoded);
-      }
-    } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-      const bool taken = pegwarren::TakeCursesMouseReports(placement, mouse);
-      if (taken && !placement.fits) Finding("a report taken while the screen does not fit");
-      if (show_decoded) std::fprintf(stderr, "mouse report: held %u\n", mouse.Held());
+    if (code == KEY_RESIZE) continue;  // not from the bytes
+    const int taken = input.Take(code, placement, keys, mouse);
+    if ((taken & pegwarren::kTookMouseReport) != 0) {
+      if (!placement.fits) Finding("a report taken while the screen does not fit");
       CheckMouse(mouse, range, show_decoded);
-    } else {
-      pegwarren::QueueCursesKey(status, static_cast<std::uint32_t>(key), keys);
     }
   }
   if (show_decoded) {

@@ -15,21 +15,29 @@ namespace {
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
-               "usage: pegwarren [--seed N] [--help] [--version]\n"
+               "usage: pegwarren [--seed N] [-h | --help] [--version]\n"
                "Six-card cribbage against the computer, in an 80x25 terminal.\n"
                "  --seed N    deal reproducible games (each game's shuffle follows from N)\n"
-               "  --help      show this help and exit\n"
+               "  -h, --help  show this help and exit\n"
                "  --version   show the version and exit\n");
 }
 
 bool ParseSeed(const char* text, std::uint32_t& seed) {
-  if (text == nullptr || *text == '\0') return false;
+  // Digits only: strtoull would also take blanks, a sign or a wrapped -1.
+  if (text == nullptr || *text < '0' || *text > '9') return false;
   char* end = nullptr;
   errno = 0;
   const unsigned long long value = std::strtoull(text, &end, 10);
-  if (*end != '\0' || errno != 0 || value > 0xFFFFFFFFull || text[0] == '-') return false;
+  if (*end != '\0' || errno != 0 || value > 0xFFFFFFFFull) return false;
   seed = static_cast<std::uint32_t>(value);
   return true;
+}
+
+// A refused command line: what is wrong, then the usage.
+int Refuse(const std::string& problem) {
+  std::fprintf(stderr, "pegwarren: %s\n", problem.c_str());
+  PrintUsage(stderr);
+  return 2;
 }
 
 }  // namespace
@@ -46,19 +54,19 @@ int main(int argc, char** argv) {
       std::printf("pegwarren %s\n", PEGWARREN_VERSION);
       return 0;
     }
-    std::uint32_t seed = 0;
-    if (std::strcmp(arg, "--seed") == 0 && i + 1 < argc && ParseSeed(argv[i + 1], seed)) {
+    const bool seed_apart = std::strcmp(arg, "--seed") == 0;
+    if (seed_apart || std::strncmp(arg, "--seed=", 7) == 0) {
+      if (seed_apart && i + 1 == argc) return Refuse("--seed needs a number after it");
+      const char* value = seed_apart ? argv[++i] : arg + 7;
+      std::uint32_t seed = 0;
+      if (!ParseSeed(value, seed)) {
+        return Refuse(std::string("--seed wants a whole number from 0 to 4294967295, not '") +
+                      value + "'");
+      }
       options.seed = seed;
-      ++i;
       continue;
     }
-    if (std::strncmp(arg, "--seed=", 7) == 0 && ParseSeed(arg + 7, seed)) {
-      options.seed = seed;
-      continue;
-    }
-    std::fprintf(stderr, "pegwarren: unknown or incomplete argument '%s'\n", arg);
-    PrintUsage(stderr);
-    return 2;
+    return Refuse(std::string("unknown argument '") + arg + "'");
   }
 
   pegwarren::TerminalConsole console(options);

@@ -14,19 +14,28 @@ unsigned long CursesMouseMask() {
          BUTTON3_RELEASED | REPORT_MOUSE_POSITION;
 }
 
-bool QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys) {
+std::size_t KeysTypedAhead(const std::deque<int>& keys) {
+  std::size_t presses = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i, ++presses) {
+    if (keys[i] == 0) ++i;  // and its scan code
+  }
+  return presses;
+}
+
+int QueueCursesKey(int status, std::uint32_t key, std::deque<int>& keys) {
   PcKeyCodes codes;
   if (status == KEY_CODE_YES) {
     // curses has no name for some codes inside its key range.
     const char* name = keyname(static_cast<int>(key));
-    if (name == nullptr) return false;
+    if (name == nullptr) return kTookNothing;
     codes = TranslateNamedKey(name);
   } else {
     codes = TranslateCharacter(static_cast<char32_t>(key));
   }
-  if (codes.empty() || keys.size() + codes.size() > kKeyQueueCapacity) return false;
+  if (codes.empty()) return kTookNothing;
+  if (KeysTypedAhead(keys) >= kTypeAheadKeys) return kDroppedKey;
   keys.insert(keys.end(), codes.begin(), codes.end());
-  return true;
+  return kTookKey;
 }
 
 bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse) {
@@ -66,73 +75,97 @@ bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse
   return true;
 }
 
-namespace {
-
-int TakeDecoded(const std::vector<SgrDecoded>& decoded, const ScreenPlacement& placement,
-                std::deque<int>& keys, MouseDriver& mouse) {
-  int taken = kTookNothing;
-  for (const SgrDecoded& item : decoded) {
-    if (item.character) {
-      if (QueueCursesKey(OK, static_cast<std::uint32_t>(*item.character), keys)) {
-        taken |= kTookKey;
-      }
-    } else if (item.event && ApplySgrMouseEvent(*item.event, placement, mouse)) {
-      taken |= kTookMouseReport;
-    }
-  }
-  return taken;
-}
-
-}  // namespace
-
-bool ApplySgrMouseEvent(const SgrMouseEvent& event, const ScreenPlacement& placement,
-                        MouseDriver& mouse) {
+bool ApplyMouseReport(const MouseReport& report, const ScreenPlacement& placement,
+                      MouseDriver& mouse) {
   if (!placement.fits) return false;  // nowhere to point
   constexpr MouseDriver::Button kButtons[] = {MouseDriver::kLeft, MouseDriver::kMiddle,
                                               MouseDriver::kRight};
-  const ScreenCellIndex cell = placement.ScreenCellAt(event.column, event.row);
-  const bool button = event.button >= 0 && event.button < 3;
-  switch (event.kind) {
-    case SgrMouseEvent::kPress:
+  const ScreenCellIndex cell = placement.ScreenCellAt(report.column, report.row);
+  const bool button = report.button >= 0 && report.button < 3;
+  switch (report.kind) {
+    case MouseReport::kPress:
       if (!button) return false;
-      mouse.Press(kButtons[event.button], cell.column, cell.row);
+      mouse.Press(kButtons[report.button], cell.column, cell.row);
       break;
-    case SgrMouseEvent::kRelease:
+    case MouseReport::kRelease:
+      if (report.button == MouseReport::kAnyButton) {
+        mouse.Move(cell.column, cell.row);
+        mouse.ReleaseAll();
+        break;
+      }
       if (!button) return false;
-      mouse.Release(kButtons[event.button], cell.column, cell.row);
+      mouse.Release(kButtons[report.button], cell.column, cell.row);
       break;
-    case SgrMouseEvent::kMotion:
+    case MouseReport::kMotion:
       mouse.Move(cell.column, cell.row);
       break;
   }
   return true;
 }
 
-int TakeSgrTerminalInput(int status, std::uint32_t key, SgrMouseDecoder& decoder,
-                         const ScreenPlacement& placement, std::deque<int>& keys,
-                         MouseDriver& mouse) {
-  std::vector<SgrDecoded> decoded;
-  if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-    // curses knows the start of a report as a key of its own; with its
-    // mouse off it leaves the rest to us.
-    for (const char32_t c : std::u32string_view(U"\033[<")) decoder.Feed(c, decoded);
+TerminalInput::TerminalInput(MouseInput mouse_input)
+    : mouse_input_(mouse_input),
+      reports_(mouse_input == MouseInput::kX10 ? XtermMouseProtocol::kX10
+                                               : XtermMouseProtocol::kSgr) {}
+
+int TerminalInput::TakeByte(unsigned char byte, std::deque<int>& keys) {
+  std::u32string characters;
+  characters_.Feed(byte, characters);
+  int taken = kTookNothing;
+  for (const char32_t c : characters)
+    taken |= QueueCursesKey(OK, static_cast<std::uint32_t>(c), keys);
+  return taken;
+}
+
+int TerminalInput::TakeDecoded(const std::vector<DecodedInput>& decoded,
+                               const ScreenPlacement& placement, std::deque<int>& keys,
+                               MouseDriver& mouse) {
+  int taken = kTookNothing;
+  for (const DecodedInput& item : decoded) {
+    if (item.byte) {
+      taken |= TakeByte(*item.byte, keys);
+    } else if (item.report && ApplyMouseReport(*item.report, placement, mouse)) {
+      taken |= kTookMouseReport;
+    }
+  }
+  return taken;
+}
+
+int TerminalInput::Take(int code, const ScreenPlacement& placement, std::deque<int>& keys,
+                        MouseDriver& mouse) {
+  const bool ours = mouse_input_ != MouseInput::kCurses;
+  std::vector<DecodedInput> decoded;
+  if (code >= 0 && code <= 0xFF) {
+    if (!ours) return TakeByte(static_cast<unsigned char>(code), keys);
+    reports_.Feed(static_cast<unsigned char>(code), decoded);
     return TakeDecoded(decoded, placement, keys, mouse);
   }
-  if (status == KEY_CODE_YES) {
-    decoder.Interrupt(decoded);
-    const int taken = TakeDecoded(decoded, placement, keys, mouse);
-    return taken | (QueueCursesKey(status, key, keys) ? kTookKey : kTookNothing);
+  if (code == KEY_MOUSE) {
+    if (!ours) return TakeCursesMouseReports(placement, mouse) ? kTookMouseReport : kTookNothing;
+    // curses knows the start of a report as a key of its own; with its
+    // mouse off it leaves the rest to us.
+    const std::string_view start = mouse_input_ == MouseInput::kX10 ? "\033[M" : "\033[<";
+    for (const char c : start) reports_.Feed(static_cast<unsigned char>(c), decoded);
+    return TakeDecoded(decoded, placement, keys, mouse);
   }
-  decoder.Feed(static_cast<char32_t>(key), decoded);
+  // A key: whatever was begun before it cannot go on.
+  reports_.Interrupt(decoded);
+  const int taken = TakeDecoded(decoded, placement, keys, mouse);
+  characters_.Interrupt();
+  return taken | QueueCursesKey(KEY_CODE_YES, static_cast<std::uint32_t>(code), keys);
+}
+
+int TerminalInput::EndOfDrain(Clock::time_point now, const ScreenPlacement& placement,
+                              std::deque<int>& keys, MouseDriver& mouse) {
+  if (mouse_input_ == MouseInput::kCurses) return kTookNothing;
+  std::vector<DecodedInput> decoded;
+  reports_.EndOfDrain(now, decoded);
   return TakeDecoded(decoded, placement, keys, mouse);
 }
 
-int EndSgrTerminalDrain(SgrMouseDecoder::Clock::time_point now, SgrMouseDecoder& decoder,
-                        const ScreenPlacement& placement, std::deque<int>& keys,
-                        MouseDriver& mouse) {
-  std::vector<SgrDecoded> decoded;
-  decoder.EndOfDrain(now, decoded);
-  return TakeDecoded(decoded, placement, keys, mouse);
+std::optional<TerminalInput::Clock::duration> TerminalInput::HoldLeft(Clock::time_point now) const {
+  if (mouse_input_ == MouseInput::kCurses) return std::nullopt;
+  return reports_.HoldLeft(now);
 }
 
 }  // namespace pegwarren

@@ -88,4 +88,64 @@ AsciiGlyph AsciiGlyphFor(std::uint8_t code) {
   return {code == 0 ? ' ' : Cp437ToAscii(code), LinePiece::kNone};
 }
 
+char AsciiLinePiece(LinePiece piece) {
+  switch (piece) {
+    case LinePiece::kVertical:
+      return '|';
+    case LinePiece::kHorizontal:
+      return '-';
+    case LinePiece::kShade:
+    case LinePiece::kBlock:
+      return '#';
+    case LinePiece::kNone:
+      return ' ';
+    default:
+      return '+';  // the corners, tees and the cross
+  }
+}
+
+char LineDrawingLetter(LinePiece piece) {
+  switch (piece) {
+    case LinePiece::kVertical:
+      return 'x';
+    case LinePiece::kHorizontal:
+      return 'q';
+    case LinePiece::kTopLeft:
+      return 'l';
+    case LinePiece::kTopRight:
+      return 'k';
+    case LinePiece::kBottomLeft:
+      return 'm';
+    case LinePiece::kBottomRight:
+      return 'j';
+    case LinePiece::kTeeDown:
+      return 'w';
+    case LinePiece::kTeeUp:
+      return 'v';
+    case LinePiece::kTeeRight:
+      return 't';
+    case LinePiece::kTeeLeft:
+      return 'u';
+    case LinePiece::kCross:
+      return 'n';
+    case LinePiece::kShade:
+      return 'a';
+    case LinePiece::kBlock:
+      return '0';
+    case LinePiece::kNone:
+      break;
+  }
+  return ' ';
+}
+
+bool LineDrawingIsSevenBit(std::string_view acsc, LinePiece piece) {
+  const char letter = LineDrawingLetter(piece);
+  // The last pair for a letter is the one curses keeps.
+  bool seven_bit = true;
+  for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
+    if (acsc[i] == letter) seven_bit = static_cast<unsigned char>(acsc[i + 1]) < 0x80;
+  }
+  return seven_bit;
+}
+
 }  // namespace pegwarren

@@ -42,10 +42,56 @@ ScreenCellIndex ScreenPlacement::ScreenCellAt(int terminal_column, int terminal_
   return cell;
 }
 
+namespace {
+
+std::string Size(int columns, int lines) {
+  return std::to_string(columns) + "x" + std::to_string(lines);
+}
+
+// The words of text set in lines of at most `width` cells; empty when a
+// word is wider than that or the words need more than max_lines.
+std::vector<std::string> SetInLines(const std::string& text, int width, int max_lines) {
+  std::vector<std::string> set;
+  const auto fits = static_cast<std::size_t>(std::max(width, 0));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.size() > fits) return {};
+    if (!set.empty() && set.back().size() + 1 + word.size() <= fits) {
+      set.back() += ' ' + word;
+    } else {
+      if (static_cast<int>(set.size()) == max_lines) return {};
+      set.push_back(word);
+    }
+  }
+  return set;
+}
+
+}  // namespace
+
 std::string TooSmallMessage(int columns, int lines) {
-  return "Pegwarren needs a terminal of at least " + std::to_string(kScreenWidth) + "x" +
-         std::to_string(kMinimumLines) + "; this one is " + std::to_string(columns) + "x" +
-         std::to_string(lines) + ".";
+  return "Pegwarren needs a terminal of at least " + Size(kScreenWidth, kMinimumLines) +
+         "; this one is " + Size(columns, lines) + ".";
+}
+
+std::vector<std::string> TooSmallLines(int columns, int lines) {
+  const std::string needed = Size(kScreenWidth, kMinimumLines);
+  const std::string there = Size(columns, lines);
+  const std::string forms[] = {
+      TooSmallMessage(columns, lines),
+      "Pegwarren needs at least " + needed + "; this is " + there + ".",
+      "Needs at least " + needed + "; this is " + there + ".",
+      "Needs " + needed,
+      needed,
+  };
+  for (const std::string& form : forms) {
+    std::vector<std::string> set = SetInLines(form, columns, lines);
+    if (!set.empty()) return set;
+  }
+  return {needed.substr(0, static_cast<std::size_t>(std::max(columns, 0)))};
 }
 
 }  // namespace pegwarren

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pegwarren {
 
@@ -35,7 +36,12 @@ struct ScreenPlacement {
 
 ScreenPlacement PlaceScreen(int columns, int lines);
 
-// The line shown while the terminal is too small.
+// The message shown while the terminal is too small, in its long form.
 std::string TooSmallMessage(int columns, int lines);
+// The message laid out on a terminal of that size: the long form where it
+// fits, broken between words, else the longest shorter form that does.
+// Every form names the size needed; the shortest is that size alone, which
+// fits down to 5x1 (anything smaller gets as much of it as fits).
+std::vector<std::string> TooSmallLines(int columns, int lines);
 
 }  // namespace pegwarren

@@ -66,9 +66,10 @@ bool UsesXtermMouse() {
 }
 
 constexpr std::string_view kMotionReportsOn = "\033[?1003h";
-// Presses and releases, motion with a button down, any motion, all in SGR
-// form.
+// Presses and releases, motion with a button down, any motion; in SGR form,
+// or in the X10 form where the terminal description says so.
 constexpr std::string_view kSgrMouseOn = "\033[?1000h\033[?1002h\033[?1006h\033[?1003h";
+constexpr std::string_view kX10MouseOn = "\033[?1000h\033[?1002h\033[?1003h";
 constexpr std::string_view kXtermMouseOff = "\033[?1003l\033[?1002l\033[?1006l\033[?1000l";
 
 }  // namespace
@@ -111,11 +112,15 @@ std::optional<std::string> TerminalConsole::Open() {
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();
 
-  sgr_mouse_ = xterm_mouse_ && CapabilityBytes("kmous") == "\033[<";
-  if (sgr_mouse_) {
+  const std::string kmous = CapabilityBytes("kmous");
+  own_mouse_ = xterm_mouse_ && (kmous == "\033[<" || kmous == "\033[M");
+  if (own_mouse_) {
     // curses' mouse stays off (so its decoder never runs), and the start of
-    // a report comes as plain characters rather than as its KEY_MOUSE.
+    // a report comes as plain bytes rather than as its KEY_MOUSE.
     keyok(KEY_MOUSE, FALSE);
+    const bool sgr = kmous == "\033[<";
+    input_ = TerminalInput(sgr ? MouseInput::kSgr : MouseInput::kX10);
+    own_mouse_on_ = sgr ? kSgrMouseOn : kX10MouseOn;
     mouse_reported_ = true;
     motion_reports_ = true;
   } else {
@@ -135,8 +140,8 @@ std::optional<std::string> TerminalConsole::Open() {
 }
 
 void TerminalConsole::SwitchMouseReportsOn() {
-  if (sgr_mouse_) {
-    SendNow(kSgrMouseOn);
+  if (own_mouse_) {
+    SendNow(own_mouse_on_);
   } else if (motion_reports_) {
     SendNow(kMotionReportsOn);
   }
@@ -154,14 +159,14 @@ void TerminalConsole::Close() {
   if (!open_) return;
   open_ = false;
   std::string farewell;
-  if (sgr_mouse_) {
+  if (own_mouse_) {
     farewell += kXtermMouseOff;
   } else if (motion_reports_) {
     farewell += "\033[?1003l";
   }
   if (linux_console_) farewell += kLinuxConsoleBellReset;
   if (!farewell.empty()) SendNow(farewell);
-  if (!sgr_mouse_) mousemask(0, nullptr);
+  if (!own_mouse_) mousemask(0, nullptr);
   endwin();
   delscreen(curses_);
   curses_ = nullptr;
@@ -183,7 +188,7 @@ void TerminalConsole::Paint() {
   if (!open_) return;
   if (TakeContinuedSignal()) Continued();
   if (!placement_.fits) {
-    if (!too_small_shown_) painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    if (!too_small_shown_) painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
     return;
   }
@@ -211,7 +216,7 @@ void TerminalConsole::Continued() {
   if (placement_.fits) {
     painter_.Paint(screen_, placement_, true);
   } else {
-    painter_.ShowTooSmall(TooSmallMessage(COLS, LINES));
+    painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
   }
   // The mouse modes we switched on ourselves are ours to renew.
@@ -233,32 +238,31 @@ int TerminalConsole::TakeInput(int timeout_ms) {
   int wait_ms = timeout_ms;
   for (;;) {
     if (TakeContinuedSignal()) Continued();
-    if (const auto held = sgr_decoder_.HoldLeft(Clock::now())) {
+    if (const auto held = input_.HoldLeft(Clock::now())) {
       // Not past the moment a report begun must be given back as keys.
       const auto held_ms = std::chrono::ceil<std::chrono::milliseconds>(*held).count();
       wait_ms = static_cast<int>(std::min<long long>(wait_ms, held_ms));
     }
     wtimeout(stdscr, wait_ms);
     const auto started = Clock::now();
-    wint_t key = 0;
-    const int status = wget_wch(stdscr, &key);
-    if (status == ERR) {
-      if (wait_ms > 0) NoteEmptyRead(wait_ms, Clock::now() - started);
-      if (sgr_mouse_) {
-        taken |= EndSgrTerminalDrain(Clock::now(), sgr_decoder_, placement_, keys_, mouse_);
-      }
+    const unsigned signals_before = SignalsTaken();
+    errno = 0;
+    // Bytes, not characters: mouse reports are picked out of them first.
+    const int code = wgetch(stdscr);
+    if (code == ERR) {
+      const bool interrupted = errno == EINTR || SignalsTaken() != signals_before;
+      if (wait_ms > 0 && !interrupted) NoteEmptyRead(wait_ms, Clock::now() - started);
+      taken |= input_.EndOfDrain(Clock::now(), placement_, keys_, mouse_);
+      // As a PC's keyboard beeps when its buffer is full; once for all the
+      // keys a drain had to drop.
+      if ((taken & kDroppedKey) != 0) beep();
       return taken;
     }
     early_empty_reads_ = 0;
-    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       Resized();
-    } else if (sgr_mouse_) {
-      taken |= TakeSgrTerminalInput(status, static_cast<std::uint32_t>(key), sgr_decoder_,
-                                    placement_, keys_, mouse_);
-    } else if (status == KEY_CODE_YES && key == KEY_MOUSE) {
-      if (TakeCursesMouseReports(placement_, mouse_)) taken |= kTookMouseReport;
-    } else if (QueueCursesKey(status, static_cast<std::uint32_t>(key), keys_)) {
-      taken |= kTookKey;
+    } else {
+      taken |= input_.Take(code, placement_, keys_, mouse_);
     }
     wait_ms = 0;  // and whatever followed it at once
   }
@@ -269,11 +273,14 @@ void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
     early_empty_reads_ = 0;
     return;
   }
-  // An empty read that came back early: a signal, or the end of the input.
+  // An empty read that came back early, and not for a signal: the end of
+  // the input, unless poll sees bytes still waiting to be read.
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const bool hung_up =
       poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-  if (hung_up || ++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
+  if (hung_up) throw TerminalGone();
+  if ((input.revents & POLLIN) != 0) return;  // more bytes wait: the input goes on
+  if (++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
 }
 
 void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) {

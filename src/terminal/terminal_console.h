@@ -14,11 +14,12 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/mouse_driver.h"
+#include "terminal/curses_input.h"
 #include "terminal/screen_placement.h"
-#include "terminal/sgr_mouse.h"
 #include "terminal/terminal_painter.h"
 
 struct screen;  // curses' SCREEN
@@ -71,8 +72,7 @@ class TerminalConsole : public Console {
   using Clock = std::chrono::steady_clock;
 
   // Reads what curses has for up to timeout_ms (0: only what is there) and
-  // everything that follows at once. Says whether keys (1) or mouse reports
-  // (2) came.
+  // everything that follows at once. Says what came (TakenInput bits).
   int TakeInput(int timeout_ms);
   void NoteEmptyRead(int timeout_ms, Clock::duration waited);
   // Waits until the deadline, taking input as it comes; stops early when
@@ -102,10 +102,12 @@ class TerminalConsole : public Console {
   bool mouse_reported_ = false;
   bool xterm_mouse_ = false;     // reports come as xterm escape sequences
   bool motion_reports_ = false;  // any-motion tracking switched on by hand
-  // SGR reports, decoded here rather than by curses, whose mouse stays off;
-  // all of the terminal's mouse modes are then ours to switch.
-  bool sgr_mouse_ = false;
-  SgrMouseDecoder sgr_decoder_;
+  // xterm's reports (SGR or X10) are decoded here rather than by curses,
+  // whose mouse then stays off; all of the terminal's mouse modes are ours
+  // to switch. The bytes curses reads pass through input_.
+  bool own_mouse_ = false;
+  std::string_view own_mouse_on_;  // the switches for all of them
+  TerminalInput input_;
   unsigned long mouse_mask_ = 0;
   MouseDriver mouse_;
 

@@ -22,21 +22,43 @@ termios g_saved_modes;
 volatile sig_atomic_t g_have_saved_modes = 0;
 volatile sig_atomic_t g_fd = 1;
 volatile sig_atomic_t g_continued = 0;
+// Lock-free, so the handlers may count with it.
+std::atomic<unsigned> g_signals_taken{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
-// Signals that end the program, after the terminal is put right.
-constexpr std::array<int, 9> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                               SIGABRT, SIGBUS,  SIGFPE, SIGILL};
-// Of those, the ones a parent may have set to be ignored on purpose.
-bool MayBeLeftIgnored(int sig) {
-  return sig == SIGINT || sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT || sig == SIGTSTP;
+// Signals whose default action ends the process; the program ends on them
+// too, after the terminal is put right. The real-time signals, which end it
+// as well, are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+    SIGVTALRM, SIGPROF, SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// The signals of faults and of abort(): ignoring them cannot keep the
+// program alive, so they are caught whatever was set before. Any other
+// signal is taken over only while it has its default action: one the
+// program was started with ignored (SIGHUP under nohup, say) stays ignored,
+// and one a runtime or a profiler has set a handler for keeps it.
+bool IsFault(int sig) {
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP ||
+         sig == SIGSYS || sig == SIGABRT;
 }
 
 struct SavedAction {
-  int sig = 0;
   struct sigaction action {};
   bool installed = false;
 };
-std::array<SavedAction, kEndingSignals.size() + 2> g_previous;
+// By signal number.
+std::array<SavedAction, NSIG> g_previous;
 
 void WriteAll(const char* text, std::size_t length) {
   while (length > 0) {
@@ -55,22 +77,30 @@ void PutTerminalRight() {
   errno = saved_errno;
 }
 
-void Install(int sig, void (*handler)(int), SavedAction& saved) {
+void Install(int sig, void (*handler)(int), bool block_others) {
+  if (sig <= 0 || sig >= NSIG) return;
+  SavedAction& saved = g_previous[static_cast<std::size_t>(sig)];
   struct sigaction previous {};
-  sigaction(sig, nullptr, &previous);
-  saved.sig = sig;
+  if (sigaction(sig, nullptr, &previous) != 0) return;
   saved.action = previous;
   saved.installed = false;
-  if (MayBeLeftIgnored(sig) && previous.sa_handler == SIG_IGN) return;
+  const bool at_default = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
+  if (!IsFault(sig) && !at_default) return;
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  // While the terminal is put right, no other signal's handler cuts in.
+  if (block_others) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
   action.sa_flags = 0;  // no SA_RESTART: a wait wakes at once to repaint
   sigaction(sig, &action, nullptr);
   saved.installed = true;
 }
 
 void OnEndingSignal(int sig) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   PutTerminalRight();
   // Let the signal end the program as it would have: the parent sees the
   // usual status (130 for Ctrl-C). It is delivered when the handler returns.
@@ -79,10 +109,12 @@ void OnEndingSignal(int sig) {
 }
 
 void OnContinue(int) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   g_continued = 1;
 }
 
 void OnStop(int) {
+  g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   PutTerminalRight();
   signal(SIGTSTP, SIG_DFL);
   sigset_t stop;
@@ -103,10 +135,12 @@ void OnStop(int) {
 void GuardTerminal(int fd) {
   g_fd = fd;
   g_have_saved_modes = tcgetattr(fd, &g_saved_modes) == 0 ? 1 : 0;
-  std::size_t i = 0;
-  for (int sig : kEndingSignals) Install(sig, OnEndingSignal, g_previous[i++]);
-  Install(SIGTSTP, OnStop, g_previous[i++]);
-  Install(SIGCONT, OnContinue, g_previous[i++]);
+  for (int sig : kEndingSignals) Install(sig, OnEndingSignal, true);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnEndingSignal, true);
+#endif
+  Install(SIGTSTP, OnStop, false);
+  Install(SIGCONT, OnContinue, false);
 }
 
 void SetTerminalResetText(std::string_view text) {
@@ -122,8 +156,9 @@ void RestoreSavedTerminalModes() {
 }
 
 void UnguardTerminal() {
-  for (auto& saved : g_previous) {
-    if (saved.installed) sigaction(saved.sig, &saved.action, nullptr);
+  for (std::size_t sig = 1; sig < g_previous.size(); ++sig) {
+    SavedAction& saved = g_previous[sig];
+    if (saved.installed) sigaction(static_cast<int>(sig), &saved.action, nullptr);
     saved.installed = false;
   }
   g_reset_length = 0;
@@ -133,6 +168,10 @@ bool TakeContinuedSignal() {
   if (!g_continued) return false;
   g_continued = 0;
   return true;
+}
+
+unsigned SignalsTaken() {
+  return g_signals_taken.load(std::memory_order_relaxed);
 }
 
 }  // namespace pegwarren

@@ -6,9 +6,11 @@
 // them and keeps one prepared reset text (mouse reports off, attributes
 // off, cursor shown, keypad mode off, alternate screen left). Its signal
 // handlers write that text, put the modes back and then let the signal take
-// its usual course: Ctrl-C, SIGTERM, SIGHUP, SIGQUIT and the crash signals
-// end the program as those signals do; Ctrl-Z stops it with the terminal
-// usable, and the back end repaints once it is continued.
+// its usual course: every signal whose default action ends a process
+// (Ctrl-C, SIGTERM, SIGHUP, the crash signals, SIGPIPE, the timers, the user
+// and real-time signals, ...) ends the program as it would have, with the
+// status a shell reports for it; Ctrl-Z stops it with the terminal usable,
+// and the back end repaints once it is continued.
 //
 // Everything the handlers touch is prepared in advance, so they use only
 // async-signal-safe calls.
@@ -19,7 +21,9 @@
 namespace pegwarren {
 
 // Saves the modes of the terminal on fd and installs the handlers. Signals
-// the program was started with ignored (as under nohup) stay ignored.
+// the program was started with ignored (as under nohup), or that already
+// have a handler, are left as they are, but for those of faults, which
+// cannot be ignored to any purpose.
 void GuardTerminal(int fd);
 // The text the handlers write before restoring the modes (at most 1 KiB).
 void SetTerminalResetText(std::string_view text);
@@ -29,5 +33,9 @@ void RestoreSavedTerminalModes();
 void UnguardTerminal();
 // True once after the program has been continued from a stop.
 bool TakeContinuedSignal();
+// How many signals the handlers have taken so far (it wraps). A read that
+// comes back empty while this changed was cut short by a signal, which says
+// nothing about the input.
+unsigned SignalsTaken();
 
 }  // namespace pegwarren

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include "terminal/glyphs.h"
+#include "terminal/terminfo.h"
 
 namespace pegwarren {
 
@@ -42,6 +43,13 @@ chtype LineDrawing(LinePiece piece) {
   return ' ';
 }
 
+constexpr LinePiece kLinePieces[] = {
+    LinePiece::kVertical,   LinePiece::kHorizontal,  LinePiece::kTopLeft, LinePiece::kTopRight,
+    LinePiece::kBottomLeft, LinePiece::kBottomRight, LinePiece::kTeeDown, LinePiece::kTeeUp,
+    LinePiece::kTeeRight,   LinePiece::kTeeLeft,     LinePiece::kCross,   LinePiece::kShade,
+    LinePiece::kBlock,
+};
+
 int Index(int x, int y) {
   return (y - 1) * kScreenWidth + (x - 1);
 }
@@ -61,6 +69,15 @@ void TerminalPainter::Begin(bool unicode) {
     pairs_[(TerminalColour(7, depth_) << 8) | TerminalColour(0, depth_)] = 0;
   }
   pair_limit_ = depth_ == ColourDepth::kMonochrome ? 0 : COLOR_PAIRS;
+  // Each piece in the terminal's line drawing where that sends a 7-bit
+  // byte, else as an ASCII sign.
+  const std::string acsc = CapabilityBytes("acsc");
+  for (const LinePiece piece : kLinePieces) {
+    line_shapes_[static_cast<std::size_t>(piece)] =
+        LineDrawingIsSevenBit(acsc, piece)
+            ? LineDrawing(piece)
+            : static_cast<chtype>(static_cast<unsigned char>(AsciiLinePiece(piece)));
+  }
   known_ = false;
 }
 
@@ -91,9 +108,10 @@ void TerminalPainter::DrawCell(int row, int column, const Cell& cell) {
     mvadd_wch(row, column, &wide);
   } else {
     const AsciiGlyph glyph = AsciiGlyphFor(cell.code);
-    const chtype shape = glyph.line != LinePiece::kNone
-                             ? LineDrawing(glyph.line)
-                             : static_cast<chtype>(static_cast<unsigned char>(glyph.text));
+    const chtype shape =
+        glyph.line != LinePiece::kNone
+            ? static_cast<chtype>(line_shapes_[static_cast<std::size_t>(glyph.line)])
+            : static_cast<chtype>(static_cast<unsigned char>(glyph.text));
     // The last cell of the terminal cannot move the cursor on; curses
     // still draws it and reports an error, which is harmless here.
     mvaddch(row, column, shape | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
@@ -122,11 +140,14 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
   refresh();
 }
 
-void TerminalPainter::ShowTooSmall(const std::string& message) {
+void TerminalPainter::ShowTooSmall(const std::vector<std::string>& message) {
   erase();
   attrset(A_NORMAL);
-  // curses wraps the line at the right edge should the terminal be narrower.
-  mvaddstr(0, 0, message.c_str());
+  // The lines fit the terminal; the last cell cannot move the cursor on,
+  // which curses reports as an error, harmlessly.
+  for (std::size_t row = 0; row < message.size(); ++row) {
+    mvaddstr(static_cast<int>(row), 0, message[row].c_str());
+  }
   refresh();
   known_ = false;
 }

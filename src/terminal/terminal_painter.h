@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "console/text_screen.h"
 #include "terminal/colour_map.h"
+#include "terminal/glyphs.h"
 #include "terminal/screen_placement.h"
 
 namespace pegwarren {
@@ -27,8 +29,8 @@ class TerminalPainter {
   // Brings the terminal up to date with the screen; with everything set,
   // every shown cell is drawn again (after a resize or a resume).
   void Paint(const TextScreen& screen, const ScreenPlacement& placement, bool everything);
-  // Instead of the screen, the one line saying the terminal is too small.
-  void ShowTooSmall(const std::string& message);
+  // Instead of the screen, the lines saying the terminal is too small.
+  void ShowTooSmall(const std::vector<std::string>& message);
   // The terminal's contents are unknown: the next paint draws everything.
   void Forget() { known_ = false; }
 
@@ -39,6 +41,9 @@ class TerminalPainter {
   short PairFor(const TerminalStyle& style);
 
   bool unicode_ = false;
+  // Without Unicode: what each line-drawing piece is drawn as (a curses
+  // chtype, by LinePiece).
+  std::array<unsigned long, static_cast<std::size_t>(LinePiece::kBlock) + 1> line_shapes_{};
   ColourDepth depth_ = ColourDepth::kMonochrome;
   std::map<int, short> pairs_;  // (foreground << 8 | background) -> pair
   short next_pair_ = 1;

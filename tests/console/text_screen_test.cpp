@@ -138,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RegionCase{1, 1, 80, 25, true}, RegionCase{5, 5, 5, 5, true},
                       RegionCase{0, 1, 80, 25, false}, RegionCase{1, 0, 80, 25, false},
                       RegionCase{1, 1, 81, 25, false}, RegionCase{1, 1, 80, 26, false},
-                      RegionCase{10, 5, 9, 5, false}, RegionCase{10, 6, 12, 5, false}));
+                      RegionCase{10, 5, 9, 5, false}, RegionCase{10, 6, 12, 5, false}),
+    [](const auto& p) {
+      const RegionCase& c = p.param;
+      return "from_" + std::to_string(c.x1) + "_" + std::to_string(c.y1) + "_to_" +
+             std::to_string(c.x2) + "_" + std::to_string(c.y2);
+    });
 
 struct ColourCase {
   int foreground, background;
@@ -166,7 +171,11 @@ INSTANTIATE_TEST_SUITE_P(Palette, ColourTest,
                                            ColourCase{14, 15, 14, 7, false},  // grey
                                            ColourCase{128, 6, 0, 6, true},    // black + 128
                                            ColourCase{132, 3, 4, 3, true},    // red + 128
-                                           ColourCase{16, 9, 0, 1, true}));
+                                           ColourCase{16, 9, 0, 1, true}),
+                         [](const auto& p) {
+                           return "foreground_" + std::to_string(p.param.foreground) +
+                                  "_background_" + std::to_string(p.param.background);
+                         });
 
 TEST(TextScreen, BlinkIsDroppedWhenAPlainColourFollows) {
   TextScreen s;

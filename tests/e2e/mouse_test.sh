@@ -7,9 +7,16 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 sgr_press() { send_bytes $'\e[<'"$1;$2;$3M"; }    # button, column, row (1-based)
 sgr_release() { send_bytes $'\e[<'"$1;$2;$3m"; }
-x10_report() {                                      # code, column, row (1-based)
-  send_bytes $'\e[M'"$(printf "\\x$(printf %x $((32 + $1)))\\x$(printf %x $((32 + $2)))\\x$(printf %x $((32 + $3)))")"
+# x10_report BUTTON COLUMN ROW (1-based): one X10 report, its bytes sent as
+# they are (past column 95 they are bytes of 0x80 and more, which send-keys
+# would take for characters); BUTTON holds the flags, 3 is a release.
+x10_report() {
+  printf '\e[M%b' "$(printf '\\x%x\\x%x\\x%x' $((32 + $1)) $((32 + $2)) $((32 + $3)))" \
+    >"$E2E_DIR/report"
+  tmuxc load-buffer -b report "$E2E_DIR/report"
+  tmuxc paste-buffer -r -d -b report -t g
 }
+
 x10_click() { x10_report 0 "$1" "$2" && x10_report 3 "$1" "$2"; }  # left press and release
 
 deal_prompt() { text_at_is 2 9 "My deal" || text_at_is 2 9 "Your deal"; }
@@ -99,8 +106,58 @@ done
 
 # Positions on a larger terminal, where the screen sits 10 columns in and 2
 # rows down: terminal cell (47, 21) is screen cell (37, 19), pixels 288, 144.
+
+# On such a terminal, Alt-[ and M typed (or those bytes pasted) begin a
+# report that never ends: 100 ms on they are keys again, nothing waits for
+# the rest, and the keys that follow are keys.
+for term in tmux-256color screen; do
+  start_pane 80 25 "$term"
+  wait_for_first_prompt
+  send_bytes $'\e[M'
+  sleep 0.3
+  send_keys Space
+  wait_for_text "My cut"
+  pass "TERM=$term: ESC [ M alone does not hold the game"
+done
 probe=${PEGWARREN_KEY_PROBE:?PEGWARREN_KEY_PROBE names the key probe program}
 log="$E2E_DIR/codes"
+start_pane 80 25 tmux-256color "$probe" "$log"
+wait_for_text "Key probe ready, with a mouse"
+send_bytes $'\e[M'
+sleep 0.3
+send_bytes ab
+sleep 0.3
+send_bytes $'\e[M!'  # a report cut short by a key of its own
+sleep 0.3
+send_keys F1
+send_bytes q
+expect_status 0
+got=$(tr '\n' ' ' <"$log")
+[ "$got" = "27 91 77 97 98 27 91 77 33 0 59 113 " ] || fail "codes after ESC [ M: $got"
+pass "ESC [ M and what follows come back as the keys they were"
+
+# X10 reports far out on a wide terminal, where their bytes are 0x80 and
+# more (in a UTF-8 locale): on 240x30 the screen sits 80 columns in and 2
+# rows down, so terminal cell (150, 20) is screen cell (70, 18), pixels
+# 552, 136. A press and a release there, motion, and the right button.
+start_pane 240 30 tmux-256color "$probe" "$log"
+wait_for_text "Key probe ready, with a mouse"
+x10_report 0 150 20
+x10_report 3 150 20
+x10_report 2 200 29
+x10_report 3 200 29
+x10_report 35 160 10  # motion with no button: the pointer alone
+send_keys b           # a key read after the motion, so every report has been taken
+wait_until "the key after the motion" grep -qx 98 "$log"
+send_bytes q
+expect_status 0
+got=$(grep mouse "$log" | tr '\n' ',')
+[ "$got" = "mouse 552 136 1,mouse 632 192 2," ] || fail "X10 readings far out: $got"
+expect_terminal_restored "after X10 reports"
+pass "X10 reports with bytes past 0x7F land on their cells"
+
+# Positions on a larger terminal, where the screen sits 10 columns in and 2
+# rows down: terminal cell (47, 21) is screen cell (37, 19), pixels 288, 144.
 start_pane 100 30 xterm-256color "$probe" "$log"
 wait_for_text "Key probe ready, with a mouse"
 sgr_press 0 47 21

@@ -43,3 +43,29 @@ expect_text_at 7 25 " F1-HELP "
 send_keys Space
 wait_for_text "deal"
 pass "shrinking mid-game shows the message, growing redraws the game"
+
+# However small the terminal, the message fits it, broken between words,
+# and shows the size needed: the long form where it fits, a shorter one
+# where it does not, down to 5x1.
+joined_rows() { screen_text | sed 's/ *$//' | grep -v '^$' | paste -sd' '; }
+longest_row() { screen_text | awk '{ sub(/ +$/, ""); if (length > n) n = length } END { print n + 0 }'; }
+check_message() {
+  local columns=$1 lines=$2 want=$3
+  resize_pane "$columns" "$lines"
+  wait_until "the message at ${columns}x$lines" eval '[ "$(joined_rows)" = "$want" ]'
+  [ "$(longest_row)" -le "$columns" ] || fail "${columns}x$lines: a row is wider than the terminal"
+  pass "${columns}x$lines: $want"
+}
+start_pane 80 23 tmux-256color
+wait_for_text "Pegwarren needs a terminal"
+check_message 63 1 "Pegwarren needs a terminal of at least 80x24; this one is 63x1."
+check_message 62 1 "Pegwarren needs at least 80x24; this is 62x1."
+check_message 40 1 "Needs at least 80x24; this is 40x1."
+check_message 39 1 "Needs at least 80x24; this is 39x1."
+check_message 30 3 "Pegwarren needs a terminal of at least 80x24; this one is 30x3."
+check_message 20 3 "Pegwarren needs at least 80x24; this is 20x3."
+check_message 12 1 "Needs 80x24"
+check_message 5 1 "80x24"
+resize_pane 80 25
+wait_for_text "WELCOME TO PEGWARREN"
+pass "grown again, the game shows"

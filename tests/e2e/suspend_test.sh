@@ -31,3 +31,23 @@ send_bytes $'\e[<0;40;19M\e[<0;40;19m'
 wait_for_text "My cut"
 quit_through_tally "after a stop and a continue"
 pass "continued, the game redraws and takes clicks and keys"
+
+# A burst of SIGCONT (as a job-control shell or a debugger may send) wakes
+# the game's waits again and again; an interrupted read is not the end of
+# the input, and the game goes on.
+for term in xterm-256color tmux-256color; do
+  start_pane 80 25 "$term" bash -c 'exec "$0" 2>"$1"' "$E2E_BINARY" "$E2E_DIR/err"
+  wait_for_first_prompt
+  pid=$(program_pid)
+  for ((i = 0; i < 50; i++)); do
+    kill -CONT "$pid"
+    sleep "0.00$((1 + RANDOM % 5))"
+  done
+  sleep 0.3
+  has_status && fail "TERM=$term: the program ended (status $(cat "$E2E_DIR/status")): $(cat "$E2E_DIR/err")"
+  send_keys Space
+  wait_for_text "My cut"
+  quit_through_tally "TERM=$term, after a burst of SIGCONT"
+  [ ! -s "$E2E_DIR/err" ] || fail "TERM=$term: the program wrote to standard error: $(cat "$E2E_DIR/err")"
+  pass "TERM=$term: 50 SIGCONTs 1-5 ms apart, and the game goes on"
+done

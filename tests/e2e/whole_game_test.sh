@@ -8,7 +8,8 @@
 # The game's own pauses (half a second after every space, a second and a
 # half after every score announced in the play) make a game last well over
 # a minute; the player adds little to that, since it acts as soon as a
-# prompt shows and starts no process but the captures of the pane.
+# prompt shows and starts no process but the captures of the pane. It
+# prints a line at every deal, so a long run shows how far it has come.
 source "$(dirname "$0")/lib.sh" "$@"
 
 seed=${E2E_SEED:-2}
@@ -66,9 +67,10 @@ board_score() {
   [[ $REPLY =~ ^[0-9]+$ ]] || REPLY=0
 }
 
-typeset -i discards=0 plays=0 goes=0 spaces=0 same=0
+typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0
 winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
 player_score=0 computer_score=0
+started=$SECONDS
 deadline=$((SECONDS + ${E2E_GAME_TIME:-240}))
 while :; do
   [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time"
@@ -144,6 +146,11 @@ while :; do
     # Once the cards are dealt the deal's prompt stays on the screen for a
     # moment: that is a pause, not a wait.
     if ! [[ ($message == "My deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
+      if [[ ($message == "My deal"* || $message == "Your deal"*) && $same = 0 ]]; then
+        # The game's progress, for whoever watches the test run.
+        deals+=1
+        echo "deal $deals after $((SECONDS - started)) s: you $player_score, me $computer_score"
+      fi
       if [[ -n "${E2E_DEAL_BYTES:-}" && ($message == "My deal"* || $message == "Your deal"*) ]]; then
         deal_prompts=$((deal_prompts + 1))
         sleep 0.3  # the log catches up with the screen

@@ -5,6 +5,7 @@
 #include "flow/match.h"
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -149,7 +150,9 @@ TEST_P(CountUpQuitTest, F10AtAnyPauseEndsTheCountUpAtOnce) {
   EXPECT_TRUE(h.game.RevealOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pauses, CountUpQuitTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Pauses, CountUpQuitTest, ::testing::Values(0, 1, 2, 3), [](const auto& p) {
+  return "after_" + std::to_string(p.param) + "_pauses";
+});
 
 TEST_F(CountUpTest, EachPauseHandsOverItsHelpPage) {
   Deal(true);

@@ -8,6 +8,7 @@
 
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -100,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeriesEndCase{"TS JH QD AC", 1, "You score", " 31 for 2        ", 2},
                       SeriesEndCase{"TS JH QD AC", 2, "I score ", " 31 for 2        ", 2},
                       SeriesEndCase{"TS JH QD", 1, "You score", "one for last card", 1},
-                      SeriesEndCase{"2S", 2, "I score ", "one for last card", 1}));
+                      SeriesEndCase{"2S", 2, "I score ", "one for last card", 1}),
+    [](const auto& p) {
+      return CardsName(p.param.pile) +
+             (p.param.lastPlayer == 1 ? "_last_by_the_person" : "_last_by_the_computer");
+    });
 
 }  // namespace
 }  // namespace pegwarren

@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Deals, ComputerLaysAwayTest,
                              LayAwayCase{true, true, {1, 2}, kComputerCribLine, "7♣ 8♣ "},
                              // The person's crib: the jack and queen of hearts go.
                              LayAwayCase{false, false, {4, 5}, kPlayerCribLine, "** ** "},
-                             LayAwayCase{false, true, {4, 5}, kPlayerCribLine, "J♥ Q♥ "}));
+                             LayAwayCase{false, true, {4, 5}, kPlayerCribLine, "J♥ Q♥ "}),
+                         [](const auto& p) {
+                           return std::string(p.param.computerDeals ? "ComputerDeals"
+                                                                    : "PersonDeals") +
+                                  (p.param.revealOn ? "Revealed" : "Hidden");
+                         });
 
 // --- The advice for the person ---
 
@@ -139,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                    5},
         // The computer's crib: seven and the red queen, nothing given away.
         AdviceCase{true, "Discarding 7♣  and Q♥ scores 5 in hand and puts 0 in the crib", 4, 2, 3,
-                   5}));
+                   5}),
+    [](const auto& p) {
+      return std::string(p.param.computerDeals ? "ComputersCrib" : "PersonsCrib");
+    });
 
 // The shared components are scratch for the evaluation; afterwards they
 // hold the last count made, as a later reader of them expects.

@@ -9,6 +9,7 @@
 #include "screen/card_table.h"
 #include "support/golden.h"
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -145,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(Dealers, DiscardCribLineTest,
                          ::testing::Values(CribCase{true, false, kComputerCribLine, "** ** ** ** "},
                                            CribCase{false, false, kPlayerCribLine, "** ** ** ** "},
                                            CribCase{true, true, kComputerCribLine, "2♣ 9♦ T♦ 3♠ "},
-                                           CribCase{false, true, kPlayerCribLine, "2♣ 9♦ T♦ 3♠ "}));
+                                           CribCase{false, true, kPlayerCribLine, "2♣ 9♦ T♦ 3♠ "}),
+                         [](const auto& p) {
+                           return std::string(p.param.computerDeals ? "ComputerDeals"
+                                                                    : "PersonDeals") +
+                                  (p.param.revealOn ? "Revealed" : "Hidden");
+                         });
 
 TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
   UseMouse();
@@ -342,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ScriptedConsole& s) { s.Type("t").Function(scan::kLeft).Type("htd3s"); },
                     // The second letter lands over the first; the name is TH.
                     {{{4, "H"}, {5, "try again"}}},
-                    "TD3S"}));
+                    "TD3S"}),
+    NameFromWhat());
 
 TEST_F(DiscardDialogueTest, DiscardByNameNeverLaysAwayAnEmptySlot) {
   game.Row(PlayerHand) = MakeRow("-- 3S 5H 7C JS KH");
@@ -500,7 +507,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "TD  ", "which is the second"},
                       QuitCase{"second letter of the second card",
                                [](ScriptedConsole& s) { s.Type("td3").Function(scan::kF10); },
-                               "TD  ", "which is the second"}));
+                               "TD  ", "which is the second"}),
+    NameFromWhat());
 
 }  // namespace
 }  // namespace pegwarren

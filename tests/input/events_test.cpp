@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -43,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
                                            KeyCase{'g', 'G'}, KeyCase{'o', 'O'}, KeyCase{'2', '2'},
                                            KeyCase{'9', '9'}, KeyCase{'1', 'n'}, KeyCase{'0', 'n'},
                                            KeyCase{'x', 'n'}, KeyCase{'b', 'n'}, KeyCase{13, 'n'},
-                                           KeyCase{27, 'n'}, KeyCase{'*', 'n'}));
+                                           KeyCase{27, 'n'}, KeyCase{'*', 'n'}),
+                         [](const auto& p) {
+                           const int code = p.param.code;
+                           const std::string key = std::isalnum(code) != 0
+                                                       ? std::string(1, static_cast<char>(code))
+                                                       : "code_" + std::to_string(code);
+                           return key + "_reads_as_" + p.param.event;
+                         });
 
 TEST(ReadEvent, TheSpaceBarNeverEndsTheWait) {
   Harness h;
@@ -138,7 +148,11 @@ TEST_P(ReadEventButtonTest, ButtonsGiveTheirLetters) {
 INSTANTIATE_TEST_SUITE_P(Buttons, ReadEventButtonTest,
                          ::testing::Values(ButtonCase{1, 'L'}, ButtonCase{2, 'R'},
                                            ButtonCase{4, 'M'}, ButtonCase{3, 'M'},
-                                           ButtonCase{6, 'M'}, ButtonCase{7, 'M'}));
+                                           ButtonCase{6, 'M'}, ButtonCase{7, 'M'}),
+                         [](const auto& p) {
+                           return "buttons_" + std::to_string(p.param.buttons) + "_read_as_" +
+                                  p.param.event;
+                         });
 
 TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
   MouseHarness h;

@@ -7,6 +7,7 @@
 #include "flow/play.h"
 #include "screen/score_table.h"
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Lead, LeadChoice,
                                            LeadCase{"5S 5H -- --", 2},  //
                                            LeadCase{"2S -- 9D KC", 4},  // the gap parts 2 and 9
                                            LeadCase{"AS 2H 3D 4C", 4},  // nothing pairs up
-                                           LeadCase{"-- 7C -- --", 2}));
+                                           LeadCase{"-- 7C -- --", 2}),
+                         [](const auto& p) { return CardsName(p.param.hand); });
 
 TEST(LeadMerits, NeighboursOfEqualPipsOrTwoApartGainTogether) {
   using M = std::array<int, 5>;
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"9S", "6H 9D -- --", 2},        // fifteen ties a pair: later
                       ReplyCase{"4S 6H", "5D KC -- --", 1},     // run and fifteen
                       ReplyCase{"8S", "-- 2H -- 3D", 4},        // empty slots are skipped
-                      ReplyCase{"QS 9H", "AC 2D 3S KH", 4}));   // all safe alike: the later
+                      ReplyCase{"QS 9H", "AC 2D 3S KH", 4}),    // all safe alike: the later
+    [](const auto& p) { return CardsName(p.param.pile) + "_then_" + CardsName(p.param.hand); });
 
 TEST_F(ComputerTurn, ReplyMeritsOfTheScoringPass) {
   Set("TS 9H 6C", "2S 3H 6D --");

@@ -5,19 +5,13 @@
 #include <sstream>
 
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
 
 using testing::Harness;
 using testing::MakePile;
-
-// A test name from a pile: "5S 5H" gives "5S_5H".
-std::string PileName(std::string names) {
-  for (char& ch : names)
-    if (ch == ' ') ch = '_';
-  return names;
-}
 
 struct PileCase {
   const char* pile;  // in the order played; the last card is the one scored
@@ -63,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PileCase{"3S 4H 5D 3C", 2, 0, 3},               // 4-5-3 is a run, 3-3 split
                       PileCase{"2S 3H 4D 5C 6S 7H", 0, 0, 6},         // six long at 27
                       PileCase{"AS AH AD AC 2S 2H 3D 3C", 0, 2, 0}),  // eight cards at 14
-    [](const auto& param_info) { return PileName(param_info.param.pile); });
+    [](const auto& param_info) { return CardsName(param_info.param.pile); });
 
 TEST(PlayScoringChecks, ReadOnlyTheCardsOfTheSeries) {
   // Stale cards above the count must not take part.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/harness.h"
+#include "support/test_names.h"
 
 namespace pegwarren {
 namespace {
@@ -103,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"KS 2H -- -- -- --", 1, "KS 2H -- -- -- --"},
         SortCase{"KS 2H -- -- -- --", 0, "KS 2H -- -- -- --"},
         SortCase{"9D -- 4C -- AS KH", 6, "-- -- AS 4C 9D KH"},
-        SortCase{"QH JD TS 9C AS 2S", 4, "9C TS JD QH AS 2S"}));
+        SortCase{"QH JD TS 9C AS 2S", 4, "9C TS JD QH AS 2S"}),
+    [](const auto& p) { return CardsName(p.param.row) + "_first_" + std::to_string(p.param.n); });
 
 TEST(CompactRow, ClosesTheGapsAndBlanksTheLastTwoSlots) {
   Harness h;

@@ -3,12 +3,15 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
+#include "support/test_names.h"
 #include "terminal/key_map.h"
 
 namespace pegwarren {
@@ -25,9 +28,9 @@ class CursesKeyTest : public ::testing::TestWithParam<CursesKeyCase> {};
 
 TEST_P(CursesKeyTest, QueuesThePcCodes) {
   std::deque<int> keys;
-  const bool queued = QueueCursesKey(GetParam().status, GetParam().key, keys);
+  const int taken = QueueCursesKey(GetParam().status, GetParam().key, keys);
   EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), GetParam().codes) << GetParam().what;
-  EXPECT_EQ(queued, !GetParam().codes.empty()) << GetParam().what;
+  EXPECT_EQ(taken, GetParam().codes.empty() ? kTookNothing : kTookKey) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CursesKeyCase{"F10", KEY_CODE_YES, KEY_F(10), {0, scan::kF10}},
                       CursesKeyCase{"Up", KEY_CODE_YES, KEY_UP, {0, scan::kUp}},
                       CursesKeyCase{"keypad Enter", KEY_CODE_YES, KEY_ENTER, {kEnterCode}},
-                      CursesKeyCase{"a key the game has no use for", KEY_CODE_YES, KEY_PRINT, {}}));
+                      CursesKeyCase{"a key the game has no use for", KEY_CODE_YES, KEY_PRINT, {}}),
+    NameFromWhat());
 
 TEST(CursesKeyTest, DropsAKeyCodeCursesHasNoNameFor) {
   // curses leaves some codes of its key range unnamed; keyname() gives null.
@@ -51,86 +55,164 @@ TEST(CursesKeyTest, DropsAKeyCodeCursesHasNoNameFor) {
   }
   if (!unnamed) GTEST_SKIP() << "every key code has a name here";
   std::deque<int> keys;
-  EXPECT_FALSE(QueueCursesKey(KEY_CODE_YES, static_cast<std::uint32_t>(*unnamed), keys));
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, static_cast<std::uint32_t>(*unnamed), keys), kTookNothing);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST(CursesKeyTest, AFullQueueDropsWholeKeysOnly) {
-  std::deque<int> keys(kKeyQueueCapacity - 1, 'x');
-  EXPECT_FALSE(QueueCursesKey(KEY_CODE_YES, KEY_F(1), keys)) << "half of F1 would fit";
-  EXPECT_EQ(keys.size(), kKeyQueueCapacity - 1);
-  EXPECT_TRUE(QueueCursesKey(OK, 'a', keys));
-  EXPECT_EQ(keys.back(), 'a');
-  EXPECT_FALSE(QueueCursesKey(OK, 'b', keys));
-  EXPECT_EQ(keys.size(), kKeyQueueCapacity);
+TEST(CursesKeyTest, TheTypeAheadHoldsSixteenKeysAndDropsTheRest) {
+  std::deque<int> keys;
+  for (int i = 0; i < 15; ++i) ASSERT_EQ(QueueCursesKey(OK, 'a' + i, keys), kTookKey) << i;
+  // A function key is one press, though two codes.
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_F(10), keys), kTookKey);
+  EXPECT_EQ(KeysTypedAhead(keys), kTypeAheadKeys);
+  EXPECT_EQ(keys.size(), kTypeAheadKeys + 1);
+  const std::deque<int> full = keys;
+  EXPECT_EQ(QueueCursesKey(OK, 'z', keys), kDroppedKey);
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_F(1), keys), kDroppedKey) << "no half of F1 either";
+  EXPECT_EQ(keys, full);
+  // A key that means nothing is not dropped: there was nothing to keep.
+  EXPECT_EQ(QueueCursesKey(KEY_CODE_YES, KEY_PRINT, keys), kTookNothing);
+  // Once the game has read one, there is room for one more.
+  keys.pop_front();
+  EXPECT_EQ(QueueCursesKey(OK, 'z', keys), kTookKey);
+  EXPECT_EQ(keys.back(), 'z');
 }
 
-// Characters through the SGR decoder as the back end drains them; says
-// what the last of them took.
-int TakeCharacters(std::u32string_view characters, SgrMouseDecoder& decoder,
-                   const ScreenPlacement& placement, std::deque<int>& keys, MouseDriver& mouse) {
-  int taken = kTookNothing;
-  for (const char32_t c : characters) {
-    taken =
-        TakeSgrTerminalInput(OK, static_cast<std::uint32_t>(c), decoder, placement, keys, mouse);
-  }
-  return taken;
+TEST(CursesKeyTest, AFunctionKeyHalfReadIsStillOnePress) {
+  // The game has read the 0 of F1 and not yet its scan code.
+  std::deque<int> keys = {scan::kF1, 'a', 0, scan::kF2, 'b'};
+  EXPECT_EQ(KeysTypedAhead(keys), 4u);
 }
 
-// The pieces one drain of an SGR terminal works on, on a screen of 80x25
-// unless a test places it otherwise.
-class SgrTerminalInputTest : public ::testing::Test {
+// The pieces one drain works on, on a screen of 80x25 unless a test places
+// it otherwise, in a UTF-8 locale.
+class TerminalInputTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+
+  // Bytes as wgetch returns them; says what the last of them took.
+  int TakeBytes(std::string_view bytes) {
+    int taken = kTookNothing;
+    for (const char c : bytes)
+      taken = input.Take(static_cast<unsigned char>(c), placement, keys, mouse);
+    return taken;
+  }
+  std::vector<int> Keys() const { return {keys.begin(), keys.end()}; }
+
+  TerminalInput input{MouseInput::kSgr};
   ScreenPlacement placement = PlaceScreen(80, 25);
-  SgrMouseDecoder decoder;
   std::deque<int> keys;
   MouseDriver mouse;
 };
 
-TEST_F(SgrTerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
+TEST_F(TerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
   // On 100x30 the screen sits 10 columns in and 2 rows down: terminal cell
-  // (47, 21) is screen cell (37, 19), pixels 288, 144.
-  placement = PlaceScreen(100, 30);
-  EXPECT_EQ(TakeCharacters(U"\033[<0;47;21M", decoder, placement, keys, mouse), kTookMouseReport);
-  EXPECT_EQ(TakeCharacters(U"\033[<0;47;21m", decoder, placement, keys, mouse), kTookMouseReport);
-  std::int16_t x = 0, y = 0, buttons = 0;
-  mouse.Read(x, y, buttons);
-  EXPECT_EQ(x, 288);
-  EXPECT_EQ(y, 144);
-  EXPECT_EQ(buttons, MouseDriver::kLeft) << "a quick click still reads as down once";
-  mouse.Read(x, y, buttons);
-  EXPECT_EQ(buttons, 0);
-  EXPECT_TRUE(keys.empty());
+  // (47, 21) is screen cell (37, 19), pixels 288, 144. The same click in
+  // either form.
+  const std::pair<MouseInput, std::string_view> clicks[] = {
+      {MouseInput::kSgr, "\033[<0;47;21M\033[<0;47;21m"},
+      {MouseInput::kX10, "\033[M O5\033[M#O5"},
+  };
+  for (const auto& [form, bytes] : clicks) {
+    input = TerminalInput(form);
+    placement = PlaceScreen(100, 30);
+    mouse = MouseDriver{};
+    EXPECT_EQ(TakeBytes(bytes.substr(0, bytes.size() / 2)), kTookMouseReport);
+    EXPECT_EQ(TakeBytes(bytes.substr(bytes.size() / 2)), kTookMouseReport);
+    std::int16_t x = 0, y = 0, buttons = 0;
+    mouse.Read(x, y, buttons);
+    EXPECT_EQ(x, 288);
+    EXPECT_EQ(y, 144);
+    EXPECT_EQ(buttons, MouseDriver::kLeft) << "a quick click still reads as down once";
+    mouse.Read(x, y, buttons);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_TRUE(keys.empty());
+  }
 }
 
-TEST_F(SgrTerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
+TEST_F(TerminalInputTest, AnX10ReleaseLetsGoOfEveryButton) {
+  input = TerminalInput(MouseInput::kX10);
+  TakeBytes("\033[M !!\033[M\"!!");
+  EXPECT_EQ(mouse.Held(), MouseDriver::kLeft | MouseDriver::kRight);
+  EXPECT_EQ(TakeBytes("\033[M#%%"), kTookMouseReport);
+  EXPECT_EQ(mouse.Held(), 0);
+  std::int16_t x = 0, y = 0, buttons = 0;
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(x, 4 * 8) << "the release moves the pointer to its cell";
+}
+
+TEST_F(TerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
   placement = PlaceScreen(79, 30);
-  EXPECT_EQ(TakeCharacters(U"\033[<0;5;5M", decoder, placement, keys, mouse), kTookNothing);
+  EXPECT_EQ(TakeBytes("\033[<0;5;5M"), kTookNothing);
   EXPECT_EQ(mouse.Held(), 0);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(SgrTerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
-  EXPECT_EQ(TakeCharacters(U"\033[<0;", decoder, placement, keys, mouse), kTookNothing);
-  EXPECT_EQ(TakeSgrTerminalInput(KEY_CODE_YES, KEY_F(1), decoder, placement, keys, mouse),
-            kTookKey);
-  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()),
-            (std::vector<int>{27, '[', '<', '0', ';', 0, scan::kF1}));
+TEST_F(TerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
+  EXPECT_EQ(TakeBytes("\033[<0;"), kTookNothing);
+  EXPECT_EQ(input.Take(KEY_F(1), placement, keys, mouse), kTookKey);
+  EXPECT_EQ(Keys(), (std::vector<int>{27, '[', '<', '0', ';', 0, scan::kF1}));
 }
 
-TEST_F(SgrTerminalInputTest, CursesOwnMouseKeyStartsAReport) {
+TEST_F(TerminalInputTest, CursesOwnMouseKeyStartsAReport) {
   // Where curses still knows the report's start as KEY_MOUSE, the rest
-  // comes as characters.
-  TakeSgrTerminalInput(KEY_CODE_YES, KEY_MOUSE, decoder, placement, keys, mouse);
-  EXPECT_EQ(TakeCharacters(U"2;3;4M", decoder, placement, keys, mouse), kTookMouseReport);
+  // comes as bytes.
+  input.Take(KEY_MOUSE, placement, keys, mouse);
+  EXPECT_EQ(TakeBytes("2;3;4M"), kTookMouseReport);
   EXPECT_EQ(mouse.Held(), MouseDriver::kRight);
+  input = TerminalInput(MouseInput::kX10);
+  input.Take(KEY_MOUSE, placement, keys, mouse);
+  EXPECT_EQ(TakeBytes("!$$"), kTookMouseReport);
+  EXPECT_EQ(mouse.Held(), MouseDriver::kRight | MouseDriver::kMiddle);
   EXPECT_TRUE(keys.empty());
 }
 
-TEST_F(SgrTerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
-  EXPECT_EQ(TakeCharacters(U"\033", decoder, placement, keys, mouse), kTookNothing);
-  EXPECT_EQ(EndSgrTerminalDrain({}, decoder, placement, keys, mouse), kTookKey);
-  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), std::vector<int>{27});
+TEST_F(TerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
+  EXPECT_EQ(TakeBytes("\033"), kTookNothing);
+  EXPECT_EQ(input.EndOfDrain({}, placement, keys, mouse), kTookKey);
+  EXPECT_EQ(Keys(), std::vector<int>{27});
+}
+
+TEST_F(TerminalInputTest, AnUnfinishedX10ReportComesBackAsKeysAtTheLimit) {
+  input = TerminalInput(MouseInput::kX10);
+  const TerminalInput::Clock::time_point start{};
+  EXPECT_EQ(TakeBytes("\033[M"), kTookNothing);
+  EXPECT_EQ(input.EndOfDrain(start, placement, keys, mouse), kTookNothing);
+  EXPECT_EQ(input.HoldLeft(start), kReportHoldLimit);
+  EXPECT_EQ(input.EndOfDrain(start + kReportHoldLimit, placement, keys, mouse), kTookKey);
+  EXPECT_EQ(TakeBytes("abc"), kTookKey);
+  EXPECT_EQ(Keys(), (std::vector<int>{27, '[', 'M', 'a', 'b', 'c'}));
+  EXPECT_FALSE(input.HoldLeft(start + kReportHoldLimit));
+}
+
+TEST_F(TerminalInputTest, BytesBecomeTheCharactersOfTheLocale) {
+  // é and ₧ in UTF-8, around a report: their code page 437 codes.
+  EXPECT_EQ(TakeBytes("\xc3\xa9\033[<0;1;1M\xe2\x82\xa7"), kTookKey);
+  EXPECT_EQ(Keys(), (std::vector<int>{130, 158}));
+  EXPECT_EQ(mouse.Held(), MouseDriver::kLeft);
+}
+
+TEST_F(TerminalInputTest, ABrokenCharacterIsDroppedAndWhatBrokeItKept) {
+  EXPECT_EQ(TakeBytes("\xc3x\xff\xe2\x99y"), kTookKey);
+  EXPECT_EQ(Keys(), (std::vector<int>{'x', 'y'}));
+}
+
+TEST_F(TerminalInputTest, WithCursesMouseEveryByteIsAKey) {
+  // Reports are curses' own there (KEY_MOUSE); these bytes were typed.
+  input = TerminalInput(MouseInput::kCurses);
+  EXPECT_EQ(TakeBytes("\033[M !!"), kTookKey);
+  EXPECT_EQ(Keys(), (std::vector<int>{27, '[', 'M', ' ', '!', '!'}));
+  EXPECT_FALSE(input.HoldLeft({}));
+}
+
+TEST_F(TerminalInputTest, APasteFillsTheTypeAheadAndSaysWhatItDropped) {
+  int taken = kTookNothing;
+  for (int i = 0; i < 100; ++i) taken |= TakeBytes("x");
+  EXPECT_EQ(taken, kTookKey | kDroppedKey);
+  EXPECT_EQ(keys.size(), kTypeAheadKeys);
 }
 
 }  // namespace

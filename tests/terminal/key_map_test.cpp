@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
@@ -49,7 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         NamedKeyCase{"KEY_F(0)", {}}, NamedKeyCase{"KEY_F(64)", {}}, NamedKeyCase{"KEY_F(x)", {}},
         NamedKeyCase{"KEY_F()", {}}, NamedKeyCase{"KEY_F(1", {}}, NamedKeyCase{"kUP9", {}},
         NamedKeyCase{"kUP55", {}}, NamedKeyCase{"KEY_EVENT", {}}, NamedKeyCase{"KEY_MOUSE", {}},
-        NamedKeyCase{"", {}}));
+        NamedKeyCase{"", {}}),
+    // The curses name with every sign an underscore, so that malformed
+    // names stay apart: KEY_F(1) is KEY_F_1_, KEY_F(1 is KEY_F_1.
+    [](const auto& p) {
+      std::string name = p.param.name;
+      for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+      }
+      return name.empty() ? std::string("no_name") : name;
+    });
 
 TEST(NamedKeyTest, OnlyTheRealKeysReachTheGamesFunctionKeys) {
   // A stray key read as F1-F4 or F10 would toggle help, reveal, sound or
@@ -89,7 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{U'\u00C7', {128}},
                       // The PC's pictures for control codes are not typed keys.
                       CharacterCase{U'\u263A', {}}, CharacterCase{U'\u2665', {}},
-                      CharacterCase{U'\u20AC', {}}, CharacterCase{U'\U0001F600', {}}));
+                      CharacterCase{U'\u20AC', {}}, CharacterCase{U'\U0001F600', {}}),
+    // A letter or digit as itself, anything else as its code point.
+    [](const auto& p) {
+      const char32_t c = p.param.typed;
+      if (c < 128 && std::isalnum(static_cast<int>(c)) != 0) {
+        return "char_" + std::string(1, static_cast<char>(c));
+      }
+      char code[16];
+      std::snprintf(code, sizeof code, "U%04X", static_cast<unsigned>(c));
+      return std::string(code);
+    });
 
 }  // namespace
 }  // namespace pegwarren

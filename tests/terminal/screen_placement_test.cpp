@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/text_screen.h"
 
 namespace pegwarren {
@@ -70,6 +73,51 @@ TEST(PlaceScreenTest, MouseOffTheScreenIsHeldAtItsEdge) {
 TEST(TooSmallMessageTest, NamesTheSizeNeededAndTheSizeThere) {
   EXPECT_EQ(TooSmallMessage(70, 20),
             "Pegwarren needs a terminal of at least 80x24; this one is 70x20.");
+}
+
+TEST(TooSmallLinesTest, TheLongestFormThatFitsBrokenBetweenWords) {
+  struct Case {
+    int columns, lines;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {80, 23, {"Pegwarren needs a terminal of at least 80x24; this one is 80x23."}},
+      {63, 1, {"Pegwarren needs a terminal of at least 80x24; this one is 63x1."}},
+      {62, 1, {"Pegwarren needs at least 80x24; this is 62x1."}},
+      {40, 1, {"Needs at least 80x24; this is 40x1."}},
+      {39, 1, {"Needs at least 80x24; this is 39x1."}},
+      {35, 1, {"Needs at least 80x24; this is 35x1."}},
+      {34, 1, {"Needs 80x24"}},
+      {30, 3, {"Pegwarren needs a terminal of", "at least 80x24; this one is", "30x3."}},
+      {20, 3, {"Pegwarren needs at", "least 80x24; this is", "20x3."}},
+      {11, 1, {"Needs 80x24"}},
+      {10, 1, {"80x24"}},
+      {5, 1, {"80x24"}},
+      {5, 9, {"Needs", "80x24"}},
+      {4, 1, {"80x2"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TooSmallLines(c.columns, c.lines), c.shown) << c.columns << "x" << c.lines;
+  }
+}
+
+TEST(TooSmallLinesTest, FitsEverySizeDownToFiveByOneAndNamesTheSizeNeeded) {
+  for (int columns = 5; columns <= 120; ++columns) {
+    for (int lines = 1; lines <= 30; ++lines) {
+      if (PlaceScreen(columns, lines).fits) continue;
+      const std::vector<std::string> shown = TooSmallLines(columns, lines);
+      const std::string at = std::to_string(columns) + "x" + std::to_string(lines);
+      ASSERT_FALSE(shown.empty()) << at;
+      ASSERT_LE(shown.size(), static_cast<std::size_t>(lines)) << at;
+      bool names_size = false;
+      for (const std::string& line : shown) {
+        ASSERT_LE(line.size(), static_cast<std::size_t>(columns)) << at;
+        ASSERT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << at;
+        names_size = names_size || line.find("80x24") != std::string::npos;
+      }
+      ASSERT_TRUE(names_size) << at;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,239 @@
+#include "terminal/xterm_mouse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/test_names.h"
+
+namespace pegwarren {
+namespace {
+
+using Clock = XtermMouseDecoder::Clock;
+constexpr auto kSgr = XtermMouseProtocol::kSgr;
+constexpr auto kX10 = XtermMouseProtocol::kX10;
+using std::chrono::milliseconds;
+
+// What the decoder gave, written out: bytes as themselves (ESC as "^",
+// those past ASCII in hex), reports as "<press 0 at 9,4>" and the like.
+std::string Describe(const std::vector<DecodedInput>& decoded) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (const DecodedInput& item : decoded) {
+    if (item.byte) {
+      const unsigned char c = *item.byte;
+      if (c == 0x1B) {
+        text += '^';
+      } else if (c < 0x80) {
+        text += static_cast<char>(c);
+      } else {
+        text += std::string("{x") + kHex[c >> 4] + kHex[c & 15] + "}";
+      }
+    } else if (item.report) {
+      static const char* const kKinds[] = {"press", "release", "motion"};
+      text += std::string("<") + kKinds[item.report->kind] + " " +
+              std::to_string(item.report->button) + " at " + std::to_string(item.report->column) +
+              "," + std::to_string(item.report->row) + ">";
+    }
+  }
+  return text;
+}
+
+// One drain: the bytes curses returned, then its empty read at `at`.
+struct Drain {
+  int at_ms;
+  std::string bytes;
+};
+
+struct DecoderCase {
+  const char* what;
+  std::vector<Drain> drains;
+  std::string decoded;
+  XtermMouseProtocol protocol = kSgr;
+};
+
+class XtermDecoderTest : public ::testing::TestWithParam<DecoderCase> {};
+
+TEST_P(XtermDecoderTest, Decodes) {
+  XtermMouseDecoder decoder(GetParam().protocol);
+  std::vector<DecodedInput> out;
+  const Clock::time_point start{};
+  for (const Drain& drain : GetParam().drains) {
+    for (const char c : drain.bytes) decoder.Feed(static_cast<unsigned char>(c), out);
+    decoder.EndOfDrain(start + milliseconds(drain.at_ms), out);
+  }
+  EXPECT_EQ(Describe(out), GetParam().decoded) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SgrReports, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{"a left click",
+                    {{0, "\033[<0;10;5M\033[<0;10;5m"}},
+                    "<press 0 at 9,4><release 0 at 9,4>"},
+        DecoderCase{
+            "a right press at the far corner", {{0, "\033[<2;80;25M"}}, "<press 2 at 79,24>"},
+        DecoderCase{
+            "a middle release at the first cell", {{0, "\033[<1;1;1m"}}, "<release 1 at 0,0>"},
+        DecoderCase{"motion with no button", {{0, "\033[<35;50;8M"}}, "<motion 3 at 49,7>"},
+        DecoderCase{
+            "motion with the left button down", {{0, "\033[<32;3;4M"}}, "<motion 0 at 2,3>"},
+        DecoderCase{"Shift, Alt and Ctrl masked off",
+                    {{0, "\033[<28;5;6M\033[<30;5;6m"}},
+                    "<press 0 at 4,5><release 2 at 4,5>"},
+        DecoderCase{"keys around a report", {{0, "a\033[<0;2;3Mb"}}, "a<press 0 at 1,2>b"},
+        DecoderCase{"the wheel ignored, keys after it kept",
+                    {{0, "\033[<64;10;10M\033[<65;10;10M\033[<96;1;1Mz"}},
+                    "z"},
+        DecoderCase{"leading zeros", {{0, "\033[<0;0010;05M"}}, "<press 0 at 9,4>"},
+        DecoderCase{"a cell numbered 0 taken but ignored", {{0, "\033[<0;0;5Mq"}}, "q"},
+        DecoderCase{"a press of 'no button' ignored", {{0, "\033[<3;4;4Mq"}}, "q"}),
+    NameFromWhat());
+
+INSTANTIATE_TEST_SUITE_P(
+    SgrCutAcrossDrains, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{
+            "the rest in the next drain", {{0, "\033[<0;1"}, {30, "0;5M"}}, "<press 0 at 9,4>"},
+        DecoderCase{
+            "cut after the ESC bracket", {{0, "\033["}, {30, "<2;3;4M"}}, "<press 2 at 2,3>"},
+        DecoderCase{"held until the limit, then keys",
+                    {{0, "\033[<0;1"}, {99, ""}, {100, ""}, {110, "0;5M"}},
+                    "^[<0;10;5M"},
+        DecoderCase{"a lone Esc at once", {{0, "\033"}}, "^"},
+        DecoderCase{
+            "a lone Esc never waits for a report", {{0, "\033"}, {10, "[<0;1;1M"}}, "^[<0;1;1M"},
+        DecoderCase{"Alt-bracket alone, held, then keys", {{0, "\033["}, {200, ""}}, "^["}),
+    NameFromWhat());
+
+INSTANTIATE_TEST_SUITE_P(
+    SgrNotReports, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{"ESC and ordinary letters", {{0, "\033ab"}}, "^ab"},
+        DecoderCase{"two Escs", {{0, "\033\033"}}, "^^"},
+        DecoderCase{"ESC bracket and a letter", {{0, "\033[x"}}, "^[x"},
+        DecoderCase{"ESC bracket ESC", {{0, "\033[\033"}}, "^[^"},
+        DecoderCase{"too many numbers, dropped whole", {{0, "\033[<2;37;;;;;;;;;;;20mq"}}, "q"},
+        DecoderCase{"a fourth number", {{0, "\033[<0;1;1;1Mq"}}, "q"},
+        DecoderCase{"a number too long", {{0, "\033[<0;12345;1Mq"}}, "q"},
+        DecoderCase{"a number too long, held digits and all", {{0, "\033[<99999999;1;1Mq"}}, "q"},
+        DecoderCase{"too few numbers", {{0, "\033[<0;1Mq"}}, "q"},
+        DecoderCase{"an empty last number", {{0, "\033[<0;1;Mq"}}, "q"},
+        DecoderCase{"another final byte", {{0, "\033[<0;1;1Hq"}}, "q"},
+        DecoderCase{"another parameter byte", {{0, "\033[<0:1;1Mq"}}, "q"},
+        DecoderCase{"cut short by an ESC", {{0, "\033[<0;\033"}}, "^[<0;^"},
+        DecoderCase{"cut short by a character beyond ASCII",
+                    {{0, "\033[<0;1\xc3\xa9"}},
+                    "^[<0;1{xC3}{xA9}"},
+        DecoderCase{
+            "a malformed report cut short by a control character", {{0, "\033[<;;\rq"}}, "\rq"},
+        DecoderCase{"a malformed report held no longer than the limit",
+                    {{0, "\033[<;;"}, {100, ""}, {150, ";q"}},
+                    ";q"},
+        DecoderCase{"an X10 report is keys on such a terminal", {{0, "\033[M !!"}}, "^[M !!"}),
+    NameFromWhat());
+
+// X10 reports: ESC [ M and three bytes of 32 plus b, x and y.
+INSTANTIATE_TEST_SUITE_P(
+    X10Reports, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{"a left click",
+                    {{0, "\033[M !!\033[M#!!"}},
+                    "<press 0 at 0,0><release 3 at 0,0>",
+                    kX10},
+        DecoderCase{"a right press at 80x25", {{0, "\033[M\"p9"}}, "<press 2 at 79,24>", kX10},
+        DecoderCase{"a middle press", {{0, "\033[M!+&"}}, "<press 1 at 10,5>", kX10},
+        DecoderCase{"cells past 95, bytes past 0x7F",
+                    {{0, "\033[M \xb6\x34"}},
+                    "<press 0 at 149,19>",
+                    kX10},
+        DecoderCase{"the farthest cell", {{0, "\033[M \xff\xff"}}, "<press 0 at 222,222>", kX10},
+        DecoderCase{"DEL is a column", {{0, "\033[M \x7f!"}}, "<press 0 at 94,0>", kX10},
+        DecoderCase{"motion with no button", {{0, "\033[MCQ("}}, "<motion 3 at 48,7>", kX10},
+        DecoderCase{
+            "motion with the left button down", {{0, "\033[M@#$"}}, "<motion 0 at 2,3>", kX10},
+        DecoderCase{"Shift, Alt and Ctrl masked off",
+                    {{0, "\033[M<%&\033[M;%&"}},
+                    "<press 0 at 4,5><release 3 at 4,5>",
+                    kX10},
+        DecoderCase{"keys around a report", {{0, "a\033[M !#b"}}, "a<press 0 at 0,2>b", kX10},
+        DecoderCase{
+            "the wheel ignored, keys after it kept", {{0, "\033[M`**\033[Ma**z"}}, "z", kX10},
+        DecoderCase{"a cell numbered 0 taken but ignored", {{0, "\033[M  !q"}}, "q", kX10},
+        DecoderCase{
+            "an SGR report is keys on such a terminal", {{0, "\033[<0;1;1M"}}, "^[<0;1;1M", kX10}),
+    NameFromWhat());
+
+INSTANTIATE_TEST_SUITE_P(
+    X10CutShort, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{
+            "the rest in the next drain", {{0, "\033[M "}, {30, "!!"}}, "<press 0 at 0,0>", kX10},
+        DecoderCase{"Alt-bracket then M, held, then keys",
+                    {{0, "\033[M"}, {99, ""}, {100, ""}},
+                    "^[M",
+                    kX10},
+        DecoderCase{"the three keys after it are keys once the limit is past",
+                    {{0, "\033[M"}, {100, ""}, {100, ""}, {300, "abc"}},
+                    "^[Mabc",
+                    kX10},
+        DecoderCase{
+            "two bytes of three, then keys", {{0, "\033[Mab"}, {50, ""}, {150, ""}}, "^[Mab", kX10},
+        DecoderCase{"cut short by a control character", {{0, "\033[M \r"}}, "^[M \r", kX10},
+        DecoderCase{
+            "cut short by the next report", {{0, "\033[M\033[M !!"}}, "^[M<press 0 at 0,0>", kX10}),
+    NameFromWhat());
+
+TEST(XtermDecoderTest, AnSgrReportThatNeverEndsStopsBeingDropped) {
+  XtermMouseDecoder decoder(kSgr);
+  std::vector<DecodedInput> out;
+  for (const char c : std::string_view("\033[<")) decoder.Feed(static_cast<unsigned char>(c), out);
+  for (int i = 0; i < 200; ++i) decoder.Feed(';', out);
+  decoder.Feed('q', out);
+  const std::string decoded = Describe(out);
+  ASSERT_FALSE(decoded.empty());
+  EXPECT_EQ(decoded.back(), 'q');
+  EXPECT_EQ(decoded.find_first_not_of(';'), decoded.size() - 1) << decoded;
+  EXPECT_GT(decoded.size(), 100u) << "most of the run-on semicolons come back as keys";
+}
+
+TEST(XtermDecoderTest, InterruptGivesBackWhatIsHeld) {
+  for (const auto& [protocol, begun] : {std::pair{kSgr, "\033[<0;"}, std::pair{kX10, "\033[M "}}) {
+    XtermMouseDecoder decoder(protocol);
+    std::vector<DecodedInput> out;
+    for (const char c : std::string_view(begun)) decoder.Feed(static_cast<unsigned char>(c), out);
+    EXPECT_TRUE(out.empty()) << begun;
+    decoder.Interrupt(out);
+    EXPECT_EQ(Describe(out), "^" + std::string(begun + 1));
+    out.clear();
+    decoder.Feed('x', out);
+    EXPECT_EQ(Describe(out), "x") << "nothing is held afterwards";
+  }
+}
+
+TEST(XtermDecoderTest, HoldLeftBoundsTheNextWait) {
+  const struct {
+    XtermMouseProtocol protocol;
+    std::string_view begun, rest;
+  } cases[] = {{kSgr, "\033[<0", ";1;1M"}, {kX10, "\033[M", " !!"}};
+  for (const auto& c : cases) {
+    XtermMouseDecoder decoder(c.protocol);
+    std::vector<DecodedInput> out;
+    const Clock::time_point start{};
+    EXPECT_FALSE(decoder.HoldLeft(start));
+    for (const char b : c.begun) decoder.Feed(static_cast<unsigned char>(b), out);
+    EXPECT_FALSE(decoder.HoldLeft(start)) << "the hold begins when a drain ends";
+    decoder.EndOfDrain(start, out);
+    EXPECT_EQ(decoder.HoldLeft(start + milliseconds(30)), kReportHoldLimit - milliseconds(30));
+    EXPECT_EQ(decoder.HoldLeft(start + milliseconds(500)), Clock::duration::zero());
+    for (const char b : c.rest) decoder.Feed(static_cast<unsigned char>(b), out);
+    EXPECT_FALSE(decoder.HoldLeft(start + milliseconds(40))) << "the report is complete";
+    EXPECT_EQ(Describe(out), "<press 0 at 0,0>");
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
