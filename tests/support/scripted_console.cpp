@@ -137,6 +137,7 @@ void ScriptedConsole::WaitForInput(int max_ms) {
 }
 
 void ScriptedConsole::Delay(int ms) {
+  if (on_delay_) on_delay_(*this, ms);
   if (ms > 0) now_ms_ += ms;
   polls_without_progress_ = 0;
 }
