@@ -14,7 +14,7 @@
 #include "record/record_keeper.h"
 #include "record/summary.h"
 #include "support/scripted_console.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace pegwarren {
 namespace {
