@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Each folder of src/ includes only folders below it in the stack:
-#   console < state < rules < screen < input < flow < intro < program
+#   console < state < record < rules < screen < input < flow < intro < program
 # with the match runner, the tools, the terminal back end and main on top.
 # Prints every include that runs upward and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(console state rules screen input flow intro program runner tools terminal)
+layers=(console state record rules screen input flow intro program runner tools terminal)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -30,8 +30,13 @@ while IFS= read -r -d '' file; do
 done < <(find src -name '*.h' -print0 -o -name '*.cpp' -print0)
 
 # The terminal back end stands on the console seam alone.
-if grep -rl '#include "\(state\|rules\|screen\|input\|flow\|intro\|program\)/' src/terminal; then
+if grep -rl '#include "\(state\|record\|rules\|screen\|input\|flow\|intro\|program\)/' src/terminal; then
   echo "the terminal back end includes game code"
+  upward=$((upward + 1))
+fi
+# The record of games stands on the state's types and the standard library.
+if grep -rl '#include "console/' src/record; then
+  echo "the record includes the console"
   upward=$((upward + 1))
 fi
 echo "upward includes: $upward"

@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "flow/match.h"
 #include "program/run_program.h"
+#include "record/record_file.h"
+#include "record/record_keeper.h"
+#include "record/summary.h"
 #include "state/game.h"
 #include "terminal/terminal_console.h"
 
@@ -15,11 +20,19 @@ namespace {
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
-               "usage: pegwarren [--seed N] [-h | --help] [--version]\n"
+               "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk] [--no-record]\n"
+               "                 [--record] [-h | --help] [--version]\n"
                "Six-card cribbage against the computer, in an 80x25 terminal.\n"
-               "  --seed N    deal reproducible games (each game's shuffle follows from N)\n"
-               "  -h, --help  show this help and exit\n"
-               "  --version   show the version and exit\n");
+               "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
+               "  --opponent classic|expert\n"
+               "                who plays you: the classic computer (the default), or the\n"
+               "                expert, who weighs every turn-up and looks ahead in the play\n"
+               "  --brisk       brisk play: short pauses, go said for you when nothing fits,\n"
+               "                no wait after your own card unless it scored, scores named\n"
+               "  --record      print the summary of the record of finished games and exit\n"
+               "  --no-record   play without reading or writing the record\n"
+               "  -h, --help    show this help and exit\n"
+               "  --version     show the version and exit\n");
 }
 
 bool ParseSeed(const char* text, std::uint32_t& seed) {
@@ -33,6 +46,17 @@ bool ParseSeed(const char* text, std::uint32_t& seed) {
   return true;
 }
 
+bool ParseOpponent(std::string_view text, pegwarren::OpponentKind& opponent) {
+  if (text == "classic") {
+    opponent = pegwarren::OpponentKind::kClassic;
+  } else if (text == "expert") {
+    opponent = pegwarren::OpponentKind::kExpert;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // A refused command line: what is wrong, then the usage.
 int Refuse(const std::string& problem) {
   std::fprintf(stderr, "pegwarren: %s\n", problem.c_str());
@@ -40,10 +64,50 @@ int Refuse(const std::string& problem) {
   return 2;
 }
 
+// An option with a value, given as "--name VALUE" or "--name=VALUE": the
+// value, or null when arg is another option. Sets missing when the value
+// should follow and nothing does.
+const char* OptionValue(const char* name, int argc, char** argv, int& i, bool& missing) {
+  const char* arg = argv[i];
+  const std::size_t length = std::strlen(name);
+  if (std::strncmp(arg, name, length) != 0) return nullptr;
+  if (arg[length] == '=') return arg + length + 1;
+  if (arg[length] != '\0') return nullptr;
+  if (i + 1 == argc) {
+    missing = true;
+    return nullptr;
+  }
+  return argv[++i];
+}
+
+// --record: the summary of every game kept, or why there is none.
+int PrintRecord() {
+  const pegwarren::RecordLocation where = pegwarren::LocateRecordFromEnvironment();
+  if (where.path.empty()) {
+    std::fprintf(stderr, "pegwarren: no record of games: %s\n", where.problem.c_str());
+    return 1;
+  }
+  pegwarren::RecordSummary summary;
+  const pegwarren::RecordReadResult read = pegwarren::ReadRecordLines(
+      where.path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
+  if (!read.problem.empty()) {
+    std::fprintf(stderr, "pegwarren: cannot read the record of games: %s\n", read.problem.c_str());
+    return 1;
+  }
+  if (read.missing) {
+    std::printf("No record of games yet (it will be kept in %s).\n", where.path.c_str());
+    return 0;
+  }
+  std::printf("%s(kept in %s)\n", pegwarren::FormatSummary(summary).c_str(), where.path.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   pegwarren::TerminalOptions options;
+  pegwarren::GameOptions gameOptions;
+  bool printRecord = false, keepRecord = true;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -54,10 +118,20 @@ int main(int argc, char** argv) {
       std::printf("pegwarren %s\n", PEGWARREN_VERSION);
       return 0;
     }
-    const bool seed_apart = std::strcmp(arg, "--seed") == 0;
-    if (seed_apart || std::strncmp(arg, "--seed=", 7) == 0) {
-      if (seed_apart && i + 1 == argc) return Refuse("--seed needs a number after it");
-      const char* value = seed_apart ? argv[++i] : arg + 7;
+    if (std::strcmp(arg, "--brisk") == 0) {
+      gameOptions.brisk = true;
+      continue;
+    }
+    if (std::strcmp(arg, "--record") == 0) {
+      printRecord = true;
+      continue;
+    }
+    if (std::strcmp(arg, "--no-record") == 0) {
+      keepRecord = false;
+      continue;
+    }
+    bool missing = false;
+    if (const char* value = OptionValue("--seed", argc, argv, i, missing)) {
       std::uint32_t seed = 0;
       if (!ParseSeed(value, seed)) {
         return Refuse(std::string("--seed wants a whole number from 0 to 4294967295, not '") +
@@ -66,7 +140,19 @@ int main(int argc, char** argv) {
       options.seed = seed;
       continue;
     }
+    if (missing) return Refuse("--seed needs a number after it");
+    if (const char* value = OptionValue("--opponent", argc, argv, i, missing)) {
+      if (!ParseOpponent(value, gameOptions.opponent))
+        return Refuse(std::string("--opponent is classic or expert, not '") + value + "'");
+      continue;
+    }
+    if (missing) return Refuse("--opponent needs classic or expert after it");
     return Refuse(std::string("unknown argument '") + arg + "'");
+  }
+
+  if (printRecord) {
+    if (!keepRecord) return Refuse("--record and --no-record exclude each other");
+    return PrintRecord();
   }
 
   pegwarren::TerminalConsole console(options);
@@ -74,20 +160,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pegwarren: %s\n", problem->c_str());
     return 1;
   }
-  pegwarren::Game game(console);
+  pegwarren::Game game(console, gameOptions);
+  // Nothing is read from the record before or during the games: whatever
+  // it holds, the games are the same.
+  std::optional<pegwarren::RecordKeeper> record;
+  if (keepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
+  // After the terminal is restored: one line if a finished game could not
+  // be added to the record.
+  const auto reportRecordTrouble = [&record] {
+    if (record && !record->Trouble().empty())
+      std::fprintf(stderr, "pegwarren: %s\n", record->Trouble().c_str());
+  };
   int code = 0;
   try {
-    code = pegwarren::RunProgram(game);
+    code = pegwarren::RunProgram(game, record ? &*record : nullptr);
   } catch (const pegwarren::TerminalGone& gone) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
     console.Close();
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    reportRecordTrouble();
     return 1;
   }
   console.Close();
   // The game's screen goes with the terminal's alternate screen; the match
-  // tally is printed where it stays visible.
-  if (game.InGame) std::printf("%s\n", pegwarren::TallyLine(game).c_str());
+  // tally is printed where it stays visible, naming the expert when it
+  // played, with the lifetime result against this opponent when the record
+  // has one.
+  if (game.InGame) {
+    std::string tally = pegwarren::TallyLine(game);
+    if (gameOptions.opponent == pegwarren::OpponentKind::kExpert) tally += " (against the expert)";
+    const std::string lifetime = record ? record->Lifetime(gameOptions.opponent) : "";
+    if (!lifetime.empty()) tally += "; " + lifetime;
+    std::printf("%s\n", tally.c_str());
+  }
+  reportRecordTrouble();
   return code;
 }

@@ -33,6 +33,7 @@ void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
   PegScore(g, g.Scorer, g.PegPoints);
+  g.Stats.Add(isCrib ? PointSource::kCrib : PointSource::kHand, g.Scorer, g.PegPoints);
 }
 
 void CountHandOfScorer(Game& g) {

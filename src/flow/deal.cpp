@@ -35,6 +35,7 @@ void PlayDeal(Game& g) {
   WaitToContinue(g, kHelpEnterCards);
   if (g.QuitRequested) return;
   DealHands(g);
+  ++g.Stats.Deals;
   SortRow(g, PlayerHand, kDealtCards);
   SortRow(g, ComputerHand, kDealtCards);
   ShowHands(g);
@@ -77,6 +78,7 @@ void TurnUpAndHeels(Game& g) {
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
   PegScore(g, g.Scorer, g.PegPoints);
+  g.Stats.Add(PointSource::kHeels, g.Scorer, g.PegPoints);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

@@ -53,6 +53,7 @@ void NewGame(Game& g) {
   DrawPegBoard(g);
   g.PegPoints = 0;
   g.HelpOn = false;
+  g.Stats = {};
 }
 
 void CutForDealer(Game& g) {

@@ -13,6 +13,7 @@
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
+#include "rules/game_end.h"
 #include "rules/play_choice.h"
 #include "rules/play_scoring.h"
 #include "screen/card_table.h"
@@ -87,6 +88,22 @@ bool ComputerTurn(Game& g) {
   return true;
 }
 
+// Brisk play says go for a person who holds no card that fits: the
+// message shows for a moment and the play goes on, as after a go typed.
+bool SaidGoForPerson(Game& g) {
+  if (!g.Options.brisk || CanPlayAny(g.PlayerUnplayed, PipCount(g))) return false;
+  Console& c = g.console;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  c.Write("You can't go");
+  c.EndLine();
+  c.Delay(kBriskGoShownMs);
+  c.ClearRegion();
+  g.Play.PlaySlot = -1;
+  g.Play.Stopped[kPerson] = true;
+  return true;
+}
+
 // The person's turn. False when the play has to end (quit or game over).
 bool PersonTurn(Game& g) {
   Console& c = g.console;
@@ -94,6 +111,7 @@ bool PersonTurn(Game& g) {
   SelectCardTable(g);
   c.GoTo(1, kPlayerHandLine);
   ShowPlayerUnplayed(g);
+  if (SaidGoForPerson(g)) return true;
   AskPlayerPlay(g);
   if (g.QuitRequested) return false;
   if (p.PlaySlot == -1) return true;  // go: Stopped[1] is set
@@ -105,10 +123,17 @@ bool PersonTurn(Game& g) {
   ClearScoreTable(g);
   g.Scorer = kPerson;
   ScorePlay(g);
-  if (g.PegPoints > 0) ShowPlayScore(g, kPerson);
+  const bool scored = g.PegPoints > 0;
+  if (scored) ShowPlayScore(g, kPerson);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
   StopBothAtThirtyOne(g);
+  if (g.Options.brisk && !scored) {
+    // The person knows their own card: no wait. The computer's answer
+    // comes after the pause that would follow the wait.
+    if (!p.Stopped[kComputer]) c.Delay(kBriskReplyPauseMs);
+    return true;
+  }
   WaitToContinue(g, kHelpAfterPlay);
   return !g.QuitRequested;
 }
@@ -154,9 +179,16 @@ void ComputerPlays(Game& g) {
   ClearScoreTable(g);
   g.Scorer = kComputer;
   ScorePlay(g);
-  if (g.PegPoints > 0) ShowPlayScore(g, kComputer);
+  const bool scored = g.PegPoints > 0;
+  if (scored) ShowPlayScore(g, kComputer);
   if (!p.Stopped[kPerson]) {
     p.ComputerToPlay = false;
+    // Brisk announcements stay until the person goes on; a game just won
+    // is looked at in the game-over wait instead.
+    if (g.Options.brisk && scored && !SomeoneHasWon(g.Scores)) {
+      WaitToContinue(g, kHelpPlay);
+      if (g.QuitRequested) return;
+    }
   } else {
     // The computer plays on alone: the person looks at each card.
     WaitToContinue(g, kHelpPlay);

@@ -1,5 +1,9 @@
 #include "flow/scoring.h"
 
+#include <string>
+#include <vector>
+
+#include "rules/play_score_names.h"
 #include "rules/play_scoring.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
@@ -13,6 +17,20 @@ namespace {
 
 const char* SideWord(Side side) {
   return side == kComputer ? "I " : "You ";
+}
+
+// Brisk play's announcement: "You score 4", and under it what scored
+// ("fifteen 2, a pair 2"), wrapped after a comma to fit the message area.
+void WriteNamedScore(Game& g, Side side, const std::vector<std::string>& names) {
+  Console& c = g.console;
+  c.Write(SideWord(side));
+  c.Write("score ");
+  c.WriteInt(g.PegPoints);
+  c.EndLine();
+  for (const std::string& line : WrapNames(names, MessageArea.Width())) {
+    c.Write(line);
+    c.EndLine();
+  }
 }
 
 }  // namespace
@@ -49,12 +67,19 @@ void ScorePlay(Game& g) {
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
   PegScore(g, static_cast<Side>(g.Scorer), g.PegPoints);
+  g.Stats.Add(PointSource::kPlay, static_cast<Side>(g.Scorer), g.PegPoints);
 }
 
 void ShowPlayScore(Game& g, Side side) {
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
+  if (g.Options.brisk) {
+    // The announcement stays until the person goes on: the play waits.
+    WriteNamedScore(g, side, PlayScoreNames(g.Fifteens, g.Pairs, g.Runs));
+    ScoreCue(g);
+    return;
+  }
   c.Write(SideWord(side));
   c.Write("score ");
   c.WriteInt(g.PegPoints);
@@ -71,7 +96,13 @@ void ScoreSeriesEnd(Game& g) {
   const bool thirtyOne = PipCount(g) == kThirtyOne;
   g.PegPoints = thirtyOne ? kThirtyOnePoints : kLastCardPoints;
   PegScore(g, static_cast<Side>(g.Play.LastPlayer), g.PegPoints);
+  g.Stats.Add(PointSource::kPlay, static_cast<Side>(g.Play.LastPlayer), g.PegPoints);
   SelectMessageArea(g);
+  if (g.Options.brisk) {
+    WriteNamedScore(g, static_cast<Side>(g.Play.LastPlayer), {SeriesEndName(thirtyOne)});
+    ScoreCue(g);
+    return;
+  }
   c.Write(g.Play.LastPlayer == kComputer ? "I score " : "You score");
   c.EndLine();
   c.Write(thirtyOne ? " 31 for 2" : "one for last card");

@@ -9,6 +9,7 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
+#include "state/pauses.h"
 
 namespace pegwarren {
 
@@ -57,7 +58,7 @@ std::string NameUnderPointer(Game& g) {
   }
   c.GoTo(1, kEntryLine);
   c.Write(name);
-  c.Delay(kEchoPauseMs);
+  c.Delay(EchoPauseMs(g.Options, kEchoPauseMs));
   return name;
 }
 
@@ -108,7 +109,7 @@ void DiscardDialogue(Game& g) {
       }
       c.WriteChar(static_cast<std::uint8_t>(second));
       c.EndLine();
-      c.Delay(kKeyEchoPauseMs);
+      c.Delay(EchoPauseMs(g.Options, kKeyEchoPauseMs));
       name = std::string{event, second};
       break;
     }

@@ -8,6 +8,7 @@
 #include "screen/recolour.h"
 #include "screen/regions.h"
 #include "screen/status_line.h"
+#include "state/pauses.h"
 
 namespace pegwarren {
 
@@ -122,7 +123,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
     if (pending != ' ' || buttons != 0) break;
     c.WaitForInput(kWaitSliceMs);
   }
-  c.Delay(kAfterEventPauseMs);
+  c.Delay(AfterEventPauseMs(g.Options));
   MouseHide(g);
   return result;
 }
@@ -164,7 +165,7 @@ void WaitToContinue(Game& g, int helpPage) {
     if (pending == ' ' || g.MouseButtons == 1) break;
     if (!keyRead) c.WaitForInput(kWaitSliceMs);
   }
-  c.Delay(kAfterContinuePauseMs);
+  c.Delay(AfterContinuePauseMs(g.Options));
   SelectHelpArea(g);
   c.ClearRegion();
 }

@@ -18,6 +18,7 @@
 #include "intro/welcome_text.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "state/pauses.h"
 
 namespace pegwarren {
 
@@ -99,7 +100,7 @@ void WelcomeScreen(Game& g) {
 
   g.AnswerKey = Answer(g);
   if (g.QuitRequested) return;
-  c.Delay(kWelcomeAnswerPauseMs);
+  c.Delay(WelcomeAnswerPauseMs(g.Options));
   g.ColourMode = g.AnswerKey != 'A';  // ReadEvent has upper-cased it
   ApplyColourScheme(g);
 
@@ -123,7 +124,7 @@ void WelcomeScreen(Game& g) {
 
   g.AnswerKey = Answer(g);
   if (g.QuitRequested) return;
-  c.Delay(kWelcomeAnswerPauseMs);
+  c.Delay(WelcomeAnswerPauseMs(g.Options));
   // The left button asks for the rules; the right and the middle start.
   if (g.MousePresent) {
     if (g.MouseButtons == 1) {

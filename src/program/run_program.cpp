@@ -9,7 +9,7 @@
 
 namespace pegwarren {
 
-int RunProgram(Game& g) {
+int RunProgram(Game& g, RecordKeeper* record) {
   Console& c = g.console;
   c.Start();
   g.MousePresent = MouseReset(g);
@@ -32,6 +32,8 @@ int RunProgram(Game& g) {
     do {
       PlayDeal(g);
     } while (!SomeoneHasWon(g.Scores) && !g.QuitRequested);
+    // Kept before the end-of-game waits, so a run ended there keeps it too.
+    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(g);
   } while (EndOfGame(g));
   c.End(0);
   return 0;

@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
 namespace pegwarren {
@@ -111,6 +112,9 @@ struct Game {
 
   // --- The play ---
   PlayState Play;
+
+  // --- This game's points by source, for the record of games ---
+  GameStats Stats;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };

@@ -44,8 +44,22 @@ inline constexpr int kPastThirtyOnePauseMs = 1500;  // a card refused for passin
 inline constexpr int kWelcomeAnswerPauseMs = 500;   // an answer on the welcome screen
 inline constexpr int kWaitSliceMs = 1000;  // one blocking wait for input before polling again
 
+// --- Pauses of brisk play, in milliseconds ---
+// A regular player reads fast and types ahead: the game moves on as soon as
+// a key has answered, and echoes need no pause of their own.
+inline constexpr int kBriskAfterEventPauseMs = 60;     // after a key or click answered a prompt
+inline constexpr int kBriskAfterContinuePauseMs = 60;  // after space or the left button moved on
+inline constexpr int kBriskEchoPauseMs = 0;            // a card named, echoed
+// After the person's own card that scored nothing there is no wait; the
+// computer answers after the pause that follows a wait in the usual game.
+inline constexpr int kBriskReplyPauseMs = kAfterContinuePauseMs;
+// The go the game says for a person who cannot play stays as long as the
+// error tone would sound.
+inline constexpr int kBriskGoShownMs = 750;
+
 // --- The sound cues ---
 inline constexpr int kScoreCueHz = 880, kScoreCueMs = 100;
 inline constexpr int kErrorCueHz = 110, kErrorCueMs = 750;
+static_assert(kBriskGoShownMs == kErrorCueMs);
 
 }  // namespace pegwarren

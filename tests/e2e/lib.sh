@@ -13,6 +13,9 @@ E2E_BINARY=$(realpath "${1:?usage: $0 path/to/pegwarren}")
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pegwarren-e2e.XXXXXX")
 E2E_SOCKET="pegwarren-e2e-$$-$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
+# The record of games goes to the test's own folder (or to E2E_DATA_HOME),
+# never to the home folder of whoever runs the tests.
+export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true

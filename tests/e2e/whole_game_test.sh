@@ -14,9 +14,9 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 seed=${E2E_SEED:-2}
 # Standard error goes to a file, so whatever the pane shows after the end
-# came on standard output.
-start_pane 80 25 tmux-256color bash -c 'exec "$0" --seed "$1" 2>"$2"' \
-  "$E2E_BINARY" "$seed" "$E2E_DIR/err"
+# came on standard output. E2E_GAME_ARGS adds options (such as --brisk).
+start_pane 80 25 tmux-256color bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
+  "$E2E_BINARY" "$seed" "$E2E_DIR/err" "${E2E_GAME_ARGS:-}"
 # With E2E_DEAL_BYTES set, every byte the program sends is logged, and the
 # bytes of one whole deal (from the first deal's prompt to the second's) are
 # reported: a benchmark figure, not a check (bench/deal_output.sh).
@@ -171,9 +171,9 @@ done
 best=$((player_score > computer_score ? player_score : computer_score))
 [ "$best" -ge 121 ] || fail "the game ended at $player_score to $computer_score"
 if [ "$player_score" -ge 121 ] && [ "$computer_score" -lt 121 ]; then
-  winner=person tally="You've won 1 -  I've won 0"
+  winner=person tally="You've won 1 -  I've won 0" lifetime="you won 1, lost 0"
 else
-  winner=computer tally="You've won 0 -  I've won 1"
+  winner=computer tally="You've won 0 -  I've won 1" lifetime="you won 0, lost 1"
 fi
 [ "$winner_line" = "$winner" ] || fail "the $winner won, but the end of the game said '$winner_line'"
 expect_text_at 2 21 "$tally"
@@ -186,5 +186,9 @@ expect_status 0
 expect_terminal_restored "after a whole game"
 wait_for_text "$tally"
 [ "$(screen_text | grep -c "You've won")" = 1 ] || fail "the tally is not printed exactly once"
+# The game went to a fresh record (E2E_DATA_HOME, when given, is a fresh
+# folder too), so the lifetime result is this game's.
+[[ " ${E2E_GAME_ARGS:-} " == *" --no-record "* ]] ||
+  wait_for_text "$tally; $lifetime against classic in all"
 [ ! -s "$E2E_DIR/err" ] || fail "the program wrote to standard error: $(cat "$E2E_DIR/err")"
 pass "status 0, the terminal restored, '$tally' on standard output"

@@ -37,6 +37,8 @@ class PlayConsole : public ScriptedConsole {
   void Delay(int ms) override;
 
   const std::vector<Moment>& Log() const { return log_; }
+  // Every pause of any length, as "N | pile", in the order taken.
+  const std::vector<std::string>& Delays() const { return delays_; }
   // The message lines at every space read (every "Press space" answered).
   std::vector<std::string> AtSpaces() const;
   // "MS: message lines" at every pause of 750 ms or more.
@@ -46,6 +48,7 @@ class PlayConsole : public ScriptedConsole {
 
  private:
   std::vector<Moment> log_;
+  std::vector<std::string> delays_;
   bool scan_code_next_ = false;
 };
 
@@ -111,6 +114,7 @@ inline int PlayConsole::ReadKey() {
 }
 
 inline void PlayConsole::Delay(int ms) {
+  delays_.push_back(std::to_string(ms) + " | " + PileLine(*this));
   if (ms >= 750)
     log_.push_back({"pause " + std::to_string(ms), MessageLines(*this), PileLine(*this)});
   ScriptedConsole::Delay(ms);

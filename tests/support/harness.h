@@ -10,7 +10,8 @@
 namespace pegwarren::testing {
 
 struct Harness {
-  explicit Harness(std::uint32_t seed = 1) : console(seed), game(console) {
+  explicit Harness(std::uint32_t seed = 1, GameOptions options = {})
+      : console(seed), game(console, options) {
     ApplyColourScheme(game);
   }
 

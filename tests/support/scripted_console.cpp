@@ -192,6 +192,7 @@ void ScriptedConsole::WaitForInput(int maxMs) {
 }
 
 void ScriptedConsole::Delay(int ms) {
+  if (on_delay_) on_delay_(*this, ms);
   if (ms <= 0) return;  // no time passes, so it is no pause between polls
   now_ms_ += ms;
   polls_without_progress_ = 0;

@@ -99,6 +99,9 @@ class ScriptedConsole : public Console {
   void BeforeEachStep(std::function<void(ScriptedConsole&)> hook) {
     before_step_ = std::move(hook);
   }
+  // Hook run at the start of every pause, with its length: the screen as
+  // the person sees it while nothing can be answered.
+  void OnDelay(std::function<void(ScriptedConsole&, int ms)> hook) { on_delay_ = std::move(hook); }
 
   // --- Console ---
   void End(int code) override { exit_code_ = code; }
@@ -164,6 +167,7 @@ class ScriptedConsole : public Console {
   std::function<int(int)> random_override_;
   std::function<void(ScriptedConsole&)> on_wait_;
   std::function<void(ScriptedConsole&)> before_step_;
+  std::function<void(ScriptedConsole&, int)> on_delay_;
   long polls_without_progress_ = 0;
   long last_progress_ms_ = 0;  // virtual time the script last moved the game on
 };

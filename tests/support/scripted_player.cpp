@@ -48,26 +48,70 @@ std::string TypedName(const Card& card) {
   return {static_cast<char>(std::tolower(card.rank)), static_cast<char>(std::tolower(card.suit))};
 }
 
-// What the card just played makes with the cards before it in its series.
-int PlayPoints(const std::vector<Card>& series, std::size_t upTo) {
+// What the card just played makes with the cards before it in its series:
+// the fifteen, the pairs and the run, each with its name.
+struct PlayParts {
+  int fifteen = 0, pairs = 0, run = 0;
+  int Total() const { return fifteen + pairs + run; }
+  std::string Names() const {
+    std::vector<std::string> names;
+    if (fifteen) names.push_back("fifteen 2");
+    if (pairs == 2) names.push_back("a pair 2");
+    if (pairs == 6) names.push_back("pair royal 6");
+    if (pairs == 12) names.push_back("double pair royal 12");
+    if (run) names.push_back("a run of " + std::to_string(run) + " for " + std::to_string(run));
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+  }
+};
+
+PlayParts PartsOf(const std::vector<Card>& series, std::size_t upTo) {
+  PlayParts parts;
   int count = 0;
   for (std::size_t i = 0; i <= upTo; ++i) count += series[i].pips;
-  int points = count == 15 ? 2 : 0;
+  parts.fifteen = count == 15 ? 2 : 0;
   int same = 1;
   while (same <= static_cast<int>(upTo) &&
          series[upTo - same].rankNumber == series[upTo].rankNumber)
     ++same;
-  points += same == 2 ? 2 : same == 3 ? 6 : same == 4 ? 12 : 0;
+  parts.pairs = same == 2 ? 2 : same == 3 ? 6 : same == 4 ? 12 : 0;
   for (int length = static_cast<int>(upTo) + 1; length >= 3; --length) {
     std::set<int> ranks;
     for (int i = 0; i < length; ++i) ranks.insert(series[upTo - i].rankNumber);
     if (static_cast<int>(ranks.size()) == length &&
         *ranks.rbegin() - *ranks.begin() == length - 1) {
-      points += length;
+      parts.run = length;
       break;
     }
   }
-  return points;
+  return parts;
+}
+
+int PlayPoints(const std::vector<Card>& series, std::size_t upTo) {
+  return PartsOf(series, upTo).Total();
+}
+
+std::string TrimLeft(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
+// A row of the card table holds nothing: no card face up or down.
+bool RowEmpty(const ScriptedConsole& c, int line, int slots) {
+  return Trim(c.Text(SlotColumn(1), kCardTableRow + line, 3 * slots)).empty();
+}
+
+// "You score 4" or "I score 4": the side and the points, else side 0.
+std::pair<int, int> ScoreAnnounced(const std::string& line) {
+  for (const auto& [prefix, side] :
+       {std::pair<std::string, int>{"You score ", 1}, {"I score ", 2}}) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    const std::string number = line.substr(prefix.size());
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) break;
+    return {side, std::stoi(number)};
+  }
+  return {0, 0};
 }
 
 }  // namespace
@@ -83,6 +127,21 @@ std::optional<Card> CardAt(const ScriptedConsole& console, int x, int y) {
 
 ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games_left_(games) {
   h_.console.OnWait([this](ScriptedConsole& console) { OnPrompt(console); });
+  h_.console.OnDelay([this](ScriptedConsole& console, int ms) { OnPause(console, ms); });
+}
+
+void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
+  if (MessageLine(console, 1) != "You can't go") return;
+  if (!Brisk()) Fault("the game said go for the person without brisk play");
+  if (ms != 750) Fault("the go said for the person shows for " + std::to_string(ms) + " ms");
+  int count = 0;
+  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.pips;
+  const std::vector<Card> held = CardsOnLine(console, 11, 4);
+  if (held.empty()) Fault("the game said go for a person who holds no card");
+  for (const Card& card : held)
+    if (count + card.pips <= 31) Fault("the game said go for a person who could play");
+  ++report_.auto_goes;
+  if (RowEmpty(console, 1, 4)) ++report_.auto_goes_alone;
 }
 
 void ScriptedPlayer::Fault(const std::string& what) {
@@ -126,6 +185,7 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
   if (MessageLine(console, 11) == "Press space") {
     WatchPause(console);
     Answer(console, " ");
+    ++report_.spaces;
     return;
   }
   Fault("a prompt the player does not know:\n" + console.TextDump());
@@ -156,7 +216,9 @@ void ScriptedPlayer::Play(ScriptedConsole& console) {
   for (const Card& card : CardsOnLine(console, 11, 4)) {
     if (count + card.pips <= 31) return Answer(console, TypedName(card));
   }
+  if (Brisk()) Fault("in brisk play the game asked a person who cannot play");
   Answer(console, "go");
+  ++report_.goes_typed;
 }
 
 void ScriptedPlayer::CheckScoresOnlyGrow() {
@@ -194,7 +256,9 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
           h_.game.Scores[3 - dealer] != last_scores_[3 - dealer])
         Fault("his heels did not peg 2 for the dealer");
     }
-    if (second == " 31 for 2" || second == "one for last card") CheckSeries(console);
+    const bool seriesEnd = TrimLeft(second) == "31 for 2" || second == "one for last card";
+    if (seriesEnd) CheckSeries(console);
+    if (Brisk() && in_play_ && !seriesEnd) CheckAnnouncement(console, first);
     if (first == "Now for count up") {
       if (play_checked_) {
         for (int p = 1; p <= 2; ++p)
@@ -263,10 +327,43 @@ void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
   if (count > 31) Fault("a series passed 31");
   earned[owner] += count == 31 ? 2 : 1;
   const std::string who = MessageLine(console, 1);
-  if (who != (owner == 1 ? "You score" : "I score")) Fault("the last card went to the wrong side");
+  if (Brisk()) {
+    const auto [side, points] = ScoreAnnounced(who);
+    if (side != owner) Fault("the last card went to the wrong side");
+    if (points != (count == 31 ? 2 : 1)) Fault("the series' end announced as '" + who + "'");
+    ++report_.announcements_checked;
+  } else if (who != (owner == 1 ? "You score" : "I score")) {
+    Fault("the last card went to the wrong side");
+  }
   for (int p = 1; p <= 2; ++p) play_points_[p] += earned[p];
 
   ++report_.series_checked;
+}
+
+// A wait of the play in brisk play: an announcement names what the last
+// card scored, and the person's own card is waited on only when it scored.
+void ScriptedPlayer::CheckAnnouncement(ScriptedConsole& console, const std::string& first) {
+  const std::vector<Card> series = CardsOnLine(console, 7, 8);
+  if (series.empty()) return;
+  bool personPlayedLast = false;
+  for (const Card& c : person_kept_)
+    if (c == series.back()) personPlayedLast = true;
+  const auto [side, points] = ScoreAnnounced(first);
+  if (side == 0) {
+    if (personPlayedLast && first.empty())
+      Fault("a wait after the person's own card, which scored nothing");
+    return;
+  }
+  const PlayParts parts = PartsOf(series, series.size() - 1);
+  if (side != (personPlayedLast ? 1 : 2)) Fault("'" + first + "' for the other side's card");
+  if (points != parts.Total())
+    Fault("'" + first + "' for a card worth " + std::to_string(parts.Total()));
+  std::string named;
+  for (int line = 2; line <= 8 && !MessageLine(console, line).empty(); ++line)
+    named += (named.empty() ? "" : " ") + MessageLine(console, line);
+  if (named != parts.Names())
+    Fault("'" + first + "' named '" + named + "', not '" + parts.Names() + "'");
+  ++report_.announcements_checked;
 }
 
 void ScriptedPlayer::CheckGameEnd(ScriptedConsole& console) {

@@ -11,7 +11,10 @@
 // cards shown, the scores grow only by what the counts, the play and his
 // heels earned, both sides keep four cards, the 13 cards of a deal are
 // distinct, the deal alternates, and a game ends at 121 with the right
-// winner and tally, no deal begun once a side has it.
+// winner and tally, no deal begun once a side has it. In brisk play it also
+// checks that the game says go for a person who cannot play (and never asks
+// them), that no wait follows the person's own card unless it scored, and
+// that every announcement names what the last card scored.
 #pragma once
 
 #include <array>
@@ -33,6 +36,11 @@ struct MatchReport {
   int counts_checked = 0;
   int series_checked = 0;
   std::array<int, 3> won{};
+  int spaces = 0;           // presses of space
+  int goes_typed = 0;       // "go" typed by the person
+  int auto_goes = 0;        // goes the game said for the person
+  int auto_goes_alone = 0;  // ... while the computer held no card
+  int announcements_checked = 0;
   std::vector<std::string> faults;  // what the referee found wrong
 };
 
@@ -47,6 +55,9 @@ class ScriptedPlayer {
 
  private:
   void OnPrompt(ScriptedConsole& console);
+  void OnPause(ScriptedConsole& console, int ms);
+  void CheckAnnouncement(ScriptedConsole& console, const std::string& first);
+  bool Brisk() const { return h_.game.Options.brisk; }
   void Respond(ScriptedConsole& console);
   void Fault(const std::string& what);
   void Answer(ScriptedConsole& console, const std::string& keys);

@@ -1,0 +1,156 @@
+#include "record/entry.h"
+
+#include <charconv>
+#include <vector>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr std::string_view kTag = "game";
+constexpr int kMostPoints = 9999;  // of any one source in one game
+constexpr int kMostDeals = 999;
+constexpr int kBestCount = 29;  // the most a hand or crib can count
+
+std::string Pair(const SidePair& pair) {
+  return std::to_string(pair[kPerson]) + ":" + std::to_string(pair[kComputer]);
+}
+
+std::optional<int> Number(std::string_view text, int most) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > most)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<SidePair> ParsePair(std::string_view text, int most) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto person = Number(text.substr(0, colon), most);
+  const auto computer = Number(text.substr(colon + 1), most);
+  if (!person || !computer) return std::nullopt;
+  return SidePair{0, *person, *computer};
+}
+
+bool AllOf(std::string_view text, std::string_view allowed, std::size_t shortest,
+           std::size_t longest) {
+  if (text.size() < shortest || text.size() > longest) return false;
+  return text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+bool IsTime(std::string_view text) {
+  return AllOf(text, "0123456789-:+TZ", 10, 32);
+}
+bool IsOpponentName(std::string_view text) {
+  return AllOf(text, "abcdefghijklmnopqrstuvwxyz0123456789-", 1, 20);
+}
+
+// The fields of one entry, each once.
+struct Fields {
+  std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
+      bestHand, bestCrib;
+
+  // False for a key given twice. Keys this version does not know are
+  // passed over.
+  bool Take(std::string_view key, std::string_view value) {
+    std::optional<std::string_view>* slot = Slot(key);
+    if (slot == nullptr) return true;
+    if (slot->has_value()) return false;
+    *slot = value;
+    return true;
+  }
+
+ private:
+  std::optional<std::string_view>* Slot(std::string_view key) {
+    if (key == "at") return &at;
+    if (key == "opponent") return &opponent;
+    if (key == "winner") return &winner;
+    if (key == "score") return &score;
+    if (key == "deals") return &deals;
+    if (key == "play") return &play;
+    if (key == "hands") return &hands;
+    if (key == "cribs") return &cribs;
+    if (key == "heels") return &heels;
+    if (key == "best-hand") return &bestHand;
+    if (key == "best-crib") return &bestCrib;
+    return nullptr;
+  }
+};
+
+std::optional<RecordEntry> EntryOf(const Fields& f) {
+  if (!f.at || !f.opponent || !f.winner || !f.score || !f.deals || !f.play || !f.hands ||
+      !f.cribs || !f.bestHand || !f.bestCrib)
+    return std::nullopt;
+  RecordEntry e;
+  if (!IsTime(*f.at) || !IsOpponentName(*f.opponent)) return std::nullopt;
+  e.at = std::string(*f.at);
+  e.opponent = std::string(*f.opponent);
+  if (*f.winner == "person") {
+    e.winner = kPerson;
+  } else if (*f.winner == "computer") {
+    e.winner = kComputer;
+  } else {
+    return std::nullopt;
+  }
+  const auto score = ParsePair(*f.score, kMostPoints);
+  const auto deals = Number(*f.deals, kMostDeals);
+  const auto play = ParsePair(*f.play, kMostPoints);
+  const auto hands = ParsePair(*f.hands, kMostPoints);
+  const auto cribs = ParsePair(*f.cribs, kMostPoints);
+  const auto heels = f.heels ? ParsePair(*f.heels, kMostPoints) : SidePair{};
+  const auto bestHand = ParsePair(*f.bestHand, kBestCount);
+  const auto bestCrib = ParsePair(*f.bestCrib, kBestCount);
+  if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
+      !bestCrib)
+    return std::nullopt;
+  // A game ends when one side reaches 121; the other never has.
+  const Side loser = Opponent(e.winner);
+  if ((*score)[e.winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
+  e.score = *score;
+  e.deals = *deals;
+  e.play = *play;
+  e.hands = *hands;
+  e.cribs = *cribs;
+  e.heels = *heels;
+  e.bestHand = *bestHand;
+  e.bestCrib = *bestCrib;
+  return e;
+}
+
+}  // namespace
+
+std::string FormatEntry(const RecordEntry& e) {
+  return std::string(kTag) + " at=" + e.at + " opponent=" + e.opponent +
+         " winner=" + (e.winner == kComputer ? "computer" : "person") + " score=" + Pair(e.score) +
+         " deals=" + std::to_string(e.deals) + " play=" + Pair(e.play) + " hands=" + Pair(e.hands) +
+         " cribs=" + Pair(e.cribs) + " heels=" + Pair(e.heels) + " best-hand=" + Pair(e.bestHand) +
+         " best-crib=" + Pair(e.bestCrib);
+}
+
+ParsedLine ParseLine(std::string_view line) {
+  if (line.empty() || line.front() == '#') return {LineKind::kPassedOver, {}};
+  if (line.size() > kMaxRecordLine) return {};
+  // Words are separated by single blanks; the first is the tag.
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  for (;;) {
+    const auto blank = line.find(' ', start);
+    words.push_back(line.substr(start, blank - start));
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
+  }
+  if (words.front() != kTag) return {};
+  Fields fields;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const auto equals = words[i].find('=');
+    if (equals == std::string_view::npos || equals == 0) return {};
+    if (!fields.Take(words[i].substr(0, equals), words[i].substr(equals + 1))) return {};
+  }
+  auto entry = EntryOf(fields);
+  if (!entry) return {};
+  return {LineKind::kEntry, std::move(*entry)};
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,60 @@
+// One finished game as the record of games keeps it, and its line of text.
+//
+// The record is a text file of one line per game, written so that a person
+// can read it and a later version can add to it:
+//
+//   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
+//        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
+//        best-hand=16:14 best-crib=12:8
+//
+// (one line in the file). Every pair is the person's number, a colon, the
+// computer's. A line starts with the word "game" and holds fields of the
+// form key=value in any order; fields this version does not know are
+// passed over, so a later version may add some. Empty lines and lines
+// starting with "#" are passed over too; any other line is damaged or
+// foreign and is counted, never used.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/rule_numbers.h"
+
+namespace pegwarren {
+
+// Two numbers indexed by Side (index 0 unused).
+using SidePair = std::array<int, 3>;
+
+struct RecordEntry {
+  std::string at;        // local date and time the game ended, "2026-12-22T10:45:46+0100"
+  std::string opponent;  // "classic", "expert"
+  Side winner = kNoSide;
+  SidePair score{};
+  int deals = 0;
+  SidePair play{}, hands{}, cribs{}, heels{};
+  SidePair bestHand{}, bestCrib{};
+  bool operator==(const RecordEntry&) const = default;
+};
+
+// The longest line the record writes or reads; far below what one write to
+// a pipe or file keeps whole.
+inline constexpr std::size_t kMaxRecordLine = 1024;
+
+// The entry's line, without its line end.
+std::string FormatEntry(const RecordEntry& entry);
+
+enum class LineKind { kEntry, kPassedOver, kDamaged };
+struct ParsedLine {
+  LineKind kind = LineKind::kDamaged;
+  RecordEntry entry;  // for kEntry
+};
+// Reads one line (without its line end). Every value is checked: only
+// plain numbers in the game's ranges, a winner who reached 121 against a
+// loser who did not, and names and times of a few plain characters, so a
+// line can never bring anything but numbers and short words into the
+// summary.
+ParsedLine ParseLine(std::string_view line);
+
+}  // namespace pegwarren

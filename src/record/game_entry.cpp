@@ -1,0 +1,37 @@
+#include "record/game_entry.h"
+
+namespace pegwarren {
+
+std::string OpponentName(OpponentKind kind) {
+  return kind == OpponentKind::kExpert ? "expert" : "classic";
+}
+
+std::string RecordTime(std::time_t when) {
+  std::tm local{};
+  if (::localtime_r(&when, &local) == nullptr) return "1970-01-01T00:00:00+0000";
+  char text[40];
+  if (std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local) == 0)
+    return "1970-01-01T00:00:00+0000";
+  return text;
+}
+
+RecordEntry EntryOfGame(const Game& g, std::time_t when) {
+  const GameStats& s = g.Stats;
+  RecordEntry e;
+  e.at = RecordTime(when);
+  e.opponent = OpponentName(g.Options.opponent);
+  e.winner = g.Winner;
+  e.deals = s.Deals;
+  for (Side side : {kPerson, kComputer}) {
+    e.score[side] = g.Scores[side];
+    e.play[side] = s.Play[side];
+    e.hands[side] = s.Hands[side];
+    e.cribs[side] = s.Cribs[side];
+    e.heels[side] = s.Heels[side];
+    e.bestHand[side] = s.BestHand[side];
+    e.bestCrib[side] = s.BestCrib[side];
+  }
+  return e;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,196 @@
+#include "record/record_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "record/entry.h"
+
+namespace pegwarren {
+
+namespace {
+
+constexpr const char* kFolder = "pegwarren";
+constexpr const char* kFileName = "record";
+
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+std::string Why(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
+}
+
+// Closes the descriptor however the function that opened it ends.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    const int taken = fd;
+    fd = -1;
+    return taken;
+  }
+};
+
+// Makes every missing folder of `folder`, each with mode 0700; folders that
+// exist keep their modes.
+std::optional<std::string> MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
+  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
+  return std::nullopt;
+}
+
+bool WriteWhole(int fd, const std::string& bytes, int& error) {
+  for (;;) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written == static_cast<ssize_t>(bytes.size())) return true;
+    if (written < 0 && errno == EINTR) continue;  // nothing was written
+    // A part written is left as it is: writing the rest with a second call
+    // could put another run's line in the middle of it.
+    error = written < 0 ? errno : ENOSPC;
+    return false;
+  }
+}
+
+void TakeTurn(int fd) {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    ::usleep(10'000);
+  }
+}
+
+}  // namespace
+
+RecordLocation LocateRecord(const char* xdgDataHome, const char* home) {
+  const auto withoutTrailingSlashes = [](std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+  };
+  std::string data;
+  if (IsAbsolute(xdgDataHome)) {
+    data = withoutTrailingSlashes(xdgDataHome);
+  } else if (IsAbsolute(home)) {
+    data = withoutTrailingSlashes(home) + "/.local/share";
+  } else {
+    return {"",
+            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
+  }
+  return {data + "/" + kFolder + "/" + kFileName, ""};
+}
+
+RecordLocation LocateRecordFromEnvironment() {
+  return LocateRecord(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::optional<std::string> AppendRecordLine(const std::string& path, std::string_view line) {
+  if (line.size() > kMaxRecordLine || line.find('\n') != std::string_view::npos)
+    return "an entry too long for the record";
+  const auto slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (auto problem = MakeFolders(path.substr(0, slash))) return problem;
+  }
+  // O_NONBLOCK: a pipe or device put in the record's place can neither
+  // hold the game up nor be written; only a plain file is taken.
+  // Opened for reading too, to look at the last byte; a file that may only
+  // be written is written without that look.
+  constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  Descriptor file{::open(path.c_str(), O_RDWR | kFlags, 0644)};
+  if (file.fd < 0 && errno == EACCES) file.fd = ::open(path.c_str(), O_WRONLY | kFlags, 0644);
+  if (file.fd < 0) return Why(path, errno);
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return Why(path, errno);
+  if (!S_ISREG(info.st_mode)) return path + ": not a regular file";
+
+  // Runs adding at the same moment take turns, so the look at the last
+  // byte below sees every line before it whole. O_APPEND alone keeps each
+  // line whole; the lock is only waited for a little, never for a run held
+  // up by its player (a suspended game).
+  TakeTurn(file.fd);
+  if (::fstat(file.fd, &info) != 0) return Why(path, errno);
+
+  std::string bytes;
+  // A line cut short by an earlier run (a full disk, a crash) gets its line
+  // end first, so this entry starts a line of its own.
+  if (info.st_size > 0) {
+    char last = '\n';
+    if (::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes += '\n';
+  }
+  bytes.append(line);
+  bytes += '\n';
+  int error = 0;
+  if (!WriteWhole(file.fd, bytes, error)) return Why(path, error);
+  if (::fsync(file.fd) != 0) return Why(path, errno);
+  if (::close(file.Release()) != 0) return Why(path, errno);
+  // A new file is kept only once its folder's entry for it is on the disk.
+  if (info.st_size == 0 && slash != std::string::npos) {
+    Descriptor folder{::open(slash == 0 ? "/" : path.substr(0, slash).c_str(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd >= 0) ::fsync(folder.fd);
+  }
+  return std::nullopt;
+}
+
+RecordReadResult ReadRecordLines(const std::string& path,
+                                 const std::function<void(std::string_view, bool)>& line) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    if (errno == ENOENT) return {true, ""};
+    return {false, Why(path, errno)};
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return {false, Why(path, errno)};
+  if (!S_ISREG(info.st_mode)) return {false, path + ": not a regular file"};
+
+  std::string pending;  // the start of a line that goes on in the next block
+  bool tooLong = false;
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {false, Why(path, errno)};
+    if (got == 0) break;
+    std::string_view rest(block, static_cast<std::size_t>(got));
+    for (;;) {
+      const auto end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      if (pending.empty() && !tooLong && end != std::string_view::npos &&
+          piece.size() <= kMaxRecordLine) {
+        line(piece, true);  // a whole line within the block: no copy
+        rest.remove_prefix(end + 1);
+        continue;
+      }
+      if (!tooLong) {
+        if (pending.size() + piece.size() > kMaxRecordLine) {
+          tooLong = true;
+          pending.append(
+              piece.substr(0, kMaxRecordLine - std::min(kMaxRecordLine, pending.size())));
+        } else {
+          pending.append(piece);
+        }
+      }
+      if (end == std::string_view::npos) break;
+      line(pending, !tooLong);
+      pending.clear();
+      tooLong = false;
+      rest.remove_prefix(end + 1);
+    }
+  }
+  if (!pending.empty() || tooLong) line(pending, false);
+  return {};
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,44 @@
+// What the record of games adds up to: the summary that --record prints
+// and the lifetime result added to the tally at the end of a run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "record/entry.h"
+
+namespace pegwarren {
+
+struct WonLost {
+  int won = 0, lost = 0;  // the person's games
+};
+
+// Built one entry at a time, in the order of the record.
+struct RecordSummary {
+  int games = 0;
+  int damaged = 0;  // damaged or foreign lines, skipped
+  std::map<std::string, WonLost> byOpponent;
+  std::array<int, 3> skunked{};  // games each side lost below the skunk line
+  std::int64_t deals = 0;
+  std::array<std::int64_t, 3> play{}, hands{}, cribs{};
+  std::array<int, 3> bestHand{}, bestCrib{};
+  std::array<std::string, 3> bestHandAt, bestCribAt;  // when each best was first made
+  std::array<int, 3> longestRun{};                    // wins in a row
+  std::array<int, 3> currentRun{};
+
+  void Add(const RecordEntry& entry);
+  // One line of the record, whatever it holds; `whole` is false for a line
+  // cut short.
+  void AddLine(std::string_view line, bool whole = true);
+};
+
+// The summary for a person to read, several lines each ending in a line
+// end; one line saying there is no game yet when there is none.
+std::string FormatSummary(const RecordSummary& summary);
+// "won 14, lost 9 against classic in all", or "" when no game against that
+// opponent is recorded.
+std::string LifetimeAgainst(const RecordSummary& summary, const std::string& opponent);
+
+}  // namespace pegwarren

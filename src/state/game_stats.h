@@ -1,0 +1,42 @@
+// Where one game's points came from, kept for the record of games.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "state/rule_numbers.h"
+
+namespace pegwarren {
+
+// The four ways points are pegged.
+enum class PointSource { kPlay, kHand, kCrib, kHeels };
+
+// One game's points by source and side (indexed by Side, index 0 unused),
+// its deals, and each side's best hand and best crib.
+struct GameStats {
+  int Deals = 0;
+  std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
+  std::array<int, 3> BestHand{}, BestCrib{};
+
+  void Add(PointSource source, Side side, int points) {
+    if (side != kPerson && side != kComputer) return;
+    switch (source) {
+      case PointSource::kPlay:
+        Play[side] += points;
+        break;
+      case PointSource::kHand:
+        Hands[side] += points;
+        BestHand[side] = std::max(BestHand[side], points);
+        break;
+      case PointSource::kCrib:
+        Cribs[side] += points;
+        BestCrib[side] = std::max(BestCrib[side], points);
+        break;
+      case PointSource::kHeels:
+        Heels[side] += points;
+        break;
+    }
+  }
+};
+
+}  // namespace pegwarren

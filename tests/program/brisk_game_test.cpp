@@ -1,0 +1,70 @@
+// Whole matches in brisk play, refereed deal by deal: the same games as
+// without it, with fewer waits and shorter pauses.
+#include <gtest/gtest.h>
+
+#include "program/run_program.h"
+#include "support/scripted_player.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MatchReport;
+using testing::ScriptedPlayer;
+
+struct Played {
+  MatchReport report;
+  std::array<int, 3> scores{};
+  long virtualMs = 0;
+};
+
+Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false) {
+  Harness h(seed, GameOptions{.brisk = brisk});
+  h.console.WithMouse(mouse);
+  ScriptedPlayer player(h, 1);
+  EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
+  EXPECT_EQ(h.console.ExitCode(), 0);
+  return {player.Report(), h.game.Scores, h.console.Now()};
+}
+
+TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
+  int games = 0, autoGoes = 0, autoGoesAlone = 0, announcements = 0;
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const Played played = PlayOneGame(seed, true, seed % 2 == 0);
+    const MatchReport& report = played.report;
+    for (const auto& fault : report.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+    if (!report.faults.empty()) break;
+    EXPECT_EQ(report.goes_typed, 0) << "seed " << seed;
+    games += report.games;
+    autoGoes += report.auto_goes;
+    autoGoesAlone += report.auto_goes_alone;
+    announcements += report.announcements_checked;
+  }
+  EXPECT_EQ(games, 200);
+  // The games went through every case the checks are about.
+  EXPECT_GT(autoGoes, 100);
+  EXPECT_GT(autoGoesAlone, 10);
+  EXPECT_GT(announcements, 1000);
+}
+
+TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
+    EXPECT_TRUE(usual.report.faults.empty() && brisk.report.faults.empty()) << seed;
+    // The same cards, the same choices, the same points.
+    EXPECT_EQ(brisk.scores, usual.scores) << "seed " << seed;
+    EXPECT_EQ(brisk.report.deals, usual.report.deals) << "seed " << seed;
+    EXPECT_EQ(brisk.report.auto_goes, usual.report.goes_typed) << "seed " << seed;
+    EXPECT_LT(brisk.report.spaces, usual.report.spaces) << "seed " << seed;
+    EXPECT_LT(brisk.virtualMs, usual.virtualMs) << "seed " << seed;
+    if (seed == 1) {
+      ::testing::Test::RecordProperty("usual_spaces", usual.report.spaces);
+      ::testing::Test::RecordProperty("brisk_spaces", brisk.report.spaces);
+      ::testing::Test::RecordProperty("usual_ms", static_cast<int>(usual.virtualMs));
+      ::testing::Test::RecordProperty("brisk_ms", static_cast<int>(brisk.virtualMs));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,113 @@
+// Whole games with the record of games: each finished game adds one entry
+// as soon as it is won, a game left with F10 adds none, and a record that
+// cannot be written never stops a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "program/run_program.h"
+#include "record/record_keeper.h"
+#include "record/summary.h"
+#include "support/scripted_player.h"
+#include "support/temp_dir.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::ScriptedPlayer;
+using testing::TempDir;
+
+std::vector<RecordEntry> EntriesIn(const std::string& path) {
+  std::vector<RecordEntry> entries;
+  ReadRecordLines(path, [&](std::string_view line, bool whole) {
+    const ParsedLine parsed = ParseLine(line);
+    EXPECT_TRUE(whole && parsed.kind == LineKind::kEntry) << line;
+    entries.push_back(parsed.entry);
+  });
+  return entries;
+}
+
+TEST(RecordedGames, EachFinishedGameAddsOneEntryThatAddsUp) {
+  TempDir dir;
+  RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
+  Harness h(7, GameOptions{.brisk = true});
+  ScriptedPlayer referee(h, 2);
+  // At each game's end, the entry is there when the person answers the
+  // another-game question.
+  std::vector<std::size_t> entriesAtQuestion;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (c.Text(2, 22, 77).find("If you would like another game") != std::string::npos)
+      entriesAtQuestion.push_back(EntriesIn(keeper.Location().path).size());
+  });
+  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
+  for (const auto& fault : referee.Report().faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(entriesAtQuestion, (std::vector<std::size_t>{1, 2}));
+  const auto entries = EntriesIn(keeper.Location().path);
+  ASSERT_EQ(entries.size(), 2u);
+  int deals = 0;
+  for (const RecordEntry& e : entries) {
+    EXPECT_EQ(e.opponent, "classic");
+    EXPECT_NE(e.winner, kNoSide);
+    EXPECT_GE(e.score[e.winner], 121);
+    EXPECT_LT(e.score[Opponent(e.winner)], 121);
+    for (Side side : {kPerson, kComputer}) {
+      // Every point pegged came from the play, a hand, a crib or his heels.
+      EXPECT_EQ(e.play[side] + e.hands[side] + e.cribs[side] + e.heels[side], e.score[side]);
+      EXPECT_LE(e.bestHand[side], e.hands[side]);
+      EXPECT_LE(e.bestCrib[side], e.cribs[side]);
+    }
+    deals += e.deals;
+  }
+  EXPECT_EQ(deals, referee.Report().deals);
+  EXPECT_EQ(entries.back().score, h.game.Scores);
+  EXPECT_EQ(keeper.Trouble(), "");
+  const int personWins = (entries[0].winner == kPerson) + (entries[1].winner == kPerson);
+  EXPECT_EQ(personWins, referee.Report().won[1]);
+}
+
+TEST(RecordedGames, AGameLeftWithF10AddsNone) {
+  TempDir dir;
+  RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr));
+  Harness h;
+  h.console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
+  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_FALSE(std::filesystem::exists(keeper.Location().path));
+  EXPECT_EQ(keeper.Trouble(), "");
+  EXPECT_EQ(keeper.Lifetime(OpponentKind::kClassic), "");
+}
+
+TEST(RecordedGames, ARecordThatCannotBeWrittenLetsTheGamePlayOn) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "pegwarren/record");  // a folder in the way
+  RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr));
+  Harness h(3, GameOptions{.brisk = true});
+  ScriptedPlayer player(h, 1);
+  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
+  EXPECT_EQ(player.Report().games, 1);
+  for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(keeper.GamesNotKept(), 1);
+  EXPECT_NE(keeper.Trouble().find("Is a directory"), std::string::npos) << keeper.Trouble();
+}
+
+TEST(RecordedGames, WhatTheRecordHoldsChangesNoGame) {
+  // A record full of damage and of other opponents' games: the games
+  // played beside it are the ones played without a record at all.
+  TempDir dir;
+  const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
+  std::filesystem::create_directories(dir / "pegwarren");
+  testing::WriteWholeFile(where.path, "\x1b[2J garbage\ngame opponent=../../etc winner=me\n\n");
+  const auto play = [](RecordKeeper* keeper) {
+    Harness h(11);
+    ScriptedPlayer player(h, 1);
+    EXPECT_EQ(RunProgram(h.game, keeper), 0);
+    return h.console.TextDump() + std::to_string(h.console.Now());
+  };
+  RecordKeeper keeper(where);
+  EXPECT_EQ(play(&keeper), play(nullptr));
+  EXPECT_EQ(keeper.Lifetime(OpponentKind::kClassic).rfind("you won ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,98 @@
+#include "record/entry.h"
+
+#include <gtest/gtest.h>
+
+namespace pegwarren {
+namespace {
+
+RecordEntry SampleEntry() {
+  RecordEntry e;
+  e.at = "2026-12-22T10:45:46+0100";
+  e.opponent = "classic";
+  e.winner = kPerson;
+  e.score = {0, 121, 97};
+  e.deals = 9;
+  e.play = {0, 31, 28};
+  e.hands = {0, 62, 50};
+  e.cribs = {0, 26, 15};
+  e.heels = {0, 2, 4};
+  e.bestHand = {0, 16, 14};
+  e.bestCrib = {0, 12, 8};
+  return e;
+}
+
+constexpr const char* kSampleLine =
+    "game at=2026-12-22T10:45:46+0100 opponent=classic winner=person score=121:97 deals=9 "
+    "play=31:28 hands=62:50 cribs=26:15 heels=2:4 best-hand=16:14 best-crib=12:8";
+
+TEST(RecordEntry, IsOneLineOfNamedFieldsThatReadsBackTheSame) {
+  EXPECT_EQ(FormatEntry(SampleEntry()), kSampleLine);
+  const ParsedLine parsed = ParseLine(kSampleLine);
+  ASSERT_EQ(parsed.kind, LineKind::kEntry);
+  EXPECT_EQ(parsed.entry, SampleEntry());
+  EXPECT_LT(FormatEntry(SampleEntry()).size(), kMaxRecordLine);
+}
+
+TEST(RecordEntry, FieldsComeInAnyOrderAndUnknownOnesArePassedOver) {
+  const ParsedLine parsed = ParseLine(
+      "game best-crib=12:8 best-hand=16:14 heels=2:4 cribs=26:15 hands=62:50 play=31:28 "
+      "deals=9 score=121:97 winner=person opponent=classic at=2026-12-22T10:45:46+0100 "
+      "muggins=3:0 note=anything");
+  ASSERT_EQ(parsed.kind, LineKind::kEntry);
+  EXPECT_EQ(parsed.entry, SampleEntry());
+  // His heels came with the record's first version, but a line may do
+  // without them.
+  std::string noHeels = kSampleLine;
+  noHeels.erase(noHeels.find(" heels=2:4"), 10);
+  ASSERT_EQ(ParseLine(noHeels).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(noHeels).entry.heels, (SidePair{}));
+}
+
+TEST(RecordEntry, EmptyLinesAndNotesArePassedOver) {
+  EXPECT_EQ(ParseLine("").kind, LineKind::kPassedOver);
+  EXPECT_EQ(ParseLine("# my games at the club").kind, LineKind::kPassedOver);
+}
+
+TEST(RecordEntry, DamagedOrForeignLinesAreNeverTakenForAnEntry) {
+  const auto with = [](const std::string& from, const std::string& to) {
+    std::string line = kSampleLine;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  const std::string cases[] = {
+      "garbage",
+      "game",
+      "Game" + std::string(kSampleLine).substr(4),
+      std::string(kSampleLine).substr(0, 60),  // cut short
+      std::string(kSampleLine) + " ",          // an empty field
+      with(" deals=9", ""),                    // a field missing
+      std::string(kSampleLine) + " deals=9",   // a field twice
+      with("deals=9", "deals"),
+      with("deals=9", "=9"),
+      with("deals=9", "deals=0"),
+      with("deals=9", "deals=-9"),
+      with("deals=9", "deals=9x"),
+      with("deals=9", "deals=99999999999999999999"),
+      with("score=121:97", "score=121"),
+      with("score=121:97", "score=121:97:3"),
+      with("score=121:97", "score=+121:97"),
+      with("score=121:97", "score=120:97"),   // nobody reached 121
+      with("score=121:97", "score=121:121"),  // both did
+      with("winner=person", "winner=computer"),
+      with("winner=person", "winner=nobody"),
+      with("best-hand=16:14", "best-hand=30:14"),  // no hand counts 30
+      with("opponent=classic", "opponent=Classic"),
+      with("opponent=classic", "opponent=\x1b[2Jclassic"),
+      with("opponent=classic", "opponent=" + std::string(21, 'x')),
+      with("opponent=classic", "opponent="),
+      with("at=2026-12-22T10:45:46+0100", "at=yesterday"),
+      with("at=2026-12-22T10:45:46+0100", "at=2026-12-22\x07"),
+      with("game ", "game  "),
+      std::string(kSampleLine) + "\r",
+      std::string(kSampleLine) + " padding=" + std::string(kMaxRecordLine, 'x'),
+  };
+  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).kind, LineKind::kDamaged) << line;
+}
+
+}  // namespace
+}  // namespace pegwarren

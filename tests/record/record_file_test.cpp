@@ -1,0 +1,298 @@
+#include "record/record_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "record/entry.h"
+#include "record/record_keeper.h"
+#include "record/summary.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::TempDir;
+
+RecordEntry EntryNumbered(const std::string& opponent, int number) {
+  RecordEntry e;
+  e.at = "2026-12-22T10:45:46+0100";
+  e.opponent = opponent;
+  e.winner = kPerson;
+  e.score = {0, 121, number % 121};
+  e.deals = number % 999 + 1;
+  e.play = {0, number % 1000, 0};
+  return e;
+}
+
+RecordSummary ReadSummary(const std::string& path, RecordReadResult* result = nullptr) {
+  RecordSummary summary;
+  const RecordReadResult read = ReadRecordLines(
+      path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
+  if (result != nullptr) *result = read;
+  return summary;
+}
+
+TEST(RecordLocation, FollowsTheDataHomeOrTheHomeFolder) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* path;
+    const char* problem;
+  } cases[] = {
+      {"/data", "/home/p", "/data/pegwarren/record", ""},
+      {"/data/", "/home/p", "/data/pegwarren/record", ""},
+      {nullptr, "/home/p", "/home/p/.local/share/pegwarren/record", ""},
+      {"", "/home/p", "/home/p/.local/share/pegwarren/record", ""},
+      {"data", "/home/p/", "/home/p/.local/share/pegwarren/record", ""},  // not absolute: ignored
+      {"~/data", "/home/p", "/home/p/.local/share/pegwarren/record", ""},
+      {"/", "/home/p", "/pegwarren/record", ""},
+      {nullptr, nullptr, "", "HOME is not set"},
+      {nullptr, "", "", "HOME is not set"},
+      {"data", "home/p", "", "HOME is not an absolute path"},
+  };
+  for (const Case& c : cases) {
+    const RecordLocation where = LocateRecord(c.xdg, c.home);
+    EXPECT_EQ(where.path, c.path) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(where.problem, c.problem) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(RecordFile, LinesAddedReadBackInOrderInFoldersMadeForThem) {
+  TempDir dir;
+  const std::string path = dir / "data/pegwarren/record";
+  for (int i = 1; i <= 3; ++i)
+    ASSERT_EQ(AppendRecordLine(path, FormatEntry(EntryNumbered("classic", i))), std::nullopt);
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / "data/pegwarren").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  std::vector<std::string> lines;
+  const RecordReadResult read = ReadRecordLines(path, [&](std::string_view line, bool whole) {
+    EXPECT_TRUE(whole);
+    lines.emplace_back(line);
+  });
+  EXPECT_FALSE(read.missing);
+  EXPECT_EQ(read.problem, "");
+  ASSERT_EQ(lines.size(), 3u);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i - 1], FormatEntry(EntryNumbered("classic", i)));
+}
+
+TEST(RecordFile, NoRecordYetIsNoProblem) {
+  TempDir dir;
+  RecordReadResult read;
+  const RecordSummary summary = ReadSummary(dir / "none/record", &read);
+  EXPECT_TRUE(read.missing);
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(summary.games, 0);
+}
+
+TEST(RecordFile, ALineCutShortIsCountedAndTheNextEntryStartsALineOfItsOwn) {
+  TempDir dir;
+  const std::string path = dir / "record";
+  const std::string before = FormatEntry(EntryNumbered("classic", 1)) + "\n" +
+                             FormatEntry(EntryNumbered("classic", 2)).substr(0, 70);
+  testing::WriteWholeFile(path, before);
+  ASSERT_EQ(AppendRecordLine(path, FormatEntry(EntryNumbered("classic", 3))), std::nullopt);
+  const std::string after = testing::ReadWholeFile(path);
+  EXPECT_EQ(after.substr(0, before.size()), before) << "the record was rewritten";
+  const RecordSummary summary = ReadSummary(path);
+  EXPECT_EQ(summary.games, 2);
+  EXPECT_EQ(summary.damaged, 1);
+}
+
+TEST(RecordFile, ALastLineWithoutItsLineEndAndAnOverlongLineAreDamaged) {
+  TempDir dir;
+  const std::string path = dir / "record";
+  const std::string entry = FormatEntry(EntryNumbered("classic", 1));
+  testing::WriteWholeFile(path,
+                          entry + "\n" + std::string(3 * 65536, 'x') + "\n" + entry + "\n" + entry);
+  const RecordSummary summary = ReadSummary(path);
+  EXPECT_EQ(summary.games, 2);
+  EXPECT_EQ(summary.damaged, 2);
+}
+
+TEST(RecordFile, AFolderOrADeviceInTheRecordsPlaceIsNotRead) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "record");
+  RecordReadResult read;
+  ReadSummary(dir / "record", &read);
+  EXPECT_NE(read.problem, "");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  ReadSummary(dir / "zero", &read);
+  EXPECT_NE(read.problem.find("not a regular file"), std::string::npos) << read.problem;
+}
+
+TEST(RecordFile, TwoRunsAddingAtOnceLoseNoEntry) {
+  TempDir dir;
+  const std::string path = dir / "data/pegwarren/record";
+  constexpr int kEach = 500;
+  pid_t children[2];
+  const char* names[2] = {"first", "second"};
+  for (int k = 0; k < 2; ++k) {
+    children[k] = ::fork();
+    if (children[k] == 0) {
+      bool ok = true;
+      for (int i = 0; i < kEach; ++i)
+        ok = !AppendRecordLine(path, FormatEntry(EntryNumbered(names[k], i))) && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::string> lines;
+  int count = 0;
+  ReadRecordLines(path, [&](std::string_view line, bool whole) {
+    EXPECT_TRUE(whole);
+    lines.emplace(line);
+    ++count;
+  });
+  EXPECT_EQ(count, 2 * kEach);
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(lines.count(FormatEntry(EntryNumbered(names[k], i))), 1u) << names[k] << " " << i;
+}
+
+TEST(RecordFile, AKillWhileAddingLeavesEveryEarlierEntryWhole) {
+  TempDir dir;
+  const std::string path = dir / "record";
+  int progress[2];
+  ASSERT_EQ(::pipe(progress), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(progress[0]);
+    for (int i = 0; i < 100000; ++i) {
+      if (AppendRecordLine(path, FormatEntry(EntryNumbered("classic", i)))) ::_exit(1);
+      if (::write(progress[1], "+", 1) != 1) ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  ::close(progress[1]);
+  int added = 0;
+  char byte;
+  while (added < 200 && ::read(progress[0], &byte, 1) == 1) ++added;
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(progress[0]);
+  const RecordSummary summary = ReadSummary(path);
+  EXPECT_EQ(added, 200);
+  EXPECT_GE(summary.games, added);  // the one being written may be there or not
+  EXPECT_EQ(summary.damaged, 0);
+}
+
+// A game won by the person, for the keeper.
+struct FinishedGame {
+  FinishedGame() {
+    game.Winner = kPerson;
+    game.Scores = {0, 121, 80};
+    game.Stats.Deals = 7;
+  }
+  ScriptedConsole console;
+  Game game{console};
+};
+
+// What the keeper says after one finished game, run in a child process
+// (as an unprivileged user when `unprivileged`, with a file size limit when
+// `sizeLimit`), so the test's own process keeps its rights and limits.
+std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged = false,
+                                bool sizeLimit = false) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(2);
+    if (sizeLimit) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FinishedGame finished;
+    RecordKeeper keeper(where);
+    keeper.GameFinished(finished.game);
+    const std::string trouble = keeper.Trouble();
+    if (::write(pipe_fds[1], trouble.data(), trouble.size()) < 0) ::_exit(3);
+    ::_exit(keeper.GamesNotKept() == (trouble.empty() ? 0 : 1) ? 0 : 4);
+  }
+  ::close(pipe_fds[1]);
+  std::string trouble;
+  char block[512];
+  for (ssize_t got; (got = ::read(pipe_fds[0], block, sizeof block)) > 0;)
+    trouble.append(block, static_cast<std::size_t>(got));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child ended with " + std::to_string(status);
+  return trouble;
+}
+
+TEST(RecordKeeper, EachUnwritablePlaceIsReportedInOneLineAndTheGameGoesOn) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "folder/pegwarren/record");
+  std::filesystem::create_directories(dir / "file");
+  testing::WriteWholeFile(dir / "file/pegwarren", "");
+  std::filesystem::create_directories(dir / "device/pegwarren");
+  std::filesystem::create_symlink("/dev/full", dir / "device/pegwarren/record");
+  std::filesystem::create_directories(dir / "locked");
+  std::filesystem::permissions(
+      dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The unprivileged user must reach the locked folder to be refused there.
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  const auto at = [&](const std::string& data) { return LocateRecord((dir / data).c_str(), "/"); };
+  struct Case {
+    const char* what;
+    RecordLocation where;
+    bool unprivileged, sizeLimit;
+    const char* why;
+  } cases[] = {
+      {"a folder in the record's place", at("folder"), false, false, "Is a directory"},
+      {"a file in the folder's place", at("file"), false, false, "Not a directory"},
+      {"a device in the record's place", at("device"), false, false, "not a regular file"},
+      {"no permission", at("locked"), true, false, "Permission denied"},
+      {"no room for the entry", at("full"), false, true, "File too large"},
+      {"no HOME", LocateRecord(nullptr, nullptr), false, false, "HOME is not set"},
+  };
+  for (const Case& c : cases) {
+    const std::string trouble = TroubleAfterOneGame(c.where, c.unprivileged, c.sizeLimit);
+    EXPECT_EQ(trouble.rfind("the record of games was not kept (1 game not added): ", 0), 0u)
+        << c.what << ": " << trouble;
+    EXPECT_NE(trouble.find(c.why), std::string::npos) << c.what << ": " << trouble;
+    EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.what;
+  }
+}
+
+TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
+  TempDir dir;
+  const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
+  EXPECT_EQ(TroubleAfterOneGame(where), "");
+  const RecordSummary summary = ReadSummary(where.path);
+  EXPECT_EQ(summary.games, 1);
+  RecordKeeper keeper(where);
+  EXPECT_EQ(keeper.Lifetime(OpponentKind::kClassic), "you won 1, lost 0 against classic in all");
+  EXPECT_EQ(keeper.Lifetime(OpponentKind::kExpert), "");
+}
+
+TEST(RecordKeeper, AGameWithoutAWinnerIsNotKept) {
+  TempDir dir;
+  const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
+  FinishedGame left;
+  left.game.Winner = kNoSide;
+  RecordKeeper keeper(where);
+  keeper.GameFinished(left.game);
+  EXPECT_FALSE(std::filesystem::exists(where.path));
+  EXPECT_EQ(keeper.Trouble(), "");
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,84 @@
+#include "record/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace pegwarren {
+namespace {
+
+// A record as a person might find it after a while: two opponents and a
+// third from a later version, a skunk each way, a note, an empty line, and
+// lines that are damaged or were written by something else.
+constexpr const char* kRecord =
+    "# kept by pegwarren\n"
+    "game at=2026-10-01T20:00:00+0200 opponent=classic winner=person score=121:85 deals=8 "
+    "play=30:25 hands=64:44 cribs=25:16 heels=2:0 best-hand=20:12 best-crib=12:6\n"
+    "game at=2026-10-02T20:00:00+0200 opponent=classic winner=person score=123:110 deals=10 "
+    "play=35:38 hands=60:52 cribs=28:20 heels=0:0 best-hand=14:16 best-crib=9:12\n"
+    "\n"
+    "game at=2026-10-03T20:00:00+0200 opponent=expert winner=computer score=88:121 deals=8 "
+    "play=20:35 hands=50:66 cribs=18:20 heels=0:0 best-hand=12:24 best-crib=6:8\n"
+    "this line is not the game's\n"
+    "game at=2026-10-04T20:00:00+0200 opponent=classic winner=computer score=119:122 deals=11 "
+    "play=40:39 hands=60:60 cribs=19:23 heels=0:0 best-hand=20:12 best-crib=16:9\n"
+    "game at=2026-10-05T20:00:00+0200 opponent=classic winner=person score=121:80 dea\n"
+    "game at=2026-10-06T20:00:00+0200 opponent=master winner=person score=121:100 deals=9 "
+    "play=30:30 hands=70:50 cribs=21:20 heels=0:0 best-hand=16:12 best-crib=8:8 muggins=2:0\n"
+    "game at=2026-10-07T20:00:00+0200 opponent=classic winner=person score=121:90 deals=9 "
+    "play=29:26 hands=70:44 cribs=22:20 heels=0:0 best-hand=18:10 best-crib=10:10\n";
+
+RecordSummary SummaryOf(const std::string& record) {
+  RecordSummary summary;
+  std::istringstream in(record);
+  std::string line;
+  while (std::getline(in, line)) summary.AddLine(line);
+  return summary;
+}
+
+TEST(RecordSummary, OfAHandWrittenRecord) {
+  const RecordSummary s = SummaryOf(kRecord);
+  EXPECT_EQ(s.games, 6);
+  EXPECT_EQ(s.damaged, 2);
+  EXPECT_EQ(FormatSummary(s),
+            "Games in the record: 6 (you won 4, I won 2)\n"
+            "  against classic: you won 3, lost 1\n"
+            "  against expert: you won 0, lost 1\n"
+            "  against master: you won 1, lost 0\n"
+            "Skunks (games lost below 91): you 1, I 2\n"
+            "Points a deal, on average    you     I\n"
+            "  from the play             3.3   3.5\n"  // 184 and 193 points in 55 deals
+            "  from the hand             6.8   5.7\n"
+            "  from the crib             2.4   2.2\n"
+            "Best hand ever: you 20 (2026-10-01), I 24 (2026-10-03)\n"
+            "Best crib ever: you 16 (2026-10-04), I 12 (2026-10-02)\n"
+            "Longest run of wins: you 2, I 2\n"
+            "2 damaged or unknown lines were skipped.\n");
+}
+
+TEST(RecordSummary, TheLifetimeResultAgainstOneOpponent) {
+  const RecordSummary s = SummaryOf(kRecord);
+  EXPECT_EQ(LifetimeAgainst(s, "classic"), "you won 3, lost 1 against classic in all");
+  EXPECT_EQ(LifetimeAgainst(s, "expert"), "you won 0, lost 1 against expert in all");
+  EXPECT_EQ(LifetimeAgainst(s, "novice"), "");
+}
+
+TEST(RecordSummary, WithoutAGameItSaysSo) {
+  EXPECT_EQ(FormatSummary(SummaryOf("")), "No finished game in the record yet.\n");
+  EXPECT_EQ(FormatSummary(SummaryOf("# nothing yet\nnonsense\n")),
+            "No finished game in the record yet.\n"
+            "1 damaged or unknown line was skipped.\n");
+}
+
+TEST(RecordSummary, ALineCutShortCountsAsDamagedWhateverItHolds) {
+  RecordSummary s;
+  s.AddLine(
+      "game at=2026-10-07T20:00:00+0200 opponent=classic winner=person score=121:90 deals=9 "
+      "play=29:26 hands=70:44 cribs=22:20 heels=0:0 best-hand=18:10 best-crib=10:10",
+      /*whole=*/false);
+  EXPECT_EQ(s.games, 0);
+  EXPECT_EQ(s.damaged, 1);
+}
+
+}  // namespace
+}  // namespace pegwarren
