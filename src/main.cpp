@@ -184,14 +184,17 @@ int main(int argc, char** argv) {
   }
   console.Close();
   // The game's screen goes with the terminal's alternate screen; the match
-  // tally is printed where it stays visible, naming the expert when it
-  // played, with the lifetime result against this opponent when the record
-  // has one.
+  // tally is printed where it stays visible, with the lifetime result
+  // against this opponent when the record has one (it names the opponent),
+  // else naming the expert when it played.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
-    if (gameOptions.opponent == pegwarren::OpponentKind::kExpert) tally += " (against the expert)";
     const std::string lifetime = record ? record->Lifetime(gameOptions.opponent) : "";
-    if (!lifetime.empty()) tally += "; " + lifetime;
+    if (!lifetime.empty()) {
+      tally += "; " + lifetime;
+    } else if (gameOptions.opponent == pegwarren::OpponentKind::kExpert) {
+      tally += " against the expert";
+    }
     std::printf("%s\n", tally.c_str());
   }
   reportRecordTrouble();

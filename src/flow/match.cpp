@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -18,6 +19,10 @@ namespace {
 // The title row: the program's name, centred over the peg board.
 constexpr int kTitleColumn = 33, kTitleRow = 1;
 constexpr int kTitleColour = 14;  // yellow
+// The expert names itself at the right end of the title row, where no
+// other text ever stands; the classic opponent leaves the row as it was.
+constexpr std::string_view kExpertLabel = "opponent: expert";
+constexpr int kExpertLabelColumn = PegBoard.x2 - static_cast<int>(kExpertLabel.size()) + 1;
 }  // namespace
 
 void NewGame(Game& g) {
@@ -29,6 +34,10 @@ void NewGame(Game& g) {
   c.Foreground(kTitleColour);
   c.GoTo(kTitleColumn, kTitleRow);
   c.Write("Pegwarren ");
+  if (g.Options.opponent == OpponentKind::kExpert) {
+    c.GoTo(kExpertLabelColumn, kTitleRow);
+    c.Write(kExpertLabel);
+  }
   c.Background(g.Colours.StatusBack);
   c.Foreground(g.Colours.StatusFore);
   c.GoTo(FunctionKeyLine.x1, FunctionKeyLine.y1);

@@ -9,10 +9,13 @@
 // scoring the open series.
 #include "flow/play.h"
 
+#include <algorithm>
+
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
+#include "rules/computer_play.h"
 #include "rules/game_end.h"
 #include "rules/play_choice.h"
 #include "rules/play_scoring.h"
@@ -59,6 +62,14 @@ void StartPlay(Game& g) {
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
   p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
   p.LastPlayer = kNoSide;
+  p.PersonLeastPips = 1;
+}
+
+// A go while holding cards shows that every one of them is too big for the
+// count: the expert remembers it for the rest of the deal.
+void NotePersonSaysGo(Game& g) {
+  if (PlayerHoldsNone(g)) return;
+  g.Play.PersonLeastPips = std::max(g.Play.PersonLeastPips, kThirtyOne + 1 - PipCount(g));
 }
 
 // The computer's turn. False when the play has to end (quit or game over).
@@ -68,7 +79,7 @@ bool ComputerTurn(Game& g) {
     ComputerLeads(g);
     if (GameEndsHere(g)) return false;
   } else {
-    if (!ChooseReply(g)) {
+    if (!ChooseComputerReply(g)) {
       Console& c = g.console;
       SelectMessageArea(g);
       c.ClearRegion();
@@ -101,6 +112,7 @@ bool SaidGoForPerson(Game& g) {
   c.ClearRegion();
   g.Play.PlaySlot = -1;
   g.Play.Stopped[kPerson] = true;
+  NotePersonSaysGo(g);
   return true;
 }
 
@@ -114,7 +126,10 @@ bool PersonTurn(Game& g) {
   if (SaidGoForPerson(g)) return true;
   AskPlayerPlay(g);
   if (g.QuitRequested) return false;
-  if (p.PlaySlot == -1) return true;  // go: Stopped[1] is set
+  if (p.PlaySlot == -1) {  // go: Stopped[1] is set
+    NotePersonSaysGo(g);
+    return true;
+  }
   MoveToPile(g, kPerson);
   p.LastPlayer = kPerson;
   SelectCardTable(g);
@@ -198,7 +213,7 @@ void ComputerPlays(Game& g) {
 }
 
 void ComputerLeads(Game& g) {
-  ChooseLead(g);
+  ChooseComputerLead(g);
   ComputerPlays(g);
 }
 
@@ -212,6 +227,9 @@ void MoveToPile(Game& g, Side side) {
   ++p.CardsPlayed;
   ++g.PileCount;
   g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];
+  p.Laid[p.CardsPlayed] = unplayed[p.PlaySlot];
+  p.LaidBy[p.CardsPlayed] = side;
+  p.LaidPosition[p.CardsPlayed] = g.PileCount;
   unplayed[p.PlaySlot] = BlankCard;
   ShowPlayPile(g);
 }

@@ -6,6 +6,7 @@
 
 #include "rules/count.h"
 #include "rules/discard_choice.h"
+#include "rules/expert.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
@@ -90,9 +91,13 @@ void ShowDiscardAdvice(Game& g) {
 
 void ChooseDiscards(Game& g, Side player) {
   const bool ownCrib = (player == kComputer) == g.ComputerDeals;
+  // The advice follows the opponent in play: the expert advises as it
+  // discards itself.
   const auto [first, second] =
-      EvaluateSplits(g.CardRows[player], ownCrib,
-                     [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
+      g.Options.opponent == OpponentKind::kExpert
+          ? ExpertDiscard(g.CardRows[player], ownCrib)
+          : EvaluateSplits(g.CardRows[player], ownCrib,
+                           [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
   g.DiscardFirst = first;
   g.DiscardSecond = second;
 

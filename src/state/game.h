@@ -35,6 +35,14 @@ struct PlayState {
   std::array<int, 5> Candidates{};  // [1..CandidateCount]
   int CandidateCount = 0;
   std::array<int, 5> PlayMerit{};  // per candidate (reply) or per slot (lead)
+  // Every card laid this deal, [1..CardsPlayed] in order, who laid it and
+  // its place in its series: what the expert remembers of the play.
+  std::array<Card, 9> Laid{};
+  std::array<Side, 9> LaidBy{};
+  std::array<int, 9> LaidPosition{};
+  // Every card the person still holds has at least these pips: after a go
+  // at count c, all of them were above 31 - c. 1 until the person says go.
+  int PersonLeastPips = 1;
 };
 
 // Which computer opponent plays: the classic merit rules, or the expert

@@ -188,7 +188,14 @@ wait_for_text "$tally"
 [ "$(screen_text | grep -c "You've won")" = 1 ] || fail "the tally is not printed exactly once"
 # The game went to a fresh record (E2E_DATA_HOME, when given, is a fresh
 # folder too), so the lifetime result is this game's.
-[[ " ${E2E_GAME_ARGS:-} " == *" --no-record "* ]] ||
-  wait_for_text "$tally; $lifetime against classic in all"
+# The lifetime result names the opponent; without a record the tally
+# names the expert when it played.
+opponent=classic
+[[ " ${E2E_GAME_ARGS:-} " == *" --opponent expert "* ]] && opponent=expert
+if [[ " ${E2E_GAME_ARGS:-} " != *" --no-record "* ]]; then
+  wait_for_text "$tally; $lifetime against $opponent in all"
+elif [ "$opponent" = expert ]; then
+  wait_for_text "$tally against the expert"
+fi
 [ ! -s "$E2E_DIR/err" ] || fail "the program wrote to standard error: $(cat "$E2E_DIR/err")"
 pass "status 0, the terminal restored, '$tally' on standard output"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/discard_choice.h"
+#include "rules/expert.h"
 #include "screen/card_table.h"
 #include "support/harness.h"
 
@@ -172,6 +174,36 @@ TEST(DiscardAdvice, LeavesTheLastCountInTheScoreComponents) {
     EXPECT_EQ(g.Runs, 0) << c.helpOn;
     EXPECT_EQ(g.Flush, 0) << c.helpOn;
     EXPECT_EQ(g.CountTotal, c.total) << c.helpOn;
+  }
+}
+
+// With the expert in play, both its own discards and the advice at the
+// first card follow the expert's choice; the advice's text is the same.
+TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
+  // A hand on which the classic merit and the expert lay away different
+  // cards, whoever deals: the expert weighs the turn-ups and the crib.
+  const char* hand = "2H 4D 5C 6D JS JD";
+  for (const bool computerDeals : {true, false}) {
+    SCOPED_TRACE(computerDeals);
+    const auto expert = ExpertDiscard(MakeRow(hand), /*ownCrib=*/!computerDeals);
+    ASSERT_NE(expert, BestDiscard(MakeRow(hand), !computerDeals)) << "a hand where they differ";
+
+    Harness h(1, GameOptions{OpponentKind::kExpert, false});
+    Game& g = h.game;
+    g.ComputerDeals = computerDeals;
+    g.HelpOn = true;
+    g.Row(PlayerHand) = MakeRow(hand);
+    ChooseDiscards(g, kPerson);
+    EXPECT_EQ(std::pair(g.DiscardFirst, g.DiscardSecond), expert);
+    const std::string line = h.RegionText(HelpArea, 1, 1, 61);
+    EXPECT_EQ(line.rfind("Discarding ", 0), 0u) << line;
+    EXPECT_NE(line.find(" in hand and puts "), std::string::npos) << line;
+
+    Harness computer(1, GameOptions{OpponentKind::kExpert, false});
+    computer.game.ComputerDeals = !computerDeals;  // the same crib, seen from the computer
+    computer.game.Row(ComputerHand) = MakeRow(hand);
+    ChooseDiscards(computer.game, kComputer);
+    EXPECT_EQ(std::pair(computer.game.DiscardFirst, computer.game.DiscardSecond), expert);
   }
 }
 
