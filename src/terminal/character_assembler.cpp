@@ -23,9 +23,9 @@ void CharacterAssembler::Feed(unsigned char byte, std::u32string& out) {
       out += static_cast<char32_t>(wide);
       return;
     }
-    const bool broke_one_begun = begun_;
+    const bool brokeOneBegun = begun_;
     Interrupt();
-    if (!broke_one_begun) return;
+    if (!brokeOneBegun) return;
   }
 }
 

@@ -19,8 +19,8 @@ constexpr int kPairsForAllCombinations = 129;  // 16 x 8, besides the default pa
 
 }  // namespace
 
-ColourDepth ChooseColourDepth(bool has_colours, int colours, int pairs) {
-  if (!has_colours || colours < 8 || pairs < 64) return ColourDepth::kMonochrome;
+ColourDepth ChooseColourDepth(bool hasColours, int colours, int pairs) {
+  if (!hasColours || colours < 8 || pairs < 64) return ColourDepth::kMonochrome;
   if (colours >= 256 && pairs >= kPairsForAllCombinations) return ColourDepth::k256;
   if (colours >= 16 && pairs >= kPairsForAllCombinations) return ColourDepth::kSixteen;
   return ColourDepth::kEight;

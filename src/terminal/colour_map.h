@@ -17,7 +17,7 @@ enum class ColourDepth { kMonochrome, kEight, kSixteen, k256 };
 
 // Picks the depth from what the terminal reports. The richer depths need a
 // colour pair for each of the 128 foreground and background combinations.
-ColourDepth ChooseColourDepth(bool has_colours, int colours, int pairs);
+ColourDepth ChooseColourDepth(bool hasColours, int colours, int pairs);
 
 // The terminal's colour number for PC colour pc (0-15) at the given depth;
 // at 8 colours the bright half maps onto the dark half (bold adds the

@@ -59,18 +59,18 @@ bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse
   };
   for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
     const ScreenCellIndex cell = placement.ScreenCellAt(it->x, it->y);
-    bool button_report = false;
+    bool buttonReport = false;
     for (const auto& bits : buttons) {
       if ((it->bstate & (bits.pressed | bits.clicked)) != 0) {
         mouse.Press(bits.button, cell.column, cell.row);
-        button_report = true;
+        buttonReport = true;
       }
       if ((it->bstate & (bits.released | bits.clicked)) != 0) {
         mouse.Release(bits.button, cell.column, cell.row);
-        button_report = true;
+        buttonReport = true;
       }
     }
-    if (!button_report) mouse.Move(cell.column, cell.row);
+    if (!buttonReport) mouse.Move(cell.column, cell.row);
   }
   return true;
 }
@@ -103,10 +103,10 @@ bool ApplyMouseReport(const MouseReport& report, const ScreenPlacement& placemen
   return true;
 }
 
-TerminalInput::TerminalInput(MouseInput mouse_input)
-    : mouse_input_(mouse_input),
-      reports_(mouse_input == MouseInput::kX10 ? XtermMouseProtocol::kX10
-                                               : XtermMouseProtocol::kSgr) {}
+TerminalInput::TerminalInput(MouseInput mouseInput)
+    : mouse_input_(mouseInput),
+      reports_(mouseInput == MouseInput::kX10 ? XtermMouseProtocol::kX10
+                                              : XtermMouseProtocol::kSgr) {}
 
 int TerminalInput::TakeByte(unsigned char byte, std::deque<int>& keys) {
   std::u32string characters;

@@ -70,7 +70,7 @@ class TerminalInput {
  public:
   using Clock = XtermMouseDecoder::Clock;
 
-  explicit TerminalInput(MouseInput mouse_input = MouseInput::kCurses);
+  explicit TerminalInput(MouseInput mouseInput = MouseInput::kCurses);
 
   // One result of wgetch other than ERR and KEY_RESIZE: a byte (0 to 255)
   // or a curses key code. Bytes that are not part of a report are queued as

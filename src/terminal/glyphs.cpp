@@ -141,11 +141,11 @@ char LineDrawingLetter(LinePiece piece) {
 bool LineDrawingIsSevenBit(std::string_view acsc, LinePiece piece) {
   const char letter = LineDrawingLetter(piece);
   // The last pair for a letter is the one curses keeps.
-  bool seven_bit = true;
+  bool sevenBit = true;
   for (std::size_t i = 0; i + 1 < acsc.size(); i += 2) {
-    if (acsc[i] == letter) seven_bit = static_cast<unsigned char>(acsc[i + 1]) < 0x80;
+    if (acsc[i] == letter) sevenBit = static_cast<unsigned char>(acsc[i + 1]) < 0x80;
   }
-  return seven_bit;
+  return sevenBit;
 }
 
 }  // namespace pegwarren

@@ -55,8 +55,8 @@ constexpr NamedScan kModifiedKeys[] = {
     {"kDC", scan::kDelete},
 };
 
-PcKeyCodes Extended(int scan_code) {
-  return {0, scan_code};
+PcKeyCodes Extended(int scanCode) {
+  return {0, scanCode};
 }
 
 // "KEY_F(n)": xterm numbers F13-F24 as Shift, F25-F36 as Ctrl, F37-F48 as

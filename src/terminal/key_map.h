@@ -28,6 +28,6 @@ PcKeyCodes TranslateCharacter(char32_t c);
 // A curses key by name, e.g. "KEY_F(10)", "KEY_UP", "kRIT5". Keys with Shift,
 // Ctrl or Alt held read like the plain key (F13 to F24, the shifted function
 // keys, as the PC's Shift-F1 to Shift-F12). Unknown keys are dropped.
-PcKeyCodes TranslateNamedKey(std::string_view curses_name);
+PcKeyCodes TranslateNamedKey(std::string_view cursesName);
 
 }  // namespace pegwarren

@@ -22,22 +22,22 @@ ScreenPlacement PlaceScreen(int columns, int lines) {
   return placement;
 }
 
-int ScreenPlacement::TerminalRow(int screen_row) const {
-  if (!fits || screen_row < 1 || screen_row > kScreenHeight) return -1;
-  if (!leaves_out_row_24) return top + screen_row - 1;
-  if (screen_row == kRowLeftOutOn24Lines) return -1;
-  return screen_row < kRowLeftOutOn24Lines ? screen_row - 1 : screen_row - 2;
+int ScreenPlacement::TerminalRow(int screenRow) const {
+  if (!fits || screenRow < 1 || screenRow > kScreenHeight) return -1;
+  if (!leaves_out_row_24) return top + screenRow - 1;
+  if (screenRow == kRowLeftOutOn24Lines) return -1;
+  return screenRow < kRowLeftOutOn24Lines ? screenRow - 1 : screenRow - 2;
 }
 
-ScreenCellIndex ScreenPlacement::ScreenCellAt(int terminal_column, int terminal_row) const {
+ScreenCellIndex ScreenPlacement::ScreenCellAt(int terminalColumn, int terminalRow) const {
   ScreenCellIndex cell;
-  cell.column = std::clamp(terminal_column - left, 0, kScreenWidth - 1);
+  cell.column = std::clamp(terminalColumn - left, 0, kScreenWidth - 1);
   if (leaves_out_row_24) {
     // Terminal rows 0-22 are screen rows 1-23; the last one is row 25.
     cell.row =
-        terminal_row >= kRowLeftOutOn24Lines - 1 ? kScreenHeight - 1 : std::max(terminal_row, 0);
+        terminalRow >= kRowLeftOutOn24Lines - 1 ? kScreenHeight - 1 : std::max(terminalRow, 0);
   } else {
-    cell.row = std::clamp(terminal_row - top, 0, kScreenHeight - 1);
+    cell.row = std::clamp(terminalRow - top, 0, kScreenHeight - 1);
   }
   return cell;
 }
@@ -50,7 +50,7 @@ std::string Size(int columns, int lines) {
 
 // The words of text set in lines of at most `width` cells; empty when a
 // word is wider than that or the words need more than max_lines.
-std::vector<std::string> SetInLines(const std::string& text, int width, int max_lines) {
+std::vector<std::string> SetInLines(const std::string& text, int width, int maxLines) {
   std::vector<std::string> set;
   const auto fits = static_cast<std::size_t>(std::max(width, 0));
   std::size_t start = 0;
@@ -63,7 +63,7 @@ std::vector<std::string> SetInLines(const std::string& text, int width, int max_
     if (!set.empty() && set.back().size() + 1 + word.size() <= fits) {
       set.back() += ' ' + word;
     } else {
-      if (static_cast<int>(set.size()) == max_lines) return {};
+      if (static_cast<int>(set.size()) == maxLines) return {};
       set.push_back(word);
     }
   }

@@ -27,11 +27,11 @@ struct ScreenPlacement {
 
   // The terminal row (0-based) of a screen row (1-based), or -1 when that
   // row is not shown.
-  int TerminalRow(int screen_row) const;
-  int TerminalColumn(int screen_column) const { return left + screen_column - 1; }
+  int TerminalRow(int screenRow) const;
+  int TerminalColumn(int screenColumn) const { return left + screenColumn - 1; }
   // The screen cell under a terminal cell (both 0-based); positions off the
   // screen are taken to its nearest edge, as a mouse driver holds its pointer.
-  ScreenCellIndex ScreenCellAt(int terminal_column, int terminal_row) const;
+  ScreenCellIndex ScreenCellAt(int terminalColumn, int terminalRow) const;
 };
 
 ScreenPlacement PlaceScreen(int columns, int lines);

@@ -232,26 +232,26 @@ bool TerminalConsole::KeyAvailable() const {
   return placement_.fits || scan_code_due_;
 }
 
-int TerminalConsole::TakeInput(int timeout_ms) {
+int TerminalConsole::TakeInput(int timeoutMs) {
   if (!open_) return kTookNothing;
   int taken = kTookNothing;
-  int wait_ms = timeout_ms;
+  int waitMs = timeoutMs;
   for (;;) {
     if (TakeContinuedSignal()) Continued();
     if (const auto held = input_.HoldLeft(Clock::now())) {
       // Not past the moment a report begun must be given back as keys.
-      const auto held_ms = std::chrono::ceil<std::chrono::milliseconds>(*held).count();
-      wait_ms = static_cast<int>(std::min<long long>(wait_ms, held_ms));
+      const auto heldMs = std::chrono::ceil<std::chrono::milliseconds>(*held).count();
+      waitMs = static_cast<int>(std::min<long long>(waitMs, heldMs));
     }
-    wtimeout(stdscr, wait_ms);
+    wtimeout(stdscr, waitMs);
     const auto started = Clock::now();
-    const unsigned signals_before = SignalsTaken();
+    const unsigned signalsBefore = SignalsTaken();
     errno = 0;
     // Bytes, not characters: mouse reports are picked out of them first.
     const int code = wgetch(stdscr);
     if (code == ERR) {
-      const bool interrupted = errno == EINTR || SignalsTaken() != signals_before;
-      if (wait_ms > 0 && !interrupted) NoteEmptyRead(wait_ms, Clock::now() - started);
+      const bool interrupted = errno == EINTR || SignalsTaken() != signalsBefore;
+      if (waitMs > 0 && !interrupted) NoteEmptyRead(waitMs, Clock::now() - started);
       taken |= input_.EndOfDrain(Clock::now(), placement_, keys_, mouse_);
       // As a PC's keyboard beeps when its buffer is full; once for all the
       // keys a drain had to drop.
@@ -264,34 +264,34 @@ int TerminalConsole::TakeInput(int timeout_ms) {
     } else {
       taken |= input_.Take(code, placement_, keys_, mouse_);
     }
-    wait_ms = 0;  // and whatever followed it at once
+    waitMs = 0;  // and whatever followed it at once
   }
 }
 
-void TerminalConsole::NoteEmptyRead(int timeout_ms, Clock::duration waited) {
-  if (waited >= std::chrono::milliseconds(timeout_ms / 2)) {
+void TerminalConsole::NoteEmptyRead(int timeoutMs, Clock::duration waited) {
+  if (waited >= std::chrono::milliseconds(timeoutMs / 2)) {
     early_empty_reads_ = 0;
     return;
   }
   // An empty read that came back early, and not for a signal: the end of
   // the input, unless poll sees bytes still waiting to be read.
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const bool hung_up =
+  const bool hungUp =
       poll(&input, 1, 0) >= 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-  if (hung_up) throw TerminalGone();
+  if (hungUp) throw TerminalGone();
   if ((input.revents & POLLIN) != 0) return;  // more bytes wait: the input goes on
   if (++early_empty_reads_ >= kEarlyEmptyReadsMeaningGone) throw TerminalGone();
 }
 
-void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stop_on_input) {
+void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stopOnInput) {
   for (;;) {
-    if (stop_on_input && KeyAvailable()) return;
+    if (stopOnInput && KeyAvailable()) return;
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return;
-    const auto left_ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    const int taken = TakeInput(static_cast<int>(std::min<long long>(left_ms, kWaitSliceMs)));
+    const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kWaitSliceMs)));
     Paint();  // a resize shows at once
-    if (stop_on_input && (taken & kTookMouseReport) != 0 && placement_.fits) return;
+    if (stopOnInput && (taken & kTookMouseReport) != 0 && placement_.fits) return;
   }
 }
 
@@ -312,9 +312,9 @@ int TerminalConsole::ReadKey() {
   return code;
 }
 
-void TerminalConsole::WaitForInput(int max_ms) {
+void TerminalConsole::WaitForInput(int maxMs) {
   Paint();
-  WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(max_ms, 0)), true);
+  WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(maxMs, 0)), true);
 }
 
 // --- Time and sound ---

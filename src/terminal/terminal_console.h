@@ -54,7 +54,7 @@ class TerminalConsole : public Console {
   void End(int code) override;
   bool KeyPressed() override;
   int ReadKey() override;
-  void WaitForInput(int max_ms) override;
+  void WaitForInput(int maxMs) override;
   void Delay(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
@@ -73,11 +73,11 @@ class TerminalConsole : public Console {
 
   // Reads what curses has for up to timeout_ms (0: only what is there) and
   // everything that follows at once. Says what came (TakenInput bits).
-  int TakeInput(int timeout_ms);
-  void NoteEmptyRead(int timeout_ms, Clock::duration waited);
+  int TakeInput(int timeoutMs);
+  void NoteEmptyRead(int timeoutMs, Clock::duration waited);
   // Waits until the deadline, taking input as it comes; stops early when
   // stop_on_input and a key or report the game can use has arrived.
-  void WaitUntil(Clock::time_point deadline, bool stop_on_input);
+  void WaitUntil(Clock::time_point deadline, bool stopOnInput);
 
   bool KeyAvailable() const;
   void Paint();

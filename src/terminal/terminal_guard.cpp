@@ -71,25 +71,25 @@ void WriteAll(const char* text, std::size_t length) {
 }
 
 void PutTerminalRight() {
-  const int saved_errno = errno;
+  const int savedErrno = errno;
   WriteAll(g_reset_text, static_cast<std::size_t>(g_reset_length));
   if (g_have_saved_modes) tcsetattr(g_fd, TCSANOW, &g_saved_modes);
-  errno = saved_errno;
+  errno = savedErrno;
 }
 
-void Install(int sig, void (*handler)(int), bool block_others) {
+void Install(int sig, void (*handler)(int), bool blockOthers) {
   if (sig <= 0 || sig >= NSIG) return;
   SavedAction& saved = g_previous[static_cast<std::size_t>(sig)];
   struct sigaction previous {};
   if (sigaction(sig, nullptr, &previous) != 0) return;
   saved.action = previous;
   saved.installed = false;
-  const bool at_default = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
-  if (!IsFault(sig) && !at_default) return;
+  const bool atDefault = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
+  if (!IsFault(sig) && !atDefault) return;
   struct sigaction action {};
   action.sa_handler = handler;
   // While the terminal is put right, no other signal's handler cuts in.
-  if (block_others) {
+  if (blockOthers) {
     sigfillset(&action.sa_mask);
   } else {
     sigemptyset(&action.sa_mask);

@@ -25,7 +25,7 @@ constexpr int kWheelBits = 64 | 128;  // the wheel and the extra buttons
 
 // The report b, x, y stand for, if any: wheel turns and cells numbered 0
 // are taken, but mean nothing here. `released` is SGR's own release mark.
-std::optional<MouseReport> Report(int b, int x, int y, bool released, bool names_release) {
+std::optional<MouseReport> Report(int b, int x, int y, bool released, bool namesRelease) {
   b &= ~kModifierBits;
   if ((b & kWheelBits) != 0 || x < 1 || y < 1) return std::nullopt;
   MouseReport report;
@@ -39,7 +39,7 @@ std::optional<MouseReport> Report(int b, int x, int y, bool released, bool names
     report.kind = MouseReport::kMotion;
   } else if (report.button == MouseReport::kAnyButton) {
     // "No button" pressed: the X10 form's release; SGR has its own.
-    if (names_release) return std::nullopt;
+    if (namesRelease) return std::nullopt;
     report.kind = MouseReport::kRelease;
   } else {
     report.kind = MouseReport::kPress;

@@ -205,11 +205,11 @@ struct FinishedGame {
 // `sizeLimit`), so the test's own process keeps its rights and limits.
 std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged = false,
                                 bool sizeLimit = false) {
-  int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return "no pipe";
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
   const pid_t child = ::fork();
   if (child == 0) {
-    ::close(pipe_fds[0]);
+    ::close(pipeFds[0]);
     if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
       ::_exit(2);
     if (sizeLimit) {
@@ -221,15 +221,15 @@ std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged =
     RecordKeeper keeper(where);
     keeper.GameFinished(finished.game);
     const std::string trouble = keeper.Trouble();
-    if (::write(pipe_fds[1], trouble.data(), trouble.size()) < 0) ::_exit(3);
+    if (::write(pipeFds[1], trouble.data(), trouble.size()) < 0) ::_exit(3);
     ::_exit(keeper.GamesNotKept() == (trouble.empty() ? 0 : 1) ? 0 : 4);
   }
-  ::close(pipe_fds[1]);
+  ::close(pipeFds[1]);
   std::string trouble;
   char block[512];
-  for (ssize_t got; (got = ::read(pipe_fds[0], block, sizeof block)) > 0;)
+  for (ssize_t got; (got = ::read(pipeFds[0], block, sizeof block)) > 0;)
     trouble.append(block, static_cast<std::size_t>(got));
-  ::close(pipe_fds[0]);
+  ::close(pipeFds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

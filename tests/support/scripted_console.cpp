@@ -61,17 +61,17 @@ ScriptedConsole& ScriptedConsole::Click(int column, int row, int button) {
   return Mouse(column, row, 0);
 }
 
-ScriptedConsole& ScriptedConsole::MouseAt(long at_ms, int column, int row, int buttons) {
+ScriptedConsole& ScriptedConsole::MouseAt(long atMs, int column, int row, int buttons) {
   const auto later =
-      std::upper_bound(timed_mouse_.begin(), timed_mouse_.end(), at_ms,
+      std::upper_bound(timed_mouse_.begin(), timed_mouse_.end(), atMs,
                        [](long at, const TimedMouse& change) { return at < change.at_ms; });
-  timed_mouse_.insert(later, {at_ms, column, row, buttons});
+  timed_mouse_.insert(later, {atMs, column, row, buttons});
   return *this;
 }
 
-ScriptedConsole& ScriptedConsole::DoubleClick(long at_ms, int column, int row, int button,
-                                              long gap_ms) {
-  for (const long press : {at_ms, at_ms + gap_ms}) {
+ScriptedConsole& ScriptedConsole::DoubleClick(long atMs, int column, int row, int button,
+                                              long gapMs) {
+  for (const long press : {atMs, atMs + gapMs}) {
     MouseAt(press, column, row, button);
     MouseAt(press + 10, column, row, 0);
   }

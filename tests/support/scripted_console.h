@@ -64,10 +64,10 @@ class ScriptedConsole : public Console {
   // The buttons held from virtual time at_ms on, whatever the game is doing
   // then (in the middle of a pause, say), as a person's hand moves: unlike
   // the steps above it waits for nothing the game does.
-  ScriptedConsole& MouseAt(long at_ms, int column, int row, int buttons);
+  ScriptedConsole& MouseAt(long atMs, int column, int row, int buttons);
   // A quick double click at that time: two clicks gap_ms apart, each let go
   // 10 ms after it was pressed.
-  ScriptedConsole& DoubleClick(long at_ms, int column, int row, int button, long gap_ms = 150);
+  ScriptedConsole& DoubleClick(long atMs, int column, int row, int button, long gapMs = 150);
   // The next step arrives no earlier than this virtual time.
   ScriptedConsole& At(long ms);
   ScriptedConsole& WithMouse(bool present = true);

@@ -65,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NamedKeyTest, OnlyTheRealKeysReachTheGamesFunctionKeys) {
   // A stray key read as F1-F4 or F10 would toggle help, reveal, sound or
   // colours, or quit the game.
-  const int acted_on[] = {scan::kF1, scan::kF2, scan::kF3, scan::kF4, scan::kF10};
+  const int actedOn[] = {scan::kF1, scan::kF2, scan::kF3, scan::kF4, scan::kF10};
   for (int n = 13; n <= 63; ++n) {
     const PcKeyCodes codes = TranslateNamedKey("KEY_F(" + std::to_string(n) + ")");
     ASSERT_EQ(codes.size(), 2u) << n;
-    for (int scan_code : acted_on) EXPECT_NE(codes[1], scan_code) << "KEY_F(" << n << ")";
+    for (int scanCode : actedOn) EXPECT_NE(codes[1], scanCode) << "KEY_F(" << n << ")";
   }
 }
 

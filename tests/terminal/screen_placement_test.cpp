@@ -109,13 +109,13 @@ TEST(TooSmallLinesTest, FitsEverySizeDownToFiveByOneAndNamesTheSizeNeeded) {
       const std::string at = std::to_string(columns) + "x" + std::to_string(lines);
       ASSERT_FALSE(shown.empty()) << at;
       ASSERT_LE(shown.size(), static_cast<std::size_t>(lines)) << at;
-      bool names_size = false;
+      bool namesSize = false;
       for (const std::string& line : shown) {
         ASSERT_LE(line.size(), static_cast<std::size_t>(columns)) << at;
         ASSERT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << at;
-        names_size = names_size || line.find("80x24") != std::string::npos;
+        namesSize = namesSize || line.find("80x24") != std::string::npos;
       }
-      ASSERT_TRUE(names_size) << at;
+      ASSERT_TRUE(namesSize) << at;
     }
   }
 }
