@@ -102,69 +102,83 @@ int PrintRecord() {
   return 0;
 }
 
-}  // namespace
+// What the command line asks for. `exitCode` is set when the program is
+// to end at once (help, version, or a refused command line).
+struct CommandLine {
+  pegwarren::TerminalOptions terminal;
+  pegwarren::GameOptions game;
+  bool printRecord = false;
+  bool keepRecord = true;
+  std::optional<int> exitCode;
+};
 
-int main(int argc, char** argv) {
-  pegwarren::TerminalOptions options;
-  pegwarren::GameOptions gameOptions;
-  bool printRecord = false, keepRecord = true;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      PrintUsage(stdout);
-      return 0;
-    }
-    if (std::strcmp(arg, "--version") == 0) {
-      std::printf("pegwarren %s\n", PEGWARREN_VERSION);
-      return 0;
-    }
-    if (std::strcmp(arg, "--brisk") == 0) {
-      gameOptions.brisk = true;
-      continue;
-    }
-    if (std::strcmp(arg, "--record") == 0) {
-      printRecord = true;
-      continue;
-    }
-    if (std::strcmp(arg, "--no-record") == 0) {
-      keepRecord = false;
-      continue;
-    }
-    bool missing = false;
-    if (const char* value = OptionValue("--seed", argc, argv, i, missing)) {
-      std::uint32_t seed = 0;
-      if (!ParseSeed(value, seed)) {
-        return Refuse(std::string("--seed wants a whole number from 0 to 4294967295, not '") +
-                      value + "'");
-      }
-      options.seed = seed;
-      continue;
-    }
-    if (missing) return Refuse("--seed needs a number after it");
-    if (const char* value = OptionValue("--opponent", argc, argv, i, missing)) {
-      if (!ParseOpponent(value, gameOptions.opponent))
-        return Refuse(std::string("--opponent is classic or expert, not '") + value + "'");
-      continue;
-    }
-    if (missing) return Refuse("--opponent needs classic or expert after it");
-    return Refuse(std::string("unknown argument '") + arg + "'");
+// One argument at argv[i] (i moves past a value it takes); an exit code
+// when the program is to end at once.
+std::optional<int> TakeArgument(int argc, char** argv, int& i, CommandLine& line) {
+  const char* arg = argv[i];
+  if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+    PrintUsage(stdout);
+    return 0;
   }
-
-  if (printRecord) {
-    if (!keepRecord) return Refuse("--record and --no-record exclude each other");
-    return PrintRecord();
+  if (std::strcmp(arg, "--version") == 0) {
+    std::printf("pegwarren %s\n", PEGWARREN_VERSION);
+    return 0;
   }
+  if (std::strcmp(arg, "--brisk") == 0) {
+    line.game.brisk = true;
+    return std::nullopt;
+  }
+  if (std::strcmp(arg, "--record") == 0) {
+    line.printRecord = true;
+    return std::nullopt;
+  }
+  if (std::strcmp(arg, "--no-record") == 0) {
+    line.keepRecord = false;
+    return std::nullopt;
+  }
+  bool missing = false;
+  if (const char* value = OptionValue("--seed", argc, argv, i, missing)) {
+    std::uint32_t seed = 0;
+    if (!ParseSeed(value, seed)) {
+      return Refuse(std::string("--seed wants a whole number from 0 to 4294967295, not '") + value +
+                    "'");
+    }
+    line.terminal.seed = seed;
+    return std::nullopt;
+  }
+  if (missing) return Refuse("--seed needs a number after it");
+  if (const char* value = OptionValue("--opponent", argc, argv, i, missing)) {
+    if (!ParseOpponent(value, line.game.opponent))
+      return Refuse(std::string("--opponent is classic or expert, not '") + value + "'");
+    return std::nullopt;
+  }
+  if (missing) return Refuse("--opponent needs classic or expert after it");
+  return Refuse(std::string("unknown argument '") + arg + "'");
+}
 
-  pegwarren::TerminalConsole console(options);
+CommandLine ReadCommandLine(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc && !line.exitCode; ++i)
+    line.exitCode = TakeArgument(argc, argv, i, line);
+  if (!line.exitCode && line.printRecord && !line.keepRecord)
+    line.exitCode = Refuse("--record and --no-record exclude each other");
+  return line;
+}
+
+// The games on the terminal, then the tally where it stays visible: with
+// the lifetime result against this opponent when the record has one (it
+// names the opponent), else naming the expert when it played.
+int PlayGames(const CommandLine& line) {
+  pegwarren::TerminalConsole console(line.terminal);
   if (auto problem = console.Open()) {
     std::fprintf(stderr, "pegwarren: %s\n", problem->c_str());
     return 1;
   }
-  pegwarren::Game game(console, gameOptions);
+  pegwarren::Game game(console, line.game);
   // Nothing is read from the record before or during the games: whatever
   // it holds, the games are the same.
   std::optional<pegwarren::RecordKeeper> record;
-  if (keepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
+  if (line.keepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   // After the terminal is restored: one line if a finished game could not
   // be added to the record.
   const auto reportRecordTrouble = [&record] {
@@ -183,20 +197,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   console.Close();
-  // The game's screen goes with the terminal's alternate screen; the match
-  // tally is printed where it stays visible, with the lifetime result
-  // against this opponent when the record has one (it names the opponent),
-  // else naming the expert when it played.
+  // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
-    const std::string lifetime = record ? record->Lifetime(gameOptions.opponent) : "";
+    const std::string lifetime = record ? record->Lifetime(line.game.opponent) : "";
     if (!lifetime.empty()) {
       tally += "; " + lifetime;
-    } else if (gameOptions.opponent == pegwarren::OpponentKind::kExpert) {
+    } else if (line.game.opponent == pegwarren::OpponentKind::kExpert) {
       tally += " against the expert";
     }
     std::printf("%s\n", tally.c_str());
   }
   reportRecordTrouble();
   return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.exitCode) return *line.exitCode;
+  if (line.printRecord) return PrintRecord();
+  return PlayGames(line);
 }
