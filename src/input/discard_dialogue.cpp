@@ -1,6 +1,7 @@
 #include "input/discard_dialogue.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "input/choose_discards.h"
@@ -71,6 +72,43 @@ void ShowAdvice(Game& g) {
   g.HelpOn = false;
 }
 
+// The name of the card the person gives for the crib: the card under the
+// pointer at a right click, or two typed letters; nullopt on a quit.
+std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
+  Console& c = g.console;
+  for (;;) {
+    const char event = NextEvent(g);
+    if (g.QuitRequested) return std::nullopt;
+    std::string name;
+    if (event == kRightButton) name = NameUnderPointer(g);
+    if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
+    SelectMessageArea(g);
+    c.GoTo(1, kEntryLine);
+    if (event == kRightButton) return name;
+    // Function keys and keys outside the card letters: keep waiting.
+    // The left and middle buttons carry no card name; they are ignored
+    // the same way, so a stray click never answers the question.
+    if (event == kFunctionEvent || event == kOtherKeyEvent || event == kLeftButton ||
+        event == kMiddleButton)
+      continue;
+
+    // A typed name: this letter and the next event that is not a function
+    // key or an ignored key (a button's letter is taken as it comes, and
+    // fails as a name).
+    c.WriteChar(static_cast<std::uint8_t>(event));
+    char second = NextEvent(g);
+    if (g.QuitRequested) return std::nullopt;
+    while (second == kFunctionEvent || second == kOtherKeyEvent) {
+      second = NextEvent(g);
+      if (g.QuitRequested) return std::nullopt;
+    }
+    c.WriteChar(static_cast<std::uint8_t>(second));
+    c.EndLine();
+    c.Delay(EchoPauseMs(g.Options, kKeyEchoPauseMs));
+    return std::string{event, second};
+  }
+}
+
 }  // namespace
 
 void DiscardDialogue(Game& g) {
@@ -81,42 +119,12 @@ void DiscardDialogue(Game& g) {
   std::string firstDiscardName;
   for (;;) {
     AskForCard(g, cardNumber);
-    std::string name;
-    for (;;) {
-      const char event = NextEvent(g);
-      if (g.QuitRequested) return;
-      if (event == kRightButton) name = NameUnderPointer(g);
-      if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
-      SelectMessageArea(g);
-      c.GoTo(1, kEntryLine);
-      if (event == kRightButton) break;
-      // Function keys and keys outside the card letters: keep waiting.
-      // The left and middle buttons carry no card name; they are ignored
-      // the same way, so a stray click never answers the question.
-      if (event == kFunctionEvent || event == kOtherKeyEvent || event == kLeftButton ||
-          event == kMiddleButton)
-        continue;
+    const std::optional<std::string> name = ReadCardName(g, cardNumber);
+    if (!name) return;
 
-      // A typed name: this letter and the next event that is not a function
-      // key or an ignored key (a button's letter is taken as it comes, and
-      // fails as a name).
-      c.WriteChar(static_cast<std::uint8_t>(event));
-      char second = NextEvent(g);
-      if (g.QuitRequested) return;
-      while (second == kFunctionEvent || second == kOtherKeyEvent) {
-        second = NextEvent(g);
-        if (g.QuitRequested) return;
-      }
-      c.WriteChar(static_cast<std::uint8_t>(second));
-      c.EndLine();
-      c.Delay(EchoPauseMs(g.Options, kKeyEchoPauseMs));
-      name = std::string{event, second};
-      break;
-    }
-
-    if (cardNumber == 1) firstDiscardName = name;
+    if (cardNumber == 1) firstDiscardName = *name;
     bool accepted = true;
-    if (cardNumber == 2 && name == firstDiscardName) {
+    if (cardNumber == 2 && *name == firstDiscardName) {
       c.Write("You have already");
       c.EndLine();
       c.Write("discarded that card");
@@ -126,7 +134,7 @@ void DiscardDialogue(Game& g) {
     }
     // Also when refused above: the first card has left the hand, so the
     // search fails and adds "try again ".
-    const bool moved = DiscardByName(g, name, cardNumber);
+    const bool moved = DiscardByName(g, *name, cardNumber);
     if (!moved || !accepted) continue;
     if (cardNumber == 2) break;
     cardNumber = 2;
