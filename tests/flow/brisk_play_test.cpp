@@ -27,14 +27,7 @@ class BriskPlay : public ::testing::Test {
     t.console.Type(keys);
     return !t.Play();
   }
-  // Spaces and pauses of 750 ms or more: "space | pile | messages".
-  std::vector<std::string> Waits() const {
-    std::vector<std::string> out;
-    for (const auto& m : t.console.Log())
-      if (m.what == "space" || m.what.rfind("pause", 0) == 0)
-        out.push_back(m.what + " | " + m.pile + " | " + m.messages);
-    return out;
-  }
+  std::vector<std::string> Waits() const { return t.Waits(); }
   bool Paused(const std::string& delay) const {
     const auto& d = t.console.Delays();
     return std::find(d.begin(), d.end(), delay) != d.end();

@@ -59,6 +59,9 @@ struct PlayTable {
   void Deal(const std::string& person, const std::string& computer, bool computerDeals);
   // Hands over to PlayPhase; true when the script ran out first.
   bool Play();
+  // The spaces and the pauses of 750 ms or more, in order, each as
+  // "space | pile | messages".
+  std::vector<std::string> Waits() const;
 
   PlayConsole console;
   Game game{console};
@@ -165,6 +168,14 @@ inline bool PlayTable::Play() {
     return true;
   }
   return false;
+}
+
+inline std::vector<std::string> PlayTable::Waits() const {
+  std::vector<std::string> out;
+  for (const auto& m : console.Log())
+    if (m.what == "space" || m.what.rfind("pause", 0) == 0)
+      out.push_back(m.what + " | " + m.pile + " | " + m.messages);
+  return out;
 }
 
 }  // namespace pegwarren::testing

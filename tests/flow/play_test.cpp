@@ -26,14 +26,7 @@ class WholePlay : public ::testing::Test {
     t.console.Type(keys);
     return !t.Play();
   }
-  // Spaces and long pauses only: "space | pile | messages".
-  std::vector<std::string> Waits() const {
-    std::vector<std::string> out;
-    for (const auto& m : t.console.Log())
-      if (m.what == "space" || m.what.rfind("pause", 0) == 0)
-        out.push_back(m.what + " | " + m.pile + " | " + m.messages);
-    return out;
-  }
+  std::vector<std::string> Waits() const { return t.Waits(); }
   void ExpectHandsWhole() const {
     EXPECT_EQ(g.CardRows[PlayerHand], handsBefore[0]);
     EXPECT_EQ(g.CardRows[ComputerHand], handsBefore[1]);
