@@ -32,8 +32,7 @@ void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
   ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  PegScore(g, g.Scorer, g.PegPoints);
-  g.Stats.Add(isCrib ? PointSource::kCrib : PointSource::kHand, g.Scorer, g.PegPoints);
+  PegScore(g, g.Scorer, g.PegPoints, isCrib ? PointSource::kCrib : PointSource::kHand);
 }
 
 void CountHandOfScorer(Game& g) {

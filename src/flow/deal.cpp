@@ -77,8 +77,7 @@ void TurnUpAndHeels(Game& g) {
   g.Scorer = g.ComputerDeals ? kComputer : kPerson;
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
-  PegScore(g, g.Scorer, g.PegPoints);
-  g.Stats.Add(PointSource::kHeels, g.Scorer, g.PegPoints);
+  PegScore(g, g.Scorer, g.PegPoints, PointSource::kHeels);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

@@ -19,6 +19,7 @@
 #include "rules/game_end.h"
 #include "rules/play_choice.h"
 #include "rules/play_scoring.h"
+#include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
@@ -26,12 +27,6 @@
 namespace pegwarren {
 
 namespace {
-
-bool HoldsNone(const std::array<Card, 5>& unplayed) {
-  for (int slot = 1; slot <= kHandCards; ++slot)
-    if (!unplayed[slot].IsBlank()) return false;
-  return true;
-}
 
 bool PlayInterrupted(const Game& g) {
   return g.QuitRequested || g.GameOver;
@@ -72,6 +67,28 @@ void NotePersonSaysGo(Game& g) {
   g.Play.PersonLeastPips = std::max(g.Play.PersonLeastPips, kThirtyOne + 1 - PipCount(g));
 }
 
+// The side's card at g.Play.PlaySlot goes onto the pile, its hand line is
+// redrawn without it, and what it scores is shown, pegged and announced.
+// True when it scored.
+bool LayAndScore(Game& g, Side side) {
+  MoveToPile(g, side);
+  g.Play.LastPlayer = side;
+  SelectCardTable(g);
+  if (side == kPerson) {
+    g.console.GoTo(1, kPlayerHandLine);
+    ShowPlayerUnplayed(g);
+  } else {
+    g.console.GoTo(1, kComputerHandLine);
+    ShowComputerUnplayed(g);
+  }
+  ClearScoreTable(g);
+  g.Scorer = side;
+  ScorePlay(g);
+  const bool scored = g.PegPoints > 0;
+  if (scored) ShowPlayScore(g, side);
+  return scored;
+}
+
 // The computer's turn. False when the play has to end (quit or game over).
 bool ComputerTurn(Game& g) {
   PlayState& p = g.Play;
@@ -102,7 +119,7 @@ bool ComputerTurn(Game& g) {
 // Brisk play says go for a person who holds no card that fits: the
 // message shows for a moment and the play goes on, as after a go typed.
 bool SaidGoForPerson(Game& g) {
-  if (!g.Options.brisk || CanPlayAny(g.PlayerUnplayed, PipCount(g))) return false;
+  if (!g.Options.brisk || HasPlayable(g.PlayerUnplayed, PipCount(g))) return false;
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
@@ -130,16 +147,7 @@ bool PersonTurn(Game& g) {
     NotePersonSaysGo(g);
     return true;
   }
-  MoveToPile(g, kPerson);
-  p.LastPlayer = kPerson;
-  SelectCardTable(g);
-  c.GoTo(1, kPlayerHandLine);
-  ShowPlayerUnplayed(g);
-  ClearScoreTable(g);
-  g.Scorer = kPerson;
-  ScorePlay(g);
-  const bool scored = g.PegPoints > 0;
-  if (scored) ShowPlayScore(g, kPerson);
+  const bool scored = LayAndScore(g, kPerson);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
   StopBothAtThirtyOne(g);
@@ -156,10 +164,10 @@ bool PersonTurn(Game& g) {
 }  // namespace
 
 bool PlayerHoldsNone(const Game& g) {
-  return HoldsNone(g.PlayerUnplayed);
+  return HoldsNoCards(g.PlayerUnplayed);
 }
 bool ComputerHoldsNone(const Game& g) {
-  return HoldsNone(g.ComputerUnplayed);
+  return HoldsNoCards(g.ComputerUnplayed);
 }
 
 void PlayPhase(Game& g) {
@@ -186,16 +194,7 @@ void PlayPhase(Game& g) {
 
 void ComputerPlays(Game& g) {
   PlayState& p = g.Play;
-  MoveToPile(g, kComputer);
-  SelectCardTable(g);
-  p.LastPlayer = kComputer;
-  g.console.GoTo(1, kComputerHandLine);
-  ShowComputerUnplayed(g);
-  ClearScoreTable(g);
-  g.Scorer = kComputer;
-  ScorePlay(g);
-  const bool scored = g.PegPoints > 0;
-  if (scored) ShowPlayScore(g, kComputer);
+  const bool scored = LayAndScore(g, kComputer);
   if (!p.Stopped[kPerson]) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won

@@ -19,14 +19,20 @@ const char* SideWord(Side side) {
   return side == kComputer ? "I " : "You ";
 }
 
-// Brisk play's announcement: "You score 4", and under it what scored
-// ("fifteen 2, a pair 2"), wrapped after a comma to fit the message area.
-void WriteNamedScore(Game& g, Side side, const std::vector<std::string>& names) {
+// "You score 6" / "I score 6", and the line ended.
+void WriteScoreLine(Game& g, Side side) {
   Console& c = g.console;
   c.Write(SideWord(side));
   c.Write("score ");
   c.WriteInt(g.PegPoints);
   c.EndLine();
+}
+
+// Brisk play's announcement: "You score 4", and under it what scored
+// ("fifteen 2, a pair 2"), wrapped after a comma to fit the message area.
+void WriteNamedScore(Game& g, Side side, const std::vector<std::string>& names) {
+  Console& c = g.console;
+  WriteScoreLine(g, side);
   for (const std::string& line : WrapNames(names, MessageArea.Width())) {
     c.Write(line);
     c.EndLine();
@@ -41,8 +47,9 @@ void ClearScoreTable(Game& g) {
   ShowScoreTable(g, 0, 0, 0, 0, 0);
 }
 
-void PegScore(Game& g, Side side, int points) {
+void PegScore(Game& g, Side side, int points, PointSource source) {
   if (points == 0) return;
+  g.Stats.Add(source, side, points);
   const int score = g.PeggedScores[side] + points;
   g.Scores[side] = score;
   g.PeggedScores[side] = score;
@@ -66,8 +73,7 @@ void ScorePlay(Game& g) {
   ShowPlayPile(g);
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
-  PegScore(g, static_cast<Side>(g.Scorer), g.PegPoints);
-  g.Stats.Add(PointSource::kPlay, static_cast<Side>(g.Scorer), g.PegPoints);
+  PegScore(g, g.Scorer, g.PegPoints, PointSource::kPlay);
 }
 
 void ShowPlayScore(Game& g, Side side) {
@@ -80,10 +86,7 @@ void ShowPlayScore(Game& g, Side side) {
     ScoreCue(g);
     return;
   }
-  c.Write(SideWord(side));
-  c.Write("score ");
-  c.WriteInt(g.PegPoints);
-  c.EndLine();
+  WriteScoreLine(g, side);
   ScoreCue(g);
   c.Delay(kAnnouncePauseMs);
   c.ClearRegion();
@@ -95,11 +98,10 @@ void ScoreSeriesEnd(Game& g) {
   c.ClearRegion();
   const bool thirtyOne = PipCount(g) == kThirtyOne;
   g.PegPoints = thirtyOne ? kThirtyOnePoints : kLastCardPoints;
-  PegScore(g, static_cast<Side>(g.Play.LastPlayer), g.PegPoints);
-  g.Stats.Add(PointSource::kPlay, static_cast<Side>(g.Play.LastPlayer), g.PegPoints);
+  PegScore(g, g.Play.LastPlayer, g.PegPoints, PointSource::kPlay);
   SelectMessageArea(g);
   if (g.Options.brisk) {
-    WriteNamedScore(g, static_cast<Side>(g.Play.LastPlayer), {SeriesEndName(thirtyOne)});
+    WriteNamedScore(g, g.Play.LastPlayer, {SeriesEndName(thirtyOne)});
     ScoreCue(g);
     return;
   }

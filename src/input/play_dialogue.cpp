@@ -8,6 +8,8 @@
 #include <string>
 
 #include "input/events.h"
+#include "rules/play_scoring.h"
+#include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
@@ -37,15 +39,6 @@ void WriteLine(Console& c, const std::string& text) {
 void ClearMessages(Game& g) {
   SelectMessageArea(g);
   g.console.ClearRegion();
-}
-
-bool CanPlaySome(const Game& g) {
-  const int count = PipCount(g);
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    const Card& card = g.PlayerUnplayed[slot];
-    if (!card.IsBlank() && count + card.pips <= kThirtyOne) return true;
-  }
-  return false;
 }
 
 void ShowPrompt(Game& g) {
@@ -86,7 +79,7 @@ void RefuseBlank(Game& g) {
 }
 
 void TakeGo(Game& g) {
-  if (CanPlaySome(g)) {
+  if (HasPlayable(g.PlayerUnplayed, PipCount(g))) {
     ClearMessages(g);
     WriteLine(g.console, "You can go!");
     ErrorCue(g);

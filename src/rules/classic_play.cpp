@@ -16,7 +16,7 @@ constexpr int kFive = 5;
 
 int ScoringMerit(const Card& candidate, int points, int countAfter) {
   int merit = 2 * points + 1;
-  if (countAfter == kPlayLimit) merit += 4;
+  if (countAfter == kThirtyOne) merit += 4;
   if (candidate.pips == kFive) merit -= 1;
   return merit;
 }

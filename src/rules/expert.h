@@ -76,7 +76,7 @@ struct ExpertPlayView {
   bool expertDeals = false;  // whose crib it is, and who counts first after the play
   int expertScore = 0;       // the expert's score before this card
   int opponentScore = 0;     // the opponent's score
-  int target = 121;          // the score that wins the game
+  int target = kGameHole;    // the score that wins the game
 };
 
 struct ExpertPlaySettings {

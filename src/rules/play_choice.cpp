@@ -4,17 +4,13 @@
 #include "rules/play_choice.h"
 
 #include "rules/play_scoring.h"
+#include "rules/play_step.h"
 
 namespace pegwarren {
 
 void ListPlayable(Game& g) {
   PlayState& p = g.Play;
-  const int count = PipCount(g);
-  p.CandidateCount = 0;
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    const Card& card = g.ComputerUnplayed[slot];
-    if (!card.IsBlank() && count + card.pips <= kThirtyOne) p.Candidates[++p.CandidateCount] = slot;
-  }
+  p.CandidateCount = PlayableSlots(g.ComputerUnplayed, PipCount(g), p.Candidates);
 }
 
 bool ChooseReply(Game& g) {

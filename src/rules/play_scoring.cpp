@@ -73,10 +73,4 @@ int PipCount(const Game& g) {
   return sum;
 }
 
-bool CanPlayAny(const std::array<Card, 5>& unplayed, int count) {
-  for (int slot = 1; slot <= kHandCards; ++slot)
-    if (!unplayed[slot].IsBlank() && count + unplayed[slot].pips <= kThirtyOne) return true;
-  return false;
-}
-
 }  // namespace pegwarren

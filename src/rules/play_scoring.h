@@ -18,7 +18,4 @@ void CheckRun(Game& g, int n);
 // The count of the current series: the pip values of the pile's eight slots.
 int PipCount(const Game& g);
 
-// True when a card of unplayed[1..4] keeps the count at 31 or below.
-bool CanPlayAny(const std::array<Card, 5>& unplayed, int count);
-
 }  // namespace pegwarren

@@ -13,24 +13,24 @@ int SeriesCount(const Pile& pile, int n) {
 }
 
 bool Playable(const Card& card, int count) {
-  return card.pips != 0 && count + card.pips <= kPlayLimit;
+  return !card.IsBlank() && count + card.pips <= kThirtyOne;
 }
 
 bool HasPlayable(const Unplayed& cards, int count) {
-  for (int slot = 1; slot <= 4; ++slot)
+  for (int slot = 1; slot <= kHandCards; ++slot)
     if (Playable(cards[slot], count)) return true;
   return false;
 }
 
 bool HoldsNoCards(const Unplayed& cards) {
-  for (int slot = 1; slot <= 4; ++slot)
-    if (cards[slot].pips != 0) return false;
+  for (int slot = 1; slot <= kHandCards; ++slot)
+    if (!cards[slot].IsBlank()) return false;
   return true;
 }
 
 int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots) {
   int n = 0;
-  for (int slot = 1; slot <= 4; ++slot)
+  for (int slot = 1; slot <= kHandCards; ++slot)
     if (Playable(cards[slot], count)) slots[++n] = slot;
   return n;
 }
@@ -78,7 +78,7 @@ int LaidCardPoints(const Pile& pile, int n) {
 }
 
 int SeriesEndPoints(int count) {
-  return count == kPlayLimit ? 2 : 1;
+  return count == kThirtyOne ? kThirtyOnePoints : kLastCardPoints;
 }
 
 int OtherSide(int side) {
@@ -112,7 +112,7 @@ int LayCard(PlayTable& table, int slot) {
   table.lastPlayer = side;
   const int points = LaidCardPoints(table.pile, table.pileCount);
   if (HoldsNoCards(table.unplayed[side])) table.stopped[side] = true;
-  if (table.count == kPlayLimit) table.stopped = {true, true};
+  if (table.count == kThirtyOne) table.stopped = {true, true};
   if (!table.stopped[OtherSide(side)]) table.toPlay = OtherSide(side);
   return points;
 }

@@ -7,13 +7,12 @@
 #include <array>
 
 #include "state/cards.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 
 using Unplayed = std::array<Card, 5>;  // slots 1..4; a played slot is BlankCard
 using Pile = std::array<Card, 9>;      // slots 1..8: the current series, in the order played
-
-inline constexpr int kPlayLimit = 31;
 
 // The count of pile[1..n].
 int SeriesCount(const Pile& pile, int n);

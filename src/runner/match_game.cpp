@@ -75,7 +75,7 @@ class GameTable {
     if (record_.winner >= 0) return true;
     record_.scores[seat] += points;
     record_.points[seat].*source += points;
-    if (record_.scores[seat] >= kGameTarget) record_.winner = seat;
+    if (record_.scores[seat] >= kGameHole) record_.winner = seat;
     return record_.winner >= 0;
   }
 
@@ -133,7 +133,7 @@ class GameTable {
       const int seat = table.toPlay;
       if (!HasPlayable(table.unplayed[seat], table.count)) {
         // A go while holding cards shows that every one of them is too big.
-        leastPips[seat] = std::max(leastPips[seat], kPlayLimit + 1 - table.count);
+        leastPips[seat] = std::max(leastPips[seat], kThirtyOne + 1 - table.count);
         SayGo(table);
         continue;
       }
@@ -154,7 +154,7 @@ class GameTable {
       view.expertDeals = seat == dealer;
       view.expertScore = record_.scores[seat];
       view.opponentScore = record_.scores[other];
-      view.target = kGameTarget;
+      view.target = kGameHole;
       if (Logged(seat)) log_->plays.push_back(view);
       const int slot = ChooseCard(seats_[seat], view, choices_[seat]);
       played[seat][++playedCount[seat]] = table.unplayed[seat][slot];

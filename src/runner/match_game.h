@@ -12,8 +12,6 @@
 
 namespace pegwarren::runner {
 
-inline constexpr int kGameTarget = 121;
-
 // The points a seat made in a game, by where they came from.
 struct SidePoints {
   long play = 0;   // fifteens, pairs, runs, go, 31 and last card

@@ -12,8 +12,6 @@ namespace pegwarren::runner {
 
 namespace {
 
-constexpr int kLurchLine = 91;
-
 // The seeds of game `index`: its pair's cards, and each seat's choices.
 struct GameSeeds {
   std::uint64_t cards;
@@ -91,7 +89,7 @@ MatchFigures RunMatch(const MatchOptions& options) {
       points.heels += record.points[seat].heels;
       if (record.winner == seat) {
         ++figures.wins[player];
-      } else if (record.scores[seat] < kLurchLine) {
+      } else if (record.scores[seat] < kSkunkLine) {
         ++figures.lostBelow91[player];
       }
     }

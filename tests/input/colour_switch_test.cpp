@@ -35,10 +35,10 @@ void SetTheTable(Game& g, bool inPlay) {
   NewGame(g);
   g.InGame = g.DealerKnown = true;
   g.ComputerDeals = true;
-  PegScore(g, kPerson, 7);
-  PegScore(g, kPerson, 60);
-  PegScore(g, kComputer, 12);
-  PegScore(g, kComputer, 3);
+  PegScore(g, kPerson, 7, PointSource::kPlay);
+  PegScore(g, kPerson, 60, PointSource::kPlay);
+  PegScore(g, kComputer, 12, PointSource::kPlay);
+  PegScore(g, kComputer, 3, PointSource::kPlay);
   ShowStatusLine(g);
   g.TurnUp = Harness::C("KD");
   g.TurnUpShown = true;

@@ -68,10 +68,10 @@ TEST(PlayGame, EndsAtTheFirstToReach121WithEveryPointAccounted) {
     const GameRecord record = PlayGame(seats, StreamSeed(3, game), {game, game + 1});
     ASSERT_TRUE(record.winner == 0 || record.winner == 1) << game;
     const int loser = 1 - record.winner;
-    EXPECT_GE(record.scores[record.winner], kGameTarget) << game;
-    EXPECT_LT(record.scores[loser], kGameTarget) << game;
+    EXPECT_GE(record.scores[record.winner], kGameHole) << game;
+    EXPECT_LT(record.scores[loser], kGameHole) << game;
     // No single score in cribbage reaches 30, so the winner stops short of it.
-    EXPECT_LT(record.scores[record.winner], kGameTarget + 29) << game;
+    EXPECT_LT(record.scores[record.winner], kGameHole + 29) << game;
     for (int seat = 0; seat < 2; ++seat)
       EXPECT_EQ(record.points[seat].Total(), record.scores[seat]) << game;
     EXPECT_GE(record.deals, 1);

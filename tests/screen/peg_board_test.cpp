@@ -50,7 +50,9 @@ class PegBoardTest : public ::testing::Test {
   }
 
   // Pegs points for a player the way every scoring routine does.
-  void Peg(int player, int points) { PegScore(g, static_cast<Side>(player), points); }
+  void Peg(int player, int points) {
+    PegScore(g, static_cast<Side>(player), points, PointSource::kPlay);
+  }
 
   const Cell& At(const PegPosition& p) const { return h.console.CellAt(p.column, p.row); }
 
@@ -187,8 +189,8 @@ TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
   const auto version = h.console.Screen().Version();
   const Game before = g;
 
-  PegScore(g, kPerson, 0);
-  PegScore(g, kComputer, 0);
+  PegScore(g, kPerson, 0, PointSource::kHand);
+  PegScore(g, kComputer, 0, PointSource::kCrib);
 
   EXPECT_EQ(h.console.TextDump(), text);
   EXPECT_EQ(h.console.ColourDump(), colours);
