@@ -32,7 +32,9 @@ void PrintUsage(std::FILE* to) {
                "  --record      print the summary of the record of finished games and exit\n"
                "  --no-record   play without reading or writing the record\n"
                "  -h, --help    show this help and exit\n"
-               "  --version     show the version and exit\n");
+               "  --version     show the version and exit\n"
+               "Keys in the game: F1 help, F2 reveal, F3 sound, F4 colours, F10 quit;\n"
+               "F5 the coach: at a discard or in the play, the numbers behind each choice.\n");
 }
 
 bool ParseSeed(const char* text, std::uint32_t& seed) {

@@ -37,7 +37,7 @@ void AskForCard(Game& g, int cardNumber) {
 }
 
 char NextEvent(Game& g) {
-  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp);
+  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp, CoachStep::kDiscard);
 }
 
 // The name of the card under the pointer, echoed on the entry line. An

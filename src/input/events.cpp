@@ -1,6 +1,8 @@
 #include "input/events.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "input/mouse.h"
 #include "screen/card_table.h"
@@ -37,8 +39,26 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
+// The coach page for this step, until any key is pressed (the key does
+// nothing more); then the help area as it was. Asking the coach at a
+// choice is help, as F1's advice is.
+void ShowCoach(Game& g, CoachStep coach) {
+  if (g.WelcomeShowing || coach == CoachStep::kNone) return;
+  const std::vector<std::string> lines = CoachLines(g, coach);
+  if (lines.empty()) return;
+  g.Helped = true;
+  Console& c = g.console;
+  const HelpAreaPicture before = TakeHelpArea(g);
+  DrawCoachPage(g, lines);
+  // The keyboard alone is read: a click meanwhile stays with the mouse
+  // driver, and the next wait forgets it.
+  if (c.ReadKey() == 0) c.ReadKey();  // a function key's scan code
+  PutBackHelpArea(g, before);
+}
+
 // F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
+                      CoachStep coach = CoachStep::kNone) {
   switch (scanCode) {
     case scan::kF1:
       if (toggleHelp) g.HelpOn = !g.HelpOn;
@@ -58,6 +78,9 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
       // welcome screen has colours of its own and keeps them.
       if (!g.WelcomeShowing) RecolourScreen(g);
       break;
+    case scan::kF5:
+      ShowCoach(g, coach);
+      break;
     case scan::kF10:
       g.QuitRequested = true;
       break;
@@ -72,7 +95,8 @@ char UpperCase(int code) {
 
 }  // namespace
 
-char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
+               CoachStep coach) {
   Console& c = g.console;
   MouseShow(g);
   MouseForgetPresses(g);
@@ -86,7 +110,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       if (code == 0) {
         const int scanCode = c.ReadKey();
         pending = kFunctionEvent;
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true);
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true, coach);
         // The welcome screen holds no game to redraw; its region and cursor
         // stay where its own lines go on.
         if (!g.WelcomeShowing) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/coach_page.h"
 #include "state/game.h"
 
 namespace pegwarren {
@@ -18,8 +19,9 @@ inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M'
 
 // Waits for one event: an accepted key, 'f', 'n', 'L', 'R' or 'M'. Acts on
 // the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
-// F10 quit). The space bar never ends it.
-char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);
+// F5 the coach page for `coach`, F10 quit). The space bar never ends it.
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
+               CoachStep coach = CoachStep::kNone);
 // "Press space ": waits for the space bar or the left button alone.
 void WaitToContinue(Game& g, int helpPage);
 // The person's hand slot under a pointer position in pixels.

@@ -64,7 +64,7 @@ void ShowPrompt(Game& g) {
 }
 
 char NextEvent(Game& g) {
-  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay);
+  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay, CoachStep::kPlay);
 }
 
 void RefuseBlank(Game& g) {

@@ -47,15 +47,23 @@ int HandPoints(const Unplayed& four, const Card& turnUp, bool isCrib) {
 class GameTable {
  public:
   GameTable(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-            const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log)
+            const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log,
+            const GameStart* start)
       : seats_(seats),
         cards_(cardSeed),
         deck_(cards_),
         choices_{SeededRandom(playerSeeds[0]), SeededRandom(playerSeeds[1])},
-        log_(log) {}
+        log_(log),
+        start_(start) {}
 
   GameRecord Play() {
-    int dealer = CutForDeal();
+    int dealer = 0;
+    if (start_ != nullptr) {
+      record_.scores = start_->scores;
+      dealer = start_->dealer;
+    } else {
+      dealer = CutForDeal();
+    }
     while (!PlayDeal(dealer)) dealer = OtherSide(dealer);
     return record_;
   }
@@ -173,14 +181,16 @@ class GameTable {
   std::array<Unplayed, 2> kept_{};
   std::array<std::array<Card, 3>, 2> laidAway_{};
   DecisionLog* log_;
+  const GameStart* start_;
   GameRecord record_;
 };
 
 }  // namespace
 
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log) {
-  return GameTable(seats, cardSeed, playerSeeds, log).Play();
+                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log,
+                    const GameStart* start) {
+  return GameTable(seats, cardSeed, playerSeeds, log, start).Play();
 }
 
 }  // namespace pegwarren::runner

@@ -34,12 +34,20 @@ struct DecisionLog {
   std::vector<ExpertPlayView> plays;
 };
 
+// A game taken up at set scores (below the target), with the seat that
+// deals first; without one a game starts at 0 with a cut for the deal.
+struct GameStart {
+  std::array<int, 2> scores{};
+  int dealer = 0;
+};
+
 // Plays seats[0] against seats[1]. Every card comes from cardSeed alone
 // (the cut, then each deal from a fresh shuffled deck, seat 0's six first),
 // so games with the same card seed see the same cards seat by seat whoever
 // sits there and however they play; the players' own random choices (the
 // random player's, the expert's samples) draw from playerSeeds.
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log = nullptr);
+                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log = nullptr,
+                    const GameStart* start = nullptr);
 
 }  // namespace pegwarren::runner

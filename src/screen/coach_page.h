@@ -1,0 +1,43 @@
+// The coach page that F5 shows in the help area: the numbers behind the
+// choice the person is making. At the discard, the splits of the six cards
+// best first; in the play, each card that fits with the points it is
+// expected to bring. It stays until a key is pressed; then the help area
+// shows again what it showed before.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "rules/coach.h"
+#include "state/game.h"
+
+namespace pegwarren {
+
+// Where in a deal F5 was pressed: which page it shows.
+enum class CoachStep { kNone, kDiscard, kPlay };
+
+// The page's three lines, in code page 437. The discard page: six[1..6]
+// (the cards as dealt), whose crib it is, and the card the person has
+// already laid away (blank before the first). Splits with that card are
+// marked with a star.
+std::vector<std::string> DiscardCoachLines(const CardRow& six, bool ownCrib, const Card& laidAway);
+std::vector<std::string> PlayCoachLines(const PlayAdvice& advice);
+
+// The page's lines for the game as it stands at `step` (none for kNone).
+std::vector<std::string> CoachLines(const Game& g, CoachStep step);
+
+// The help area's cells, to be put back as they were.
+struct HelpAreaPicture {
+  std::vector<Cell> cells;
+  Region region;
+  int cursorX = 1, cursorY = 1;
+  std::uint8_t attribute = 0;
+};
+HelpAreaPicture TakeHelpArea(const Game& g);
+void PutBackHelpArea(Game& g, const HelpAreaPicture& picture);
+
+// Clears the help area and writes the lines in the help colours.
+void DrawCoachPage(Game& g, const std::vector<std::string>& lines);
+
+}  // namespace pegwarren
