@@ -1,5 +1,6 @@
 #include "flow/deal.h"
 
+#include "flow/coach_tally.h"
 #include "flow/count_up.h"
 #include "flow/match.h"
 #include "flow/play.h"
@@ -46,6 +47,7 @@ void PlayDeal(Game& g) {
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
+  NoteDiscard(g);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "flow/coach_tally.h"
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -147,6 +148,7 @@ bool PersonTurn(Game& g) {
     NotePersonSaysGo(g);
     return true;
   }
+  NotePlay(g);
   const bool scored = LayAndScore(g, kPerson);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;

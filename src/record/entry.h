@@ -5,11 +5,12 @@
 //
 //   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
-//        best-hand=16:14 best-crib=12:8
+//        best-hand=16:14 best-crib=12:8 given-discards=6.5 given-play=3.1
 //
 // (one line in the file). Every pair is the person's number, a colon, the
-// computer's. A line starts with the word "game" and holds fields of the
-// form key=value in any order; fields this version does not know are
+// computer's; the two "given" fields are the person's alone (points given
+// away, in expectation against the best choice, with one decimal). A line starts with the word
+// "game" and holds fields of the form key=value in any order; fields this version does not know are
 // passed over, so a later version may add some. Empty lines and lines
 // starting with "#" are passed over too; any other line is damaged or
 // foreign and is counted, never used.
@@ -35,6 +36,11 @@ struct RecordEntry {
   int deals = 0;
   SidePair play{}, hands{}, cribs{}, heels{};
   SidePair bestHand{}, bestCrib{};
+  // The points the person gave away in the game against the best choice
+  // each time, in tenths of a point: in the discards and in the play. -1
+  // for a game recorded without them (by an earlier version).
+  int givenDiscardsTenths = -1, givenPlayTenths = -1;
+  bool HasGiven() const { return givenDiscardsTenths >= 0 && givenPlayTenths >= 0; }
   bool operator==(const RecordEntry&) const = default;
 };
 

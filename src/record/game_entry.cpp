@@ -1,5 +1,8 @@
 #include "record/game_entry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pegwarren {
 
 std::string OpponentName(OpponentKind kind) {
@@ -22,6 +25,12 @@ RecordEntry EntryOfGame(const Game& g, std::time_t when) {
   e.opponent = OpponentName(g.Options.opponent);
   e.winner = g.Winner;
   e.deals = s.Deals;
+  // Tenths of a point, as the record keeps them (never below nothing).
+  const auto tenths = [](double points) {
+    return static_cast<int>(std::lround(std::max(0.0, points) * 10));
+  };
+  e.givenDiscardsTenths = tenths(s.GivenDiscards);
+  e.givenPlayTenths = tenths(s.GivenPlay);
   for (Side side : {kPerson, kComputer}) {
     e.score[side] = g.Scores[side];
     e.play[side] = s.Play[side];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "record/entry.h"
 
@@ -27,6 +28,12 @@ struct RecordSummary {
   std::array<std::string, 3> bestHandAt, bestCribAt;  // when each best was first made
   std::array<int, 3> longestRun{};                    // wins in a row
   std::array<int, 3> currentRun{};
+  // The games that carry the points the person gave away, in order.
+  struct Given {
+    int deals = 0;
+    int discardsTenths = 0, playTenths = 0;
+  };
+  std::vector<Given> given;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line

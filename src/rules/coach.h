@@ -6,7 +6,6 @@
 
 #include "rules/expert.h"
 #include "state/cards.h"
-#include "state/game.h"
 
 namespace pegwarren {
 
@@ -44,9 +43,5 @@ struct PlayAdvice {
 // same position always shows the same numbers, and no game's random
 // stream is touched.
 PlayAdvice RankedPlays(const ExpertPlayView& view);
-
-// What the person knows when it is to play: its cards, the two it laid into
-// the crib, the turn-up and the play so far (never the computer's hand).
-ExpertPlayView PersonsView(const Game& g);
 
 }  // namespace pegwarren

@@ -24,6 +24,10 @@ enum class CoachStep { kNone, kDiscard, kPlay };
 std::vector<std::string> DiscardCoachLines(const CardRow& six, bool ownCrib, const Card& laidAway);
 std::vector<std::string> PlayCoachLines(const PlayAdvice& advice);
 
+// What the person knows when it is to play: its cards, the two it laid into
+// the crib, the turn-up and the play so far (never the computer's hand).
+ExpertPlayView PersonsView(const Game& g);
+
 // The page's lines for the game as it stands at `step` (none for kNone).
 std::vector<std::string> CoachLines(const Game& g, CoachStep step);
 

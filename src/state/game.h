@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/coach_notes.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
@@ -123,6 +124,9 @@ struct Game {
 
   // --- This game's points by source, for the record of games ---
   GameStats Stats;
+
+  // --- The person's choices in this deal, as the coach weighs them ---
+  CoachNotes Coached;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };

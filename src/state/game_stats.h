@@ -17,6 +17,9 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
+  // The points the person gave away against the best choice, in the
+  // expert's expectation: in the discards and in the play.
+  double GivenDiscards = 0, GivenPlay = 0;
 
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;
