@@ -6,6 +6,8 @@
 //
 //   ./build/bench/pegwarren_bench --benchmark_filter=Coach
 //
+// The review of the last deal is timed on a whole deal.
+//
 // The play page searches every position with a card to play, a single
 // playable rank included, so the first lead of a deal (four cards each,
 // nothing known of the other side's) is among them.
@@ -19,6 +21,7 @@
 #include "runner/match_game.h"
 #include "screen/coach_page.h"
 #include "screen/regions.h"
+#include "screen/review_page.h"
 #include "support/scripted_console.h"
 
 namespace pegwarren {
@@ -48,7 +51,8 @@ const runner::DecisionLog& Positions() {
 }
 
 template <typename Page>
-void TimeEach(benchmark::State& state, std::size_t count, Page page) {
+void TimeEach(benchmark::State& state, std::size_t count, Page page,
+              const Region& area = HelpArea) {
   ScriptedConsole console;
   Game g(console);
   ApplyColourScheme(g);
@@ -56,7 +60,7 @@ void TimeEach(benchmark::State& state, std::size_t count, Page page) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < count; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      DrawCoachPage(g, page(i));
+      DrawCoachPage(g, area, page(i));
       ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                   .count();
     }
@@ -81,6 +85,24 @@ void BM_CoachPlayPage(benchmark::State& state) {
            [&](std::size_t i) { return PlayCoachLines(RankedPlays(plays[i])); });
 }
 BENCHMARK(BM_CoachPlayPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The review of a whole deal: eight cards, three counts, four cards of the
+// person's noted, from the last of the positions.
+void BM_CoachReviewPage(benchmark::State& state) {
+  DealReview review;
+  review.ready = review.over = true;
+  review.dealer = kComputer;
+  const ExpertPlayView& view = Positions().plays.back();
+  for (int i = 1; i <= 8; ++i)
+    review.laid.push_back({i % 2 == 0 ? kComputer : kPerson, view.kept[(i + 1) / 2], 3 * i, 2, 0});
+  for (int k = 0; k < 3; ++k)
+    review.counts.push_back({k == 1 ? kComputer : kPerson, k == 2, 4, 2, 3, 0, 1});
+  review.notes.discardNoted = true;
+  review.notes.playCount = 4;
+  TimeEach(
+      state, kPages, [&](std::size_t) { return ReviewLines(review); }, kReviewArea);
+}
+BENCHMARK(BM_CoachReviewPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pegwarren

@@ -34,7 +34,8 @@ void PrintUsage(std::FILE* to) {
                "  -h, --help    show this help and exit\n"
                "  --version     show the version and exit\n"
                "Keys in the game: F1 help, F2 reveal, F3 sound, F4 colours, F10 quit;\n"
-               "F5 the coach: at a discard or in the play, the numbers behind each choice.\n");
+               "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
+               "   from the count-up until the next deal, the last deal again.\n");
 }
 
 bool ParseSeed(const char* text, std::uint32_t& seed) {

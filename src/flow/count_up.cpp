@@ -1,6 +1,7 @@
 #include "flow/count_up.h"
 
 #include "flow/match.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "rules/count.h"
@@ -33,6 +34,7 @@ void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
   PegScore(g, g.Scorer, g.PegPoints, isCrib ? PointSource::kCrib : PointSource::kHand);
+  ReviewCount(g, isCrib);
 }
 
 void CountHandOfScorer(Game& g) {
@@ -57,7 +59,7 @@ bool ShowEveryCard(Game& g) {
   ShowHands(g);
   ShowCrib(g);
   WriteMessage(g, "Now for count up");
-  WaitToContinue(g, kHelpCountUp);
+  WaitToContinue(g, kHelpCountUp, CoachStep::kReview);
   if (g.QuitRequested) return false;
 
   SelectCardTable(g);
@@ -75,7 +77,7 @@ bool CountNonDealersHand(Game& g) {
   CountHandOfScorer(g);
   CheckGameOver(g);
   if (g.QuitRequested || g.GameOver) return false;
-  WaitToContinue(g, kHelpFirstHand);
+  WaitToContinue(g, kHelpFirstHand, CoachStep::kReview);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g);
   return true;
@@ -88,7 +90,7 @@ bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   g.Scorer = Opponent(g.Scorer);
   CountHandOfScorer(g);
-  WaitToContinue(g, kHelpDealerHand);
+  WaitToContinue(g, kHelpDealerHand, CoachStep::kReview);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g);
 
@@ -96,7 +98,7 @@ bool CountDealersHandAndCrib(Game& g) {
   SelectCardTable(g);
   g.console.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
   CountAndPeg(g, g.CardRows[Crib], /*isCrib=*/true);
-  WaitToContinue(g, kHelpCrib);
+  WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;
   CheckGameOver(g);
   return !g.QuitRequested && !g.GameOver;

@@ -4,6 +4,7 @@
 #include "flow/count_up.h"
 #include "flow/match.h"
 #include "flow/play.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/choose_discards.h"
 #include "input/discard_dialogue.h"
@@ -33,8 +34,10 @@ void PlayDeal(Game& g) {
   c.ClearRegion();
   c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   c.EndLine();
-  WaitToContinue(g, kHelpEnterCards);
+  // Until the cards are dealt the last deal can still be looked at again.
+  WaitToContinue(g, kHelpEnterCards, CoachStep::kReview);
   if (g.QuitRequested) return;
+  StartReview(g);
   DealHands(g);
   ++g.Stats.Deals;
   SortRow(g, PlayerHand, kDealtCards);
@@ -80,6 +83,7 @@ void TurnUpAndHeels(Game& g) {
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
   PegScore(g, g.Scorer, g.PegPoints, PointSource::kHeels);
+  ReviewHeels(g);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "rules/game_end.h"
@@ -63,6 +64,7 @@ void NewGame(Game& g) {
   g.PegPoints = 0;
   g.HelpOn = false;
   g.Stats = {};
+  ForgetReview(g);
 }
 
 void CutForDealer(Game& g) {
@@ -104,7 +106,7 @@ void CutForDealer(Game& g) {
 void CheckGameOver(Game& g) {
   g.Winner = WinnerOf(g.Scores);
   if (g.Winner != kNoSide) g.GameOver = true;
-  if (g.GameOver) WaitToContinue(g, kNoHelp);
+  if (g.GameOver) WaitToContinue(g, kNoHelp, CoachStep::kReview);
 }
 
 std::string TallyLine(const Game& g) {

@@ -13,6 +13,7 @@
 
 #include "flow/coach_tally.h"
 #include "flow/match.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
@@ -85,6 +86,7 @@ bool LayAndScore(Game& g, Side side) {
   ClearScoreTable(g);
   g.Scorer = side;
   ScorePlay(g);
+  ReviewLaid(g, side);
   const bool scored = g.PegPoints > 0;
   if (scored) ShowPlayScore(g, side);
   return scored;

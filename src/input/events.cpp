@@ -40,20 +40,21 @@ constexpr int kEchoLine = 4;
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
 // The coach page for this step, until any key is pressed (the key does
-// nothing more); then the help area as it was. Asking the coach at a
-// choice is help, as F1's advice is.
+// nothing more); then the screen under it as it was. Asking the coach at a
+// choice is help, as F1's advice is; the review of a deal played is not.
 void ShowCoach(Game& g, CoachStep coach) {
   if (g.WelcomeShowing || coach == CoachStep::kNone) return;
   const std::vector<std::string> lines = CoachLines(g, coach);
   if (lines.empty()) return;
-  g.Helped = true;
+  if (coach != CoachStep::kReview) g.Helped = true;
   Console& c = g.console;
-  const HelpAreaPicture before = TakeHelpArea(g);
-  DrawCoachPage(g, lines);
+  const Region area = CoachArea(coach);
+  const ScreenPicture before = TakePicture(g, area);
+  DrawCoachPage(g, area, lines);
   // The keyboard alone is read: a click meanwhile stays with the mouse
   // driver, and the next wait forgets it.
   if (c.ReadKey() == 0) c.ReadKey();  // a function key's scan code
-  PutBackHelpArea(g, before);
+  PutBack(g, before);
 }
 
 // F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
@@ -152,7 +153,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   return result;
 }
 
-void WaitToContinue(Game& g, int helpPage) {
+void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   Console& c = g.console;
   SelectMessageArea(g);
   c.Foreground(g.Colours.MessageFore);
@@ -179,7 +180,7 @@ void WaitToContinue(Game& g, int helpPage) {
       const int code = c.ReadKey();
       if (code == 0) {
         const int scanCode = c.ReadKey();
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false);
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false, coach);
         if (scanCode == scan::kF10) return;
       } else {
         pending = code;

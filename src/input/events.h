@@ -22,8 +22,9 @@ inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M'
 // F5 the coach page for `coach`, F10 quit). The space bar never ends it.
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
                CoachStep coach = CoachStep::kNone);
-// "Press space ": waits for the space bar or the left button alone.
-void WaitToContinue(Game& g, int helpPage);
+// "Press space ": waits for the space bar or the left button alone. F5
+// shows the coach page for `coach`.
+void WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
 // The person's hand slot under a pointer position in pixels.
 int SlotFromMouseX(int x);
 

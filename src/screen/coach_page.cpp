@@ -5,10 +5,13 @@
 #include "console/layout.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
+#include "screen/review_page.h"
 
 namespace pegwarren {
 
 namespace {
+
+constexpr int kBlinkColour = 128;  // added to a foreground colour, it blinks
 
 // A card as two characters: its rank letter and its suit's sign.
 std::string CardText(const Card& card) {
@@ -137,16 +140,24 @@ std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
     }
     case CoachStep::kPlay:
       return PlayCoachLines(RankedPlays(PersonsView(g)));
+    case CoachStep::kReview:
+      if (!g.LastDeal.ready) return {};
+      return ReviewLines(g.LastDeal);
     default:
       return {};
   }
 }
 
-HelpAreaPicture TakeHelpArea(const Game& g) {
+Region CoachArea(CoachStep step) {
+  return step == CoachStep::kReview ? kReviewArea : HelpArea;
+}
+
+ScreenPicture TakePicture(const Game& g, const Region& area) {
   const TextScreen& screen = g.console.Screen();
-  HelpAreaPicture picture;
-  for (int y = HelpArea.y1; y <= HelpArea.y2; ++y)
-    for (int x = HelpArea.x1; x <= HelpArea.x2; ++x) picture.cells.push_back(screen.At(x, y));
+  ScreenPicture picture;
+  picture.area = area;
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) picture.cells.push_back(screen.At(x, y));
   picture.region = screen.CurrentRegion();
   picture.cursorX = screen.CursorX();
   picture.cursorY = screen.CursorY();
@@ -154,31 +165,35 @@ HelpAreaPicture TakeHelpArea(const Game& g) {
   return picture;
 }
 
-void PutBackHelpArea(Game& g, const HelpAreaPicture& picture) {
+void PutBack(Game& g, const ScreenPicture& picture) {
   Console& c = g.console;
-  c.SetRegion(HelpArea.x1, HelpArea.y1, HelpArea.x2, HelpArea.y2);
+  const Region& area = picture.area;
+  c.SetRegion(area.x1, area.y1, area.x2, area.y2);
   std::size_t i = 0;
-  for (int y = 1; y <= HelpArea.Height(); ++y) {
+  for (int y = 1; y <= area.Height(); ++y) {
     c.GoTo(1, y);
-    for (int x = 1; x <= HelpArea.Width(); ++x, ++i) {
+    for (int x = 1; x <= area.Width(); ++x, ++i) {
       const Cell& cell = picture.cells[i];
       c.Background(cell.Background());
-      c.Foreground(cell.Foreground() + (cell.Blinks() ? 128 : 0));
+      c.Foreground(cell.Foreground() + (cell.Blinks() ? kBlinkColour : 0));
       c.WriteChar(cell.code);
     }
   }
   const Region& r = picture.region;
   c.SetRegion(r.x1, r.y1, r.x2, r.y2);
   c.GoTo(picture.cursorX, picture.cursorY);
-  c.Background((picture.attribute >> 4) & 0x07);
-  c.Foreground((picture.attribute & 0x0F) + ((picture.attribute & 0x80) != 0 ? 128 : 0));
+  const Cell current{' ', picture.attribute};
+  c.Background(current.Background());
+  c.Foreground(current.Foreground() + (current.Blinks() ? kBlinkColour : 0));
 }
 
-void DrawCoachPage(Game& g, const std::vector<std::string>& lines) {
+void DrawCoachPage(Game& g, const Region& area, const std::vector<std::string>& lines) {
   Console& c = g.console;
-  SelectHelpArea(g);
+  c.Background(g.Colours.HelpBack);
+  c.Foreground(g.Colours.HelpFore);
+  SelectRegion(g, area);
   c.ClearRegion();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < area.Height(); ++i) {
     c.GoTo(1, static_cast<int>(i) + 1);
     c.Write(lines[i]);
   }

@@ -14,8 +14,9 @@
 
 namespace pegwarren {
 
-// Where in a deal F5 was pressed: which page it shows.
-enum class CoachStep { kNone, kDiscard, kPlay };
+// Where in a deal F5 was pressed: which page it shows. The review (the
+// last deal again) is shown from the count-up until the next deal is dealt.
+enum class CoachStep { kNone, kDiscard, kPlay, kReview };
 
 // The page's three lines, in code page 437. The discard page: six[1..6]
 // (the cards as dealt), whose crib it is, and the card the person has
@@ -31,17 +32,23 @@ ExpertPlayView PersonsView(const Game& g);
 // The page's lines for the game as it stands at `step` (none for kNone).
 std::vector<std::string> CoachLines(const Game& g, CoachStep step);
 
-// The help area's cells, to be put back as they were.
-struct HelpAreaPicture {
+// Where the page for a step is drawn: the help area, or for the review the
+// larger area from the message area down.
+Region CoachArea(CoachStep step);
+
+// The cells of an area, with the current region, cursor and colours, to be
+// put back as they were.
+struct ScreenPicture {
+  Region area;
   std::vector<Cell> cells;
   Region region;
   int cursorX = 1, cursorY = 1;
   std::uint8_t attribute = 0;
 };
-HelpAreaPicture TakeHelpArea(const Game& g);
-void PutBackHelpArea(Game& g, const HelpAreaPicture& picture);
+ScreenPicture TakePicture(const Game& g, const Region& area);
+void PutBack(Game& g, const ScreenPicture& picture);
 
-// Clears the help area and writes the lines in the help colours.
-void DrawCoachPage(Game& g, const std::vector<std::string>& lines);
+// Clears the area and writes the lines in the help colours.
+void DrawCoachPage(Game& g, const Region& area, const std::vector<std::string>& lines);
 
 }  // namespace pegwarren

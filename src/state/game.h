@@ -13,6 +13,7 @@
 #include "console/layout.h"
 #include "state/cards.h"
 #include "state/coach_notes.h"
+#include "state/deal_review.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
@@ -127,6 +128,8 @@ struct Game {
 
   // --- The person's choices in this deal, as the coach weighs them ---
   CoachNotes Coached;
+  // The deal last played, for the coach's review of it.
+  DealReview LastDeal;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };
