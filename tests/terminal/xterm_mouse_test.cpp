@@ -187,18 +187,47 @@ INSTANTIATE_TEST_SUITE_P(
             "cut short by the next report", {{0, "\033[M\033[M !!"}}, "^[M<press 0 at 0,0>", kX10}),
     NameFromWhat());
 
-TEST(XtermDecoderTest, AnSgrReportThatNeverEndsStopsBeingDropped) {
-  XtermMouseDecoder decoder(kSgr);
-  std::vector<DecodedInput> out;
-  for (const char c : std::string_view("\033[<")) decoder.Feed(static_cast<unsigned char>(c), out);
-  for (int i = 0; i < 200; ++i) decoder.Feed(';', out);
-  decoder.Feed('q', out);
-  const std::string decoded = Describe(out);
-  ASSERT_FALSE(decoded.empty());
-  EXPECT_EQ(decoded.back(), 'q');
-  EXPECT_EQ(decoded.find_first_not_of(';'), decoded.size() - 1) << decoded;
-  EXPECT_GT(decoded.size(), 100u) << "most of the run-on semicolons come back as keys";
-}
+// Sequences that are no reports: short ones are keys as they came (Alt-[
+// and what followed it); longer ones are dropped whole, on any terminal.
+const std::string kSixteen = "1234567890123456";
+const std::string kForty = kSixteen + kSixteen + "12345678";
+INSTANTIATE_TEST_SUITE_P(
+    LongSequences, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{"a short sequence is keys", {{0, "\033[12;5~x"}}, "^[12;5~x"},
+        DecoderCase{
+            "the longest sequence kept", {{0, "\033[" + kSixteen + "~x"}}, "^[" + kSixteen + "~x"},
+        DecoderCase{"one byte longer, dropped whole", {{0, "\033[" + kSixteen + "7~x"}}, "x"},
+        DecoderCase{"forty digits dropped, the card after them kept",
+                    {{0, "\033[" + kForty + "~5h"}},
+                    "5h"},
+        DecoderCase{"forty digits in the X10 form", {{0, "\033[" + kForty + "H5h"}}, "5h", kX10},
+        DecoderCase{"forty digits where curses decodes the mouse",
+                    {{0, "\033[" + kForty + "m5h"}},
+                    "5h",
+                    XtermMouseProtocol::kNone},
+        DecoderCase{"a short one where curses decodes the mouse",
+                    {{0, "\033[<0;1;1M"}},
+                    "^[<0;1;1M",
+                    XtermMouseProtocol::kNone},
+        DecoderCase{"an overlong sequence cut by a control character",
+                    {{0, "\033[" + kForty + "\r5h"}},
+                    "\r5h"},
+        DecoderCase{"an overlong sequence cut by the next one",
+                    {{0, "\033[" + kForty + "\033[<0;1;1M5h"}},
+                    "<press 0 at 0,0>5h"},
+        DecoderCase{"an overlong sequence ends when the bytes pause",
+                    {{0, "\033[" + kForty}, {99, ""}, {100, ""}, {110, "5h"}},
+                    "5h"},
+        DecoderCase{"a short one held at a pause is keys",
+                    {{0, "\033[12"}, {100, ""}, {110, "5h"}},
+                    "^[125h"},
+        DecoderCase{"a malformed report, however long, dropped whole",
+                    {{0, "\033[<" + std::string(200, ';') + "M5h"}},
+                    "5h"},
+        DecoderCase{
+            "forty digits in a report dropped whole", {{0, "\033[<0;" + kForty + "M5h"}}, "5h"}),
+    NameFromWhat());
 
 TEST(XtermDecoderTest, InterruptGivesBackWhatIsHeld) {
   for (const auto& [protocol, begun] : {std::pair{kSgr, "\033[<0;"}, std::pair{kX10, "\033[M "}}) {
