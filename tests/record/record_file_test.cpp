@@ -119,6 +119,44 @@ TEST(RecordFile, ALastLineWithoutItsLineEndAndAnOverlongLineAreDamaged) {
   EXPECT_EQ(summary.damaged, 2);
 }
 
+TEST(RecordFile, TheLongestLineIsReadWholeAcrossTheReadBlocks) {
+  // An entry padded with a field of a later version to the longest line
+  // the reader takes, and one byte longer, each placed across the 64 KiB
+  // that the file is read in: starting there, ending there, astride it.
+  const std::string entry = FormatEntry(EntryNumbered("classic", 1)) + " note=";
+  const auto lineOf = [&](std::size_t length) {
+    return entry + std::string(length - entry.size(), 'x');
+  };
+  constexpr std::size_t kBlock = 1 << 16;
+  struct Case {
+    std::size_t length, start;
+    int games, damaged;
+  } cases[] = {
+      {kMaxRecordLine, kBlock, 1, 0},
+      {kMaxRecordLine, kBlock - kMaxRecordLine, 1, 0},
+      {kMaxRecordLine, kBlock - kMaxRecordLine + 1, 1, 0},
+      {kMaxRecordLine, kBlock - 500, 1, 0},
+      {kMaxRecordLine, kBlock - 1, 1, 0},
+      {kMaxRecordLine + 1, kBlock, 0, 1},
+      {kMaxRecordLine + 1, kBlock - 500, 0, 1},
+      {kMaxRecordLine + 1, kBlock - kMaxRecordLine - 1, 0, 1},
+  };
+  TempDir dir;
+  const std::string path = dir / "record";
+  for (const Case& c : cases) {
+    // Comment lines of up to 1000 bytes fill the file up to the start.
+    std::string before;
+    while (before.size() < c.start) {
+      const std::size_t length = std::min<std::size_t>(1000, c.start - before.size());
+      before += std::string(length - 1, '#') + "\n";
+    }
+    testing::WriteWholeFile(path, before + lineOf(c.length) + "\n" + lineOf(kMaxRecordLine) + "\n");
+    const RecordSummary summary = ReadSummary(path);
+    EXPECT_EQ(summary.games, c.games + 1) << c.length << " bytes from " << c.start;
+    EXPECT_EQ(summary.damaged, c.damaged) << c.length << " bytes from " << c.start;
+  }
+}
+
 TEST(RecordFile, AFolderOrADeviceInTheRecordsPlaceIsNotRead) {
   TempDir dir;
   std::filesystem::create_directories(dir / "record");
