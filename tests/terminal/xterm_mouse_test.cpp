@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "z"},
         DecoderCase{"leading zeros", {{0, "\033[<0;0010;05M"}}, "<press 0 at 9,4>"},
         DecoderCase{"a cell numbered 0 taken but ignored", {{0, "\033[<0;0;5Mq"}}, "q"},
-        DecoderCase{"a press of 'no button' ignored", {{0, "\033[<3;4;4Mq"}}, "q"}),
+        DecoderCase{"a press of 'no button' ignored", {{0, "\033[<3;4;4Mq"}}, "q"},
+        DecoderCase{"a release of 'no button' ignored", {{0, "\033[<3;4;4mq"}}, "q"},
+        DecoderCase{"the most digits in every number",
+                    {{0, "\033[<0002;9999;9999M"}},
+                    "<press 2 at 9998,9998>"},
+        DecoderCase{
+            "four zeros are a number", {{0, "\033[<0000;0001;0001m"}}, "<release 0 at 0,0>"},
+        DecoderCase{"the lowest wheel bit ignored", {{0, "\033[<66;2;2Mq"}}, "q"}),
     NameFromWhat());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"too many numbers, dropped whole", {{0, "\033[<2;37;;;;;;;;;;;20mq"}}, "q"},
         DecoderCase{"a fourth number", {{0, "\033[<0;1;1;1Mq"}}, "q"},
         DecoderCase{"a number too long", {{0, "\033[<0;12345;1Mq"}}, "q"},
+        DecoderCase{"a fifth digit in the first number", {{0, "\033[<00000;1;1Mq"}}, "q"},
+        DecoderCase{"a fifth digit in the last number", {{0, "\033[<0;1;10000Mq"}}, "q"},
         DecoderCase{"a number too long, held digits and all", {{0, "\033[<99999999;1;1Mq"}}, "q"},
         DecoderCase{"too few numbers", {{0, "\033[<0;1Mq"}}, "q"},
         DecoderCase{"an empty last number", {{0, "\033[<0;1;Mq"}}, "q"},
@@ -183,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{
             "two bytes of three, then keys", {{0, "\033[Mab"}, {50, ""}, {150, ""}}, "^[Mab", kX10},
         DecoderCase{"cut short by a control character", {{0, "\033[M \r"}}, "^[M \r", kX10},
+        DecoderCase{"the byte below the lowest value cuts it short",
+                    {{0, "\033[M \x1f!!"}},
+                    "^[M \x1f!!",
+                    kX10},
         DecoderCase{
             "cut short by the next report", {{0, "\033[M\033[M !!"}}, "^[M<press 0 at 0,0>", kX10}),
     NameFromWhat());
