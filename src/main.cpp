@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "flow/match.h"
+#include "program/printable.h"
 #include "program/run_program.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
@@ -87,21 +88,25 @@ const char* OptionValue(const char* name, int argc, char** argv, int& i, bool& m
 int PrintRecord() {
   const pegwarren::RecordLocation where = pegwarren::LocateRecordFromEnvironment();
   if (where.path.empty()) {
-    std::fprintf(stderr, "pegwarren: no record of games: %s\n", where.problem.c_str());
+    std::fprintf(stderr, "pegwarren: no record of games: %s\n",
+                 pegwarren::Printable(where.problem).c_str());
     return 1;
   }
   pegwarren::RecordSummary summary;
   const pegwarren::RecordReadResult read = pegwarren::ReadRecordLines(
       where.path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
   if (!read.problem.empty()) {
-    std::fprintf(stderr, "pegwarren: cannot read the record of games: %s\n", read.problem.c_str());
+    std::fprintf(stderr, "pegwarren: cannot read the record of games: %s\n",
+                 pegwarren::Printable(read.problem).c_str());
     return 1;
   }
+  // The path comes from the environment: shown, never obeyed by the terminal.
+  const std::string shownPath = pegwarren::Printable(where.path);
   if (read.missing) {
-    std::printf("No record of games yet (it will be kept in %s).\n", where.path.c_str());
+    std::printf("No record of games yet (it will be kept in %s).\n", shownPath.c_str());
     return 0;
   }
-  std::printf("%s(kept in %s)\n", pegwarren::FormatSummary(summary).c_str(), where.path.c_str());
+  std::printf("%s(kept in %s)\n", pegwarren::FormatSummary(summary).c_str(), shownPath.c_str());
   return 0;
 }
 
@@ -174,7 +179,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int PlayGames(const CommandLine& line) {
   pegwarren::TerminalConsole console(line.terminal);
   if (auto problem = console.Open()) {
-    std::fprintf(stderr, "pegwarren: %s\n", problem->c_str());
+    // It may name the terminal type, which comes from the environment.
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*problem).c_str());
     return 1;
   }
   pegwarren::Game game(console, line.game);
@@ -186,7 +192,7 @@ int PlayGames(const CommandLine& line) {
   // be added to the record.
   const auto reportRecordTrouble = [&record] {
     if (record && !record->Trouble().empty())
-      std::fprintf(stderr, "pegwarren: %s\n", record->Trouble().c_str());
+      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(record->Trouble()).c_str());
   };
   int code = 0;
   try {
@@ -215,11 +221,23 @@ int PlayGames(const CommandLine& line) {
   return code;
 }
 
+// What was printed on standard output must have reached it: a write that
+// failed (a full disk, a closed pipe) ends with status 1 and says so.
+int AfterOutput(int code) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (flushed && std::ferror(stdout) == 0) return code;
+  std::fprintf(stderr, "pegwarren: cannot write to standard output%s%s\n", error != 0 ? ": " : "",
+               error != 0 ? std::strerror(error) : "");
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(argc, argv);
-  if (line.exitCode) return *line.exitCode;
-  if (line.printRecord) return PrintRecord();
-  return PlayGames(line);
+  if (line.exitCode) return AfterOutput(*line.exitCode);
+  if (line.printRecord) return AfterOutput(PrintRecord());
+  return AfterOutput(PlayGames(line));
 }

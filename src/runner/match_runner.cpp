@@ -51,7 +51,7 @@ void WinShare(const std::vector<signed char>& aWon, MatchFigures& figures) {
 
 }  // namespace
 
-MatchFigures RunMatch(const MatchOptions& options) {
+MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer) {
   const auto start = std::chrono::steady_clock::now();
   MatchFigures figures;
   figures.players = options.players;
@@ -80,6 +80,8 @@ MatchFigures RunMatch(const MatchOptions& options) {
   for (std::size_t index = 0; index < records.size(); ++index) {
     const GameRecord& record = records[index];
     const int a = PlayerInSeatZero(static_cast<int>(index));
+    // A sits in seat 0 when it is the player there, else in seat 1.
+    if (observer) observer({static_cast<int>(index), a == 0 ? 0 : 1, record});
     for (int seat = 0; seat < 2; ++seat) {
       const int player = seat == 0 ? a : 1 - a;
       SidePoints& points = figures.points[player];

@@ -103,6 +103,10 @@ std::optional<std::string> TerminalConsole::Open() {
   cbreak();                           // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
   noecho();
   nonl();
+  // curses keeps the modes it set as the program's own and puts them back
+  // after Ctrl-Z: they are taken again with flow control off.
+  TurnFlowControlOff();
+  def_prog_mode();
   keypad(stdscr, TRUE);
   leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
   curs_set(0);

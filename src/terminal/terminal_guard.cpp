@@ -151,6 +151,13 @@ void SetTerminalResetText(std::string_view text) {
   g_reset_length = static_cast<sig_atomic_t>(length);
 }
 
+void TurnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(g_fd, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(g_fd, TCSANOW, &modes);
+}
+
 void RestoreSavedTerminalModes() {
   if (g_have_saved_modes) tcsetattr(g_fd, TCSANOW, &g_saved_modes);
 }

@@ -2,6 +2,8 @@
 // without it, with fewer waits and shorter pauses.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "program/run_program.h"
 #include "support/scripted_player.h"
 
@@ -16,15 +18,20 @@ struct Played {
   MatchReport report;
   std::array<int, 3> scores{};
   long virtualMs = 0;
+  int scoreCues = 0;  // tones of the score cue
 };
 
-Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false) {
-  Harness h(seed, GameOptions{.brisk = brisk});
+Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false,
+                   OpponentKind opponent = OpponentKind::kClassic) {
+  Harness h(seed, GameOptions{.opponent = opponent, .brisk = brisk});
   h.console.WithMouse(mouse);
+  h.game.SoundOn = true;
   ScriptedPlayer player(h, 1);
   EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
   EXPECT_EQ(h.console.ExitCode(), 0);
-  return {player.Report(), h.game.Scores, h.console.Now()};
+  int scoreCues = 0;
+  for (const ToneEvent& tone : h.console.Tones()) scoreCues += tone.hz == kScoreCueHz ? 1 : 0;
+  return {player.Report(), h.game.Scores, h.console.Now(), scoreCues};
 }
 
 TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
@@ -47,9 +54,11 @@ TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
   EXPECT_GT(announcements, 1000);
 }
 
-TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
-  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-    const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
+// The same games as without brisk play, against either computer.
+void ExpectTheSameGamesBriskly(OpponentKind opponent, std::uint32_t seeds) {
+  for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+    const Played usual = PlayOneGame(seed, false, false, opponent);
+    const Played brisk = PlayOneGame(seed, true, false, opponent);
     EXPECT_TRUE(usual.report.faults.empty() && brisk.report.faults.empty()) << seed;
     // The same cards, the same choices, the same points.
     EXPECT_EQ(brisk.scores, usual.scores) << "seed " << seed;
@@ -57,12 +66,56 @@ TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
     EXPECT_EQ(brisk.report.auto_goes, usual.report.goes_typed) << "seed " << seed;
     EXPECT_LT(brisk.report.spaces, usual.report.spaces) << "seed " << seed;
     EXPECT_LT(brisk.virtualMs, usual.virtualMs) << "seed " << seed;
-    if (seed == 1) {
+    if (seed == 1 && opponent == OpponentKind::kClassic) {
       ::testing::Test::RecordProperty("usual_spaces", usual.report.spaces);
       ::testing::Test::RecordProperty("brisk_spaces", brisk.report.spaces);
       ::testing::Test::RecordProperty("usual_ms", static_cast<int>(usual.virtualMs));
       ::testing::Test::RecordProperty("brisk_ms", static_cast<int>(brisk.virtualMs));
     }
+  }
+}
+
+TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
+  ExpectTheSameGamesBriskly(OpponentKind::kClassic, 30);
+}
+
+TEST(BriskGames, AreTheSameGamesAgainstTheExpert) {
+  ExpectTheSameGamesBriskly(OpponentKind::kExpert, 20);
+}
+
+// The pauses themselves: after a key, a click or a space at most 60 ms (an
+// echo none); kept at their usual length the deal's, the computer's answer
+// to the person's card, "You can't go" and the cues' tones. (The scripted
+// player never names a blank or a card past 31, whose pauses are kept too.)
+TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
+    const std::map<int, int>& pauses = brisk.report.pauses;
+    const auto count = [](const std::map<int, int>& m, int ms) {
+      const auto it = m.find(ms);
+      return it == m.end() ? 0 : it->second;
+    };
+    for (const auto& [ms, n] : pauses) {
+      const bool kept = ms == kDealPauseMs || ms == kBriskGoShownMs ||
+                        ms == kAfterContinuePauseMs || ms == kScoreCueMs;
+      EXPECT_TRUE(ms <= kBriskAfterEventPauseMs || kept) << n << " pauses of " << ms << " ms";
+    }
+    EXPECT_EQ(kBriskAfterEventPauseMs, 60);
+    EXPECT_EQ(kBriskAfterContinuePauseMs, 60);
+    // Without brisk play the pauses after keys and spaces are longer ones.
+    EXPECT_GT(count(usual.report.pauses, kAfterEventPauseMs), 0);
+    EXPECT_EQ(count(pauses, kAfterEventPauseMs), 0);
+    EXPECT_GT(count(pauses, kBriskAfterContinuePauseMs), count(usual.report.pauses, 60));
+    // The deal's pause in every deal, and "You can't go" for each go said.
+    EXPECT_EQ(count(pauses, kDealPauseMs),
+              count(usual.report.pauses, kDealPauseMs) + brisk.report.auto_goes);
+    // Only the computer's answers wait half a second; it answered.
+    EXPECT_GT(count(pauses, kAfterContinuePauseMs), 0);
+    EXPECT_LE(count(pauses, kAfterContinuePauseMs), 4 * brisk.report.deals);
+    // Each score cue is as long as ever, and no echo is.
+    EXPECT_EQ(count(pauses, kScoreCueMs), brisk.scoreCues);
+    EXPECT_EQ(brisk.scoreCues, usual.scoreCues);
   }
 }
 

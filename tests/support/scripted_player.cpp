@@ -131,6 +131,7 @@ ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games
 }
 
 void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
+  ++report_.pauses[ms];
   if (MessageLine(console, 1) != "You can't go") return;
   if (!Brisk()) Fault("the game said go for the person without brisk play");
   if (ms != 750) Fault("the go said for the person shows for " + std::to_string(ms) + " ms");

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct MatchReport {
   int auto_goes = 0;        // goes the game said for the person
   int auto_goes_alone = 0;  // ... while the computer held no card
   int announcements_checked = 0;
+  std::map<int, int> pauses;        // how many pauses of each length (ms)
   std::vector<std::string> faults;  // what the referee found wrong
 };
 
