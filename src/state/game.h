@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -49,11 +50,15 @@ struct PlayState {
 // that values discards over every turn-up and looks ahead in the play.
 enum class OpponentKind { kClassic, kExpert };
 
-// What the person chose on the command line. Without any option the game
-// is exactly the classic one.
+// What the person chose (the command line, the settings file). Without any
+// option the game is exactly the classic one.
 struct GameOptions {
   OpponentKind opponent = OpponentKind::kClassic;
   bool brisk = false;  // short pauses, automatic go, scores named in the play
+  // The display chosen beforehand (true colour, false black and white): the
+  // welcome screen then does not ask. Unset, it asks.
+  std::optional<bool> colour = std::nullopt;
+  bool sound = true;  // the sound as the first game starts
 };
 
 struct Game {

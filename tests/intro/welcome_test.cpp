@@ -452,5 +452,34 @@ TEST(WelcomePauses, HalfASecondAfterEachOfTheFirstTwoAnswers) {
   EXPECT_EQ(h.console.Now(), 3 * 200 + 2 * 500);
 }
 
+// --- A display chosen beforehand (a setting, the command line, NO_COLOR) ---
+
+TEST(WelcomeDisplayChosen, IsNotAskedAndItsRowsStayEmpty) {
+  for (const bool colour : {true, false}) {
+    SCOPED_TRACE(colour ? "colour" : "black and white");
+    Harness h(1, GameOptions{.colour = colour});
+    h.game.ColourMode = !colour;  // so the choice has to set it
+    h.console.Type("x");          // the only answer: the game starts
+    WelcomeScreen(h.game);
+    EXPECT_TRUE(h.console.ScriptDone());
+    EXPECT_FALSE(h.game.RulesRead);
+    EXPECT_EQ(h.game.ColourMode, colour);
+    EXPECT_EQ(h.game.Colours.MessageBack, colour ? 6 : 15) << "scheme not applied";
+    std::vector<Row> rows = {FirstRows().front()};
+    const std::vector<Row> second = SecondRows(false);
+    rows.insert(rows.end(), second.begin(), second.end());
+    ExpectScreen(h, rows, colour, /*hasCredit=*/true);
+  }
+}
+
+TEST(WelcomeDisplayChosen, TheFirstKeyAnswersTheRulesQuestionAndF4StillSwitches) {
+  Harness h(1, GameOptions{.colour = false});
+  h.console.Type("s").Function(scan::kF4);  // the rules, then F4 ends their page
+  WelcomeScreen(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_TRUE(h.game.RulesRead) << "the first key answered the second question";
+  EXPECT_TRUE(h.game.ColourMode) << "F4 switched to colour";
+}
+
 }  // namespace
 }  // namespace pegwarren
