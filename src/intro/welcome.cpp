@@ -119,6 +119,10 @@ void WelcomeScreen(Game& g) {
   c.Foreground(kWhite);
   c.GoTo(1, 9);
   WriteLines(g, welcome_text::kFunctionKeys);
+  // Their other keys go below everything else, then the rows go on here.
+  c.GoTo(1, welcome_text::kOtherFunctionKeysRow);
+  WriteLine(g, welcome_text::kOtherFunctionKeys);
+  c.GoTo(1, 13);
   WriteLine(g, "");
   RowColour(g, kGreen);
   WriteLines(g, welcome_text::kRulesOrStart);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -122,6 +123,9 @@ struct Game {
 
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;
+  // Key codes read from the console after an Escape that they did not
+  // make a function key: the next keys the waiting routines take.
+  std::deque<int> HeldKeys;
 
   // --- The play ---
   PlayState Play;

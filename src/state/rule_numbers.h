@@ -43,6 +43,11 @@ inline constexpr int kBlankPauseMs = 1000;          // "That's a blank" in the p
 inline constexpr int kPastThirtyOnePauseMs = 1500;  // a card refused for passing 31
 inline constexpr int kWelcomeAnswerPauseMs = 500;   // an answer on the welcome screen
 inline constexpr int kWaitSliceMs = 1000;  // one blocking wait for input before polling again
+// How long a digit may follow Escape to make the pair a function key
+// (Escape then 1 is F1, ..., 0 is F10): a second lets a person who presses
+// the two keys one after the other find the digit, while a terminal's Alt
+// with the digit sends both at once. An Escape alone is read after it.
+inline constexpr int kEscapeDigitMs = 1000;
 
 // --- Pauses of brisk play, in milliseconds ---
 // A regular player reads fast and types ahead: the game moves on as soon as

@@ -54,6 +54,8 @@ std::vector<Row> SecondRows(bool mouse) {
         {19, "            The right hand mouse button is used to select cards.", kMagenta});
     rows.push_back({20, "            The left hand mouse button to progress the game.", kMagenta});
   }
+  rows.push_back(
+      {22, "             Esc then 1 to 9 or 0 also gives F1 to F10, and ? gives F1", kWhite});
   return rows;
 }
 
@@ -375,7 +377,7 @@ TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
                          ::testing::Values(QuitCase{"DisplayChoice", "", false, 7, 200},
-                                           QuitCase{"RulesOrStart", "c", false, 15, 900},
+                                           QuitCase{"RulesOrStart", "c", false, 22, 900},
                                            QuitCase{"RulesPage", "cs", true, 23, 1600}),
                          CaseName());
 
