@@ -36,6 +36,9 @@ struct MatchFigures {
 // B changing seats, so neither side has the luck of the cards.
 MatchFigures RunMatch(const MatchOptions& options);
 
+// Fewer games than this show their win share without its interval.
+inline constexpr int kLeastGamesForInterval = 100;
+
 // The figures, one a line, as pegwarren-match prints them.
 void PrintFigures(const MatchFigures& figures, std::ostream& out);
 
