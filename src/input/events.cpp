@@ -209,6 +209,11 @@ void WaitToContinue(Game& g, int helpPage) {
   c.ClearRegion();
 }
 
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs) {
+  if (!g.Options.brisk) return WaitToContinue(g, helpPage);
+  g.console.Delay(briskPauseMs);
+}
+
 int SlotFromMouseX(int x) {
   // Columns are counted from the cell before the first slot, so the cells
   // of slot n give n; a cell left of the hand gives 0 or less.

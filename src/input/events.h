@@ -37,6 +37,9 @@ KeyPress ReadKeyPress(Game& g);
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);
 // "Press space ": waits for the space bar or the left button alone.
 void WaitToContinue(Game& g, int helpPage);
+// A wait that brisk play turns into a pause of `briskPauseMs` to read what
+// is shown, with no press of space; without brisk play, WaitToContinue.
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs);
 // The person's hand slot under a pointer position in pixels.
 int SlotFromMouseX(int x);
 

@@ -37,6 +37,7 @@ struct MatchReport {
   int series_checked = 0;
   std::array<int, 3> won{};
   int spaces = 0;           // presses of space
+  int reading_pauses = 0;   // steps of the count-up shown for a pause (brisk play)
   int goes_typed = 0;       // "go" typed by the person
   int auto_goes = 0;        // goes the game said for the person
   int auto_goes_alone = 0;  // ... while the computer held no card
