@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Each folder of src/ includes only folders below it in the stack:
 #   console < state < record < rules < screen < input < flow < intro < program
-# with the match runner, the tools, the terminal back end and main on top.
+# with the settings and the command line, the match runner, the tools, the
+# terminal back end and main on top.
 # Prints every include that runs upward and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(console state record rules screen input flow intro program runner tools terminal)
+layers=(console state record rules screen input flow intro program settings runner tools terminal)
 rank() {
   local i
   for i in "${!layers[@]}"; do

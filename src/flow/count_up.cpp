@@ -57,7 +57,7 @@ bool ShowEveryCard(Game& g) {
   ShowHands(g);
   ShowCrib(g);
   WriteMessage(g, "Now for count up");
-  WaitToContinue(g, kHelpCountUp);
+  WaitToContinueOrPause(g, kHelpCountUp, kBriskCountReadMs);
   if (g.QuitRequested) return false;
 
   SelectCardTable(g);
@@ -75,7 +75,8 @@ bool CountNonDealersHand(Game& g) {
   CountHandOfScorer(g);
   CheckGameOver(g);
   if (g.QuitRequested || g.GameOver) return false;
-  WaitToContinue(g, kHelpFirstHand);
+  // Brisk play waits once for both hands, after the dealer's.
+  WaitToContinueOrPause(g, kHelpFirstHand, kBriskCountReadMs);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g);
   return true;

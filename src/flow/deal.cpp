@@ -32,7 +32,7 @@ void PlayDeal(Game& g) {
   c.ClearRegion();
   c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   c.EndLine();
-  WaitToContinue(g, kHelpEnterCards);
+  WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs);
   if (g.QuitRequested) return;
   DealHands(g);
   ++g.Stats.Deals;

@@ -145,9 +145,8 @@ bool EndOfGame(Game& g) {
   c.Write(" If you would like another game press \"Y\", if not any other key.");
   c.EndLine();
   // One key, straight from the keyboard; a function key is a refusal.
-  int key = c.ReadKey();
-  if (key == 0) key = -c.ReadKey();
-  g.AnswerKey = key > 0 ? static_cast<char>(std::toupper(key)) : 'f';
+  const KeyPress key = ReadKeyPress(g);
+  g.AnswerKey = key.code != 0 ? static_cast<char>(std::toupper(key.code)) : 'f';
   return g.AnswerKey == 'Y';
 }
 

@@ -104,7 +104,8 @@ bool ComputerTurn(Game& g) {
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
-      WaitToContinue(g, lastCardHelp ? kHelpLastCard : kHelpPlay);
+      // Brisk play shows the computer's go for a moment, as the person's.
+      WaitToContinueOrPause(g, lastCardHelp ? kHelpLastCard : kHelpPlay, kBriskGoShownMs);
       if (g.QuitRequested) return false;
     }
     if (!p.Stopped[kComputer]) {
@@ -236,7 +237,13 @@ void MoveToPile(Game& g, Side side) {
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
   ScoreSeriesEnd(g);
-  WaitToContinue(g, kHelpSeriesEnd);
+  // The last card of the deal leads into the count-up, which brisk play
+  // reads without a press of its own.
+  if (p.CardsPlayed == kPileSlots) {
+    WaitToContinueOrPause(g, kHelpSeriesEnd, kBriskCountReadMs);
+  } else {
+    WaitToContinue(g, kHelpSeriesEnd);
+  }
   if (g.QuitRequested) return;
   CheckGameOver(g);
   if (PlayInterrupted(g)) return;

@@ -23,7 +23,7 @@ int RunProgram(Game& g, RecordKeeper* record) {
     c.End(0);
     return 0;
   }
-  g.SoundOn = true;
+  g.SoundOn = g.Options.sound;
   do {
     NewGame(g);
     g.RulesRead = false;  // the tour belongs to start-up only

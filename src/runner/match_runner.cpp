@@ -111,8 +111,25 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
   const std::string label[2] = {sameKind ? std::string(nameA) + " (A)" : nameA,
                                 sameKind ? std::string(nameB) + " (B)" : nameB};
   char line[160];
-  std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", nameA,
-                100.0 * figures.winShare, 100.0 * figures.winMargin95, figures.games);
+  // The interval is left out where it would mean nothing: a player
+  // against itself (the classic player wins exactly one game of each pair
+  // from itself, "± 0.0%"), too few games for the normal approximation
+  // behind it, or pairs that all went alike (a spread of nothing).
+  const char* noInterval = nullptr;
+  if (sameKind) {
+    noInterval = "a player against itself says nothing of its strength";
+  } else if (figures.games < kLeastGamesForInterval) {
+    noInterval = "fewer than 100 games are too few for one";
+  } else if (figures.winMargin95 == 0) {
+    noInterval = "every pair of games went alike, which shows no spread";
+  }
+  if (noInterval != nullptr) {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
+                  label[0].c_str(), 100.0 * figures.winShare, figures.games, noInterval);
+  } else {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", nameA,
+                  100.0 * figures.winShare, 100.0 * figures.winMargin95, figures.games);
+  }
   out << line;
   const double deals = figures.deals > 0 ? static_cast<double>(figures.deals) : 1.0;
   for (int side = 0; side < 2; ++side) {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -49,11 +51,15 @@ struct PlayState {
 // that values discards over every turn-up and looks ahead in the play.
 enum class OpponentKind { kClassic, kExpert };
 
-// What the person chose on the command line. Without any option the game
-// is exactly the classic one.
+// What the person chose (the command line, the settings file). Without any
+// option the game is exactly the classic one.
 struct GameOptions {
   OpponentKind opponent = OpponentKind::kClassic;
   bool brisk = false;  // short pauses, automatic go, scores named in the play
+  // The display chosen beforehand (true colour, false black and white): the
+  // welcome screen then does not ask. Unset, it asks.
+  std::optional<bool> colour = std::nullopt;
+  bool sound = true;  // the sound as the first game starts
 };
 
 struct Game {
@@ -117,6 +123,9 @@ struct Game {
 
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;
+  // Key codes read from the console after an Escape that they did not
+  // make a function key: the next keys the waiting routines take.
+  std::deque<int> HeldKeys;
 
   // --- The play ---
   PlayState Play;

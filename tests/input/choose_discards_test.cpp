@@ -188,7 +188,7 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
     const auto expert = ExpertDiscard(MakeRow(hand), /*ownCrib=*/!computerDeals);
     ASSERT_NE(expert, BestDiscard(MakeRow(hand), !computerDeals)) << "a hand where they differ";
 
-    Harness h(1, GameOptions{OpponentKind::kExpert, false});
+    Harness h(1, GameOptions{.opponent = OpponentKind::kExpert});
     Game& g = h.game;
     g.ComputerDeals = computerDeals;
     g.HelpOn = true;
@@ -199,7 +199,7 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
     EXPECT_EQ(line.rfind("Discarding ", 0), 0u) << line;
     EXPECT_NE(line.find(" in hand and puts "), std::string::npos) << line;
 
-    Harness computer(1, GameOptions{OpponentKind::kExpert, false});
+    Harness computer(1, GameOptions{.opponent = OpponentKind::kExpert});
     computer.game.ComputerDeals = !computerDeals;  // the same crib, seen from the computer
     computer.game.Row(ComputerHand) = MakeRow(hand);
     ChooseDiscards(computer.game, kComputer);

@@ -34,7 +34,7 @@ class ComputersViewTest : public ::testing::Test {
     g.ComputerDeals = true;
     g.Scores = {0, 40, 112};
   }
-  Harness h{1, GameOptions{OpponentKind::kExpert, false}};
+  Harness h{1, GameOptions{.opponent = OpponentKind::kExpert}};
   Game& g = h.game;
 };
 

@@ -91,8 +91,17 @@ std::string PrintedFigures(const Match& match, const Recount& count) {
                                  same ? std::string(match.b) + " (B)" : match.b};
   std::string text;
   char line[200];
-  std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.a,
-                100 * count.share, 100 * count.margin, match.games);
+  // A match this short, or of a player against itself, shows no interval
+  // but says why; a longer one between two kinds shows the recounted one.
+  if (same || match.games < 100) {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
+                  labels[0].c_str(), 100 * count.share, match.games,
+                  same ? "a player against itself says nothing of its strength"
+                       : "fewer than 100 games are too few for one");
+  } else {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.a,
+                  100 * count.share, 100 * count.margin, match.games);
+  }
   text += line;
   for (int side = 0; side < 2; ++side) {
     const SidePoints& p = count.points[side];
