@@ -29,10 +29,12 @@ namespace pegwarren {
 
 namespace {
 
-// The longest single blocking read. Waits are made of such slices so that a
-// resume after Ctrl-Z or a resize is seen promptly; while nothing happens a
-// prompt wakes once a second, which costs nothing measurable.
-constexpr int kWaitSliceMs = 1000;
+// The longest single blocking read. A wait sleeps until a key, a signal or
+// its own deadline, whichever comes first: the signals that matter (a
+// resize, a resume after Ctrl-Z, a hang-up) cut the read short, so a prompt
+// never needs to wake just to look around. The read is still timed rather
+// than endless, since only a timed read in curses gives up on a signal.
+constexpr int kLongestReadMs = 3'600'000;
 // Reads that come back empty well before their timeout, this many in a row,
 // mean the input has ended even where poll cannot tell.
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
@@ -289,7 +291,7 @@ void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stopOnInput) {
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return;
     const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kWaitSliceMs)));
+    const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kLongestReadMs)));
     Paint();  // a resize shows at once
     if (stopOnInput && (taken & kTookMouseReport) != 0 && placement_.fits) return;
   }
@@ -305,7 +307,7 @@ int TerminalConsole::ReadKey() {
   if (!open_) throw TerminalGone();
   TakeInput(0);
   Paint();
-  while (!KeyAvailable()) WaitUntil(Clock::now() + std::chrono::milliseconds(kWaitSliceMs), true);
+  while (!KeyAvailable()) WaitUntil(Clock::now() + std::chrono::milliseconds(kLongestReadMs), true);
   const int code = keys_.front();
   keys_.pop_front();
   scan_code_due_ = code == 0 && !scan_code_due_;
