@@ -40,17 +40,6 @@ constexpr int kLongestReadMs = 3'600'000;
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
 constexpr int kEscapeDelayMs = 25;
 
-// Writes bytes to the terminal now, after everything curses has buffered.
-void SendNow(std::string_view bytes) {
-  refresh();  // flushes curses' own output first, so the order holds
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 bool IsLinuxConsole() {
 #ifdef __linux__
   char type = 0;
@@ -88,18 +77,32 @@ std::optional<std::string> TerminalConsole::Open() {
   if (open_) return std::nullopt;
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
   if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
-  std::setlocale(LC_ALL, "");
+  // Only the character set matters to the terminal: what the screen shows
+  // is the game's own English, and its numbers its own.
+  std::setlocale(LC_CTYPE, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const char* term = std::getenv("TERM");
-  if (auto problem = TerminalTypeProblem(term)) return problem;
+  if (term == nullptr || *term == '\0') return TerminalTypeProblem(term);
 
   GuardTerminal(STDOUT_FILENO);
+  // curses reads the terminal's description once, here; it writes nothing
+  // before the modes are set below, so a terminal that cannot show the
+  // game is refused with the screen untouched.
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
+    RestoreSavedTerminalModes();
     UnguardTerminal();
+    if (auto problem = TerminalTypeProblem(term)) return problem;
     return std::string("cannot start the terminal '") + term + "'";
   }
   set_term(curses_);
+  if (auto problem = CursorProblem(term)) {
+    delscreen(curses_);
+    curses_ = nullptr;
+    RestoreSavedTerminalModes();  // curses set up the input modes already
+    UnguardTerminal();
+    return problem;
+  }
   open_ = true;
   SetTerminalResetText(ResetText());  // again below, once the mouse is known
   cbreak();                           // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
@@ -136,6 +139,9 @@ std::optional<std::string> TerminalConsole::Open() {
     // the mouse comes through gpm, which takes no such switch.)
     motion_reports_ = mouse_reported_ && xterm_mouse_;
   }
+  // curses takes the terminal (its screen cleared) now; the mouse modes go
+  // out with the first screen.
+  refresh();
   SwitchMouseReportsOn();
   SetTerminalResetText(ResetText());
   return std::nullopt;
@@ -143,10 +149,16 @@ std::optional<std::string> TerminalConsole::Open() {
 
 void TerminalConsole::SwitchMouseReportsOn() {
   if (own_mouse_) {
-    SendNow(own_mouse_on_);
+    painter_.Queue(own_mouse_on_);
   } else if (motion_reports_) {
-    SendNow(kMotionReportsOn);
+    painter_.Queue(kMotionReportsOn);
   }
+}
+
+void TerminalConsole::SendNow(std::string_view bytes) {
+  refresh();  // flushes curses' own output first, so the order holds
+  painter_.Queue(bytes);
+  painter_.Flush();
 }
 
 std::string TerminalConsole::ResetText() const {
@@ -160,14 +172,15 @@ std::string TerminalConsole::ResetText() const {
 void TerminalConsole::Close() {
   if (!open_) return;
   open_ = false;
-  std::string farewell;
+  // The painter leaves its colours set between paints.
+  std::string farewell = CapabilityBytes("sgr0");
   if (own_mouse_) {
     farewell += kXtermMouseOff;
   } else if (motion_reports_) {
     farewell += "\033[?1003l";
   }
   if (linux_console_) farewell += kLinuxConsoleBellReset;
-  if (!farewell.empty()) SendNow(farewell);
+  SendNow(farewell);
   if (!own_mouse_) mousemask(0, nullptr);
   endwin();
   delscreen(curses_);
@@ -200,7 +213,10 @@ void TerminalConsole::Paint() {
 
 void TerminalConsole::Resized() {
   placement_ = PlaceScreen(COLS, LINES);
+  // curses' own redraw of its (empty) window first, so that it has nothing
+  // left to draw over the screen once the painter has drawn it.
   clearok(curscr, TRUE);
+  refresh();
   painter_.Forget();
   too_small_shown_ = false;
   Paint();
@@ -213,16 +229,17 @@ void TerminalConsole::Continued() {
   // cursor, curses' own mouse modes) and redraw everything.
   endwin();
   clearok(curscr, TRUE);
+  refresh();
   painter_.Forget();
   too_small_shown_ = false;
+  // The mouse modes we switched on ourselves are ours to renew.
+  SwitchMouseReportsOn();
   if (placement_.fits) {
     painter_.Paint(screen_, placement_, true);
   } else {
     painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
   }
-  // The mouse modes we switched on ourselves are ours to renew.
-  SwitchMouseReportsOn();
 }
 
 // --- Input ---
