@@ -314,10 +314,105 @@ void LookUpSorted(CardRow& c, HandCount& count, const RankTable<N>& table) {
     std::memcpy(static_cast<void*>(&c[i + 1]), &word[(from >> (3 * i)) & 7], sizeof(Card));
 }
 
+// A hand of four, with or without its turn-up, as the count and the
+// discard advice make most of their counts: everything worked out from the
+// cards as words at once (each card's six bytes with the next card's first
+// two, read and written in one go; the rank number is in bits 32 and up,
+// the suit in bits 8 to 15), without a branch on the cards. Gives false,
+// having changed nothing, where a slot is empty.
+// By rank number: its bit-field's one, and every bit-field below it.
+struct RankFields {
+  std::uint64_t one[kRanks + 1] = {}, below[kRanks + 1] = {};
+};
+constexpr RankFields MakeRankFields() {
+  RankFields fields;
+  for (int r = 0; r <= kRanks; ++r) {
+    fields.one[r] = std::uint64_t{1} << (4 * r);
+    fields.below[r] = fields.one[r] - 1;
+  }
+  return fields;
+}
+constexpr RankFields kRankFields = MakeRankFields();
+
+template <int N>
+bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
+  static_assert(N == 4 || N == 5);
+  auto* bytes = reinterpret_cast<unsigned char*>(c.data());
+  constexpr std::size_t kCardBytes = sizeof(Card);
+  constexpr std::uint64_t kCardMask = 0xFFFF'FFFF'FFFF;
+  constexpr std::uint64_t kSuitMask = 0xFF00;
+  std::uint64_t raw[N];
+  int rank[N];
+  int empty = 0;
+  // One bit-field of four bits for each rank: how many cards have it.
+  std::uint64_t ranks = 0;
+#pragma GCC unroll 6
+  for (int i = 0; i < N; ++i) {
+    std::memcpy(&raw[i], bytes + kCardBytes * (i + 1), sizeof raw[i]);
+    rank[i] = static_cast<int>((raw[i] >> 32) & 0xFFFF);
+    empty |= int{rank[i] == 0} | int{rank[i] > kRanks};
+  }
+  if (empty != 0) return false;
+#pragma GCC unroll 6
+  for (int i = 0; i < N; ++i) ranks += kRankFields.one[rank[i]];
+
+  if constexpr (N == 5) {
+    // His knob: a jack in the hand's own cards of the turn-up's suit.
+    const std::uint64_t knob = 'J' | (raw[4] & kSuitMask);
+    int knobs = 0;
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) knobs |= int{(raw[i] & 0xFFFF) == knob};
+    count.hisKnob = knobs;
+  }
+  const int firstFourAlike =
+      int{(((raw[0] ^ raw[1]) | (raw[0] ^ raw[2]) | (raw[0] ^ raw[3])) & kSuitMask) == 0};
+  int fiveAlike = 0;
+  if constexpr (N == 5) fiveAlike = firstFourAlike & int{((raw[0] ^ raw[4]) & kSuitMask) == 0};
+  count.flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
+
+  // Each card's cards of lower rank: the bit-fields below its own, added
+  // up by one multiplication (no sum reaches 16, so nothing carries).
+  int key = 0;
+#pragma GCC unroll 6
+  for (int i = 0; i < N; ++i) {
+    const std::uint64_t below = ranks & kRankFields.below[rank[i]];
+    const int lower = static_cast<int>((below * 0x1111'1111'1111'1111) >> 60);
+    key += lower * PowerOf(N, i);
+  }
+  const unsigned from = OrderOf<N>().from[key];
+  const RankTable<N>& table = TableOf<N>();
+  int index = 0;
+  std::uint64_t sorted[N];
+#pragma GCC unroll 6
+  for (int i = 0; i < N; ++i) {
+    const unsigned source = (from >> (3 * i)) & 7;
+    sorted[i] = raw[source];
+    index += table.offset[i + 1][rank[source] - 1];
+  }
+  // Written back in ascending order, each word's last two bytes are
+  // overwritten by the next; the last keeps the bytes that were there.
+  sorted[N - 1] = (sorted[N - 1] & kCardMask) | (raw[N - 1] & ~kCardMask);
+#pragma GCC unroll 6
+  for (int i = 0; i < N; ++i)
+    std::memcpy(bytes + kCardBytes * (i + 1), &sorted[i], sizeof sorted[i]);
+  const std::uint16_t entry = table.entry[index];
+  count.fifteens = entry & 0x1F;
+  count.pairs = (entry >> 5) & 0x1F;
+  count.runs = entry >> 10;
+  return true;
+}
+
 }  // namespace
 
 HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
   HandCount count;
+  if constexpr (kCardIsItsWord) {
+    if (cardCount == 4) {
+      if (withTurnUp ? CountFourFast<5>(c, isCrib, count) : CountFourFast<4>(c, isCrib, count))
+        return count;
+      count = HandCount{};
+    }
+  }
   int n = cardCount;
   // (Truth values are combined with & rather than &&: on random deals the
   // branches of && would be mispredicted often.)

@@ -139,9 +139,11 @@ std::optional<std::string> TerminalConsole::Open() {
     // the mouse comes through gpm, which takes no such switch.)
     motion_reports_ = mouse_reported_ && xterm_mouse_;
   }
-  // curses takes the terminal (its screen cleared) now; the mouse modes go
-  // out with the first screen.
-  refresh();
+  // The painter clears the screen itself, with the first screen and in the
+  // same write as the mouse modes; curses' own window stays untouched, so
+  // that curses never draws over the painter's screen (it redraws only
+  // when told to, after a resize or a resume).
+  untouchwin(stdscr);
   SwitchMouseReportsOn();
   SetTerminalResetText(ResetText());
   return std::nullopt;
@@ -190,7 +192,8 @@ void TerminalConsole::Close() {
 }
 
 void TerminalConsole::Start() {
-  Paint();
+  // Nothing to show yet: the first screen goes out whole at the game's
+  // first pause or prompt.
 }
 
 void TerminalConsole::End(int /*code*/) {
