@@ -316,9 +316,10 @@ void LookUpSorted(CardRow& c, HandCount& count, const RankTable<N>& table) {
 
 // A hand of four, with or without its turn-up, as the count and the
 // discard advice make most of their counts: everything worked out from the
-// cards as words at once (each card's six bytes with the next card's first
-// two, read and written in one go; the rank number is in bits 32 and up,
-// the suit in bits 8 to 15), without a branch on the cards. Gives false,
+// cards as words at once (each card's six bytes read and written as the
+// game stores a card, so the processor hands a card just stored straight
+// on; the rank number is in bits 32 and up, the suit in bits 8 to 15),
+// without a branch on the cards. Gives false,
 // having changed nothing, where a slot is empty.
 // By rank number: its bit-field's one, and every bit-field below it.
 struct RankFields {
@@ -339,7 +340,6 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
   static_assert(N == 4 || N == 5);
   auto* bytes = reinterpret_cast<unsigned char*>(c.data());
   constexpr std::size_t kCardBytes = sizeof(Card);
-  constexpr std::uint64_t kCardMask = 0xFFFF'FFFF'FFFF;
   constexpr std::uint64_t kSuitMask = 0xFF00;
   std::uint64_t raw[N];
   int rank[N];
@@ -348,7 +348,11 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
   std::uint64_t ranks = 0;
 #pragma GCC unroll 6
   for (int i = 0; i < N; ++i) {
-    std::memcpy(&raw[i], bytes + kCardBytes * (i + 1), sizeof raw[i]);
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, bytes + kCardBytes * (i + 1), sizeof low);
+    std::memcpy(&high, bytes + kCardBytes * (i + 1) + sizeof low, sizeof high);
+    raw[i] = low | std::uint64_t{high} << 32;
     rank[i] = static_cast<int>((raw[i] >> 32) & 0xFFFF);
     empty |= int{rank[i] == 0} | int{rank[i] > kRanks};
   }
@@ -389,12 +393,13 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
     sorted[i] = raw[source];
     index += table.offset[i + 1][rank[source] - 1];
   }
-  // Written back in ascending order, each word's last two bytes are
-  // overwritten by the next; the last keeps the bytes that were there.
-  sorted[N - 1] = (sorted[N - 1] & kCardMask) | (raw[N - 1] & ~kCardMask);
 #pragma GCC unroll 6
-  for (int i = 0; i < N; ++i)
-    std::memcpy(bytes + kCardBytes * (i + 1), &sorted[i], sizeof sorted[i]);
+  for (int i = 0; i < N; ++i) {
+    const auto low = static_cast<std::uint32_t>(sorted[i]);
+    const auto high = static_cast<std::uint16_t>(sorted[i] >> 32);
+    std::memcpy(bytes + kCardBytes * (i + 1), &low, sizeof low);
+    std::memcpy(bytes + kCardBytes * (i + 1) + sizeof low, &high, sizeof high);
+  }
   const std::uint16_t entry = table.entry[index];
   count.fifteens = entry & 0x1F;
   count.pairs = (entry >> 5) & 0x1F;
