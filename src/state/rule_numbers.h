@@ -42,7 +42,9 @@ inline constexpr int kKeyEchoPauseMs = 100;         // a typed letter, echoed
 inline constexpr int kBlankPauseMs = 1000;          // "That's a blank" in the play
 inline constexpr int kPastThirtyOnePauseMs = 1500;  // a card refused for passing 31
 inline constexpr int kWelcomeAnswerPauseMs = 500;   // an answer on the welcome screen
-inline constexpr int kWaitSliceMs = 1000;  // one blocking wait for input before polling again
+// One blocking wait for input before polling again. Input, a resize or a
+// resume ends the wait at once, so it is long: a prompt sleeps until then.
+inline constexpr int kWaitSliceMs = 3'600'000;
 // How long a digit may follow Escape to make the pair a function key
 // (Escape then 1 is F1, ..., 0 is F10): a second lets a person who presses
 // the two keys one after the other find the digit, while a terminal's Alt
