@@ -1,21 +1,10 @@
 // Counting a hand or crib: fifteens, pairs, runs, flush and his knob.
 #pragma once
 
+#include "rules/hand_count.h"
 #include "state/game.h"
 
 namespace pegwarren {
-
-struct HandCount {
-  int fifteens = 0, pairs = 0, runs = 0, flush = 0, hisKnob = 0;
-  int Total() const { return fifteens + pairs + runs + flush; }  // his knob not included
-  bool operator==(const HandCount&) const = default;
-};
-
-// Counts cards[1..cardCount] of a row and nothing else: no game state is
-// read or written. With a turn-up the row's slot 5 holds it (cardCount is
-// then 4) and his knob is judged against it. Sorts the counted slots by
-// rank as a side effect, as the count of a hand leaves them.
-HandCount CountCards(CardRow& cards, int cardCount, bool withTurnUp, bool isCrib);
 
 // Counts CountHand slots 1..cardCount (with the turn-up copied into slot 5
 // when withTurnUp) into Fifteens, Pairs, Runs, Flush and CountTotal. Sets

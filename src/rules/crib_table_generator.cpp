@@ -10,7 +10,7 @@
 #include <array>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "rules/expert.h"
 #include "rules/seeded_random.h"
 

@@ -2,7 +2,7 @@
 // kept four score on average over the turn-ups still possible, with the
 // crib's expected score added or taken off.
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "rules/expert.h"
 
 namespace pegwarren {

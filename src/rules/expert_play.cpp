@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "rules/expert.h"
 #include "rules/opponent_hands.h"
 #include "rules/seeded_random.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren {
 

@@ -10,7 +10,7 @@
 #include <numeric>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren::runner {
 

@@ -40,6 +40,7 @@ inline constexpr std::array<char, 5> SuitLetters{'*', 'S', 'C', 'D', 'H'};
 struct Deck {
   std::array<std::int16_t, 53> numbers{};
   std::int16_t count = 0;
+  bool operator==(const Deck&) const = default;
 };
 
 using CardRow = std::array<Card, 7>;  // slots 1..6

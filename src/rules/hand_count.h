@@ -1,0 +1,20 @@
+// Counting a hand or crib as a pure function of its cards.
+#pragma once
+
+#include "state/cards.h"
+
+namespace pegwarren {
+
+struct HandCount {
+  int fifteens = 0, pairs = 0, runs = 0, flush = 0, hisKnob = 0;
+  int Total() const { return fifteens + pairs + runs + flush; }  // his knob not included
+  bool operator==(const HandCount&) const = default;
+};
+
+// Counts cards[1..cardCount] of a row and nothing else: no game state is
+// read or written. With a turn-up the row's slot 5 holds it (cardCount is
+// then 4) and his knob is judged against it. Sorts the counted slots by
+// rank as a side effect, as the count of a hand leaves them.
+HandCount CountCards(CardRow& cards, int cardCount, bool withTurnUp, bool isCrib);
+
+}  // namespace pegwarren
