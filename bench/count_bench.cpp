@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/count.h"
 #include "support/every_deal.h"
 #include "support/scripted_console.h"
+#include "table/count.h"
 
 namespace pegwarren {
 namespace {

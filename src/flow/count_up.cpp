@@ -3,11 +3,11 @@
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
-#include "rules/count.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
+#include "table/count.h"
 
 namespace pegwarren {
 

@@ -107,6 +107,10 @@ void CheckGameOver(Game& g) {
   if (g.GameOver) WaitToContinue(g, kNoHelp);
 }
 
+FinishedGame FinishedOf(const Game& g) {
+  return {g.Options.opponent, g.Winner, g.Scores, g.Stats};
+}
+
 std::string TallyLine(const Game& g) {
   return "You've won " + std::to_string(g.GamesWon[kPerson]) + " -  I've won " +
          std::to_string(g.GamesWon[kComputer]);
@@ -129,7 +133,7 @@ bool EndOfGame(Game& g) {
     }
   } else if (g.Winner == kComputer) {
     ++g.GamesWon[kComputer];
-    c.Foreground(g.Colours.HelpFore + 128);
+    c.Foreground(g.Colours.HelpFore + kBlink);
     c.Write("          * * * *     I win     * * * *");
     c.EndLine();
   }
@@ -141,7 +145,7 @@ bool EndOfGame(Game& g) {
   c.Foreground(g.Colours.HelpFore);
   c.Write(TallyLine(g));
   c.EndLine();
-  c.Foreground(g.Colours.RedSuitFore + 128);
+  c.Foreground(g.Colours.RedSuitFore + kBlink);
   c.Write(" If you would like another game press \"Y\", if not any other key.");
   c.EndLine();
   // One key, straight from the keyboard; a function key is a refusal.

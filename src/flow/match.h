@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "record/game_entry.h"
 #include "state/game.h"
 
 namespace pegwarren {
@@ -18,5 +19,7 @@ void CheckGameOver(Game& g);
 bool EndOfGame(Game& g);
 // "You've won N -  I've won M"
 std::string TallyLine(const Game& g);
+// What the record keeps of the game g has just played.
+FinishedGame FinishedOf(const Game& g);
 
 }  // namespace pegwarren

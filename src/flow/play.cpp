@@ -15,14 +15,14 @@
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
-#include "rules/computer_play.h"
 #include "rules/game_end.h"
-#include "rules/play_choice.h"
-#include "rules/play_scoring.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "table/computer_play.h"
+#include "table/play_choice.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 

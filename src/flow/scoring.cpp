@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "rules/play_score_names.h"
-#include "rules/play_scoring.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 

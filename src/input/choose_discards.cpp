@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "rules/count.h"
 #include "rules/discard_choice.h"
 #include "rules/expert.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/count.h"
 
 namespace pegwarren {
 

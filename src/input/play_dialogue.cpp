@@ -8,13 +8,13 @@
 #include <string>
 
 #include "input/events.h"
-#include "rules/play_scoring.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 

@@ -33,7 +33,7 @@ int RunProgram(Game& g, RecordKeeper* record) {
       PlayDeal(g);
     } while (!SomeoneHasWon(g.Scores) && !g.QuitRequested);
     // Kept before the end-of-game waits, so a run ended there keeps it too.
-    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(g);
+    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(FinishedOf(g));
   } while (EndOfGame(g));
   c.End(0);
   return 0;

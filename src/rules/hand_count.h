@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/cards.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 

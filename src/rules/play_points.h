@@ -4,6 +4,7 @@
 #include <array>
 
 #include "state/cards.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 

@@ -7,7 +7,7 @@
 namespace pegwarren {
 
 void FreshDeck(Game& g) {
-  for (int i = 1; i <= 52; ++i) g.TheDeck.numbers[i] = static_cast<std::int16_t>(i);
+  for (int i = 1; i <= kDeckSize; ++i) g.TheDeck.numbers[i] = static_cast<std::int16_t>(i);
   g.TheDeck.count = 53;
 }
 
@@ -30,7 +30,7 @@ Card MakeCard(int suit, int rank) {
 void DealHands(Game& g) {
   FreshDeck(g);
   for (int row : {PlayerHand, ComputerHand}) {
-    for (int slot = 1; slot <= 6; ++slot) {
+    for (int slot = 1; slot <= kDealtCards; ++slot) {
       TakeFromDeck(g);
       g.CardRows[row][slot] = MakeCard(g.LastSuit, g.LastRank);
     }
@@ -53,7 +53,7 @@ void SortRow(Game& g, int row, int n) {
 void CompactRow(Game& g, int row) {
   CardRow& cards = g.CardRows[row];
   int dst = 1;
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= kRowSlots; ++i) {
     if (!cards[i].IsBlank()) cards[dst++] = cards[i];
   }
   cards[5] = BlankCard;

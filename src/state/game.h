@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/game_options.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
@@ -43,17 +44,6 @@ struct PlayState {
   // Every card the person still holds has at least these pips: after a go
   // at count c, all of them were above 31 - c. 1 until the person says go.
   int PersonLeastPips = 1;
-};
-
-// Which computer opponent plays: the classic merit rules, or the expert
-// that values discards over every turn-up and looks ahead in the play.
-enum class OpponentKind { kClassic, kExpert };
-
-// What the person chose on the command line. Without any option the game
-// is exactly the classic one.
-struct GameOptions {
-  OpponentKind opponent = OpponentKind::kClassic;
-  bool brisk = false;  // short pauses, automatic go, scores named in the play
 };
 
 struct Game {

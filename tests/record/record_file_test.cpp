@@ -190,15 +190,13 @@ TEST(RecordFile, AKillWhileAddingLeavesEveryEarlierEntryWhole) {
 }
 
 // A game won by the person, for the keeper.
-struct FinishedGame {
-  FinishedGame() {
-    game.Winner = kPerson;
-    game.Scores = {0, 121, 80};
-    game.Stats.Deals = 7;
-  }
-  ScriptedConsole console;
-  Game game{console};
-};
+FinishedGame WonGame() {
+  FinishedGame game;
+  game.winner = kPerson;
+  game.scores = {0, 121, 80};
+  game.stats.Deals = 7;
+  return game;
+}
 
 // What the keeper says after one finished game, run in a child process
 // (as an unprivileged user when `unprivileged`, with a file size limit when
@@ -217,9 +215,8 @@ std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged =
       const rlimit none{0, 0};
       ::setrlimit(RLIMIT_FSIZE, &none);
     }
-    FinishedGame finished;
     RecordKeeper keeper(where);
-    keeper.GameFinished(finished.game);
+    keeper.GameFinished(WonGame());
     const std::string trouble = keeper.Trouble();
     if (::write(pipeFds[1], trouble.data(), trouble.size()) < 0) ::_exit(3);
     ::_exit(keeper.GamesNotKept() == (trouble.empty() ? 0 : 1) ? 0 : 4);
@@ -286,10 +283,10 @@ TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
 TEST(RecordKeeper, AGameWithoutAWinnerIsNotKept) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
-  FinishedGame left;
-  left.game.Winner = kNoSide;
+  FinishedGame left = WonGame();
+  left.winner = kNoSide;
   RecordKeeper keeper(where);
-  keeper.GameFinished(left.game);
+  keeper.GameFinished(left);
   EXPECT_FALSE(std::filesystem::exists(where.path));
   EXPECT_EQ(keeper.Trouble(), "");
 }

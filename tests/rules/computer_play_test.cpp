@@ -1,5 +1,5 @@
 // What the computer knows when it plays, and which chooser plays for it.
-#include "rules/computer_play.h"
+#include "table/computer_play.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/play_choice.h"
+#include "table/play_choice.h"
 
 #include <gtest/gtest.h>
 

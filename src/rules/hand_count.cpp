@@ -1,4 +1,4 @@
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 #include <cstdint>
 
@@ -117,7 +117,7 @@ HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
   int n = cardCount;
   if (withTurnUp) {
     // His knob: a jack in the hand's own cards of the turn-up's suit.
-    for (int slot = 1; slot <= 4; ++slot)
+    for (int slot = 1; slot <= kHandCards; ++slot)
       if (c[slot].rank == 'J' && c[slot].suit == c[5].suit) count.hisKnob = 1;
     n = cardCount + 1;
   }
@@ -152,18 +152,6 @@ HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
       break;  // fewer than two cards score nothing; a row has six slots
   }
   return count;
-}
-
-void ScoreHand(Game& g, int cardCount, bool withTurnUp, bool isCrib) {
-  CardRow& cards = g.CardRows[CountHand];
-  if (withTurnUp) cards[5] = g.TurnUp;
-  const HandCount count = CountCards(cards, cardCount, withTurnUp, isCrib);
-  g.Fifteens = count.fifteens;
-  g.Pairs = count.pairs;
-  g.Runs = count.runs;
-  g.Flush = count.flush;
-  if (count.hisKnob != 0) g.HisKnob = 1;  // cleared only by ClearScoreTable
-  g.CountTotal = count.Total();
 }
 
 }  // namespace pegwarren

@@ -1,4 +1,4 @@
-// Counting a hand or crib: fifteens, pairs, runs, flush and his knob.
+// The count of a hand or crib into the game's score components.
 #pragma once
 
 #include "rules/hand_count.h"

@@ -1,4 +1,5 @@
-// What each card scores in the play, and the count of the series.
+// What each card laid scores, into the game's score components, and the
+// count of the series on the game's pile.
 #pragma once
 
 #include "rules/play_points.h"

@@ -1,10 +1,10 @@
 // The computer's play: the classic choices of rules/classic_play applied to
 // the game's own unplayed cards and pile, with their working data (the
 // candidates and their merits) kept in the play state.
-#include "rules/play_choice.h"
+#include "table/play_choice.h"
 
-#include "rules/play_scoring.h"
 #include "rules/play_step.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 

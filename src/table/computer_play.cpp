@@ -1,6 +1,6 @@
-#include "rules/computer_play.h"
+#include "table/computer_play.h"
 
-#include "rules/play_choice.h"
+#include "table/play_choice.h"
 
 namespace pegwarren {
 
