@@ -8,6 +8,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "table/count.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -72,6 +73,7 @@ bool ShowEveryCard(Game& g) {
 bool CountNonDealersHand(Game& g) {
   g.Scorer = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
+  Engine(g).CountHand(g.Scorer);
   CountHandOfScorer(g);
   CheckGameOver(g);
   if (g.QuitRequested || g.GameOver) return false;
@@ -87,6 +89,7 @@ bool CountNonDealersHand(Game& g) {
 bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   g.Scorer = Opponent(g.Scorer);
+  Engine(g).CountHand(g.Scorer);
   CountHandOfScorer(g);
   WaitToContinue(g, kHelpDealerHand);
   if (g.QuitRequested) return false;
@@ -95,6 +98,7 @@ bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
+  Engine(g).CountCrib();
   CountAndPeg(g, g.CardRows[Crib], /*isCrib=*/true);
   WaitToContinue(g, kHelpCrib);
   if (g.QuitRequested) return false;

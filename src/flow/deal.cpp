@@ -12,11 +12,14 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
 void PlayDeal(Game& g) {
   Console& c = g.console;
+  DealEngine& engine = Engine(g);
+  engine.StartDeal();
   g.ComputerDeals = !g.ComputerDeals;
   g.DealerKnown = true;
   ShowStatusLine(g);
@@ -34,18 +37,23 @@ void PlayDeal(Game& g) {
   c.EndLine();
   WaitToContinue(g, kHelpEnterCards);
   if (g.QuitRequested) return;
-  DealHands(g);
+  engine.Deal();  // each hand sorted by rank
+  g.CardRows[PlayerHand] = engine.Hand(kPerson);
+  g.CardRows[ComputerHand] = engine.Hand(kComputer);
+  g.TurnUp = engine.State().turnUp;
   ++g.Stats.Deals;
-  SortRow(g, PlayerHand, kDealtCards);
-  SortRow(g, ComputerHand, kDealtCards);
   ShowHands(g);
   c.Delay(kDealPauseMs);
   ChooseDiscards(g, kComputer);  // the computer lays away first
+  engine.LayAway(kComputer, g.CardRows[Crib][1]);
+  engine.LayAway(kComputer, g.CardRows[Crib][2]);
   CompactRow(g, ComputerHand);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
+  engine.LayAway(kPerson, g.CardRows[Crib][3]);
+  engine.LayAway(kPerson, g.CardRows[Crib][4]);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);
@@ -66,6 +74,7 @@ void TurnUpAndHeels(Game& g) {
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
   g.TurnUpShown = true;
+  Engine(g).TurnUp();
   if (g.TurnUp.rank != 'J') return;
   SelectMessageArea(g);
   c.ClearRegion();

@@ -12,6 +12,7 @@
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -43,6 +44,7 @@ void NewGame(Game& g) {
   c.GoTo(FunctionKeyLine.x1, FunctionKeyLine.y1);
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
+  Engine(g).NewGame();
   g.RevealOn = g.GameOver = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
@@ -67,17 +69,8 @@ void NewGame(Game& g) {
 
 void CutForDealer(Game& g) {
   Console& c = g.console;
-  FreshDeck(g);
-  Card person, computer;
-  do {
-    // Should every pair of the pack tie, the pack is gathered up again
-    // rather than cut past its last card.
-    if (g.TheDeck.count < 3) FreshDeck(g);
-    TakeFromDeck(g);
-    person = MakeCard(g.LastSuit, g.LastRank);
-    TakeFromDeck(g);
-    computer = MakeCard(g.LastSuit, g.LastRank);
-  } while (person.pips == computer.pips);  // a ten against a king is a tie too
+  const CutEvent cut = Engine(g).Cut();
+  const Card person = cut.person, computer = cut.computer;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write("Cut for dealer");
@@ -97,7 +90,8 @@ void CutForDealer(Game& g) {
   c.Write("Your cut ");
   DrawCard(g, person);
   // The higher card; PlayDeal inverts it, so the lower cut deals first.
-  g.ComputerDeals = computer.pips >= person.pips;
+  Engine(g).SettleCut(cut);
+  g.ComputerDeals = cut.higher == kComputer;
   WaitToContinue(g, kHelpEnterCards);
 }
 

@@ -21,6 +21,7 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "table/computer_play.h"
+#include "table/game_engine.h"
 #include "table/play_choice.h"
 #include "table/play_scoring.h"
 
@@ -71,6 +72,7 @@ void NotePersonSaysGo(Game& g) {
 // redrawn without it, and what it scores is shown, pegged and announced.
 // True when it scored.
 bool LayAndScore(Game& g, Side side) {
+  Engine(g).Lay(side, g.Play.PlaySlot);
   MoveToPile(g, side);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
@@ -103,6 +105,7 @@ bool ComputerTurn(Game& g) {
       c.Write("I can't go");
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
+      Engine(g).Go(kComputer);
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
       WaitToContinue(g, lastCardHelp ? kHelpLastCard : kHelpPlay);
       if (g.QuitRequested) return false;
@@ -129,6 +132,7 @@ bool SaidGoForPerson(Game& g) {
   c.ClearRegion();
   g.Play.PlaySlot = -1;
   g.Play.Stopped[kPerson] = true;
+  Engine(g).Go(kPerson);
   NotePersonSaysGo(g);
   return true;
 }
@@ -144,6 +148,7 @@ bool PersonTurn(Game& g) {
   AskPlayerPlay(g);
   if (g.QuitRequested) return false;
   if (p.PlaySlot == -1) {  // go: Stopped[1] is set
+    Engine(g).Go(kPerson);
     NotePersonSaysGo(g);
     return true;
   }
@@ -235,6 +240,7 @@ void MoveToPile(Game& g, Side side) {
 
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
+  Engine(g).EndSeries();
   ScoreSeriesEnd(g);
   WaitToContinue(g, kHelpSeriesEnd);
   if (g.QuitRequested) return;
@@ -244,6 +250,7 @@ void EndSeries(Game& g) {
   p.Stopped[kComputer] = ComputerHoldsNone(g);
   // The side that did not play the last card leads the next series.
   p.ComputerToPlay = p.LastPlayer == kPerson;
+  Engine(g).ClearSeries();
   g.PileCount = 0;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ShowPlayPile(g);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -17,6 +18,22 @@
 #include "state/rule_numbers.h"
 
 namespace pegwarren {
+
+class DealEngine;
+class RandomSource;
+
+// The game's deal engine and its random source, the console's. Defined with
+// the engine (table/game_engine.cpp), which the layers below the rules
+// cannot see; a copy holds an engine of its own in the same state.
+struct EngineSlot {
+  explicit EngineSlot(Console& console);
+  EngineSlot(const EngineSlot& other);
+  EngineSlot& operator=(const EngineSlot&) = delete;
+  ~EngineSlot();
+
+  std::unique_ptr<RandomSource> random;
+  std::unique_ptr<DealEngine> engine;
+};
 
 struct PegPosition {
   int column = 12;
@@ -47,14 +64,16 @@ struct PlayState {
 };
 
 struct Game {
-  explicit Game(Console& screen, GameOptions chosen = {}) : console(screen), Options(chosen) {}
+  explicit Game(Console& screen, GameOptions chosen = {})
+      : console(screen), Options(chosen), Deal(screen) {}
 
   Console& console;
   GameOptions Options;
 
+  // --- The deal engine: the game's cards, scores and log of decisions ---
+  EngineSlot Deal;
+
   // --- Cards ---
-  Deck TheDeck;
-  int LastSuit = 0, LastRank = 0;     // of the last TakeFromDeck
   std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
   Card TurnUp = BlankCard;
   std::array<Card, 5> PlayerUnplayed{};    // slots 1..4

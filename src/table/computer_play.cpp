@@ -1,5 +1,6 @@
 #include "table/computer_play.h"
 
+#include "table/game_engine.h"
 #include "table/play_choice.h"
 
 namespace pegwarren {
@@ -14,7 +15,7 @@ bool ExpertPlays(const Game& g) {
 // person's possible hands draws from the game's own random source, so a
 // seeded game repeats.
 void ChooseExpertCard(Game& g) {
-  const std::uint64_t seed = static_cast<std::uint64_t>(g.console.Random(1 << 30));
+  const std::uint64_t seed = static_cast<std::uint64_t>(Engine(g).DrawSeed(kComputer));
   g.Play.PlaySlot = ExpertPlay(ComputersView(g), seed);
 }
 

@@ -7,6 +7,7 @@
 #include "screen/regions.h"
 #include "support/deck_script.h"
 #include "support/harness.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionText(MessageArea, 1, 2, 17), "Lowest card deals");
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   2\u2663");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut A\u2660");
-  EXPECT_EQ(h.game.TheDeck.count, 49) << "four cards cut, no refill";
+  EXPECT_EQ(Engine(h.game).State().deck.count, 49) << "four cards cut, no refill";
   EXPECT_TRUE(h.game.ComputerDeals) << "set to the higher cut, inverted by the first deal";
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
@@ -70,7 +71,7 @@ TEST_F(CutTest, APackThatTiesAllTheWayIsGatheredUpAndCutAgain) {
   CutForDealer(h.game);
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   9\u2665");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut 3\u2660");
-  EXPECT_EQ(h.game.TheDeck.count, 51);
+  EXPECT_EQ(Engine(h.game).State().deck.count, 51);
 }
 
 class HeelsTest : public ::testing::Test {
