@@ -15,14 +15,13 @@
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
+#include "rules/computer_chooser.h"
 #include "rules/game_end.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
-#include "table/computer_play.h"
 #include "table/game_engine.h"
-#include "table/play_choice.h"
 #include "table/play_scoring.h"
 
 namespace pegwarren {
@@ -94,11 +93,14 @@ bool LayAndScore(Game& g, Side side) {
 // The computer's turn. False when the play has to end (quit or game over).
 bool ComputerTurn(Game& g) {
   PlayState& p = g.Play;
+  DealEngine& engine = Engine(g);
+  ComputerChooser chooser(g.Options.opponent);
   if (g.PileCount == 0) {
-    ComputerLeads(g);
+    p.PlaySlot = chooser.Lay(engine, kComputer);
+    ComputerPlays(g);
     if (GameEndsHere(g)) return false;
   } else {
-    if (!ChooseComputerReply(g)) {
+    if (!engine.CanLay(kComputer)) {
       Console& c = g.console;
       SelectMessageArea(g);
       c.ClearRegion();
@@ -111,6 +113,7 @@ bool ComputerTurn(Game& g) {
       if (g.QuitRequested) return false;
     }
     if (!p.Stopped[kComputer]) {
+      p.PlaySlot = chooser.Lay(engine, kComputer);
       ComputerPlays(g);
       if (GameEndsHere(g)) return false;
     }
@@ -214,11 +217,6 @@ void ComputerPlays(Game& g) {
     if (g.QuitRequested) return;
   }
   StopBothAtThirtyOne(g);
-}
-
-void ComputerLeads(Game& g) {
-  ChooseComputerLead(g);
-  ComputerPlays(g);
 }
 
 void MoveToPile(Game& g, Side side) {

@@ -9,8 +9,6 @@ namespace pegwarren {
 void PlayPhase(Game& g);
 // Plays ComputerUnplayed[g.Play.PlaySlot].
 void ComputerPlays(Game& g);
-// Chooses the lead of a series and plays it through ComputerPlays.
-void ComputerLeads(Game& g);
 // Moves the side's card at g.Play.PlaySlot onto the pile.
 void MoveToPile(Game& g, Side side);
 // Scores and closes the current series, and prepares the next one.

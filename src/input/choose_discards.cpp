@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "rules/computer_chooser.h"
 #include "rules/discard_choice.h"
-#include "rules/expert.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
@@ -93,9 +93,11 @@ void ChooseDiscards(Game& g, Side player) {
   const bool ownCrib = (player == kComputer) == g.ComputerDeals;
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
+  // The classic evaluation counts in the game's score components, which
+  // then hold its last count, as the score table's next reader expects.
   const auto [first, second] =
       g.Options.opponent == OpponentKind::kExpert
-          ? ExpertDiscard(g.CardRows[player], ownCrib)
+          ? ComputerDiscard(g.Options.opponent, g.CardRows[player], ownCrib)
           : EvaluateSplits(g.CardRows[player], ownCrib,
                            [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
   g.DiscardFirst = first;
