@@ -58,7 +58,6 @@ void NewGame(Game& g) {
   SelectHelpArea(g);
   c.ClearRegion();
   g.Scores = {0, 0, 0};
-  g.PeggedScores = {0, 0, 0};
   for (Side side : {kPerson, kComputer})
     g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
   DrawPegBoard(g);

@@ -9,8 +9,6 @@
 // scoring the open series.
 #include "flow/play.h"
 
-#include <algorithm>
-
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -57,14 +55,6 @@ void StartPlay(Game& g) {
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
   p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
   p.LastPlayer = kNoSide;
-  p.PersonLeastPips = 1;
-}
-
-// A go while holding cards shows that every one of them is too big for the
-// count: the expert remembers it for the rest of the deal.
-void NotePersonSaysGo(Game& g) {
-  if (PlayerHoldsNone(g)) return;
-  g.Play.PersonLeastPips = std::max(g.Play.PersonLeastPips, kThirtyOne + 1 - PipCount(g));
 }
 
 // The side's card at g.Play.PlaySlot goes onto the pile, its hand line is
@@ -136,7 +126,6 @@ bool SaidGoForPerson(Game& g) {
   g.Play.PlaySlot = -1;
   g.Play.Stopped[kPerson] = true;
   Engine(g).Go(kPerson);
-  NotePersonSaysGo(g);
   return true;
 }
 
@@ -152,7 +141,6 @@ bool PersonTurn(Game& g) {
   if (g.QuitRequested) return false;
   if (p.PlaySlot == -1) {  // go: Stopped[1] is set
     Engine(g).Go(kPerson);
-    NotePersonSaysGo(g);
     return true;
   }
   const bool scored = LayAndScore(g, kPerson);
@@ -229,9 +217,6 @@ void MoveToPile(Game& g, Side side) {
   ++p.CardsPlayed;
   ++g.PileCount;
   g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];
-  p.Laid[p.CardsPlayed] = unplayed[p.PlaySlot];
-  p.LaidBy[p.CardsPlayed] = side;
-  p.LaidPosition[p.CardsPlayed] = g.PileCount;
   unplayed[p.PlaySlot] = BlankCard;
   ShowPlayPile(g);
 }

@@ -50,9 +50,8 @@ void ClearScoreTable(Game& g) {
 void PegScore(Game& g, Side side, int points, PointSource source) {
   if (points == 0) return;
   g.Stats.Add(source, side, points);
-  const int score = g.PeggedScores[side] + points;
+  const int score = g.Scores[side] + points;
   g.Scores[side] = score;
-  g.PeggedScores[side] = score;
   // Leap-frog: the back peg is lifted out, the front peg stays and becomes
   // the back one, and the lifted peg goes in front at the new score.
   const PegPosition lifted = g.BackPeg[side];

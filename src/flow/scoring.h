@@ -10,7 +10,7 @@ namespace pegwarren {
 // PegPoints and the five score components to 0, and the table with zeros.
 void ClearScoreTable(Game& g);
 
-// Adds the points to the side's score (Scores and PeggedScores), counts them
+// Adds the points to the side's score (Scores), counts them
 // in the game's points from their source, and moves its pegs: the back peg
 // leap-frogs to the new score. Nothing at all happens for 0 points, not even
 // a redraw of the score number.

@@ -50,17 +50,6 @@ struct PlayState {
   Side LastPlayer = kNoSide;
   int PlaySlot = 0;
   std::string PlayEntry = "  ";
-  std::array<int, 5> Candidates{};  // [1..CandidateCount]
-  int CandidateCount = 0;
-  std::array<int, 5> PlayMerit{};  // per candidate (reply) or per slot (lead)
-  // Every card laid this deal, [1..CardsPlayed] in order, who laid it and
-  // its place in its series: what the expert remembers of the play.
-  std::array<Card, 9> Laid{};
-  std::array<Side, 9> LaidBy{};
-  std::array<int, 9> LaidPosition{};
-  // Every card the person still holds has at least these pips: after a go
-  // at count c, all of them were above 31 - c. 1 until the person says go.
-  int PersonLeastPips = 1;
 };
 
 struct Game {
@@ -113,16 +102,12 @@ struct Game {
   Side Scorer = kNoSide;
 
   // --- Peg board ---
-  std::array<int, 3> PeggedScores{};
   std::array<PegPosition, 3> BackPeg{};
   std::array<PegPosition, 3> FrontPeg{};
 
   // --- Screen ---
   ColourScheme Colours;
   bool TurnUpShown = false;
-
-  // --- Computer's discards ---
-  int DiscardFirst = 0, DiscardSecond = 0;
 
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;

@@ -102,7 +102,7 @@ TEST_F(CountUpTest, EachCountIsPeggedForItsOwner) {
 
 TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   Deal(true);
-  h.game.Scores[1] = h.game.PeggedScores[1] = 118;
+  h.game.Scores[1] = 118;
   h.console.Type("  ");  // "Now for count up", then the game-over pause
   CountUp(h.game);
   EXPECT_TRUE(h.game.GameOver);
@@ -113,7 +113,7 @@ TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
 
 TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   Deal(true);
-  h.game.Scores[2] = h.game.PeggedScores[2] = 115;
+  h.game.Scores[2] = 115;
   h.console.Type("     ");  // four pauses and the game-over pause after the crib
   CountUp(h.game);
   ASSERT_EQ(pauses.size(), 5u);

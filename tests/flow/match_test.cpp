@@ -113,7 +113,7 @@ TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
 
 TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   h.game.ComputerDeals = false;
-  h.game.Scores[1] = h.game.PeggedScores[1] = 119;
+  h.game.Scores[1] = 119;
   h.game.TurnUp = Harness::C("JC");
   h.console.Type("  ");
   TurnUpAndHeels(h.game);
@@ -366,7 +366,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
     const std::string first = c.Text(2, 9, 9);
     if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
     ++dealPrompts;
-    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = h.game.PeggedScores[kPerson] = 119;
+    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = 119;
   });
   // The cut's two waits, the deal, the two discards, his heels, the end of
   // the game, the winner's line, and no other game.

@@ -177,7 +177,7 @@ class GameOverInPlay : public WholePlay, public ::testing::WithParamInterface<Ga
 
 TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   const GameOverCase& c = GetParam();
-  g.Scores = g.PeggedScores = {0, c.person, c.computer};
+  g.Scores = {0, c.person, c.computer};
   const bool personDeals = c.winner == 1;
   // The person reaches 121 with a pair on the second card; the computer
   // with 31 at the end of the first series.
