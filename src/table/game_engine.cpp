@@ -24,4 +24,12 @@ const DecisionLog& Log(const Game& g) {
   return g.Deal.engine->State().log;
 }
 
+bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
+  if (count > log.decisions.size()) return false;
+  DealEngine fresh(*g.Deal.random);
+  if (!ReplayDecisions(fresh, log, count)) return false;
+  g.Deal.engine->Restore(fresh.State());
+  return true;
+}
+
 }  // namespace pegwarren

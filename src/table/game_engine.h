@@ -24,5 +24,12 @@ const DealEngine& Engine(const Game& g);
 // Every decision of the game on the table since its cut, in order: with
 // the game's seed, enough to rebuild it (ReplayDecisions).
 const DecisionLog& Log(const Game& g);
+// Rebuilds the game's engine from the first `count` decisions of `log`,
+// drawing from the game's own random source, which the caller has set back
+// to the start of that game's stream (its seed); the source then stands
+// where the game left it after them, so play goes on from there. This is
+// how a game is resumed or a move taken back. False when the log does not
+// fit the game; the engine is then as it was.
+bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count);
 
 }  // namespace pegwarren

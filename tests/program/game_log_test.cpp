@@ -113,6 +113,34 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
   }
 }
 
+// A game taken back to any decision: the engine stands as it stood right
+// after it, and the game's random source where it stood then, so the
+// next deal is the same one.
+TEST(GameLog, ReplayGameTakesTheGameBackToAnyDecision) {
+  for (const Kind& kind : kKinds) {
+    for (std::uint32_t seed = 51; seed <= 55; ++seed) {
+      SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
+      const LiveGame live = PlayOne(seed, kind.options);
+      const std::size_t n = live.log.decisions.size();
+      for (std::size_t count : {std::size_t{1}, n / 3, n / 2, n - 1, n}) {
+        Harness again(seed, kind.options);
+        ConsoleStream stream(live.seed);
+        again.console.SetRandom([&stream](int below) { return stream.Below(below); });
+        ASSERT_TRUE(ReplayGame(again.game, live.log, count)) << count;
+        EXPECT_TRUE(Engine(again.game).State() == live.atDecisions[count - 1]) << count;
+      }
+      // A log that does not fit leaves the engine as it was.
+      Harness other(seed, kind.options);
+      ConsoleStream wrong(live.seed + 1);
+      other.console.SetRandom([&wrong](int below) { return wrong.Below(below); });
+      const DealState before = Engine(other.game).State();
+      EXPECT_FALSE(ReplayGame(other.game, live.log, n));
+      EXPECT_TRUE(Engine(other.game).State() == before);
+      EXPECT_FALSE(ReplayGame(other.game, live.log, n + 1));
+    }
+  }
+}
+
 TEST(GameLog, TheEngineAloneWithTheSameChoicesPlaysTheSameGame) {
   for (const Kind& kind : kKinds) {
     for (std::uint32_t seed = 101; seed <= 125; ++seed) {
