@@ -150,6 +150,7 @@ void DealEngine::Deal() {
   SortCards(s_.hands[kPerson].data(), kDealtCards);
   SortCards(s_.hands[kComputer].data(), kDealtCards);
   s_.laidAway = {};
+  s_.laidAwayCards = {};
   ++s_.stats.Deals;
   s_.step = DealStep::kLayAway;
 }
@@ -162,6 +163,7 @@ bool DealEngine::LayAway(Side side, const Card& card) {
   if (slot == 0) return false;
   s_.crib[FirstCribSlot(side) + s_.laidAway[side]] = card;
   hand[slot] = BlankCard;
+  s_.laidAwayCards[side][s_.laidAway[side] + 1] = card;
   ++s_.laidAway[side];
   // The person's hand closes up behind each card as the table shows it
   // (the gaps sort first); the computer's gaps close after its second.
@@ -332,11 +334,7 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   ExpertPlayView view;
   view.hand = s_.unplayed[side];
   for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = s_.hands[side][slot];
-  // The side's two cards are read from its own slots of the crib, which
-  // is sorted by then: the view the computer has always played by, kept
-  // so that a seeded game plays on as it did.
-  const int first = FirstCribSlot(side);
-  view.laidAway = {BlankCard, s_.crib[first], s_.crib[first + 1]};
+  view.laidAway = s_.laidAwayCards[side];
   view.turnUp = s_.turnUp;
   view.pile = s_.pile;
   view.pileCount = s_.pileCount;

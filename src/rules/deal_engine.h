@@ -95,6 +95,9 @@ struct DealState {
   Card turnUp = BlankCard;
   bool turnedUp = false;
   std::array<int, 3> laidAway{};  // cards in the crib, by side
+  // The two cards each side laid away, [side][1..2] in the order laid: the
+  // crib is sorted, so its slots do not say whose a card is.
+  std::array<std::array<Card, 3>, 3> laidAwayCards{};
   // The play.
   std::array<Unplayed, 3> unplayed{};
   Pile pile{};

@@ -21,7 +21,8 @@ class ComputersViewTest : public ::testing::Test {
     DealState s;
     s.step = DealStep::kPlay;
     s.hands[kComputer] = MakeRow("3S 5D 9C KH");
-    s.crib = MakeRow("4C 6H 2D 7S");
+    s.crib = MakeRow("2D 4C 6H 7S");  // sorted: the computer laid 4C and 6H
+    s.laidAwayCards[kComputer] = {BlankCard, Harness::C("4C"), Harness::C("6H")};
     s.hands[kPerson] = MakeRow("2S 6D 8H QC");
     s.turnUp = Harness::C("JD");
     s.turnedUp = true;

@@ -132,6 +132,21 @@ TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
   EXPECT_EQ(d.engine.Next(), DealStep::kTurnUp);
 }
 
+// The crib is sorted once all four cards are in, so its slots say nothing
+// of who laid what: each side's view holds the two cards it laid itself.
+TEST(DealEngine, EachSidesViewHoldsTheTwoCardsItLaidAwayWhereverTheCribSortsThem) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
+  d.LayAway("QH TH", "4S 2S");
+  d.engine.TurnUp();
+  EXPECT_EQ(d.engine.State().crib[1], Harness::C("2S")) << "the person's cards sort first";
+  const ExpertPlayView computer = d.engine.ViewFor(kComputer);
+  EXPECT_EQ(computer.laidAway[1], Harness::C("QH"));
+  EXPECT_EQ(computer.laidAway[2], Harness::C("TH"));
+  const ExpertPlayView person = d.engine.ViewFor(kPerson);
+  EXPECT_EQ(person.laidAway[1], Harness::C("4S"));
+  EXPECT_EQ(person.laidAway[2], Harness::C("2S"));
+}
+
 TEST(DealEngine, AJackTurnedUpGivesTheDealerTwoForHisHeels) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kPerson);
   d.LayAway("AH QH", "KS 2S");
