@@ -76,7 +76,7 @@ bool CountNonDealersHand(Game& g) {
   Engine(g).CountHand(g.Scorer);
   CountHandOfScorer(g);
   CheckGameOver(g);
-  if (g.QuitRequested || g.GameOver) return false;
+  if (g.QuitRequested || g.Winner != kNoSide) return false;
   WaitToContinue(g, kHelpFirstHand);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g);
@@ -103,7 +103,7 @@ bool CountDealersHandAndCrib(Game& g) {
   WaitToContinue(g, kHelpCrib);
   if (g.QuitRequested) return false;
   CheckGameOver(g);
-  return !g.QuitRequested && !g.GameOver;
+  return !g.QuitRequested && g.Winner == kNoSide;
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ void PlayDeal(Game& g) {
   ShowHands(g);
   TurnUpAndHeels(g);
   if (g.QuitRequested) return;
-  if (!g.GameOver) PlayPhase(g);
+  if (g.Winner == kNoSide) PlayPhase(g);
   if (g.QuitRequested) return;
-  if (!g.GameOver) CountUp(g);
+  if (g.Winner == kNoSide) CountUp(g);
   if (g.QuitRequested) return;
   ClearScoreTable(g);
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);

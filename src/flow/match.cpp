@@ -45,7 +45,7 @@ void NewGame(Game& g) {
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
   Engine(g).NewGame();
-  g.RevealOn = g.GameOver = g.Peeked = g.Helped = g.QuitRequested = false;
+  g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
   for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
@@ -96,8 +96,7 @@ void CutForDealer(Game& g) {
 
 void CheckGameOver(Game& g) {
   g.Winner = WinnerOf(g.Scores);
-  if (g.Winner != kNoSide) g.GameOver = true;
-  if (g.GameOver) WaitToContinue(g, kNoHelp);
+  if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp);
 }
 
 FinishedGame FinishedOf(const Game& g) {

@@ -11,8 +11,8 @@ namespace pegwarren {
 
 void NewGame(Game& g);
 void CutForDealer(Game& g);
-// The test for 121: sets GameOver and Winner once a side is there, and
-// then waits for the person to see it.
+// The test for 121: names the Winner once a side is there (the game is
+// over from then on), and then waits for the person to see it.
 void CheckGameOver(Game& g);
 // The winner's lines, the tally and the another-game question; true when
 // the person asked for another game.

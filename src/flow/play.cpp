@@ -27,7 +27,7 @@ namespace pegwarren {
 namespace {
 
 bool PlayInterrupted(const Game& g) {
-  return g.QuitRequested || g.GameOver;
+  return g.QuitRequested || g.Winner != kNoSide;
 }
 
 // The test for 121 after points were pegged. A quit already asked for wins
@@ -195,7 +195,7 @@ void ComputerPlays(Game& g) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
-    if (g.Options.brisk && scored && !SomeoneHasWon(g.Scores)) {
+    if (g.Options.brisk && scored && WinnerOf(g.Scores) == kNoSide) {
       WaitToContinue(g, kHelpPlay);
       if (g.QuitRequested) return;
     }

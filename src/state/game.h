@@ -79,7 +79,6 @@ struct Game {
   bool InGame = false;
   bool Helped = false;
   bool Peeked = false;
-  bool GameOver = false;
   bool RevealOn = false;
   bool ComputerDeals = false;
   // The first deal of the game has begun, so ComputerDeals names its dealer

@@ -117,7 +117,7 @@ TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   h.game.TurnUp = Harness::C("JC");
   h.console.Type("  ");
   TurnUpAndHeels(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_TRUE(h.console.ScriptDone()) << "the heels wait and the game-over wait";
 }
@@ -132,7 +132,7 @@ TEST(CheckGameOver, TheComputerWinsWhenBothHaveTheGameHole) {
     h.console.Type(" ");
     CheckGameOver(h.game);
     EXPECT_EQ(h.game.Winner, c.winner);
-    EXPECT_EQ(h.game.GameOver, c.winner != 0);
+    EXPECT_EQ(h.game.Winner != kNoSide, c.winner != 0);
     EXPECT_EQ(h.console.ScriptDone(), c.winner != 0) << "waits only when the game is over";
   }
 }
@@ -225,15 +225,15 @@ TEST(EndOfGame, OnlyYAsksForAnotherGame) {
 
 TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   Harness h;
-  h.game.RevealOn = h.game.GameOver = h.game.Peeked = h.game.Helped = true;
+  h.game.RevealOn = h.game.Peeked = h.game.Helped = true;
   h.game.QuitRequested = h.game.HelpOn = true;
   h.game.Winner = kComputer;
   h.game.Scores = {0, 50, 60};
   h.game.CardRows[Crib][2] = Harness::C("KS");
   h.game.PlayPile[3] = Harness::C("KS");
   NewGame(h.game);
-  EXPECT_FALSE(h.game.RevealOn || h.game.GameOver || h.game.Peeked || h.game.Helped ||
-               h.game.QuitRequested || h.game.HelpOn);
+  EXPECT_FALSE(h.game.RevealOn || h.game.Peeked || h.game.Helped || h.game.QuitRequested ||
+               h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(h.game.Scores, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
