@@ -9,6 +9,8 @@
 // scoring the open series.
 #include "flow/play.h"
 
+#include <optional>
+
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -57,12 +59,12 @@ void StartPlay(Game& g) {
   p.LastPlayer = kNoSide;
 }
 
-// The side's card at g.Play.PlaySlot goes onto the pile, its hand line is
-// redrawn without it, and what it scores is shown, pegged and announced.
-// True when it scored.
-bool LayAndScore(Game& g, Side side) {
-  Engine(g).Lay(side, g.Play.PlaySlot);
-  MoveToPile(g, side);
+// The side's card at `slot` goes onto the pile, its hand line is redrawn
+// without it, and what it scores is shown, pegged and announced. True when
+// it scored.
+bool LayAndScore(Game& g, Side side, int slot) {
+  Engine(g).Lay(side, slot);
+  MoveToPile(g, side, slot);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
   if (side == kPerson) {
@@ -86,8 +88,7 @@ bool ComputerTurn(Game& g) {
   DealEngine& engine = Engine(g);
   ComputerChooser chooser(g.Options.opponent);
   if (g.PileCount == 0) {
-    p.PlaySlot = chooser.Lay(engine, kComputer);
-    ComputerPlays(g);
+    ComputerPlays(g, chooser.Lay(engine, kComputer));
     if (GameEndsHere(g)) return false;
   } else {
     if (!engine.CanLay(kComputer)) {
@@ -103,8 +104,7 @@ bool ComputerTurn(Game& g) {
       if (g.QuitRequested) return false;
     }
     if (!p.Stopped[kComputer]) {
-      p.PlaySlot = chooser.Lay(engine, kComputer);
-      ComputerPlays(g);
+      ComputerPlays(g, chooser.Lay(engine, kComputer));
       if (GameEndsHere(g)) return false;
     }
   }
@@ -123,7 +123,6 @@ bool SaidGoForPerson(Game& g) {
   c.EndLine();
   c.Delay(kBriskGoShownMs);
   c.ClearRegion();
-  g.Play.PlaySlot = -1;
   g.Play.Stopped[kPerson] = true;
   Engine(g).Go(kPerson);
   return true;
@@ -137,13 +136,13 @@ bool PersonTurn(Game& g) {
   c.GoTo(1, kPlayerHandLine);
   ShowPlayerUnplayed(g);
   if (SaidGoForPerson(g)) return true;
-  AskPlayerPlay(g);
+  const std::optional<int> slot = AskPlayerPlay(g);
   if (g.QuitRequested) return false;
-  if (p.PlaySlot == -1) {  // go: Stopped[1] is set
+  if (!slot) {  // go: Stopped[1] is set
     Engine(g).Go(kPerson);
     return true;
   }
-  const bool scored = LayAndScore(g, kPerson);
+  const bool scored = LayAndScore(g, kPerson, *slot);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
   StopBothAtThirtyOne(g);
@@ -188,9 +187,9 @@ void PlayPhase(Game& g) {
   }
 }
 
-void ComputerPlays(Game& g) {
+void ComputerPlays(Game& g, int slot) {
   PlayState& p = g.Play;
-  const bool scored = LayAndScore(g, kComputer);
+  const bool scored = LayAndScore(g, kComputer, slot);
   if (!p.Stopped[kPerson]) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won
@@ -207,17 +206,17 @@ void ComputerPlays(Game& g) {
   StopBothAtThirtyOne(g);
 }
 
-void MoveToPile(Game& g, Side side) {
+void MoveToPile(Game& g, Side side, int slot) {
   PlayState& p = g.Play;
   std::array<Card, 5>& unplayed = side == kPerson ? g.PlayerUnplayed : g.ComputerUnplayed;
   // The choosers only hand over a held card that keeps the count at 31 or
   // below; anything else would corrupt the pile, so it is refused here.
-  if (p.PlaySlot < 1 || p.PlaySlot > kHandCards || unplayed[p.PlaySlot].IsBlank()) return;
+  if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
   if (g.PileCount >= kPileSlots) return;
   ++p.CardsPlayed;
   ++g.PileCount;
-  g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];
-  unplayed[p.PlaySlot] = BlankCard;
+  g.PlayPile[g.PileCount] = unplayed[slot];
+  unplayed[slot] = BlankCard;
   ShowPlayPile(g);
 }
 

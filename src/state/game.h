@@ -48,8 +48,6 @@ struct PlayState {
   std::array<bool, 3> Stopped{};  // [1] the person, [2] the computer
   bool ComputerToPlay = false;
   Side LastPlayer = kNoSide;
-  int PlaySlot = 0;
-  std::string PlayEntry = "  ";
 };
 
 struct Game {
