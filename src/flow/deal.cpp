@@ -83,10 +83,9 @@ void TurnUpAndHeels(Game& g) {
   c.Write("2 for his heels");
   c.EndLine();
   ScoreCue(g);
-  g.Scorer = g.ComputerDeals ? kComputer : kPerson;
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
-  PegScore(g, g.Scorer, g.PegPoints, PointSource::kHeels);
+  PegScore(g, g.ComputerDeals ? kComputer : kPerson, g.PegPoints, PointSource::kHeels);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

@@ -75,8 +75,7 @@ bool LayAndScore(Game& g, Side side, int slot) {
     ShowComputerUnplayed(g);
   }
   ClearScoreTable(g);
-  g.Scorer = side;
-  ScorePlay(g);
+  ScorePlay(g, side);
   const bool scored = g.PegPoints > 0;
   if (scored) ShowPlayScore(g, side);
   return scored;

@@ -60,7 +60,7 @@ void PegScore(Game& g, Side side, int points, PointSource source) {
   MovePegs(g, side, lifted, g.FrontPeg[side], score);
 }
 
-void ScorePlay(Game& g) {
+void ScorePlay(Game& g, Side side) {
   const int n = g.PileCount;
   // A lead card scores nothing; the components keep the zeros that the
   // score table was cleared to.
@@ -72,7 +72,7 @@ void ScorePlay(Game& g) {
   ShowPlayPile(g);
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
-  PegScore(g, g.Scorer, g.PegPoints, PointSource::kPlay);
+  PegScore(g, side, g.PegPoints, PointSource::kPlay);
 }
 
 void ShowPlayScore(Game& g, Side side) {

@@ -16,9 +16,9 @@ void ClearScoreTable(Game& g);
 // a redraw of the score number.
 void PegScore(Game& g, Side side, int points, PointSource source);
 
-// Scores the card just laid on the pile for g.Scorer: the components,
-// their sum in PegPoints, the score table, the pile and the pegs.
-void ScorePlay(Game& g);
+// Scores the card just laid on the pile for `side`: the components, their
+// sum in PegPoints, the score table, the pile and the pegs.
+void ScorePlay(Game& g, Side side);
 
 // "You score 6" / "I score 6" with the score cue and its pause.
 void ShowPlayScore(Game& g, Side side);

@@ -96,7 +96,6 @@ struct Game {
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
   int CountTotal = 0;
   int PegPoints = 0;
-  Side Scorer = kNoSide;
 
   // --- Peg board ---
   std::array<PegPosition, 3> BackPeg{};
