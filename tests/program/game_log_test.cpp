@@ -113,6 +113,27 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
   }
 }
 
+// Each new game of a match starts its log afresh on its own seed: the log
+// left at the end is the last game's alone and replays it.
+TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    Harness h(77, kind.options);
+    ScriptedPlayer player(h, 3);
+    EXPECT_EQ(RunProgram(h.game), 0);
+    for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
+    ASSERT_EQ(h.console.GameSeeds().size(), 3u);
+    const DecisionLog& log = Log(h.game);
+    ConsoleStream stream(h.console.GameSeeds().back());
+    DealEngine fresh(stream);
+    ASSERT_TRUE(ReplayDecisions(fresh, log));
+    AdvanceToChoice(fresh);  // the counts after the last decision
+    EXPECT_EQ(fresh.Scores(), h.game.Scores);
+    EXPECT_EQ(fresh.State().stats, h.game.Stats);
+    EXPECT_EQ(fresh.Winner(), h.game.Winner);
+  }
+}
+
 // A game taken back to any decision: the engine stands as it stood right
 // after it, and the game's random source where it stood then, so the
 // next deal is the same one.
