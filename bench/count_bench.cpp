@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "rules/count.h"
 #include "support/every_deal.h"
 #include "support/scripted_console.h"
+#include "table/count.h"
 
 namespace pegwarren {
 namespace {

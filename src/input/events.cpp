@@ -175,7 +175,7 @@ void WaitToContinue(Game& g, int helpPage) {
   if (g.MousePresent) {
     c.GoTo(1, kMouseContinueLine);
     c.Write("Press ");
-    c.Foreground(g.Colours.MessageFore + 128);
+    c.Foreground(g.Colours.MessageFore + kBlink);
     c.Write("left");
     c.Foreground(g.Colours.MessageFore);
     c.Write(" mouse");

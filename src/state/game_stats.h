@@ -18,6 +18,8 @@ struct GameStats {
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
 
+  bool operator==(const GameStats&) const = default;
+
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;
     switch (source) {

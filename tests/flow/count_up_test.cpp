@@ -85,7 +85,7 @@ TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib
   EXPECT_EQ(pauses[3].message, "My crib score");
   EXPECT_EQ(pauses[3].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
   EXPECT_FALSE(h.game.RevealOn) << "reveal ends with the count";
-  EXPECT_FALSE(h.game.GameOver);
+  EXPECT_EQ(h.game.Winner, kNoSide);
 }
 
 TEST_F(CountUpTest, WhenThePersonDealsTheComputerCountsFirst) {
@@ -114,10 +114,10 @@ TEST_F(CountUpTest, EachCountIsPeggedForItsOwner) {
 
 TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   Deal(true);
-  h.game.Scores[1] = h.game.PeggedScores[1] = 118;
+  h.game.Scores[1] = 118;
   h.console.Type("  ");  // "Now for count up", then the game-over pause
   CountUp(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
   EXPECT_TRUE(h.game.RevealOn) << "an early end leaves reveal on until the next game";
@@ -125,12 +125,12 @@ TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
 
 TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   Deal(true);
-  h.game.Scores[2] = h.game.PeggedScores[2] = 115;
+  h.game.Scores[2] = 115;
   h.console.Type("     ");  // four pauses and the game-over pause after the crib
   CountUp(h.game);
   ASSERT_EQ(pauses.size(), 5u);
   EXPECT_EQ(pauses[3].message, "My crib score");
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
   EXPECT_EQ(h.game.Scores[2], 115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
 }
@@ -214,11 +214,10 @@ TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
 TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
   h.game.Options.brisk = true;
   Deal(true);
-  h.game.Scores[1] = h.game.PeggedScores[1] = 118;
+  h.game.Scores[1] = 118;
   h.console.Type(" ");  // the game-over pause alone
   CountUp(h.game);
   EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_TRUE(h.game.GameOver);
   EXPECT_EQ(h.game.Winner, 1);
   ASSERT_EQ(reads.size(), 1u) << "the winning count is not read for a pause: the game-over waits";
   EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";

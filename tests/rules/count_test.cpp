@@ -1,5 +1,5 @@
 // The count of a hand or crib, component by component.
-#include "rules/count.h"
+#include "table/count.h"
 
 #include <gtest/gtest.h>
 

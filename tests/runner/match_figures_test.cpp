@@ -172,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The expert far the stronger: most of the wins and points are A's.
         // In these two the pairs' games differ in length, and so do the two
         // sides' points for a jack turned up.
-        Match{"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 60, false},
+        Match{"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 159, false},
         // The stronger player as B.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 15, false},
+        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 13, false},
         // Losses at exactly 91 and 90.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 28, true},
+        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 22, true},
         // One kind on both sides, told apart by their letters.
-        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 30, true}));
+        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 60, true}));
 
 // The stronger side wins most games whichever letter it has: the seats the
 // games report are the seats the players sat in.

@@ -83,14 +83,15 @@ TEST(PlayGame, EndsAtTheFirstToReach121WithEveryPointAccounted) {
 TEST(PlayGame, TheCardsDependOnTheCardSeedAlone) {
   for (std::uint64_t game = 0; game < 20; ++game) {
     const std::uint64_t cards = StreamSeed(8, game);
-    DecisionLog both, first, second;  // the hands of the expert seats, deal by deal
+    // The hands of the expert seats, deal by deal; seat 1 lays away first.
+    ExpertDecisions both, first, second;
     PlayGame({PlayerKind::Expert, PlayerKind::Expert}, cards, {1, 2}, &both);
     PlayGame({PlayerKind::Expert, PlayerKind::Random}, cards, {3, 4}, &first);
     PlayGame({PlayerKind::Classic, PlayerKind::Expert}, cards, {5, 6}, &second);
     ASSERT_GE(both.discards.size(), 2u);
-    EXPECT_EQ(first.discards[0].first, both.discards[0].first) << game;    // seat 0, first deal
-    EXPECT_EQ(second.discards[0].first, both.discards[1].first) << game;   // seat 1, first deal
-    EXPECT_EQ(first.discards[0].second, both.discards[0].second) << game;  // the same dealer
+    EXPECT_EQ(first.discards[0].first, both.discards[1].first) << game;    // seat 0, first deal
+    EXPECT_EQ(second.discards[0].first, both.discards[0].first) << game;   // seat 1, first deal
+    EXPECT_EQ(first.discards[0].second, both.discards[1].second) << game;  // the same dealer
   }
 }
 

@@ -1,4 +1,4 @@
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 #include <bit>
 #include <cstddef>
@@ -459,18 +459,6 @@ HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
       break;  // fewer than two cards score nothing; a row has six slots
   }
   return count;
-}
-
-void ScoreHand(Game& g, int cardCount, bool withTurnUp, bool isCrib) {
-  CardRow& cards = g.CardRows[CountHand];
-  if (withTurnUp) cards[5] = g.TurnUp;
-  const HandCount count = CountCards(cards, cardCount, withTurnUp, isCrib);
-  g.Fifteens = count.fifteens;
-  g.Pairs = count.pairs;
-  g.Runs = count.runs;
-  g.Flush = count.flush;
-  if (count.hisKnob != 0) g.HisKnob = 1;  // cleared only by ClearScoreTable
-  g.CountTotal = count.Total();
 }
 
 }  // namespace pegwarren
