@@ -29,10 +29,10 @@ namespace {
 
 constexpr std::size_t kPages = 5000;
 
-const runner::DecisionLog& Positions() {
-  static const runner::DecisionLog log = [] {
-    runner::DecisionLog kept;
-    runner::DecisionLog game;
+const runner::ExpertDecisions& Positions() {
+  static const runner::ExpertDecisions log = [] {
+    runner::ExpertDecisions kept;
+    runner::ExpertDecisions game;
     for (std::uint64_t n = 0; kept.plays.size() < kPages || kept.discards.size() < kPages; ++n) {
       game = {};
       const bool expertFirst = n % 2 == 0;

@@ -30,13 +30,12 @@ void NoteDiscard(Game& g) {
   notes.laidAway = {BlankCard, first, second};
   notes.bestAway = {BlankCard, splits[0].first, splits[0].second};
   notes.bestNet = splits[0].net;
-  g.Stats.GivenDiscards += notes.DiscardGiven();
+  g.Given.discards += notes.DiscardGiven();
 }
 
-void NotePlay(Game& g) {
+void NotePlay(Game& g, int slot) {
   CoachNotes& notes = g.Coached;
   if (notes.playCount >= kHandCards) return;
-  const int slot = g.Play.PlaySlot;
   const PlayAdvice advice = RankedPlays(PersonsView(g));
   if (advice.count == 0) return;
   CoachNotes::PlayNote note;
@@ -50,7 +49,7 @@ void NotePlay(Game& g) {
   }
   if (note.played.IsBlank()) return;
   notes.plays[++notes.playCount] = note;
-  g.Stats.GivenPlay += note.bestPoints - note.playedPoints;
+  g.Given.play += note.bestPoints - note.playedPoints;
 }
 
 }  // namespace pegwarren

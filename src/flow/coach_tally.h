@@ -11,7 +11,7 @@ namespace pegwarren {
 // After the person's two cards are in the crib (crib slots 3 and 4): starts
 // the deal's notes with the discard.
 void NoteDiscard(Game& g);
-// Before the person's card at g.Play.PlaySlot goes onto the pile.
-void NotePlay(Game& g);
+// Before the person's card at `slot` of the unplayed cards goes onto the pile.
+void NotePlay(Game& g, int slot);
 
 }  // namespace pegwarren

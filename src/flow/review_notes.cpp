@@ -58,10 +58,10 @@ void ReviewSeriesEnd(Game& g) {
   Update(g);
 }
 
-void ReviewCount(Game& g, bool isCrib) {
+void ReviewCount(Game& g, Side side, bool isCrib) {
   DealReview& r = g.LastDeal;
   ReviewedCount count;
-  count.whose = g.Scorer;
+  count.whose = side;
   count.crib = isCrib;
   count.fifteens = g.Fifteens;
   count.pairs = g.Pairs;

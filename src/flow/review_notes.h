@@ -19,7 +19,7 @@ void ReviewHeels(Game& g);
 void ReviewLaid(Game& g, Side side);
 // The series ended on the last card laid: g.PegPoints for 31 or the last card.
 void ReviewSeriesEnd(Game& g);
-// g.Scorer's hand (or crib) was counted into Fifteens .. HisKnob.
-void ReviewCount(Game& g, bool isCrib);
+// The side's hand (or crib) was counted into Fifteens .. HisKnob.
+void ReviewCount(Game& g, Side side, bool isCrib);
 
 }  // namespace pegwarren

@@ -48,6 +48,9 @@ using GameObserver = std::function<void(const FinishedGame&)>;
 // when given, is told of every game the figures are made from.
 MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer = {});
 
+// Fewer games than this show their win share without its interval.
+inline constexpr int kLeastGamesForInterval = 100;
+
 // The figures, one a line, as pegwarren-match prints them.
 void PrintFigures(const MatchFigures& figures, std::ostream& out);
 

@@ -6,6 +6,7 @@
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/review_page.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -95,31 +96,7 @@ std::vector<std::string> PlayCoachLines(const PlayAdvice& advice) {
 }
 
 ExpertPlayView PersonsView(const Game& g) {
-  const PlayState& p = g.Play;
-  ExpertPlayView view;
-  view.hand = g.PlayerUnplayed;
-  for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = g.CardRows[PlayerHand][slot];
-  // The person's two cards follow the computer's in the crib.
-  view.laidAway = {BlankCard, g.CardRows[Crib][3], g.CardRows[Crib][4]};
-  view.turnUp = g.TurnUp;
-  view.pile = g.PlayPile;
-  view.pileCount = g.PileCount;
-  int computerPlayed = 0;
-  for (int i = 1; i <= p.CardsPlayed; ++i) {
-    const bool byComputer = p.LaidBy[i] == kComputer;
-    view.laid[i] = {p.Laid[i], byComputer, p.LaidPosition[i]};
-    if (byComputer) view.opponentPlayed[++computerPlayed] = p.Laid[i];
-  }
-  view.laidCount = p.CardsPlayed;
-  view.opponentStopped = p.Stopped[kComputer] || computerPlayed == kHandCards;
-  // The game keeps no note of the computer's go's: nothing is assumed of
-  // the size of the cards it still holds.
-  view.opponentLeastPips = 1;
-  view.expertDeals = !g.ComputerDeals;
-  view.expertScore = g.Scores[kPerson];
-  view.opponentScore = g.Scores[kComputer];
-  view.target = kGameHole;
-  return view;
+  return Engine(g).ViewFor(kPerson);
 }
 
 std::vector<std::string> CoachLines(const Game& g, CoachStep step) {

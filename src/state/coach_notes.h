@@ -9,6 +9,12 @@
 
 namespace pegwarren {
 
+// The points the person gave away in a game against the best choice, in
+// the expert's expectation: in the discards and in the play.
+struct GivenAway {
+  double discards = 0, play = 0;
+};
+
 struct CoachNotes {
   bool discardNoted = false;
   std::array<Card, 3> laidAway{}, bestAway{};  // [1..2]

@@ -17,9 +17,8 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
-  // The points the person gave away against the best choice, in the
-  // expert's expectation: in the discards and in the play.
-  double GivenDiscards = 0, GivenPlay = 0;
+
+  bool operator==(const GameStats&) const = default;
 
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;

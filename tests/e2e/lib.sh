@@ -17,8 +17,12 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
 E2E_JOB_SHELL=$(realpath "${PEGWARREN_JOB_SHELL:-$(dirname "$E2E_BINARY")/tests/pegwarren_job_shell}")
 [ -x "$E2E_JOB_SHELL" ] || { echo "no job shell at $E2E_JOB_SHELL" >&2; exit 1; }
 # The record of games goes to the test's own folder (or to E2E_DATA_HOME),
-# never to the home folder of whoever runs the tests.
+# never to the home folder of whoever runs the tests; the settings come
+# from the test's own folder too, and the display is not preset by the
+# environment of whoever runs them.
 export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
+export XDG_CONFIG_HOME="$E2E_DIR/config"
+unset NO_COLOR
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true

@@ -8,6 +8,8 @@
 #include "rules/coach.h"
 #include "screen/coach_page.h"
 #include "support/harness.h"
+#include "support/play_position.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -40,14 +42,14 @@ TEST(CoachTally, ADiscardGivesAwayWhatTheBestSplitWouldHaveMadeMore) {
     Game& g = AfterDiscard(h, best.second.Name() + " " + best.first.Name());
     NoteDiscard(g);
     EXPECT_TRUE(g.Coached.discardNoted);
-    EXPECT_DOUBLE_EQ(g.Stats.GivenDiscards, 0.0);
+    EXPECT_DOUBLE_EQ(g.Given.discards, 0.0);
     EXPECT_EQ(g.Coached.bestAway[1], best.first);
   }
   Harness h;
   Game& g = AfterDiscard(h, worst.first.Name() + " " + worst.second.Name());
-  g.Stats.GivenDiscards = 1.5;  // from the deals before
+  g.Given.discards = 1.5;  // from the deals before
   NoteDiscard(g);
-  EXPECT_NEAR(g.Stats.GivenDiscards, 1.5 + best.net - worst.net, 1e-12);
+  EXPECT_NEAR(g.Given.discards, 1.5 + best.net - worst.net, 1e-12);
   EXPECT_GT(best.net - worst.net, 0.5);
 }
 
@@ -57,43 +59,34 @@ TEST(CoachTally, ACardGivesAwayWhatTheBestCardWasExpectedToMakeMore) {
   for (const char* card : {"TD", "4C"}) {
     Harness h;
     Game& g = h.game;
-    g.ComputerDeals = true;
-    g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
-    g.CardRows[Crib] = MakeRow("2H 2D 7D AD");
-    g.TurnUp = Harness::C("KD");
-    g.PlayerUnplayed = {BlankCard, Harness::C("4C"), Harness::C("9S"), Harness::C("TD"), BlankCard};
-    int count = 0;
-    g.PlayPile = testing::MakePile("KS 3H 8C", &count);
-    g.PileCount = count;
-    g.Play.CardsPlayed = 3;
-    g.Play.Laid = g.PlayPile;
-    g.Play.LaidBy = {kNoSide, kComputer, kPerson, kComputer};
-    g.Play.LaidPosition = {0, 1, 2, 3};
+    testing::SetPlayPosition(g);
     const PlayAdvice advice = RankedPlays(PersonsView(g));
-    g.Play.PlaySlot = std::string(card) == "TD" ? 3 : 1;
-    NotePlay(g);
+    int slot = 0;
+    for (int k = 1; k <= 4; ++k)
+      if (Engine(g).UnplayedOf(kPerson)[k].Name() == card) slot = k;
+    NotePlay(g, slot);
     ASSERT_EQ(g.Coached.playCount, 1);
     EXPECT_EQ(g.Coached.plays[1].best.Name(), "TD");
     EXPECT_EQ(g.Coached.plays[1].played.Name(), card);
     double chosen = 0;
     for (int i = 1; i <= advice.count; ++i)
       if (advice.cards[i].card.Name() == card) chosen = advice.cards[i].points;
-    EXPECT_NEAR(g.Stats.GivenPlay, advice.cards[1].points - chosen, 1e-12) << card;
+    EXPECT_NEAR(g.Given.play, advice.cards[1].points - chosen, 1e-12) << card;
     if (std::string(card) == "4C") {
-      EXPECT_GT(g.Stats.GivenPlay, 1.0);
+      EXPECT_GT(g.Given.play, 1.0);
     }
   }
 }
 
 // The game's entry in the record carries both, in tenths of a point.
 TEST(CoachTally, TheRecordEntryCarriesThePointsGivenAway) {
-  Harness h;
-  h.game.Winner = kPerson;
-  h.game.Scores = {0, 121, 100};
-  h.game.Stats.Deals = 8;
-  h.game.Stats.GivenDiscards = 6.449;
-  h.game.Stats.GivenPlay = 0.05;
-  const RecordEntry e = EntryOfGame(h.game, 0);
+  FinishedGame game;
+  game.winner = kPerson;
+  game.scores = {0, 121, 100};
+  game.stats.Deals = 8;
+  game.given.discards = 6.449;
+  game.given.play = 0.05;
+  const RecordEntry e = EntryOfGame(game, 0);
   EXPECT_EQ(e.givenDiscardsTenths, 64);
   EXPECT_EQ(e.givenPlayTenths, 1);
 }

@@ -15,6 +15,7 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "support/play_position.h"
 
 namespace pegwarren {
 namespace {
@@ -137,16 +138,9 @@ TEST(CoachPage, PlayLinesBestFirstOrGo) {
 TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
   testing::PlayTable t;
   Game& g = t.game;
-  t.Deal("3H 4C 9S TD", "KS 8C 2H 2D", /*computerDeals=*/true);
-  g.CardRows[Crib] = MakeRow("2H 2D 7D AD");
-  g.PlayerUnplayed = {BlankCard, Harness::C("4C"), Harness::C("9S"), Harness::C("TD"), BlankCard};
-  int count = 0;
-  g.PlayPile = testing::MakePile("KS 3H 8C", &count);
-  g.PileCount = count;
-  g.Play.CardsPlayed = 3;
-  g.Play.Laid = g.PlayPile;
-  g.Play.LaidBy = {kNoSide, kComputer, kPerson, kComputer};
-  g.Play.LaidPosition = {0, 1, 2, 3};
+  testing::SetPlayPosition(g);
+  DrawTableLabels(g);
+  ShowHands(g);
   int draws = 0;
   t.console.SetRandom([&draws](int) {
     ++draws;

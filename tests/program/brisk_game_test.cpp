@@ -36,6 +36,7 @@ Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false,
 
 TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
   int games = 0, autoGoes = 0, autoGoesAlone = 0, announcements = 0;
+  int spaces = 0, deals = 0, counts = 0, readingPauses = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const Played played = PlayOneGame(seed, true, seed % 2 == 0);
     const MatchReport& report = played.report;
@@ -46,13 +47,25 @@ TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
     autoGoes += report.auto_goes;
     autoGoesAlone += report.auto_goes_alone;
     announcements += report.announcements_checked;
+    spaces += report.spaces;
+    deals += report.deals;
+    counts += report.counts_checked;
+    readingPauses += report.reading_pauses;
   }
+  // Every count was recounted, those read in a pause too; from the last
+  // card to the next deal's discards the person pressed space twice.
+  EXPECT_GT(counts, 2 * deals);
+  EXPECT_GT(readingPauses, 3 * deals);
+  EXPECT_LE(spaces, 6 * deals) << spaces << " presses of space in " << deals << " deals";
   EXPECT_EQ(games, 200);
   // The games went through every case the checks are about.
   EXPECT_GT(autoGoes, 100);
   EXPECT_GT(autoGoesAlone, 10);
   EXPECT_GT(announcements, 1000);
 }
+
+// How long a person takes at a wait, reading it and pressing space.
+constexpr long kPersonAtAWaitMs = 1000;
 
 // The same games as without brisk play, against either computer.
 void ExpectTheSameGamesBriskly(OpponentKind opponent, std::uint32_t seeds) {
@@ -65,7 +78,12 @@ void ExpectTheSameGamesBriskly(OpponentKind opponent, std::uint32_t seeds) {
     EXPECT_EQ(brisk.report.deals, usual.report.deals) << "seed " << seed;
     EXPECT_EQ(brisk.report.auto_goes, usual.report.goes_typed) << "seed " << seed;
     EXPECT_LT(brisk.report.spaces, usual.report.spaces) << "seed " << seed;
-    EXPECT_LT(brisk.virtualMs, usual.virtualMs) << "seed " << seed;
+    // The scripted person answers a wait at once; a person takes a moment
+    // to read it and press space, which brisk play spends on pauses of its
+    // own where it asks for no press (the count-up, a deal's label).
+    EXPECT_LT(brisk.virtualMs + kPersonAtAWaitMs * brisk.report.spaces,
+              usual.virtualMs + kPersonAtAWaitMs * usual.report.spaces)
+        << "seed " << seed;
     if (seed == 1 && opponent == OpponentKind::kClassic) {
       ::testing::Test::RecordProperty("usual_spaces", usual.report.spaces);
       ::testing::Test::RecordProperty("brisk_spaces", brisk.report.spaces);
@@ -98,7 +116,8 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
     };
     for (const auto& [ms, n] : pauses) {
       const bool kept = ms == kDealPauseMs || ms == kBriskGoShownMs ||
-                        ms == kAfterContinuePauseMs || ms == kScoreCueMs;
+                        ms == kAfterContinuePauseMs || ms == kScoreCueMs ||
+                        ms == kBriskCountReadMs || ms == kBriskDealShownMs;
       EXPECT_TRUE(ms <= kBriskAfterEventPauseMs || kept) << n << " pauses of " << ms << " ms";
     }
     EXPECT_EQ(kBriskAfterEventPauseMs, 60);
@@ -107,9 +126,12 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
     EXPECT_GT(count(usual.report.pauses, kAfterEventPauseMs), 0);
     EXPECT_EQ(count(pauses, kAfterEventPauseMs), 0);
     EXPECT_GT(count(pauses, kBriskAfterContinuePauseMs), count(usual.report.pauses, 60));
-    // The deal's pause in every deal, and "You can't go" for each go said.
-    EXPECT_EQ(count(pauses, kDealPauseMs),
-              count(usual.report.pauses, kDealPauseMs) + brisk.report.auto_goes);
+    // The deal's pause in every deal, "You can't go" for each go said for
+    // the person and "I can't go" for each of the computer's.
+    EXPECT_GT(brisk.report.computer_goes_shown, 0);
+    EXPECT_EQ(count(pauses, kDealPauseMs), count(usual.report.pauses, kDealPauseMs) +
+                                               brisk.report.auto_goes +
+                                               brisk.report.computer_goes_shown);
     // Only the computer's answers wait half a second; it answered.
     EXPECT_GT(count(pauses, kAfterContinuePauseMs), 0);
     EXPECT_LE(count(pauses, kAfterContinuePauseMs), 4 * brisk.report.deals);

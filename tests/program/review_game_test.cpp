@@ -12,6 +12,7 @@
 #include "screen/regions.h"
 #include "screen/review_page.h"
 #include "support/scripted_player.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -21,7 +22,7 @@ using testing::ScriptedPlayer;
 
 // Stops each seeded game at the crib's count of its first deal, where the
 // whole deal is known, and holds the review against the game's own
-// figures: each side's four cards laid once, the running count, the
+// figures and the engine's: each side's four cards laid once, the running count, the
 // points of the play and of the counts, and the chances.
 TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
   for (std::uint32_t seed : {5u, 17u, 4242u}) {
@@ -52,6 +53,16 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
         play[c.by] += c.points + c.endPoints;
       }
       EXPECT_EQ(r.laid.back().endPoints > 0, true) << "the last card ends the play";
+      // The engine's own memory of the deal: the same cards by the same sides.
+      const DealState& state = Engine(g).State();
+      ASSERT_EQ(state.cardsPlayed, 8);
+      for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(r.laid[i - 1].card, state.laid[i]) << i;
+        EXPECT_EQ(r.laid[i - 1].by, state.laidBy[i]) << i;
+      }
+      for (Side side : {kPerson, kComputer}) {
+        EXPECT_EQ(play[side], state.stats.Play[side]);
+      }
       ASSERT_EQ(r.counts.size(), 3u);
       EXPECT_EQ(r.counts[0].whose, Opponent(r.dealer));
       EXPECT_EQ(r.counts[1].whose, r.dealer);
@@ -68,8 +79,8 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
                        ChanceToWin(g.Scores[kPerson], g.Scores[kComputer], r.dealer == kComputer));
       EXPECT_TRUE(r.notes.discardNoted);
       EXPECT_EQ(r.notes.playCount, 4);
-      EXPECT_NEAR(r.notes.DiscardGiven() + r.notes.PlayGiven(),
-                  g.Stats.GivenDiscards + g.Stats.GivenPlay, 1e-9);
+      EXPECT_NEAR(r.notes.DiscardGiven() + r.notes.PlayGiven(), g.Given.discards + g.Given.play,
+                  1e-9);
       EXPECT_LE(ReviewLines(r).size(), static_cast<std::size_t>(kReviewArea.Height()));
       for (const std::string& line : ReviewLines(r))
         EXPECT_LE(static_cast<int>(line.size()), kReviewArea.Width()) << line;

@@ -229,15 +229,13 @@ TEST(RecordFile, AKillWhileAddingLeavesEveryEarlierEntryWhole) {
 }
 
 // A game won by the person, for the keeper.
-struct FinishedGame {
-  FinishedGame() {
-    game.Winner = kPerson;
-    game.Scores = {0, 121, 80};
-    game.Stats.Deals = 7;
-  }
-  ScriptedConsole console;
-  Game game{console};
-};
+FinishedGame WonGame() {
+  FinishedGame game;
+  game.winner = kPerson;
+  game.scores = {0, 121, 80};
+  game.stats.Deals = 7;
+  return game;
+}
 
 // Runs `work` in a child process (as an unprivileged user when
 // `unprivileged`, with a file-size limit of `sizeLimit` bytes when it is not
@@ -279,9 +277,8 @@ std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged =
                                 long sizeLimit = -1) {
   return InChild(
       [&]() -> std::string {
-        FinishedGame finished;
         RecordKeeper keeper(where);
-        keeper.GameFinished(finished.game);
+        keeper.GameFinished(WonGame());
         const std::string trouble = keeper.Trouble();
         if (keeper.GamesNotKept() != (trouble.empty() ? 0 : 1)) return "a miscounted trouble";
         return trouble;
@@ -378,10 +375,10 @@ TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
 TEST(RecordKeeper, AGameWithoutAWinnerIsNotKept) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
-  FinishedGame left;
-  left.game.Winner = kNoSide;
+  FinishedGame left = WonGame();
+  left.winner = kNoSide;
   RecordKeeper keeper(where);
-  keeper.GameFinished(left.game);
+  keeper.GameFinished(left);
   EXPECT_FALSE(std::filesystem::exists(where.path));
   EXPECT_EQ(keeper.Trouble(), "");
 }

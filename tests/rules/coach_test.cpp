@@ -8,7 +8,7 @@
 
 #include "rules/card_names.h"
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "rules/seeded_random.h"
 #include "support/harness.h"
 

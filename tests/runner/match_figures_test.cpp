@@ -91,8 +91,17 @@ std::string PrintedFigures(const Match& match, const Recount& count) {
                                  same ? std::string(match.b) + " (B)" : match.b};
   std::string text;
   char line[200];
-  std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.a,
-                100 * count.share, 100 * count.margin, match.games);
+  // A match this short, or of a player against itself, shows no interval
+  // but says why; a longer one between two kinds shows the recounted one.
+  if (same || match.games < 100) {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
+                  labels[0].c_str(), 100 * count.share, match.games,
+                  same ? "a player against itself says nothing of its strength"
+                       : "fewer than 100 games are too few for one");
+  } else {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.a,
+                  100 * count.share, 100 * count.margin, match.games);
+  }
   text += line;
   for (int side = 0; side < 2; ++side) {
     const SidePoints& p = count.points[side];
@@ -163,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The expert far the stronger: most of the wins and points are A's.
         // In these two the pairs' games differ in length, and so do the two
         // sides' points for a jack turned up.
-        Match{"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 60, false},
+        Match{"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 159, false},
         // The stronger player as B.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 15, false},
+        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 13, false},
         // Losses at exactly 91 and 90.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 28, true},
+        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 22, true},
         // One kind on both sides, told apart by their letters.
-        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 30, true}));
+        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 60, true}));
 
 // The stronger side wins most games whichever letter it has: the seats the
 // games report are the seats the players sat in.
