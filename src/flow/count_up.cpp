@@ -35,7 +35,6 @@ void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
   PegScore(g, scorer, g.PegPoints, isCrib ? PointSource::kCrib : PointSource::kHand);
-  ReviewCount(g, scorer, isCrib);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
@@ -75,7 +74,7 @@ bool ShowEveryCard(Game& g) {
 bool CountNonDealersHand(Game& g) {
   const Side pone = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
-  Engine(g).CountHand(pone);
+  ReviewCount(g, Engine(g).CountHand(pone), pone, /*isCrib=*/false);
   CountHandOfScorer(g, pone);
   CheckGameOver(g);
   if (g.QuitRequested || g.Winner != kNoSide) return false;
@@ -92,7 +91,7 @@ bool CountNonDealersHand(Game& g) {
 bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   const Side dealer = g.ComputerDeals ? kComputer : kPerson;
-  Engine(g).CountHand(dealer);
+  ReviewCount(g, Engine(g).CountHand(dealer), dealer, /*isCrib=*/false);
   CountHandOfScorer(g, dealer);
   WaitToContinue(g, kHelpDealerHand, CoachStep::kReview);
   if (g.QuitRequested) return false;
@@ -101,7 +100,7 @@ bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  Engine(g).CountCrib();
+  ReviewCount(g, Engine(g).CountCrib(), dealer, /*isCrib=*/true);
   CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;

@@ -79,7 +79,7 @@ void TurnUpAndHeels(Game& g) {
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
   g.TurnUpShown = true;
-  Engine(g).TurnUp();
+  ReviewHeels(g, Engine(g).TurnUp());
   if (g.TurnUp.rank != 'J') return;
   SelectMessageArea(g);
   c.ClearRegion();
@@ -91,7 +91,6 @@ void TurnUpAndHeels(Game& g) {
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
   PegScore(g, g.ComputerDeals ? kComputer : kPerson, g.PegPoints, PointSource::kHeels);
-  ReviewHeels(g);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

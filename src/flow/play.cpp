@@ -65,7 +65,8 @@ void StartPlay(Game& g) {
 // without it, and what it scores is shown, pegged and announced. True when
 // it scored.
 bool LayAndScore(Game& g, Side side, int slot) {
-  Engine(g).Lay(side, slot);
+  const LayEvent laid = Engine(g).Lay(side, slot);
+  ReviewLaid(g, laid, side);
   MoveToPile(g, side, slot);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
@@ -78,7 +79,6 @@ bool LayAndScore(Game& g, Side side, int slot) {
   }
   ClearScoreTable(g);
   ScorePlay(g, side);
-  ReviewLaid(g, side);
   const bool scored = g.PegPoints > 0;
   if (scored) ShowPlayScore(g, side);
   return scored;
@@ -226,7 +226,7 @@ void MoveToPile(Game& g, Side side, int slot) {
 
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
-  Engine(g).EndSeries();
+  ReviewSeriesEnd(g, Engine(g).EndSeries());
   ScoreSeriesEnd(g);
   // The last card of the deal leads into the count-up, which brisk play
   // reads without a press of its own.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/review_notes.h"
 #include "rules/play_score_names.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
@@ -99,7 +98,6 @@ void ScoreSeriesEnd(Game& g) {
   const bool thirtyOne = PipCount(g) == kThirtyOne;
   g.PegPoints = thirtyOne ? kThirtyOnePoints : kLastCardPoints;
   PegScore(g, g.Play.LastPlayer, g.PegPoints, PointSource::kPlay);
-  ReviewSeriesEnd(g);
   SelectMessageArea(g);
   if (g.Options.brisk) {
     WriteNamedScore(g, g.Play.LastPlayer, {SeriesEndName(thirtyOne)});
