@@ -10,6 +10,7 @@
 
 #include "flow/match.h"
 #include "program/run_program.h"
+#include "record/kept_game_file.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
@@ -21,7 +22,7 @@ namespace {
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk] [--no-record]\n"
-               "                 [--record] [-h | --help] [--version]\n"
+               "                 [--new] [--record] [-h | --help] [--version]\n"
                "Six-card cribbage against the computer, in an 80x25 terminal.\n"
                "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
                "  --opponent classic|expert\n"
@@ -30,7 +31,8 @@ void PrintUsage(std::FILE* to) {
                "  --brisk       brisk play: short pauses, go said for you when nothing fits,\n"
                "                no wait after your own card unless it scored, scores named\n"
                "  --record      print the summary of the record of finished games and exit\n"
-               "  --no-record   play without reading or writing the record\n"
+               "  --no-record   play without reading or writing the record or a kept game\n"
+               "  --new         start afresh: a kept game is set aside as game.old\n"
                "  -h, --help    show this help and exit\n"
                "  --version     show the version and exit\n");
 }
@@ -109,6 +111,7 @@ struct CommandLine {
   pegwarren::GameOptions game;
   bool printRecord = false;
   bool keepRecord = true;
+  bool newGame = false;
   std::optional<int> exitCode;
 };
 
@@ -134,6 +137,10 @@ std::optional<int> TakeArgument(int argc, char** argv, int& i, CommandLine& line
   }
   if (std::strcmp(arg, "--no-record") == 0) {
     line.keepRecord = false;
+    return std::nullopt;
+  }
+  if (std::strcmp(arg, "--new") == 0) {
+    line.newGame = true;
     return std::nullopt;
   }
   bool missing = false;
@@ -175,6 +182,12 @@ int PlayGames(const CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, line.game);
+  // --new: the game left in an earlier run is set aside whole, never
+  // deleted; a run that holds it now keeps it.
+  if (line.newGame && line.keepRecord) {
+    pegwarren::GameKeeper keeper(pegwarren::LocateKeptGameFromEnvironment());
+    if (keeper.Open().found == pegwarren::GameKeeper::Found::kGame) keeper.SetAsideAsOld();
+  }
   // Nothing is read from the record before or during the games: whatever
   // it holds, the games are the same.
   std::optional<pegwarren::RecordKeeper> record;

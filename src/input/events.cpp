@@ -98,7 +98,9 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         result = kFunctionEvent;
       } else {
         pending = UpperCase(code);
-        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending : kOtherKeyEvent;
+        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
+                 : pending == kTakeBackEvent                          ? kTakeBackEvent
+                                                                      : kOtherKeyEvent;
       }
     }
     if (g.MousePresent) {

@@ -118,7 +118,19 @@ void RefusePastThirtyOne(Game& g) {
   c.Delay(kPastThirtyOnePauseMs);
 }
 
-// One prompt and its answer. Returns false when F10 was pressed.
+// The take-back key: true when the game takes the person's last choice
+// back (the dialogue ends as for F10); else the bell, and the prompt waits on.
+bool TakeBack(Game& g) {
+  if (!g.TakeBackOffered) {
+    ErrorCue(g);
+    return false;
+  }
+  g.TakeBackRequested = g.QuitRequested = true;
+  return true;
+}
+
+// One prompt and its answer. Returns false when F10 or the take-back key
+// ends it.
 bool AskOnce(Game& g) {
   Console& c = g.console;
   PlayState& p = g.Play;
@@ -133,8 +145,9 @@ bool AskOnce(Game& g) {
   do {
     first = NextEvent(g);
     if (g.QuitRequested) return false;
+    if (first == kTakeBackEvent && TakeBack(g)) return false;
   } while (first == kOtherKeyEvent || first == kFunctionEvent || first == kLeftButton ||
-           first == kMiddleButton);
+           first == kMiddleButton || first == kTakeBackEvent);
 
   const bool typed = first != kRightButton;
   if (typed) {
@@ -143,7 +156,7 @@ bool AskOnce(Game& g) {
     do {
       second = NextEvent(g);
       if (g.QuitRequested) return false;
-    } while (second == kOtherKeyEvent || second == kFunctionEvent);
+    } while (second == kOtherKeyEvent || second == kFunctionEvent || second == kTakeBackEvent);
     c.WriteChar(static_cast<std::uint8_t>(second));
     p.PlayEntry = std::string{first, second};
   } else {
@@ -173,7 +186,7 @@ bool AskOnce(Game& g) {
 
 void AskPlayerPlay(Game& g) {
   do {
-    if (!AskOnce(g)) return;  // F10: the prompt stays as it is
+    if (!AskOnce(g)) return;  // F10 or a take-back: the prompt stays as it is
   } while (g.Play.PlaySlot <= kAskAgain);
   SelectMessageArea(g);
   g.console.ClearRegion();

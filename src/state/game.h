@@ -96,6 +96,13 @@ struct Game {
   // waiting routines leave it as it is after a function key.
   bool WelcomeShowing = false;
   char AnswerKey = ' ';
+  // --- Take-back ---
+  // Set by the game while the person has a choice of this deal that can be
+  // taken back; without it the take-back key rings the bell.
+  bool TakeBackOffered = false;
+  // The person pressed the take-back key where one was offered: the dialogue
+  // ends as for a quit (QuitRequested is set too) and the game goes back.
+  bool TakeBackRequested = false;
 
   // --- Scoring ---
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;

@@ -16,6 +16,8 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
 # The record of games goes to the test's own folder (or to E2E_DATA_HOME),
 # never to the home folder of whoever runs the tests.
 export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
+# So does the game kept between runs.
+export XDG_STATE_HOME="${E2E_STATE_HOME:-$E2E_DIR/state}"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true

@@ -348,3 +348,39 @@ TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
+  Hold("5H TD -- KS");
+  c.Type("u").Type("td");
+  ASSERT_TRUE(Ask());
+  EXPECT_EQ(ErrorTones(), 1);
+  EXPECT_EQ(g.Play.PlaySlot, 2);
+  EXPECT_FALSE(g.TakeBackRequested);
+}
+
+TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
+  Hold("5H TD -- KS");
+  g.TakeBackOffered = true;
+  c.Type("U");
+  ASSERT_TRUE(Ask());
+  EXPECT_TRUE(g.TakeBackRequested);
+  EXPECT_TRUE(g.QuitRequested);
+  EXPECT_EQ(ErrorTones(), 0);
+  EXPECT_FALSE(g.Play.Stopped[1]);
+  EXPECT_TRUE(c.ScriptDone());
+}
+
+TEST_F(PlayDialogue, TheTakeBackKeyAsTheSecondLetterIsPassedOver) {
+  Hold("5H TD -- KS");
+  g.TakeBackOffered = true;
+  c.Type("tud");
+  ASSERT_TRUE(Ask());
+  EXPECT_EQ(g.Play.PlaySlot, 2);
+  EXPECT_FALSE(g.TakeBackRequested);
+}
+
+}  // namespace
+}  // namespace pegwarren
