@@ -69,6 +69,11 @@ class Console {
   virtual int Random(int n) = 0;
   // A fresh seed for a new game.
   virtual void SeedFromClock() = 0;
+  // The seed of the current game, so that a game left can be dealt again
+  // card for card; and a new game begun from such a seed instead of a
+  // fresh one.
+  virtual std::uint32_t GameSeed() const = 0;
+  virtual void SeedGame(std::uint32_t seed) = 0;
 
   // --- Mouse driver (pixels of 8 x 8 per cell; buttons 1 left, 2 right, 4 middle) ---
   virtual bool MouseReset() = 0;

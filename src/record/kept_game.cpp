@@ -71,20 +71,26 @@ const char* SideWord(Side side) {
   return side == kComputer ? "computer" : "person";
 }
 
+constexpr DecisionKind kKinds[] = {DecisionKind::kAway, DecisionKind::kLay, DecisionKind::kGo,
+                                   DecisionKind::kSeed};
+
 const char* KindWord(DecisionKind kind) {
   switch (kind) {
-    case DecisionKind::kDiscard:
-      return "discard";
-    case DecisionKind::kCard:
-      return "card";
+    case DecisionKind::kAway:
+      return "away";
+    case DecisionKind::kLay:
+      return "lay";
+    case DecisionKind::kSeed:
+      return "seed";
     case DecisionKind::kGo:
       break;
   }
   return "go";
 }
 
-std::size_t CardsOfKind(DecisionKind kind) {
-  return kind == DecisionKind::kDiscard ? kCribDiscards : kind == DecisionKind::kCard ? 1 : 0;
+// The words that follow a decision's kind: its card, its seed or none.
+std::size_t WordsOfKind(DecisionKind kind) {
+  return kind == DecisionKind::kGo ? 0 : 1;
 }
 
 // Reads the lines of a text whose version line and check have already
@@ -193,17 +199,19 @@ class Reader {
       return false;
     }
     bool known = false;
-    for (const DecisionKind kind : {DecisionKind::kDiscard, DecisionKind::kCard, DecisionKind::kGo})
+    for (const DecisionKind kind : kKinds) {
       if (words_[1] == KindWord(kind)) {
         decision.kind = kind;
         known = true;
       }
-    if (!known || words_.size() != CardsOfKind(decision.kind) + 2) return false;
-    for (std::size_t i = 2; i < words_.size(); ++i) {
-      if (!IsKeptCardName(words_[i])) return false;
-      decision.cards.emplace_back(words_[i]);
     }
-    return decision.kind != DecisionKind::kDiscard || decision.cards[0] != decision.cards[1];
+    if (!known || words_.size() != WordsOfKind(decision.kind) + 2) return false;
+    if (decision.kind == DecisionKind::kSeed)
+      return ReadNumber(words_[2], INT32_MAX, decision.seed);
+    if (decision.kind == DecisionKind::kGo) return true;
+    if (!IsKeptCardName(words_[2])) return false;
+    decision.card = words_[2];
+    return true;
   }
 
   std::string_view rest_;
@@ -239,7 +247,9 @@ std::string FormatKeptGame(const KeptGame& game) {
     text += SideWord(decision.side);
     text += " ";
     text += KindWord(decision.kind);
-    for (const std::string& card : decision.cards) text += " " + card;
+    if (decision.kind == DecisionKind::kSeed) text += " " + std::to_string(decision.seed);
+    if (decision.kind == DecisionKind::kAway || decision.kind == DecisionKind::kLay)
+      text += " " + decision.card;
     text += "\n";
   }
   text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";

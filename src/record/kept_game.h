@@ -12,10 +12,14 @@
 //   tally 2 1
 //   takebacks 0
 //   marks peeked
-//   decisions 3
-//   computer discard 5H KD
-//   person discard 2C 9S
-//   person card TD
+//   decisions 7
+//   computer seed 81723
+//   computer away 5H
+//   computer away KD
+//   person away 2C
+//   person away 9S
+//   person lay TD
+//   computer go
 //   check 5c1f09a2
 //
 // The first line names the file and its format's version; a later version
@@ -38,14 +42,17 @@ namespace pegwarren {
 
 inline constexpr int kKeptGameVersion = 1;
 
-// One choice of one side: two cards laid away into the crib, a card laid
-// in the play, or a go. Cards are named as the person types them, upper
-// case: rank letter (A 2..9 T J Q K) then suit letter (S C D H).
-enum class DecisionKind { kDiscard, kCard, kGo };
+// One choice of one side: a card laid away into the crib, a card laid in
+// the play, a go, or a seed the side's chooser drew from the game's random
+// numbers (so a game that is replayed draws the same). Cards are named as
+// the person types them, upper case: rank letter (A 2..9 T J Q K) then
+// suit letter (S C D H).
+enum class DecisionKind { kAway, kLay, kGo, kSeed };
 struct KeptDecision {
   Side side = kPerson;
   DecisionKind kind = DecisionKind::kGo;
-  std::vector<std::string> cards;  // two for a discard, one for a card, none for a go
+  std::string card;  // for kAway and kLay
+  int seed = 0;      // for kSeed: 0 .. 2147483647
   bool operator==(const KeptDecision&) const = default;
 };
 

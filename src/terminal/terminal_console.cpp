@@ -347,7 +347,12 @@ int TerminalConsole::Random(int n) {
 
 void TerminalConsole::SeedFromClock() {
   ++games_seeded_;
-  random_.seed(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+  SeedGame(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+}
+
+void TerminalConsole::SeedGame(std::uint32_t seed) {
+  game_seed_ = seed;
+  random_.seed(seed);
 }
 
 // --- Mouse driver ---

@@ -27,7 +27,7 @@ KeptGame GameVersion(int version, int decisions = 4) {
   game.options = {{"opponent", "classic"}};
   game.takebacks = version;
   for (int i = 0; i < decisions; ++i)
-    game.decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kCard, {"7S"}});
+    game.decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kLay, "7S", 0});
   return game;
 }
 

@@ -16,11 +16,15 @@ KeptGame SampleGame() {
   game.takebacks = 3;
   game.marks = {"peeked"};
   game.decisions = {
-      {kComputer, DecisionKind::kDiscard, {"5H", "KD"}},
-      {kPerson, DecisionKind::kDiscard, {"2C", "9S"}},
-      {kPerson, DecisionKind::kCard, {"TD"}},
-      {kComputer, DecisionKind::kGo, {}},
-      {kPerson, DecisionKind::kGo, {}},
+      {kComputer, DecisionKind::kSeed, "", 81723},
+      {kComputer, DecisionKind::kAway, "5H", 0},
+      {kComputer, DecisionKind::kAway, "KD", 0},
+      {kPerson, DecisionKind::kAway, "2C", 0},
+      {kPerson, DecisionKind::kAway, "9S", 0},
+      {kPerson, DecisionKind::kLay, "TD", 0},
+      {kComputer, DecisionKind::kGo, "", 0},
+      {kPerson, DecisionKind::kGo, "", 0},
+      {kComputer, DecisionKind::kSeed, "", 2147483647},
   };
   return game;
 }
@@ -74,12 +78,16 @@ TEST(KeptGame, TheTextReadsAsItIsDescribed) {
             "tally 2 11\n"
             "takebacks 3\n"
             "marks peeked\n"
-            "decisions 5\n"
-            "computer discard 5H KD\n"
-            "person discard 2C 9S\n"
-            "person card TD\n"
+            "decisions 9\n"
+            "computer seed 81723\n"
+            "computer away 5H\n"
+            "computer away KD\n"
+            "person away 2C\n"
+            "person away 9S\n"
+            "person lay TD\n"
             "computer go\n"
-            "person go\n");
+            "person go\n"
+            "computer seed 2147483647\n");
 }
 
 TEST(KeptGame, EveryBadFileGivesItsReason) {
@@ -104,7 +112,7 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
       {"newer version", Replaced(good, "game 1\n", "game 2\n"),
        "it was kept by a newer Pegwarren (format 2, this one reads 1)"},
       {"cut after the version line", good.substr(0, good.find('\n') + 1), "the file is cut short"},
-      {"cut in a decision", good.substr(0, good.find("person card") + 8), "the file is cut short"},
+      {"cut in a decision", good.substr(0, good.find("person lay") + 8), "the file is cut short"},
       {"cut before the check", good.substr(0, good.rfind("check")), "the file is cut short"},
       {"cut in the check", good.substr(0, good.size() - 3), "the file is cut short"},
       {"check without its line end", good.substr(0, good.size() - 1), "the file is cut short"},
@@ -127,24 +135,29 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
       {"mark in capitals", Resealed(Replaced(good, "marks peeked", "marks PEEKED")),
        damaged + " (line 6, its marks)"},
       {"more decisions counted than written",
-       Resealed(Replaced(good, "decisions 5", "decisions 6")), damaged + " (line 13, decision 6)"},
+       Resealed(Replaced(good, "decisions 9", "decisions 10")),
+       damaged + " (line 17, decision 10)"},
       {"fewer decisions counted than written",
-       Resealed(Replaced(good, "decisions 5", "decisions 4")),
-       damaged + " (line 12, what follows its decisions)"},
-      {"no such card", Resealed(Replaced(good, "card TD", "card 1D")),
-       damaged + " (line 10, decision 3)"},
-      {"card in lower case", Resealed(Replaced(good, "card TD", "card td")),
-       damaged + " (line 10, decision 3)"},
-      {"one card laid away", Resealed(Replaced(good, "discard 2C 9S", "discard 2C")),
-       damaged + " (line 9, decision 2)"},
-      {"one card laid away twice", Resealed(Replaced(good, "discard 2C 9S", "discard 2C 2C")),
-       damaged + " (line 9, decision 2)"},
-      {"go with a card", Resealed(Replaced(good, "computer go", "computer go 5S")),
+       Resealed(Replaced(good, "decisions 9", "decisions 8")),
+       damaged + " (line 16, what follows its decisions)"},
+      {"no such card", Resealed(Replaced(good, "lay TD", "lay 1D")),
+       damaged + " (line 13, decision 6)"},
+      {"card in lower case", Resealed(Replaced(good, "lay TD", "lay td")),
+       damaged + " (line 13, decision 6)"},
+      {"a lay without its card", Resealed(Replaced(good, "lay TD", "lay")),
+       damaged + " (line 13, decision 6)"},
+      {"two cards laid away at once", Resealed(Replaced(good, "away 2C", "away 2C 2H")),
        damaged + " (line 11, decision 4)"},
-      {"nobody's decision", Resealed(Replaced(good, "person card", "dealer card")),
-       damaged + " (line 10, decision 3)"},
-      {"unknown kind", Resealed(Replaced(good, "person card", "person cut")),
-       damaged + " (line 10, decision 3)"},
+      {"go with a card", Resealed(Replaced(good, "computer go", "computer go 5S")),
+       damaged + " (line 14, decision 7)"},
+      {"seed too large", Resealed(Replaced(good, "seed 2147483647", "seed 2147483648")),
+       damaged + " (line 16, decision 9)"},
+      {"seed signed", Resealed(Replaced(good, "seed 81723", "seed -81723")),
+       damaged + " (line 8, decision 1)"},
+      {"nobody's decision", Resealed(Replaced(good, "person lay", "dealer lay")),
+       damaged + " (line 13, decision 6)"},
+      {"unknown kind", Resealed(Replaced(good, "person lay", "person cut")),
+       damaged + " (line 13, decision 6)"},
   };
   for (const Case& c : cases) {
     const KeptGameParse parsed = ParseKeptGame(c.text);

@@ -221,8 +221,13 @@ void ScriptedConsole::SeedFromClock() {
   std::seed_seq sequence{seed_, ++games_seeded_};
   std::uint32_t next = 0;
   sequence.generate(&next, &next + 1);
-  game_seeds_.push_back(next);
-  rng_.seed(next);
+  SeedGame(next);
+}
+
+void ScriptedConsole::SeedGame(std::uint32_t seed) {
+  game_seeds_.push_back(seed);
+  game_seed_ = seed;
+  rng_.seed(seed);
 }
 
 void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
