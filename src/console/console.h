@@ -63,6 +63,11 @@ class Console {
   virtual void Delay(int ms) = 0;
   virtual void ToneOn(int hz) = 0;
   virtual void ToneOff() = 0;
+  // While quiet (a game replayed up to where it was left), every back end
+  // lets pauses pass at once and sounds no tone; the screen is drawn as
+  // usual and shows as soon as the game waits for the person again.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  bool Quiet() const { return quiet_; }
 
   // --- Random source ---
   // An integer in [0, n); 0 when n is 0 or less.
@@ -90,6 +95,7 @@ class Console {
 
  protected:
   TextScreen screen_;
+  bool quiet_ = false;
 };
 
 }  // namespace pegwarren

@@ -148,7 +148,10 @@ void WaitToContinue(Game& g, int helpPage) {
   c.Write("Press space ");
   MouseForgetPresses(g);
   int pending = -1;  // no key read yet
-  for (;;) {
+  // A game replayed quietly passes every wait of its own: the space that
+  // answered it was pressed before the game was left.
+  if (c.Quiet()) pending = ' ';
+  while (pending != ' ') {
     g.MouseButtons = 0;
     if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
     bool keyRead = false;

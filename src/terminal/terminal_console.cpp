@@ -320,6 +320,7 @@ void TerminalConsole::WaitForInput(int maxMs) {
 // --- Time and sound ---
 
 void TerminalConsole::Delay(int ms) {
+  if (quiet_) return;
   // A real pause, but keys typed meanwhile are taken into the queue and a
   // resize is answered at once.
   Paint();
@@ -327,6 +328,7 @@ void TerminalConsole::Delay(int ms) {
 }
 
 void TerminalConsole::ToneOn(int hz) {
+  if (quiet_) return;
   Paint();
   if (!open_) return;
   if (linux_console_) SendNow(LinuxConsoleBellSetup(hz, BellLengthForPitch(hz)));

@@ -192,6 +192,7 @@ void ScriptedConsole::WaitForInput(int maxMs) {
 }
 
 void ScriptedConsole::Delay(int ms) {
+  if (quiet_) return;  // no time passes, and no hook sees a pause
   if (on_delay_) on_delay_(*this, ms);
   if (ms <= 0) return;  // no time passes, so it is no pause between polls
   now_ms_ += ms;
@@ -203,10 +204,10 @@ void ScriptedConsole::Delay(int ms) {
 }
 
 void ScriptedConsole::ToneOn(int hz) {
-  tones_.push_back({now_ms_, hz});
+  if (!quiet_) tones_.push_back({now_ms_, hz});
 }
 void ScriptedConsole::ToneOff() {
-  tones_.push_back({now_ms_, 0});
+  if (!quiet_) tones_.push_back({now_ms_, 0});
 }
 
 int ScriptedConsole::Random(int n) {
