@@ -15,6 +15,18 @@
 
 namespace pegwarren {
 
+namespace {
+
+// The side's two cards in the crib (the computer's in slots 1 and 2, the
+// person's in 3 and 4) join the game's choices.
+void NoteDiscards(Game& g, Side side) {
+  const int first = side == kComputer ? 1 : 3;
+  NoteChoices(g, {{side, Choice::Kind::kAway, g.CardRows[Crib][first]},
+                  {side, Choice::Kind::kAway, g.CardRows[Crib][first + 1]}});
+}
+
+}  // namespace
+
 void PlayDeal(Game& g) {
   Console& c = g.console;
   g.ComputerDeals = !g.ComputerDeals;
@@ -42,10 +54,12 @@ void PlayDeal(Game& g) {
   c.Delay(kDealPauseMs);
   ChooseDiscards(g, kComputer);  // the computer lays away first
   CompactRow(g, ComputerHand);
+  NoteDiscards(g, kComputer);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
+  NoteDiscards(g, kPerson);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);

@@ -63,6 +63,7 @@ void StartPlay(Game& g) {
 // A go while holding cards shows that every one of them is too big for the
 // count: the expert remembers it for the rest of the deal.
 void NotePersonSaysGo(Game& g) {
+  NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
   if (PlayerHoldsNone(g)) return;
   g.Play.PersonLeastPips = std::max(g.Play.PersonLeastPips, kThirtyOne + 1 - PipCount(g));
 }
@@ -101,6 +102,7 @@ bool ComputerTurn(Game& g) {
       SelectMessageArea(g);
       c.ClearRegion();
       c.Write("I can't go");
+      NoteChoice(g, {kComputer, Choice::Kind::kGo, BlankCard});
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
@@ -223,6 +225,7 @@ void MoveToPile(Game& g, Side side) {
   // below; anything else would corrupt the pile, so it is refused here.
   if (p.PlaySlot < 1 || p.PlaySlot > kHandCards || unplayed[p.PlaySlot].IsBlank()) return;
   if (g.PileCount >= kPileSlots) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, unplayed[p.PlaySlot]});
   ++p.CardsPlayed;
   ++g.PileCount;
   g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];

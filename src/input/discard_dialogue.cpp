@@ -116,10 +116,30 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
   }
 }
 
+// Both cards of a game replayed, from its list of choices.
+void ReplayDiscards(Game& g) {
+  for (int cardNumber = 1; cardNumber <= kCribDiscards; ++cardNumber) {
+    const Choice& choice =
+        NextReplayed(g.Choices, static_cast<std::size_t>(cardNumber - 1), Choice::Kind::kAway);
+    SelectMessageArea(g);
+    if (!DiscardByName(g, choice.card.Name(), cardNumber))
+      throw ReplayDoesNotFit("the hand holds no " + choice.card.Name());
+  }
+}
+
 }  // namespace
 
 void DiscardDialogue(Game& g) {
   Console& c = g.console;
+  if (Replaying(g.Choices)) {
+    ReplayDiscards(g);
+    SelectHelpArea(g);
+    c.ClearRegion();
+    SelectMessageArea(g);
+    c.ClearRegion();
+    return;
+  }
+  ReachedLiveChoice(g);
   int cardNumber = 1;
   // The name handled by the latest attempt at the first card; once the
   // first card is in the crib, that card's name.

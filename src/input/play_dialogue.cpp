@@ -182,9 +182,37 @@ bool AskOnce(Game& g) {
   return true;
 }
 
+// The person's card or go in a game replayed, from its list of choices,
+// taken only where the prompt would take it.
+void ReplayPlay(Game& g) {
+  PlayState& p = g.Play;
+  ShowPrompt(g);  // the "GO" label stays on the table
+  const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kLay);
+  if (choice.kind == Choice::Kind::kGo) {
+    if (HasPlayable(g.PlayerUnplayed, PipCount(g)))
+      throw ReplayDoesNotFit("a go kept, but a card fits");
+    p.PlaySlot = kGoAccepted;
+    p.Stopped[1] = true;
+    return;
+  }
+  p.PlayEntry = choice.card.Name();
+  FindPlayEntry(g);
+  if (p.PlaySlot == kNoCard || PipCount(g) + g.PlayerUnplayed[p.PlaySlot].pips > kThirtyOne)
+    throw ReplayDoesNotFit("the card kept, " + p.PlayEntry + ", cannot be laid");
+}
+
 }  // namespace
 
 void AskPlayerPlay(Game& g) {
+  if (Replaying(g.Choices)) {
+    ReplayPlay(g);
+    SelectMessageArea(g);
+    g.console.ClearRegion();
+    return;
+  }
+  ReachedLiveChoice(g);
+  // Within a deal the person's last choice can be taken back.
+  g.TakeBackOffered = PersonChoseInDeal(g.Choices.made);
   do {
     if (!AskOnce(g)) return;  // F10 or a take-back: the prompt stays as it is
   } while (g.Play.PlaySlot <= kAskAgain);

@@ -22,6 +22,7 @@ RecordEntry EntryOfGame(const Game& g, std::time_t when) {
   e.opponent = OpponentName(g.Options.opponent);
   e.winner = g.Winner;
   e.deals = s.Deals;
+  e.takebacks = s.TakeBacks;
   for (Side side : {kPerson, kComputer}) {
     e.score[side] = g.Scores[side];
     e.play[side] = s.Play[side];

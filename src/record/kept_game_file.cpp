@@ -201,9 +201,17 @@ GameKeeper::Opening GameKeeper::Open() {
 }
 
 void GameKeeper::SetAsideAsOld() {
+  SetAside(".old");
+}
+
+void GameKeeper::SetAsideAsDamaged() {
+  SetAside(".damaged");
+}
+
+void GameKeeper::SetAside(const std::string& suffix) {
   if (!keeping_ || location_.path.empty()) return;
   if (::access(location_.path.c_str(), F_OK) != 0) return;
-  if (auto problem = SetFileAside(location_.path, ".old")) Remember(*problem);
+  if (auto problem = SetFileAside(location_.path, suffix)) Remember(*problem);
 }
 
 void GameKeeper::Keep(const KeptGame& game) {

@@ -72,6 +72,9 @@ class GameKeeper {
   // The kept game set aside as game.old (--new, or the person declined
   // it); nothing happens when none is kept.
   void SetAsideAsOld();
+  // The kept game set aside as game.damaged: it was read, but its game
+  // cannot be played again from it.
+  void SetAsideAsDamaged();
   // Writes the game as it now stands.
   void Keep(const KeptGame& game);
   // The game ended: nothing is kept any more.
@@ -84,6 +87,7 @@ class GameKeeper {
   std::string Trouble() const;
 
  private:
+  void SetAside(const std::string& suffix);
   void Remember(const std::string& problem);
 
   RecordLocation location_;

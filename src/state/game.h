@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/choices.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
@@ -130,6 +131,9 @@ struct Game {
 
   // --- This game's points by source, for the record of games ---
   GameStats Stats;
+
+  // --- Every choice of this game, and the replay of a game kept before ---
+  ChoiceLog Choices;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };

@@ -17,6 +17,7 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
+  int TakeBacks = 0;  // the person's choices taken back
 
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;

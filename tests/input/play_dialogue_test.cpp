@@ -352,8 +352,21 @@ TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
 namespace pegwarren {
 namespace {
 
+// The deal's choices so far: the computer's two cards laid away, then the
+// person's when `personToo`.
+std::vector<Choice> DealBegun(bool personToo) {
+  std::vector<Choice> made = {{kComputer, Choice::Kind::kAway, testing::Harness::C("9C")},
+                              {kComputer, Choice::Kind::kAway, testing::Harness::C("JD")}};
+  if (personToo) {
+    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("2H")});
+    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("3H")});
+  }
+  return made;
+}
+
 TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
   Hold("5H TD -- KS");
+  g.Choices.made = DealBegun(false);  // the person has chosen nothing in this deal
   c.Type("u").Type("td");
   ASSERT_TRUE(Ask());
   EXPECT_EQ(ErrorTones(), 1);
@@ -363,7 +376,7 @@ TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
 
 TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
   Hold("5H TD -- KS");
-  g.TakeBackOffered = true;
+  g.Choices.made = DealBegun(true);
   c.Type("U");
   ASSERT_TRUE(Ask());
   EXPECT_TRUE(g.TakeBackRequested);
@@ -375,7 +388,7 @@ TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
 
 TEST_F(PlayDialogue, TheTakeBackKeyAsTheSecondLetterIsPassedOver) {
   Hold("5H TD -- KS");
-  g.TakeBackOffered = true;
+  g.Choices.made = DealBegun(true);
   c.Type("tud");
   ASSERT_TRUE(Ask());
   EXPECT_EQ(g.Play.PlaySlot, 2);
