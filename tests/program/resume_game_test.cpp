@@ -12,6 +12,7 @@
 #include <random>
 
 #include "program/run_program.h"
+#include "record/entry.h"
 #include "record/kept_game_file.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
@@ -184,5 +185,248 @@ INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
                                                   : "Classic");
                          });
 
+// The reference state at the choice the person made as choice number
+// `position` (counting both sides' from 0).
+const ChoiceState* AtPosition(const Reference& reference, std::size_t position) {
+  for (const auto& [made, state] : reference.choices)
+    if (made == position) return &state;
+  return nullptr;
+}
+
+bool LastPersonChoiceIs(const std::vector<Choice>& made, Choice::Kind kind) {
+  for (auto it = made.rbegin(); it != made.rend(); ++it)
+    if (it->side == kPerson) return it->kind == kind;
+  return false;
+}
+
+std::vector<RecordEntry> EntriesIn(const std::string& path) {
+  std::vector<RecordEntry> entries;
+  ReadRecordLines(path,
+                  [&](std::string_view line, bool) { entries.push_back(ParseLine(line).entry); });
+  return entries;
+}
+
+TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
+  const std::uint32_t seed = 41;
+  const Reference reference = PlayThrough(seed, {});
+  for (const Choice::Kind kind : {Choice::Kind::kAway, Choice::Kind::kLay, Choice::Kind::kGo}) {
+    SCOPED_TRACE(kind == Choice::Kind::kAway  ? "a discard"
+                 : kind == Choice::Kind::kLay ? "a card"
+                                              : "a go");
+    TempDir dir;
+    RecordKeeper record(LocateRecord((dir / "data").c_str(), nullptr));
+    GameKeeper keeper(LocateKeptGame((dir / "state").c_str(), nullptr));
+    const GameKeeper::Opening opening = keeper.Open();
+    Harness h(seed);
+    ScriptedPlayer player(h, 1);
+    std::optional<std::size_t> position;
+    std::optional<ChoiceState> after;
+    std::optional<KeptGame> keptAfter;
+    player.StopWhen([&](const ScriptedConsole& c) {
+      if (!AtChoice(c)) return false;
+      if (position) {
+        if (!after) {
+          after = StateOf(h);
+          keptAfter = ParseKeptGame(testing::ReadWholeFile(dir / "state/pegwarren/game")).game;
+        }
+        return false;
+      }
+      const std::vector<Choice>& made = h.game.Choices.made;
+      // In the play, once the deal's first card is on the table.
+      if (c.Text(2, 9, 17) != "which card do you" || !LastPersonChoiceIs(made, kind)) return false;
+      if (kind == Choice::Kind::kAway && h.game.Stats.Deals < 2) return false;
+      position = WithoutPersonsLastChoice(made).size();
+      h.console.Type("u");
+      return true;
+    });
+    ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
+    ASSERT_TRUE(position) << "no such choice to take back in the game";
+    const ChoiceState* expected = AtPosition(reference, *position);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->screen, expected->screen);
+    EXPECT_TRUE(*after == *expected);
+    // The choice is gone from the kept game at once.
+    ASSERT_TRUE(keptAfter);
+    EXPECT_EQ(keptAfter->decisions.size(), *position);
+    EXPECT_EQ(keptAfter->takebacks, 1);
+    // The game then went on to its end, as often as it was finished: once.
+    const std::vector<RecordEntry> entries = EntriesIn(record.Location().path);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].takebacks, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "state/pegwarren/game"));
+  }
+}
+
+TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
+  Harness h(41);
+  ScriptedPlayer player(h, 1);
+  std::optional<ChoiceState> before, after;
+  std::size_t tonesBefore = 0;
+  player.StopWhen([&](const ScriptedConsole& c) {
+    if (c.Text(2, 9, 18) != "which is the first" || h.game.Stats.Deals != 2) return false;
+    if (!before) {
+      before = StateOf(h);
+      tonesBefore = c.Tones().size();
+      h.console.Type("u");
+      return true;
+    }
+    if (!after) after = StateOf(h);
+    return false;
+  });
+  ASSERT_EQ(RunProgram(h.game), 0);
+  ASSERT_TRUE(before && after);
+  EXPECT_TRUE(*after == *before);
+  ASSERT_GT(h.console.Tones().size(), tonesBefore);
+  EXPECT_EQ(h.console.Tones()[tonesBefore].hz, 110);  // the bell of a refusal
+  EXPECT_EQ(h.game.Stats.TakeBacks, 0);
+}
+
+TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
+  for (const int playPrompt : {1, 7, 20}) {
+    SCOPED_TRACE("left at play prompt " + std::to_string(playPrompt));
+    TempDir dir;
+    std::optional<ChoiceState> left;
+    {
+      GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+      const GameKeeper::Opening opening = keeper.Open();
+      Harness h(41);
+      ScriptedPlayer player(h, 1);
+      int prompts = 0;
+      player.StopWhen([&](const ScriptedConsole& c) {
+        if (left) {
+          // F10 until the game is wound up, then no other game.
+          if (c.Text(2, 22, 77).find("If you would like another game") != std::string::npos) {
+            h.console.Type("n");
+          } else {
+            h.console.Function(scan::kF10);
+          }
+          return true;
+        }
+        if (c.Text(2, 9, 17) != "which card do you" || ++prompts < playPrompt) return false;
+        left = StateOf(h);
+        h.console.Function(scan::kF10);
+        return true;
+      });
+      ASSERT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+    }
+    ASSERT_TRUE(left);
+    const std::optional<ChoiceState> resumed = Resume(dir.Path());
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->screen, left->screen);
+    EXPECT_TRUE(*resumed == *left);
+  }
+}
+
+// What the program does before the welcome screen, by what it finds kept,
+// then a whole game: answered by `key`, then played by the scripted person.
+struct Opened {
+  std::string offer;               // rows 8 to 12 of the first screen
+  std::string kept, old, damaged;  // the files afterwards ("" when there is none)
+};
+
+Opened OpenWith(const std::string& folder, GameKeeper& keeper, const std::string& key) {
+  const GameKeeper::Opening opening = keeper.Open();
+  Harness h(41);
+  h.console.Type(key);
+  std::string offer;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (!offer.empty()) return;
+    for (int row = 8; row <= 12; ++row) {
+      std::string text = c.Row(row);
+      text.erase(text.find_last_not_of(' ') + 1);
+      offer += text + "\n";
+    }
+  });
+  ScriptedPlayer player(h, 1);
+  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+  const std::string path = LocateKeptGame(folder.c_str(), nullptr).path;
+  const auto read = [](const std::string& file) {
+    return std::filesystem::exists(file) ? testing::ReadWholeFile(file) : "";
+  };
+  return {offer, read(path), read(path + ".old"), read(path + ".damaged")};
+}
+
+// A game kept after its first deal's discards.
+std::string KeptAfterADiscard(const std::string& folder) {
+  Harness h(41);
+  ScriptedPlayer player(h, 1);
+  GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  player.StopWhen(
+      [&](const ScriptedConsole& c) { return c.Text(2, 9, 17) == "which card do you"; });
+  try {
+    RunProgram(h.game, nullptr, &keeper, opening);
+  } catch (const ScriptEnded&) {
+  }
+  return testing::ReadWholeFile(LocateKeptGame(folder.c_str(), nullptr).path);
+}
+
+TEST(KeptGameAtStart, DeclinedItIsSetAsideAsOldAndAFreshGameIsPlayed) {
+  TempDir dir;
+  const std::string kept = KeptAfterADiscard(dir.Path());
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), keeper, "n");
+  EXPECT_NE(opened.offer.find("To go on with the game you left press \"Y\""), std::string::npos)
+      << opened.offer;
+  EXPECT_EQ(opened.old, kept);
+  EXPECT_EQ(opened.kept, "");  // the fresh game was finished
+  EXPECT_EQ(keeper.Trouble(), "");
+}
+
+TEST(KeptGameAtStart, ASecondRunOffersAGameThatIsNotKept) {
+  TempDir dir;
+  const std::string kept = KeptAfterADiscard(dir.Path());
+  GameKeeper first(LocateKeptGame(dir.Path().c_str(), nullptr));
+  ASSERT_EQ(first.Open().found, GameKeeper::Found::kGame);
+  GameKeeper second(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), second, "y");
+  EXPECT_NE(opened.offer.find("The game you left is being played in another window."),
+            std::string::npos)
+      << opened.offer;
+  // A whole game was played, and none of it was kept.
+  EXPECT_EQ(opened.kept, kept);
+  EXPECT_EQ(opened.old, "");
+}
+
+TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {
+  TempDir dir;
+  std::string kept = KeptAfterADiscard(dir.Path());
+  kept[kept.size() / 2] ^= 1;
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), keeper, " ");
+  // The reason wraps at the screen's edge.
+  EXPECT_NE(opened.offer.find(" The kept game cannot be resumed: the file is damaged (its check "
+                              "does not match)\n; it is kept as game.damaged."),
+            std::string::npos)
+      << opened.offer;
+  EXPECT_EQ(opened.damaged, kept);
+  EXPECT_EQ(opened.kept, "");
+}
+
+TEST(KeptGameAtStart, AGameThatDoesNotReplayIsSetAsideAsDamaged) {
+  TempDir dir;
+  std::string kept = KeptAfterADiscard(dir.Path());
+  // Another seed: the cards kept are not the cards dealt.
+  KeptGame game = *ParseKeptGame(kept).game;
+  *game.seed += 1;
+  kept = FormatKeptGame(game);
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  Harness h(41);
+  h.console.Type("y").Type(" ");  // yes, then the key after the reason
+  std::string said;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (said.empty() && h.console.StepsLeft() == 1) said = c.Row(8);
+  });
+  ScriptedPlayer player(h, 1);
+  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+  EXPECT_EQ(said.rfind(" The kept game cannot be resumed: it does not replay (", 0), 0u) << said;
+  EXPECT_EQ(testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path + ".damaged"),
+            kept);
+}
 }  // namespace
 }  // namespace pegwarren
