@@ -2,6 +2,7 @@
 # aside whole as game.old; without --new, and with --no-record, it is left
 # where it is.
 source "$(dirname "$0")/lib.sh" "$@"
+E2E_KEEP_STATE=1
 state="$XDG_STATE_HOME/pegwarren"
 mkdir -p "$state"
 # The check over every byte before it (FNV-1a, 32 bits).

@@ -16,7 +16,8 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
 # The record of games goes to the test's own folder (or to E2E_DATA_HOME),
 # never to the home folder of whoever runs the tests.
 export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
-# So does the game kept between runs.
+# So does the game kept between runs; each pane starts without one unless
+# the test keeps it (E2E_KEEP_STATE) or names its own folder.
 export XDG_STATE_HOME="${E2E_STATE_HOME:-$E2E_DIR/state}"
 
 e2e_cleanup() {
@@ -55,6 +56,7 @@ start_pane() {
   tmuxc kill-server 2>/dev/null || true
   [ -z "$old_server" ] || wait_until "the previous tmux server to end" process_gone "$old_server"
   rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
+  [ -n "${E2E_KEEP_STATE:-}${E2E_STATE_HOME:-}" ] || rm -rf "$E2E_DIR/state"
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
 CONF

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "program/game_keeping.h"
 #include "program/run_program.h"
 #include "record/entry.h"
 #include "record/kept_game_file.h"
@@ -102,7 +103,8 @@ void PlayKept(std::uint32_t seed, const GameOptions& options, const std::string&
 
 // Starts the program on the kept game in `folder`, says yes to going on
 // with it, and gives the state at the first choice the person is asked for.
-std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptChoices = nullptr) {
+std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptChoices = nullptr,
+                                  bool* ended = nullptr) {
   GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
   const GameKeeper::Opening opening = keeper.Open();
   EXPECT_EQ(opening.found, GameKeeper::Found::kGame) << opening.reason;
@@ -119,6 +121,11 @@ std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptCh
   } catch (const ScriptEnded&) {
     // The script ends at the choice, as a person who looks at it.
   }
+  // A game kept after its last choice plays on to its end: it is then no
+  // longer kept.
+  if (ended != nullptr)
+    *ended = h.game.Winner != kNoSide &&
+             !std::filesystem::exists(LocateKeptGame(folder.c_str(), nullptr).path);
   return seen;
 }
 
@@ -137,44 +144,60 @@ TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
   const Reference reference = PlayThrough(seed, GetParam());
   ASSERT_GT(reference.choices.size(), 20u);
   std::mt19937 random(seed);
-  // Kills fall anywhere in the time a kept game takes, writes included.
-  const auto keptStart = std::chrono::steady_clock::now();
-  {
-    TempDir dir;
-    PlayKept(seed, GetParam(), dir.Path());
-    EXPECT_FALSE(std::filesystem::exists(dir / "pegwarren/game")) << "a finished game stays kept";
-  }
-  const auto longest = static_cast<useconds_t>(
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - keptStart).count() * 1e6);
-  int resumed = 0, finished = 0;
+  // The kept file grows with the game; each kill waits for a size reached
+  // at some choice of the game, so it falls anywhere in the game whatever
+  // the machine's load (writes to the disk vary a hundredfold), then a
+  // moment more, often in the middle of the next write.
+  KeptGame whole;
+  whole.seed = 4294967295u;
+  whole.options = {{"opponent", "expert"}, {"brisk", "off"}};
+  whole.decisions.assign(reference.totalChoices, {kComputer, DecisionKind::kAway, "TD", 0});
+  const auto largest = static_cast<std::uintmax_t>(FormatKeptGame(whole).size());
+  int resumed = 0, ended = 0, finished = 0;
   for (int kill = 0; kill < 100; ++kill) {
     TempDir dir;
+    const std::string kept = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+    const std::uintmax_t size =
+        std::uniform_int_distribution<std::uintmax_t>(1, largest * 9 / 10)(random);
     const pid_t child = ::fork();
     if (child == 0) {
       PlayKept(seed, GetParam(), dir.Path());
       ::_exit(0);
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, longest)(random));
+    std::error_code error;
+    for (int wait = 0; wait < 100'000; ++wait) {
+      const std::uintmax_t now = std::filesystem::file_size(kept, error);
+      if (!error && now >= size) break;
+      if (::waitpid(child, nullptr, WNOHANG) == child) break;
+      ::usleep(100);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(random));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    const std::string kept = LocateKeptGame(dir.Path().c_str(), nullptr).path;
     if (!std::filesystem::exists(kept)) {
-      ++finished;  // before the first choice, or after the end
+      ++finished;  // after the end
       continue;
     }
     std::size_t keptChoices = 0;
-    const std::optional<ChoiceState> state = Resume(dir.Path(), &keptChoices);
+    bool endedThen = false;
+    const std::optional<ChoiceState> state = Resume(dir.Path(), &keptChoices, &endedThen);
     const ChoiceState* expected = Expected(reference, keptChoices);
+    if (expected == nullptr) {
+      EXPECT_FALSE(state) << "kill " << kill;
+      EXPECT_TRUE(endedThen) << "kill " << kill << ": kept after the last choice, never ended";
+      ++ended;
+      continue;
+    }
     ASSERT_TRUE(state) << "kill " << kill << ": no choice asked after " << keptChoices;
-    ASSERT_NE(expected, nullptr) << "kill " << kill;
     EXPECT_EQ(state->screen, expected->screen) << "kill " << kill << " after " << keptChoices;
     EXPECT_TRUE(*state == *expected) << "kill " << kill << " after " << keptChoices;
     ++resumed;
   }
-  // Most kills land in the middle of the game.
-  EXPECT_GT(resumed, 50) << finished << " games were not kept when killed";
-  std::printf("%d kills resumed exactly, %d left nothing kept (%.0f ms a game, %.0f ms kept)\n",
-              resumed, finished, reference.seconds * 1000, longest / 1000.0);
+  EXPECT_GT(resumed, 80) << finished << " games were over when killed";
+  std::printf(
+      "%d kills resumed exactly at the next choice, %d after the last choice went on to "
+      "the end, %d were over (%.0f ms a game)\n",
+      resumed, ended, finished, reference.seconds * 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
@@ -427,6 +450,32 @@ TEST(KeptGameAtStart, AGameThatDoesNotReplayIsSetAsideAsDamaged) {
   EXPECT_EQ(said.rfind(" The kept game cannot be resumed: it does not replay (", 0), 0u) << said;
   EXPECT_EQ(testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path + ".damaged"),
             kept);
+}
+
+// Killed after its last choice and before its end: the game resumed plays
+// on to its end, is no longer kept, and counts once.
+TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
+  Harness played(41);
+  ScriptedPlayer player(played, 1);
+  RunProgram(played.game);
+  ASSERT_NE(played.game.Winner, kNoSide);
+  KeptGame kept = KeptGameOf(played.game);
+  kept.tally = {0, 0, 0};  // as before the game was won
+  TempDir dir;
+  const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+  ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(kept), true), std::nullopt);
+
+  RecordKeeper record(LocateRecord(dir.Path().c_str(), nullptr));
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  Harness h(999);
+  h.console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
+  ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
+  EXPECT_EQ(h.game.Winner, played.game.Winner);
+  EXPECT_EQ(h.game.Scores, played.game.Scores);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(EntriesIn(record.Location().path).size(), 1u);
 }
 }  // namespace
 }  // namespace pegwarren
