@@ -33,8 +33,11 @@ void PrintUsage(std::FILE* to) {
                "  --record      print the summary of the record of finished games and exit\n"
                "  --no-record   play without reading or writing the record or a kept game\n"
                "  --new         start afresh: a kept game is set aside as game.old\n"
+
                "  -h, --help    show this help and exit\n"
-               "  --version     show the version and exit\n");
+               "  --version     show the version and exit\n"
+               "The game in progress is kept after every choice and offered at the next\n"
+               "start; u takes back your last choice of the deal.\n");
 }
 
 bool ParseSeed(const char* text, std::uint32_t& seed) {
