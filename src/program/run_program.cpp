@@ -111,9 +111,12 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     c.SetQuiet(false);
     if (!g.TakeBackRequested) break;
     g.TakeBackRequested = g.QuitRequested = false;
-    start = GameStart{
-        log.seed,  WithoutPersonsLastChoice(log.made), g.Options, g.GamesWon, g.Stats.TakeBacks + 1,
-        MarksOf(g)};
+    start = GameStart{log.seed,
+                      WithoutPersonsLastChoice(log.made, g.Options.brisk),
+                      g.Options,
+                      g.GamesWon,
+                      g.Stats.TakeBacks + 1,
+                      MarksOf(g)};
   }
   log.onMade = nullptr;
   if (g.Winner == kNoSide) return;

@@ -51,10 +51,14 @@ bool PersonChoseInDeal(const std::vector<Choice>& made) {
   return false;
 }
 
-std::vector<Choice> WithoutPersonsLastChoice(const std::vector<Choice>& made) {
+std::vector<Choice> WithoutPersonsLastChoice(const std::vector<Choice>& made,
+                                             bool goesSaidForThePerson) {
   if (!PersonChoseInDeal(made)) return made;
+  const auto taken = [goesSaidForThePerson](const Choice& choice) {
+    return choice.side == kPerson && !(goesSaidForThePerson && choice.kind == Choice::Kind::kGo);
+  };
   std::size_t end = made.size();
-  while (made[end - 1].side != kPerson) --end;
+  while (!taken(made[end - 1])) --end;  // the deal's discard comes first
   --end;
   if (made[end].kind == Choice::Kind::kAway) {
     // The discard's first card goes with its second.

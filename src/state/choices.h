@@ -67,7 +67,11 @@ void NoteChoice(Game& g, const Choice& choice);
 // choices begin with the computer's two cards laid away.
 bool PersonChoseInDeal(const std::vector<Choice>& made);
 // The choices up to the person's last one in the current deal, without it
-// (a discard's two cards go together) and without what followed it.
-std::vector<Choice> WithoutPersonsLastChoice(const std::vector<Choice>& made);
+// (a discard's two cards go together) and without what followed it. With
+// `goesSaidForThePerson` (brisk play, where the game says every go of the
+// person's), a go is no choice of the person's to take back: the choice
+// before it goes.
+std::vector<Choice> WithoutPersonsLastChoice(const std::vector<Choice>& made,
+                                             bool goesSaidForThePerson = false);
 
 }  // namespace pegwarren
