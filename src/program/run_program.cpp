@@ -67,7 +67,10 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
   ChoiceLog& log = g.Choices;
   for (;;) {
     if (start) {
-      g.Options = start->options;
+      // The kept game's own opponent and pace; the display and the sound
+      // come back with its marks.
+      g.Options.opponent = start->options.opponent;
+      g.Options.brisk = start->options.brisk;
       ApplyMarks(g, start->marks);  // the colours, before the new game draws
     }
     NewGame(g);
@@ -98,7 +101,7 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       g.InGame = true;
       do {
         PlayDeal(g);
-      } while (!SomeoneHasWon(g.Scores) && !g.QuitRequested);
+      } while (WinnerOf(g.Scores) == kNoSide && !g.QuitRequested);
     } catch (const ReplayDoesNotFit& misfit) {
       c.SetQuiet(false);
       if (keeper != nullptr) keeper->SetAsideAsDamaged();
@@ -123,7 +126,7 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
   // The kept game goes before the entry is added, so a game can never be
   // resumed once it has counted.
   if (keeper != nullptr) keeper->GameEnded();
-  if (record != nullptr) record->GameFinished(g);
+  if (record != nullptr) record->GameFinished(FinishedOf(g));
 }
 
 }  // namespace
@@ -152,7 +155,7 @@ int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
       return 0;
     }
   }
-  g.SoundOn = true;
+  g.SoundOn = g.Options.sound;
   do {
     PlayGame(g, start, record, keeper);
     start.reset();

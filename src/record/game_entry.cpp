@@ -15,16 +15,16 @@ std::string RecordTime(std::time_t when) {
   return text;
 }
 
-RecordEntry EntryOfGame(const Game& g, std::time_t when) {
-  const GameStats& s = g.Stats;
+RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
+  const GameStats& s = game.stats;
   RecordEntry e;
   e.at = RecordTime(when);
-  e.opponent = OpponentName(g.Options.opponent);
-  e.winner = g.Winner;
+  e.opponent = OpponentName(game.opponent);
+  e.winner = game.winner;
   e.deals = s.Deals;
   e.takebacks = s.TakeBacks;
   for (Side side : {kPerson, kComputer}) {
-    e.score[side] = g.Scores[side];
+    e.score[side] = game.scores[side];
     e.play[side] = s.Play[side];
     e.hands[side] = s.Hands[side];
     e.cribs[side] = s.Cribs[side];

@@ -19,6 +19,8 @@ struct GameStats {
   std::array<int, 3> BestHand{}, BestCrib{};
   int TakeBacks = 0;  // the person's choices taken back
 
+  bool operator==(const GameStats&) const = default;
+
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;
     switch (source) {
