@@ -17,8 +17,10 @@
 #include "record/kept_game_file.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
+#include "rules/deal_engine.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -476,6 +478,27 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   EXPECT_EQ(h.game.Scores, played.game.Scores);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(EntriesIn(record.Location().path).size(), 1u);
+}
+
+// The game's list of choices is the deal engine's log of decisions, less
+// the seeds the engine's choosers drew: the two keep in step all through a
+// game, for both opponents.
+TEST(KeptChoices, AreTheDealEnginesDecisions) {
+  for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true}}) {
+    Harness h(41, options);
+    ScriptedPlayer player(h, 1);
+    RunProgram(h.game);
+    std::vector<Choice> logged;
+    for (const Decision& d : Engine(h.game).State().log.decisions) {
+      if (d.kind == Decision::Kind::kSeed) continue;
+      const Choice::Kind kind = d.kind == Decision::Kind::kLayAway ? Choice::Kind::kAway
+                                : d.kind == Decision::Kind::kLay   ? Choice::Kind::kLay
+                                                                   : Choice::Kind::kGo;
+      logged.push_back({d.side, kind, kind == Choice::Kind::kGo ? BlankCard : d.card});
+    }
+    EXPECT_GT(logged.size(), 50u);
+    EXPECT_TRUE(logged == h.game.Choices.made);
+  }
 }
 }  // namespace
 }  // namespace pegwarren
