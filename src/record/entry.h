@@ -5,7 +5,7 @@
 //
 //   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
-//        best-hand=16:14 best-crib=12:8
+//        best-hand=16:14 best-crib=12:8 takebacks=0
 //
 // (one line in the file). Every pair is the person's number, a colon, the
 // computer's. A line starts with the word "game" and holds fields of the
@@ -35,6 +35,7 @@ struct RecordEntry {
   int deals = 0;
   SidePair play{}, hands{}, cribs{}, heels{};
   SidePair bestHand{}, bestCrib{};
+  int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
   bool operator==(const RecordEntry&) const = default;
 };
 
