@@ -101,6 +101,7 @@ bool ComputerTurn(Game& g) {
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
       Engine(g).Go(kComputer);
+      NoteChoice(g, {kComputer, Choice::Kind::kGo, BlankCard});
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
       // Brisk play shows the computer's go for a moment, as the person's.
       WaitToContinueOrPause(g, lastCardHelp ? kHelpLastCard : kHelpPlay, kBriskGoShownMs);
@@ -128,6 +129,7 @@ bool SaidGoForPerson(Game& g) {
   c.ClearRegion();
   g.Play.Stopped[kPerson] = true;
   Engine(g).Go(kPerson);
+  NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
   return true;
 }
 
@@ -143,6 +145,7 @@ bool PersonTurn(Game& g) {
   if (g.QuitRequested) return false;
   if (!slot) {  // go: Stopped[1] is set
     Engine(g).Go(kPerson);
+    NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
     return true;
   }
   NotePlay(g, *slot);
@@ -217,6 +220,7 @@ void MoveToPile(Game& g, Side side, int slot) {
   // below; anything else would corrupt the pile, so it is refused here.
   if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
   if (g.PileCount >= kPileSlots) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, unplayed[slot]});
   ++p.CardsPlayed;
   ++g.PileCount;
   g.PlayPile[g.PileCount] = unplayed[slot];

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kTag = "game";
 constexpr int kMostPoints = 9999;  // of any one source in one game
 constexpr int kMostDeals = 999;
-constexpr int kBestCount = 29;           // the most a hand or crib can count
+constexpr int kBestCount = 29;  // the most a hand or crib can count
+constexpr int kMostTakebacks = 9999;
 constexpr int kMostGivenTenths = 99999;  // 9999.9 points given away in one game
 
 // Tenths of a point as "12.3".
@@ -66,7 +67,7 @@ bool IsOpponentName(std::string_view text) {
 // The fields of one entry, each once.
 struct Fields {
   std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
-      bestHand, bestCrib, givenDiscards, givenPlay;
+      bestHand, bestCrib, takebacks, givenDiscards, givenPlay;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -91,6 +92,7 @@ struct Fields {
     if (key == "heels") return &heels;
     if (key == "best-hand") return &bestHand;
     if (key == "best-crib") return &bestCrib;
+    if (key == "takebacks") return &takebacks;
     if (key == "given-discards") return &givenDiscards;
     if (key == "given-play") return &givenPlay;
     return nullptr;
@@ -120,8 +122,9 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   const auto heels = f.heels ? ParsePair(*f.heels, kMostPoints) : SidePair{};
   const auto bestHand = ParsePair(*f.bestHand, kBestCount);
   const auto bestCrib = ParsePair(*f.bestCrib, kBestCount);
+  const auto takebacks = f.takebacks ? Number(*f.takebacks, kMostTakebacks) : 0;
   if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
-      !bestCrib)
+      !bestCrib || !takebacks)
     return std::nullopt;
   // A game ends when one side reaches 121; the other never has.
   const Side loser = Opponent(e.winner);
@@ -134,6 +137,7 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   e.heels = *heels;
   e.bestHand = *bestHand;
   e.bestCrib = *bestCrib;
+  e.takebacks = *takebacks;
   // The points given away come both or not at all.
   if (f.givenDiscards.has_value() != f.givenPlay.has_value()) return std::nullopt;
   if (f.givenDiscards) {
@@ -156,7 +160,8 @@ std::string FormatEntry(const RecordEntry& e) {
          " best-crib=" + Pair(e.bestCrib) +
          (e.HasGiven() ? " given-discards=" + Tenths(e.givenDiscardsTenths) +
                              " given-play=" + Tenths(e.givenPlayTenths)
-                       : "");
+                       : "") +
+         " takebacks=" + std::to_string(e.takebacks);
 }
 
 ParsedLine ParseLine(std::string_view line) {

@@ -5,7 +5,7 @@
 //
 //   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
-//        best-hand=16:14 best-crib=12:8 given-discards=6.5 given-play=3.1
+//        best-hand=16:14 best-crib=12:8 given-discards=6.5 given-play=3.1 takebacks=0
 //
 // (one line in the file). Every pair is the person's number, a colon, the
 // computer's; the two "given" fields are the person's alone (points given
@@ -36,6 +36,7 @@ struct RecordEntry {
   int deals = 0;
   SidePair play{}, hands{}, cribs{}, heels{};
   SidePair bestHand{}, bestCrib{};
+  int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
   // The points the person gave away in the game against the best choice
   // each time, in tenths of a point: in the discards and in the play. -1
   // for a game recorded without them (by an earlier version).

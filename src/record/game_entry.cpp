@@ -25,6 +25,7 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.opponent = OpponentName(game.opponent);
   e.winner = game.winner;
   e.deals = s.Deals;
+  e.takebacks = s.TakeBacks;
   // Tenths of a point, as the record keeps them (never below nothing).
   const auto tenths = [](double points) {
     return static_cast<int>(std::lround(std::max(0.0, points) * 10));

@@ -109,6 +109,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       printRecord = true;
     } else if (argument == "--no-record") {
       line.keepRecord = false;
+    } else if (argument == "--new") {
+      line.newGame = true;
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--seed")) {
@@ -134,6 +136,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
     if (line.seed) return Refused(line, "--seed is for one run and is not saved");
     if (!line.keepRecord) return Refused(line, "--no-record is for one run and is not saved");
+    if (line.newGame) return Refused(line, "--new is for one run and is not saved");
     if (!HasAnySetting(line.settings)) {
       return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
                                "), e.g. --save-settings --brisk");
@@ -148,8 +151,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
-         "                 [--save-settings] [--record] [--no-record] [-h | --help]\n"
-         "                 [--version]\n"
+         "                 [--save-settings] [--record] [--no-record] [--new]\n"
+         "                 [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -170,7 +173,8 @@ std::string UsageText() {
          "                exit; later runs start with them, and a setting given on\n"
          "                the command line wins for that run\n"
          "  --record      print the summary of the record of finished games and exit\n"
-         "  --no-record   play without reading or writing the record\n"
+         "  --no-record   play without reading or writing the record or a kept game\n"
+         "  --new         start afresh: a kept game is set aside as game.old\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"
@@ -179,6 +183,8 @@ std::string UsageText() {
          "brisk (on or off), display (colour or black-and-white), sound (on or off).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
+         "u takes back your last choice of the deal. The game in progress is kept after\n"
+         "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n"
          "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
          "   from the count-up until the next deal, the last deal again.\n";
 }

@@ -27,7 +27,8 @@ struct CommandLine {
   Settings settings;  // the options that are settings too
   std::optional<std::uint32_t> seed;
   bool keepRecord = true;
-  std::string refusal;  // what is wrong, when refused (without the usage)
+  bool newGame = false;  // --new: a kept game is set aside, not offered
+  std::string refusal;   // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

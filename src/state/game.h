@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/choices.h"
 #include "state/coach_notes.h"
 #include "state/deal_review.h"
 #include "state/game_options.h"
@@ -94,6 +95,13 @@ struct Game {
   // waiting routines leave it as it is after a function key.
   bool WelcomeShowing = false;
   char AnswerKey = ' ';
+  // --- Take-back ---
+  // Set by the game while the person has a choice of this deal that can be
+  // taken back; without it the take-back key rings the bell.
+  bool TakeBackOffered = false;
+  // The person pressed the take-back key where one was offered: the dialogue
+  // ends as for a quit (QuitRequested is set too) and the game goes back.
+  bool TakeBackRequested = false;
 
   // --- Scoring ---
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
@@ -125,6 +133,8 @@ struct Game {
   GivenAway Given;  // this game's, for the record
   // The deal last played, for the coach's review of it.
   DealReview LastDeal;
+  // --- Every choice of this game, and the replay of a game kept before ---
+  ChoiceLog Choices;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };

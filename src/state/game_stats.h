@@ -17,6 +17,7 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
+  int TakeBacks = 0;  // the person's choices taken back
 
   bool operator==(const GameStats&) const = default;
 
