@@ -20,8 +20,9 @@ namespace {
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
-               "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk] [--no-record]\n"
-               "                 [--record] [-h | --help] [--version]\n"
+               "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk]\n"
+               "                 [--count-yourself | --muggins] [--no-record] [--record]\n"
+               "                 [-h | --help] [--version]\n"
                "Six-card cribbage against the computer, in an 80x25 terminal.\n"
                "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
                "  --opponent classic|expert\n"
@@ -29,6 +30,10 @@ void PrintUsage(std::FILE* to) {
                "                expert, who weighs every turn-up and looks ahead in the play\n"
                "  --brisk       brisk play: short pauses, go said for you when nothing fits,\n"
                "                no wait after your own card unless it scored, scores named\n"
+               "  --count-yourself\n"
+               "                count your own hand and crib: type the points and Enter;\n"
+               "                too few are pegged as claimed, too many are refused\n"
+               "  --muggins     count yourself, and the computer takes the points you miss\n"
                "  --record      print the summary of the record of finished games and exit\n"
                "  --no-record   play without reading or writing the record\n"
                "  -h, --help    show this help and exit\n"
@@ -126,6 +131,14 @@ std::optional<int> TakeArgument(int argc, char** argv, int& i, CommandLine& line
   }
   if (std::strcmp(arg, "--brisk") == 0) {
     line.game.brisk = true;
+    return std::nullopt;
+  }
+  if (std::strcmp(arg, "--count-yourself") == 0) {
+    line.game.countYourself = true;
+    return std::nullopt;
+  }
+  if (std::strcmp(arg, "--muggins") == 0) {
+    line.game.countYourself = line.game.muggins = true;
     return std::nullopt;
   }
   if (std::strcmp(arg, "--record") == 0) {

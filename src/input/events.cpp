@@ -37,7 +37,12 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
-// F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
+char UpperCase(int code) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+}
+
+}  // namespace
+
 void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
   switch (scanCode) {
     case scan::kF1:
@@ -65,12 +70,6 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
       break;
   }
 }
-
-char UpperCase(int code) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
-}
-
-}  // namespace
 
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
   Console& c = g.console;

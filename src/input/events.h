@@ -16,6 +16,11 @@ inline constexpr char kFunctionEvent = 'f';  // a key with an extended code
 inline constexpr char kOtherKeyEvent = 'n';  // an ordinary key outside AcceptedKeys
 inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M';
 
+// What F1, F2, F3, F4 and F10 do at every wait: F1 shows helpPage (and
+// toggles HelpOn when toggleHelp), F2 reveal, F3 sound, F4 colours, F10
+// quit. Other scan codes do nothing.
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp);
+
 // Waits for one event: an accepted key, 'f', 'n', 'L', 'R' or 'M'. Acts on
 // the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
 // F10 quit). The space bar never ends it.

@@ -31,6 +31,8 @@ RecordEntry EntryOfGame(const Game& g, std::time_t when) {
     e.bestHand[side] = s.BestHand[side];
     e.bestCrib[side] = s.BestCrib[side];
   }
+  if (g.Options.CountsOwnHands())
+    e.ownCounts = OwnCountTally{g.Options.muggins, s.OwnCounts, s.Claimed, s.Counted};
   return e;
 }
 

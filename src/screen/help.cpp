@@ -49,6 +49,13 @@ HelpText TextOf(int page) {
            "then suit h=hearts d=diamonds s=spades c=clubs."
            "  If you can't go enter \"go\".",
            "For example ten of diamonds enter \"td\", six of clubs \"6c\"."}};
+    case kHelpClaim:
+    case kHelpClaimMuggins:
+      return {{"Count the cards with the turn up card, type their points and press Enter.",
+               "Backspace mends a mistake. For a hand of nothing type 0, or 19 as we say.",
+               page == kHelpClaim
+                   ? "Claim too few and the points you missed are lost; too many is refused."
+                   : "Claim too few and I take the points you missed for myself: that's muggins!"}};
     default:
       return {};
   }

@@ -54,6 +54,11 @@ enum class OpponentKind { kClassic, kExpert };
 struct GameOptions {
   OpponentKind opponent = OpponentKind::kClassic;
   bool brisk = false;  // short pauses, automatic go, scores named in the play
+  // The person says the points of his own hand and crib; with muggins the
+  // computer takes what a low claim missed. Muggins is counting oneself too.
+  bool countYourself = false;
+  bool muggins = false;
+  bool CountsOwnHands() const { return countYourself || muggins; }
 };
 
 struct Game {

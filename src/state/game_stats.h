@@ -17,6 +17,15 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
+  // The person's own counts of hand and crib, when he counts them: how
+  // many, the points he claimed and the points the cards made.
+  int OwnCounts = 0, Claimed = 0, Counted = 0;
+
+  void AddOwnCount(int claimed, int counted) {
+    ++OwnCounts;
+    Claimed += claimed;
+    Counted += counted;
+  }
 
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;
