@@ -69,7 +69,15 @@ std::vector<CountPiece> CountPieces(const HandCount& parts) {
 }
 
 std::string MissedName(const HandCount& parts, int missed) {
-  const std::string asPoints = std::to_string(missed) + (missed == 1 ? " point" : " points");
+  std::string joined;
+  for (const std::string& name : MissedNames(parts, missed))
+    joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
+std::vector<std::string> MissedNames(const HandCount& parts, int missed) {
+  const std::vector<std::string> asPoints = {std::to_string(missed) +
+                                             (missed == 1 ? " point" : " points")};
   const std::vector<CountPiece> pieces = CountPieces(parts);
   if (missed <= 0 || missed > kMostPoints || pieces.size() > kMostPieces) return asPoints;
 
@@ -91,13 +99,12 @@ std::string MissedName(const HandCount& parts, int missed) {
   }
   if (fewest[missed] == kNone) return asPoints;
 
-  std::string names;
+  std::vector<std::string> names;
   const std::vector<std::size_t>& used = chosen[missed];
   for (std::size_t k = 0; k < used.size();) {
     std::size_t same = k + 1;
     while (same < used.size() && pieces[used[same]].name == pieces[used[k]].name) ++same;
-    if (!names.empty()) names += ", ";
-    names += Several(pieces[used[k]], static_cast<int>(same - k));
+    names.push_back(Several(pieces[used[k]], static_cast<int>(same - k)));
     k = same;
   }
   return names;

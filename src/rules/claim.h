@@ -56,5 +56,7 @@ std::vector<CountPiece> CountPieces(const HandCount& parts);
 // "fifteen 2, a pair"; where no pieces make them exactly (a player can miss
 // part of a piece only in his own arithmetic), simply "3 points".
 std::string MissedName(const HandCount& parts, int missed);
+// The same, one name a piece (equal pieces together), for wrapping.
+std::vector<std::string> MissedNames(const HandCount& parts, int missed);
 
 }  // namespace pegwarren
