@@ -2,16 +2,20 @@
 //
 //   ./build/bench/pegwarren_bench --benchmark_filter=Count
 //
+// BM_CountCardsRandomDeals is the figure to watch: at or below 15 ns.
 // The count of all 12,994,800 deals (every four-card hand with each of its
 // 48 turn-ups) should stay under 2 seconds on one core.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
 
-#include "rules/count.h"
 #include "support/every_deal.h"
 #include "support/scripted_console.h"
+#include "table/count.h"
 
 namespace pegwarren {
 namespace {
@@ -39,6 +43,45 @@ void BM_CountCards(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CountCards);
+
+// Random deals, a fresh one at every count (65,536 of them, dealt from a
+// seeded shuffle before the timing), so that no branch or table entry is
+// learnt from a few repeated hands: a hand of four and its turn-up.
+std::vector<CardRow> RandomDeals() {
+  std::mt19937 random(20240607);
+  std::vector<CardRow> deals(1 << 16);
+  std::array<int, 52> deck{};
+  for (int n = 0; n < 52; ++n) deck[n] = n + 1;
+  for (CardRow& deal : deals) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      std::uniform_int_distribution<int> pick(slot - 1, 51);
+      std::swap(deck[slot - 1], deck[pick(random)]);
+      deal[slot] = CardNumbered(deck[slot - 1]);
+    }
+  }
+  return deals;
+}
+
+void BM_CountCardsRandomDeals(benchmark::State& state) {
+  const std::vector<CardRow> deals = RandomDeals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    CardRow row = deals[next++ & (deals.size() - 1)];  // the count sorts the row
+    benchmark::DoNotOptimize(CountCards(row, 4, true, false));
+  }
+}
+BENCHMARK(BM_CountCardsRandomDeals);
+
+// The crib's kind of count on the same random deals.
+void BM_CountCribRandomDeals(benchmark::State& state) {
+  const std::vector<CardRow> deals = RandomDeals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    CardRow row = deals[next++ & (deals.size() - 1)];
+    benchmark::DoNotOptimize(CountCards(row, 4, true, true));
+  }
+}
+BENCHMARK(BM_CountCribRandomDeals);
 
 void BM_ScoreHand(benchmark::State& state) {
   ScriptedConsole console;

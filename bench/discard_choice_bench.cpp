@@ -48,8 +48,7 @@ void BM_ChooseDiscardsAdvice(benchmark::State& state) {
   for (auto _ : state) {
     g.CardRows[PlayerHand] = hand;
     g.HelpOn = true;
-    ChooseDiscards(g, kPerson);
-    benchmark::DoNotOptimize(g.DiscardFirst);
+    benchmark::DoNotOptimize(ChooseDiscards(g, kPerson));
   }
 }
 BENCHMARK(BM_ChooseDiscardsAdvice);

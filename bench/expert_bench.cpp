@@ -29,10 +29,10 @@ bool RealChoice(const ExpertPlayView& view) {
   return false;
 }
 
-const runner::DecisionLog& Decisions() {
-  static const runner::DecisionLog log = [] {
-    runner::DecisionLog all;
-    runner::DecisionLog kept;
+const runner::ExpertDecisions& Decisions() {
+  static const runner::ExpertDecisions log = [] {
+    runner::ExpertDecisions all;
+    runner::ExpertDecisions kept;
     for (std::uint64_t game = 0; kept.plays.size() < kDecisions || all.discards.size() < kDecisions;
          ++game) {
       all.plays.clear();

@@ -4,9 +4,11 @@
 #   bench/idle_cpu.sh build/pegwarren [SECONDS]
 #
 # Runs the program in a detached 80x25 tmux pane, waits for its first
-# prompt, and reads its CPU time (utime + stime from /proc/PID/stat) before
-# and after SECONDS (10 by default) of nobody touching anything, and its peak
-# resident set (VmHWM).
+# prompt, and reads its CPU time (utime + stime from /proc/PID/stat) and its
+# wake-ups (the context switches of all its threads, from
+# /proc/PID/task/*/status: each time it gave up the processor to sleep and
+# was woken again counts one) before and after SECONDS (10 by default) of
+# nobody touching anything, and its peak resident set (VmHWM).
 set -euo pipefail
 binary=$(realpath "${1:?usage: $0 path/to/pegwarren [seconds]}")
 seconds=${2:-10}
@@ -31,14 +33,20 @@ tmux -L "$socket" send-keys -t g -l x
 wait_for "Press space "
 pid=$(tmux -L "$socket" display -p -t g '#{pane_pid}')
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+switches() {
+  cat /proc/"$pid"/task/*/status | awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n }'
+}
 hz=$(getconf CLK_TCK)
 measure() {
-  local before after
+  local before after woken slept
   before=$(ticks)
+  woken=$(switches)
   sleep "$seconds"
   after=$(ticks)
+  slept=$(switches)
   awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" -v w="$1" \
     'BEGIN { printf "idle CPU over %d s at %s: %d ticks = %.3f%% of a core\n", s, w, t, 100 * t / hz / s }'
+  echo "wake-ups over $seconds s at $1: $((slept - woken))"
 }
 measure 'a "Press space " pause'
 # On to the first card prompt of the deal (a card dialogue's wait).

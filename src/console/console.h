@@ -16,6 +16,9 @@
 
 namespace pegwarren {
 
+// Added to a foreground colour, makes the text blink.
+inline constexpr int kBlink = 128;
+
 // PC scan codes of the keys the game acts on (the second of the two codes).
 namespace scan {
 inline constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,

@@ -4,11 +4,12 @@
 #include "flow/own_count.h"
 #include "flow/scoring.h"
 #include "input/events.h"
-#include "rules/count.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
+#include "table/count.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -25,7 +26,7 @@ void WriteMessage(Game& g, const char* text) {
 // and into CountHand, counts them with the turn-up, shows the breakdown and
 // pegs it for the scorer. A person who counts his own cards is asked for
 // them first (F10 there pegs nothing and sets QuitRequested).
-void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
+void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   for (int slot = 1; slot <= kHandCards; ++slot) {
     g.CardRows[CountHand][slot] = cards[slot];
     DrawCard(g, cards[slot]);
@@ -33,22 +34,22 @@ void CountAndPeg(Game& g, const CardRow& cards, bool isCrib) {
   ClearScoreTable(g);
   ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
   const PointSource source = isCrib ? PointSource::kCrib : PointSource::kHand;
-  if (g.Scorer == kPerson && g.Options.CountsOwnHands()) {
+  if (scorer == kPerson && g.Options.CountsOwnHands()) {
     PegOwnCount(g, {g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob}, source);
     return;
   }
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  PegScore(g, g.Scorer, g.PegPoints, source);
+  PegScore(g, scorer, g.PegPoints, source);
 }
 
-void CountHandOfScorer(Game& g) {
-  GoToHandLine(g);
-  CountAndPeg(g, g.CardRows[g.Scorer], /*isCrib=*/false);
+void CountHandOfScorer(Game& g, Side scorer) {
+  GoToHandLine(g, scorer);
+  CountAndPeg(g, scorer, g.CardRows[scorer], /*isCrib=*/false);
 }
 
-void RemoveCountedHand(Game& g) {
-  GoToHandLine(g);
+void RemoveCountedHand(Game& g, Side scorer) {
+  GoToHandLine(g, scorer);
   g.console.ClearToEndOfLine();
 }
 
@@ -64,7 +65,7 @@ bool ShowEveryCard(Game& g) {
   ShowHands(g);
   ShowCrib(g);
   WriteMessage(g, "Now for count up");
-  WaitToContinue(g, kHelpCountUp);
+  WaitToContinueOrPause(g, kHelpCountUp, kBriskCountReadMs);
   if (g.QuitRequested) return false;
 
   SelectCardTable(g);
@@ -77,14 +78,16 @@ bool ShowEveryCard(Game& g) {
 // The non-dealer counts first and may win before the dealer counts. False
 // when the count-up ends here.
 bool CountNonDealersHand(Game& g) {
-  g.Scorer = g.ComputerDeals ? kPerson : kComputer;
+  const Side pone = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
-  CountHandOfScorer(g);
+  Engine(g).CountHand(pone);
+  CountHandOfScorer(g, pone);
   CheckGameOver(g);
-  if (g.QuitRequested || g.GameOver) return false;
-  WaitToContinue(g, kHelpFirstHand);
+  if (g.QuitRequested || g.Winner != kNoSide) return false;
+  // Brisk play waits once for both hands, after the dealer's.
+  WaitToContinueOrPause(g, kHelpFirstHand, kBriskCountReadMs);
   if (g.QuitRequested) return false;
-  RemoveCountedHand(g);
+  RemoveCountedHand(g, pone);
   return true;
 }
 
@@ -93,28 +96,30 @@ bool CountNonDealersHand(Game& g) {
 // when the count-up ends here.
 bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
-  g.Scorer = Opponent(g.Scorer);
-  CountHandOfScorer(g);
+  const Side dealer = g.ComputerDeals ? kComputer : kPerson;
+  Engine(g).CountHand(dealer);
+  CountHandOfScorer(g, dealer);
   if (g.QuitRequested) return false;
   // Muggins on the dealer's own count can take the other side out; then
   // the crib is not counted. The dealer's own points never stop it.
-  if (g.Scorer == kPerson && g.Scores[kComputer] >= kGameHole) {
+  if (dealer == kPerson && g.Scores[kComputer] >= kGameHole) {
     CheckGameOver(g);
     return false;
   }
   WaitToContinue(g, kHelpDealerHand);
   if (g.QuitRequested) return false;
-  RemoveCountedHand(g);
+  RemoveCountedHand(g, dealer);
 
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
-  g.console.GoTo(1, g.Scorer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  CountAndPeg(g, g.CardRows[Crib], /*isCrib=*/true);
+  g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
+  Engine(g).CountCrib();
+  CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
   if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib);
   if (g.QuitRequested) return false;
   CheckGameOver(g);
-  return !g.QuitRequested && !g.GameOver;
+  return !g.QuitRequested && g.Winner == kNoSide;
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
 void PlayDeal(Game& g) {
   Console& c = g.console;
+  DealEngine& engine = Engine(g);
+  engine.StartDeal();
   g.ComputerDeals = !g.ComputerDeals;
   g.DealerKnown = true;
   ShowStatusLine(g);
@@ -32,29 +35,34 @@ void PlayDeal(Game& g) {
   c.ClearRegion();
   c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   c.EndLine();
-  WaitToContinue(g, kHelpEnterCards);
+  WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs);
   if (g.QuitRequested) return;
-  DealHands(g);
+  engine.Deal();  // each hand sorted by rank
+  g.CardRows[PlayerHand] = engine.Hand(kPerson);
+  g.CardRows[ComputerHand] = engine.Hand(kComputer);
+  g.TurnUp = engine.State().turnUp;
   ++g.Stats.Deals;
-  SortRow(g, PlayerHand, kDealtCards);
-  SortRow(g, ComputerHand, kDealtCards);
   ShowHands(g);
   c.Delay(kDealPauseMs);
   ChooseDiscards(g, kComputer);  // the computer lays away first
+  engine.LayAway(kComputer, g.CardRows[Crib][1]);
+  engine.LayAway(kComputer, g.CardRows[Crib][2]);
   CompactRow(g, ComputerHand);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
+  engine.LayAway(kPerson, g.CardRows[Crib][3]);
+  engine.LayAway(kPerson, g.CardRows[Crib][4]);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);
   ShowHands(g);
   TurnUpAndHeels(g);
   if (g.QuitRequested) return;
-  if (!g.GameOver) PlayPhase(g);
+  if (g.Winner == kNoSide) PlayPhase(g);
   if (g.QuitRequested) return;
-  if (!g.GameOver) CountUp(g);
+  if (g.Winner == kNoSide) CountUp(g);
   if (g.QuitRequested) return;
   ClearScoreTable(g);
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
@@ -66,6 +74,7 @@ void TurnUpAndHeels(Game& g) {
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
   g.TurnUpShown = true;
+  Engine(g).TurnUp();
   if (g.TurnUp.rank != 'J') return;
   SelectMessageArea(g);
   c.ClearRegion();
@@ -74,10 +83,9 @@ void TurnUpAndHeels(Game& g) {
   c.Write("2 for his heels");
   c.EndLine();
   ScoreCue(g);
-  g.Scorer = g.ComputerDeals ? kComputer : kPerson;
   ClearScoreTable(g);
   g.PegPoints = kHisHeelsPoints;
-  PegScore(g, g.Scorer, g.PegPoints, PointSource::kHeels);
+  PegScore(g, g.ComputerDeals ? kComputer : kPerson, g.PegPoints, PointSource::kHeels);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

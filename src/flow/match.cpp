@@ -12,6 +12,7 @@
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -43,7 +44,9 @@ void NewGame(Game& g) {
   c.GoTo(FunctionKeyLine.x1, FunctionKeyLine.y1);
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
-  g.RevealOn = g.GameOver = g.Peeked = g.Helped = g.QuitRequested = false;
+  Engine(g).NewGame();
+  Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.muggins);
+  g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
   for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
@@ -56,7 +59,6 @@ void NewGame(Game& g) {
   SelectHelpArea(g);
   c.ClearRegion();
   g.Scores = {0, 0, 0};
-  g.PeggedScores = {0, 0, 0};
   for (Side side : {kPerson, kComputer})
     g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
   DrawPegBoard(g);
@@ -67,17 +69,8 @@ void NewGame(Game& g) {
 
 void CutForDealer(Game& g) {
   Console& c = g.console;
-  FreshDeck(g);
-  Card person, computer;
-  do {
-    // Should every pair of the pack tie, the pack is gathered up again
-    // rather than cut past its last card.
-    if (g.TheDeck.count < 3) FreshDeck(g);
-    TakeFromDeck(g);
-    person = MakeCard(g.LastSuit, g.LastRank);
-    TakeFromDeck(g);
-    computer = MakeCard(g.LastSuit, g.LastRank);
-  } while (person.pips == computer.pips);  // a ten against a king is a tie too
+  const CutEvent cut = Engine(g).Cut();
+  const Card person = cut.person, computer = cut.computer;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write("Cut for dealer");
@@ -97,14 +90,19 @@ void CutForDealer(Game& g) {
   c.Write("Your cut ");
   DrawCard(g, person);
   // The higher card; PlayDeal inverts it, so the lower cut deals first.
-  g.ComputerDeals = computer.pips >= person.pips;
+  Engine(g).SettleCut(cut);
+  g.ComputerDeals = cut.higher == kComputer;
   WaitToContinue(g, kHelpEnterCards);
 }
 
 void CheckGameOver(Game& g) {
   g.Winner = WinnerOf(g.Scores);
-  if (g.Winner != kNoSide) g.GameOver = true;
-  if (g.GameOver) WaitToContinue(g, kNoHelp);
+  if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp);
+}
+
+FinishedGame FinishedOf(const Game& g) {
+  return {g.Options.opponent,         g.Winner,         g.Scores, g.Stats,
+          g.Options.CountsOwnHands(), g.Options.muggins};
 }
 
 std::string TallyLine(const Game& g) {
@@ -129,7 +127,7 @@ bool EndOfGame(Game& g) {
     }
   } else if (g.Winner == kComputer) {
     ++g.GamesWon[kComputer];
-    c.Foreground(g.Colours.HelpFore + 128);
+    c.Foreground(g.Colours.HelpFore + kBlink);
     c.Write("          * * * *     I win     * * * *");
     c.EndLine();
   }
@@ -141,13 +139,12 @@ bool EndOfGame(Game& g) {
   c.Foreground(g.Colours.HelpFore);
   c.Write(TallyLine(g));
   c.EndLine();
-  c.Foreground(g.Colours.RedSuitFore + 128);
+  c.Foreground(g.Colours.RedSuitFore + kBlink);
   c.Write(" If you would like another game press \"Y\", if not any other key.");
   c.EndLine();
   // One key, straight from the keyboard; a function key is a refusal.
-  int key = c.ReadKey();
-  if (key == 0) key = -c.ReadKey();
-  g.AnswerKey = key > 0 ? static_cast<char>(std::toupper(key)) : 'f';
+  const KeyPress key = ReadKeyPress(g);
+  g.AnswerKey = key.code != 0 ? static_cast<char>(std::toupper(key.code)) : 'f';
   return g.AnswerKey == 'Y';
 }
 

@@ -11,6 +11,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -52,6 +53,8 @@ void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
 void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
   const std::optional<ClaimVerdict> verdict = AskClaim(g, parts);
   if (!verdict) return;
+  // The engine keeps the game's own tally of the claim and any muggins.
+  Engine(g).CountClaimed(verdict->claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer
   ShowScoreTable(g, parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob);
   ShowClaimInScoreTable(g, verdict->claimed);
@@ -60,7 +63,7 @@ void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
   PegScore(g, kPerson, verdict->pegged, source);
   // Points stop once a side has won: a claim that takes the person out
   // leaves nothing to take.
-  if (verdict->missed == 0 || !g.Options.muggins || SomeoneHasWon(g.Scores)) return;
+  if (verdict->missed == 0 || !g.Options.muggins || WinnerOf(g.Scores) != kNoSide) return;
   AnnounceMuggins(g, parts, verdict->missed);
   PegScore(g, kComputer, verdict->missed, PointSource::kMuggins);
 }

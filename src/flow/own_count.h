@@ -2,7 +2,7 @@
 // played counting oneself (and perhaps muggins).
 #pragma once
 
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "state/game.h"
 
 namespace pegwarren {

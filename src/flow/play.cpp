@@ -9,27 +9,27 @@
 // scoring the open series.
 #include "flow/play.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
-#include "rules/computer_play.h"
+#include "rules/computer_chooser.h"
 #include "rules/game_end.h"
-#include "rules/play_choice.h"
-#include "rules/play_scoring.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "table/game_engine.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 
 namespace {
 
 bool PlayInterrupted(const Game& g) {
-  return g.QuitRequested || g.GameOver;
+  return g.QuitRequested || g.Winner != kNoSide;
 }
 
 // The test for 121 after points were pegged. A quit already asked for wins
@@ -57,21 +57,14 @@ void StartPlay(Game& g) {
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
   p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
   p.LastPlayer = kNoSide;
-  p.PersonLeastPips = 1;
 }
 
-// A go while holding cards shows that every one of them is too big for the
-// count: the expert remembers it for the rest of the deal.
-void NotePersonSaysGo(Game& g) {
-  if (PlayerHoldsNone(g)) return;
-  g.Play.PersonLeastPips = std::max(g.Play.PersonLeastPips, kThirtyOne + 1 - PipCount(g));
-}
-
-// The side's card at g.Play.PlaySlot goes onto the pile, its hand line is
-// redrawn without it, and what it scores is shown, pegged and announced.
-// True when it scored.
-bool LayAndScore(Game& g, Side side) {
-  MoveToPile(g, side);
+// The side's card at `slot` goes onto the pile, its hand line is redrawn
+// without it, and what it scores is shown, pegged and announced. True when
+// it scored.
+bool LayAndScore(Game& g, Side side, int slot) {
+  Engine(g).Lay(side, slot);
+  MoveToPile(g, side, slot);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
   if (side == kPerson) {
@@ -82,8 +75,7 @@ bool LayAndScore(Game& g, Side side) {
     ShowComputerUnplayed(g);
   }
   ClearScoreTable(g);
-  g.Scorer = side;
-  ScorePlay(g);
+  ScorePlay(g, side);
   const bool scored = g.PegPoints > 0;
   if (scored) ShowPlayScore(g, side);
   return scored;
@@ -92,23 +84,27 @@ bool LayAndScore(Game& g, Side side) {
 // The computer's turn. False when the play has to end (quit or game over).
 bool ComputerTurn(Game& g) {
   PlayState& p = g.Play;
+  DealEngine& engine = Engine(g);
+  ComputerChooser chooser(g.Options.opponent);
   if (g.PileCount == 0) {
-    ComputerLeads(g);
+    ComputerPlays(g, chooser.Lay(engine, kComputer));
     if (GameEndsHere(g)) return false;
   } else {
-    if (!ChooseComputerReply(g)) {
+    if (!engine.CanLay(kComputer)) {
       Console& c = g.console;
       SelectMessageArea(g);
       c.ClearRegion();
       c.Write("I can't go");
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
+      Engine(g).Go(kComputer);
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
-      WaitToContinue(g, lastCardHelp ? kHelpLastCard : kHelpPlay);
+      // Brisk play shows the computer's go for a moment, as the person's.
+      WaitToContinueOrPause(g, lastCardHelp ? kHelpLastCard : kHelpPlay, kBriskGoShownMs);
       if (g.QuitRequested) return false;
     }
     if (!p.Stopped[kComputer]) {
-      ComputerPlays(g);
+      ComputerPlays(g, chooser.Lay(engine, kComputer));
       if (GameEndsHere(g)) return false;
     }
   }
@@ -127,9 +123,8 @@ bool SaidGoForPerson(Game& g) {
   c.EndLine();
   c.Delay(kBriskGoShownMs);
   c.ClearRegion();
-  g.Play.PlaySlot = -1;
   g.Play.Stopped[kPerson] = true;
-  NotePersonSaysGo(g);
+  Engine(g).Go(kPerson);
   return true;
 }
 
@@ -141,13 +136,13 @@ bool PersonTurn(Game& g) {
   c.GoTo(1, kPlayerHandLine);
   ShowPlayerUnplayed(g);
   if (SaidGoForPerson(g)) return true;
-  AskPlayerPlay(g);
+  const std::optional<int> slot = AskPlayerPlay(g);
   if (g.QuitRequested) return false;
-  if (p.PlaySlot == -1) {  // go: Stopped[1] is set
-    NotePersonSaysGo(g);
+  if (!slot) {  // go: Stopped[1] is set
+    Engine(g).Go(kPerson);
     return true;
   }
-  const bool scored = LayAndScore(g, kPerson);
+  const bool scored = LayAndScore(g, kPerson, *slot);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
   StopBothAtThirtyOne(g);
@@ -192,14 +187,14 @@ void PlayPhase(Game& g) {
   }
 }
 
-void ComputerPlays(Game& g) {
+void ComputerPlays(Game& g, int slot) {
   PlayState& p = g.Play;
-  const bool scored = LayAndScore(g, kComputer);
+  const bool scored = LayAndScore(g, kComputer, slot);
   if (!p.Stopped[kPerson]) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
-    if (g.Options.brisk && scored && !SomeoneHasWon(g.Scores)) {
+    if (g.Options.brisk && scored && WinnerOf(g.Scores) == kNoSide) {
       WaitToContinue(g, kHelpPlay);
       if (g.QuitRequested) return;
     }
@@ -211,32 +206,31 @@ void ComputerPlays(Game& g) {
   StopBothAtThirtyOne(g);
 }
 
-void ComputerLeads(Game& g) {
-  ChooseComputerLead(g);
-  ComputerPlays(g);
-}
-
-void MoveToPile(Game& g, Side side) {
+void MoveToPile(Game& g, Side side, int slot) {
   PlayState& p = g.Play;
   std::array<Card, 5>& unplayed = side == kPerson ? g.PlayerUnplayed : g.ComputerUnplayed;
   // The choosers only hand over a held card that keeps the count at 31 or
   // below; anything else would corrupt the pile, so it is refused here.
-  if (p.PlaySlot < 1 || p.PlaySlot > kHandCards || unplayed[p.PlaySlot].IsBlank()) return;
+  if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
   if (g.PileCount >= kPileSlots) return;
   ++p.CardsPlayed;
   ++g.PileCount;
-  g.PlayPile[g.PileCount] = unplayed[p.PlaySlot];
-  p.Laid[p.CardsPlayed] = unplayed[p.PlaySlot];
-  p.LaidBy[p.CardsPlayed] = side;
-  p.LaidPosition[p.CardsPlayed] = g.PileCount;
-  unplayed[p.PlaySlot] = BlankCard;
+  g.PlayPile[g.PileCount] = unplayed[slot];
+  unplayed[slot] = BlankCard;
   ShowPlayPile(g);
 }
 
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
+  Engine(g).EndSeries();
   ScoreSeriesEnd(g);
-  WaitToContinue(g, kHelpSeriesEnd);
+  // The last card of the deal leads into the count-up, which brisk play
+  // reads without a press of its own.
+  if (p.CardsPlayed == kPileSlots) {
+    WaitToContinueOrPause(g, kHelpSeriesEnd, kBriskCountReadMs);
+  } else {
+    WaitToContinue(g, kHelpSeriesEnd);
+  }
   if (g.QuitRequested) return;
   CheckGameOver(g);
   if (PlayInterrupted(g)) return;
@@ -244,6 +238,7 @@ void EndSeries(Game& g) {
   p.Stopped[kComputer] = ComputerHoldsNone(g);
   // The side that did not play the last card leads the next series.
   p.ComputerToPlay = p.LastPlayer == kPerson;
+  Engine(g).ClearSeries();
   g.PileCount = 0;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ShowPlayPile(g);

@@ -7,12 +7,10 @@
 namespace pegwarren {
 
 void PlayPhase(Game& g);
-// Plays ComputerUnplayed[g.Play.PlaySlot].
-void ComputerPlays(Game& g);
-// Chooses the lead of a series and plays it through ComputerPlays.
-void ComputerLeads(Game& g);
-// Moves the side's card at g.Play.PlaySlot onto the pile.
-void MoveToPile(Game& g, Side side);
+// Plays ComputerUnplayed[slot].
+void ComputerPlays(Game& g, int slot);
+// Moves the side's card at `slot` onto the pile.
+void MoveToPile(Game& g, Side side, int slot);
 // Scores and closes the current series, and prepares the next one.
 void EndSeries(Game& g);
 bool PlayerHoldsNone(const Game& g);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "rules/play_score_names.h"
-#include "rules/play_scoring.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -50,9 +50,8 @@ void ClearScoreTable(Game& g) {
 void PegScore(Game& g, Side side, int points, PointSource source) {
   if (points == 0) return;
   g.Stats.Add(source, side, points);
-  const int score = g.PeggedScores[side] + points;
+  const int score = g.Scores[side] + points;
   g.Scores[side] = score;
-  g.PeggedScores[side] = score;
   // Leap-frog: the back peg is lifted out, the front peg stays and becomes
   // the back one, and the lifted peg goes in front at the new score.
   const PegPosition lifted = g.BackPeg[side];
@@ -61,7 +60,7 @@ void PegScore(Game& g, Side side, int points, PointSource source) {
   MovePegs(g, side, lifted, g.FrontPeg[side], score);
 }
 
-void ScorePlay(Game& g) {
+void ScorePlay(Game& g, Side side) {
   const int n = g.PileCount;
   // A lead card scores nothing; the components keep the zeros that the
   // score table was cleared to.
@@ -73,7 +72,7 @@ void ScorePlay(Game& g) {
   ShowPlayPile(g);
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
-  PegScore(g, g.Scorer, g.PegPoints, PointSource::kPlay);
+  PegScore(g, side, g.PegPoints, PointSource::kPlay);
 }
 
 void ShowPlayScore(Game& g, Side side) {

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "rules/count.h"
+#include "rules/computer_chooser.h"
 #include "rules/discard_choice.h"
-#include "rules/expert.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/count.h"
 
 namespace pegwarren {
 
@@ -32,13 +32,13 @@ int CountInCountHand(Game& g, const CardRow& cards, int n) {
 
 // The computer's two cards go to crib slots 1 and 2 and show at the start
 // of the dealer's crib line, face down unless reveal is on.
-void LayAwayComputerCards(Game& g) {
+void LayAwayComputerCards(Game& g, std::pair<int, int> away) {
   CardRow& hand = g.CardRows[ComputerHand];
   CardRow& crib = g.CardRows[Crib];
-  crib[1] = hand[g.DiscardFirst];
-  crib[2] = hand[g.DiscardSecond];
-  hand[g.DiscardFirst] = BlankCard;
-  hand[g.DiscardSecond] = BlankCard;  // the caller closes the gaps
+  crib[1] = hand[away.first];
+  crib[2] = hand[away.second];
+  hand[away.first] = BlankCard;
+  hand[away.second] = BlankCard;  // the caller closes the gaps
 
   SelectCardTable(g);
   g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
@@ -49,22 +49,22 @@ void LayAwayComputerCards(Game& g) {
 // The advice for the person: one line in the help area naming the two
 // cards and what the kept hand and the pair would score, with the kept
 // hand's breakdown in the score table.
-void ShowDiscardAdvice(Game& g) {
+void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
   Console& c = g.console;
   const CardRow& hand = g.CardRows[PlayerHand];
   SelectHelpArea(g);
   c.ClearRegion();
   c.Write(kDiscarding);
-  DrawCard(g, hand[g.DiscardFirst]);
+  DrawCard(g, hand[away.first]);
   c.Foreground(g.Colours.HelpFore);
   c.Write(kAnd);
-  DrawCard(g, hand[g.DiscardSecond]);
+  DrawCard(g, hand[away.second]);
   c.Foreground(g.Colours.HelpFore);
 
   CardRow kept{};
   int n = 0;
   for (int slot = 1; slot <= kDealtCards; ++slot)
-    if (slot != g.DiscardFirst && slot != g.DiscardSecond) kept[++n] = hand[slot];
+    if (slot != away.first && slot != away.second) kept[++n] = hand[slot];
   const int keep = CountInCountHand(g, kept, kHandCards);
   // The breakdown is shown as if it were scored, as every count is.
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush;
@@ -76,10 +76,10 @@ void ShowDiscardAdvice(Game& g) {
   c.WriteInt(keep);
   c.Write(" in hand and puts ");
 
-  CardRow away{};
-  away[1] = hand[g.DiscardFirst];
-  away[2] = hand[g.DiscardSecond];
-  c.WriteInt(CountInCountHand(g, away, kCribDiscards));
+  CardRow crib{};
+  crib[1] = hand[away.first];
+  crib[2] = hand[away.second];
+  c.WriteInt(CountInCountHand(g, crib, kCribDiscards));
   c.Write(" in the crib");
   c.EndLine();
 
@@ -89,23 +89,23 @@ void ShowDiscardAdvice(Game& g) {
 
 }  // namespace
 
-void ChooseDiscards(Game& g, Side player) {
+std::pair<int, int> ChooseDiscards(Game& g, Side player) {
   const bool ownCrib = (player == kComputer) == g.ComputerDeals;
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
-  const auto [first, second] =
+  // The classic evaluation counts in the game's score components, which
+  // then hold its last count, as the score table's next reader expects.
+  const std::pair<int, int> away =
       g.Options.opponent == OpponentKind::kExpert
-          ? ExpertDiscard(g.CardRows[player], ownCrib)
+          ? ComputerDiscard(g.Options.opponent, g.CardRows[player], ownCrib)
           : EvaluateSplits(g.CardRows[player], ownCrib,
                            [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
-  g.DiscardFirst = first;
-  g.DiscardSecond = second;
-
   if (player == kComputer) {
-    LayAwayComputerCards(g);
+    LayAwayComputerCards(g, away);
   } else if (g.HelpOn) {
-    ShowDiscardAdvice(g);
+    ShowDiscardAdvice(g, away);
   }
+  return away;
 }
 
 }  // namespace pegwarren

@@ -66,11 +66,11 @@ int HelpPageOf(const Game& g) {
 // One key, typed or extended, in order; blocks between polls. The mouse
 // is read as at a pause, so its reports are taken in, but no button
 // answers here.
-int NextKey(Game& g) {
+KeyPress NextKey(Game& g) {
   Console& c = g.console;
   for (;;) {
     if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
-    if (c.KeyPressed()) return c.ReadKey();
+    if (KeyWaiting(g)) return ReadKeyPress(g);
     c.WaitForInput(kWaitSliceMs);
   }
 }
@@ -85,12 +85,12 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
   std::string typed;
   ShowEntry(g, typed);
   for (;;) {
-    const int code = NextKey(g);
+    const KeyPress key = NextKey(g);
+    const int code = key.code;
     if (code == 0) {
       // As at a pause: the key acts, the status line is redrawn, and the
       // question stands as it was. HelpOn is the play's and stays alone.
-      const int scanCode = c.ReadKey();
-      ActOnFunctionKey(g, scanCode, HelpPageOf(g), /*toggleHelp=*/false);
+      ActOnFunctionKey(g, key.scanCode, HelpPageOf(g), /*toggleHelp=*/false);
       if (g.QuitRequested) return std::nullopt;
       ShowStatusLine(g);
       ShowEntry(g, typed);

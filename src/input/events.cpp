@@ -37,10 +37,6 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
-char UpperCase(int code) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
-}
-
 }  // namespace
 
 void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
@@ -71,6 +67,55 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
   }
 }
 
+namespace {
+
+constexpr int kEscape = 27;
+
+int NextCode(Game& g) {
+  if (g.HeldKeys.empty()) return g.console.ReadKey();
+  const int code = g.HeldKeys.front();
+  g.HeldKeys.pop_front();
+  return code;
+}
+
+// The function key that Escape and this digit stand for, or 0.
+int FunctionKeyOfDigit(int code) {
+  if (code >= '1' && code <= '9') return scan::kF1 + (code - '1');
+  if (code == '0') return scan::kF10;
+  return 0;
+}
+
+char UpperCase(int code) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+}
+
+}  // namespace
+
+bool KeyWaiting(Game& g) {
+  return !g.HeldKeys.empty() || g.console.KeyPressed();
+}
+
+KeyPress ReadKeyPress(Game& g) {
+  Console& c = g.console;
+  const int code = NextCode(g);
+  if (code == 0) return {0, NextCode(g)};
+  if (code == '?') return {0, scan::kF1};
+  if (code != kEscape) return {code, 0};
+  // Escape: the key after it decides. It is held for the next read unless
+  // it is a digit, which makes the pair a function key.
+  if (g.HeldKeys.empty()) {
+    if (!c.KeyPressed()) c.WaitForInput(kEscapeDigitMs);
+    if (!c.KeyPressed()) return {kEscape, 0};
+    g.HeldKeys.push_back(c.ReadKey());
+    if (g.HeldKeys.back() == 0) g.HeldKeys.push_back(c.ReadKey());  // and its scan code
+  }
+  if (const int scanCode = FunctionKeyOfDigit(g.HeldKeys.front()); scanCode != 0) {
+    g.HeldKeys.pop_front();
+    return {0, scanCode};
+  }
+  return {kEscape, 0};
+}
+
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
   Console& c = g.console;
   MouseShow(g);
@@ -79,11 +124,10 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   char pending = ' ';
   for (;;) {
     pending = ' ';
-    const bool keyRead = c.KeyPressed();
+    const bool keyRead = KeyWaiting(g);
     if (keyRead) {
-      const int code = c.ReadKey();
+      const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
-        const int scanCode = c.ReadKey();
         pending = kFunctionEvent;
         ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true);
         // The welcome screen holds no game to redraw; its region and cursor
@@ -134,7 +178,7 @@ void WaitToContinue(Game& g, int helpPage) {
   if (g.MousePresent) {
     c.GoTo(1, kMouseContinueLine);
     c.Write("Press ");
-    c.Foreground(g.Colours.MessageFore + 128);
+    c.Foreground(g.Colours.MessageFore + kBlink);
     c.Write("left");
     c.Foreground(g.Colours.MessageFore);
     c.Write(" mouse");
@@ -149,11 +193,10 @@ void WaitToContinue(Game& g, int helpPage) {
     g.MouseButtons = 0;
     if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
     bool keyRead = false;
-    if (c.KeyPressed()) {
+    if (KeyWaiting(g)) {
       keyRead = true;
-      const int code = c.ReadKey();
+      const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
-        const int scanCode = c.ReadKey();
         ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false);
         if (scanCode == scan::kF10) return;
       } else {
@@ -167,6 +210,11 @@ void WaitToContinue(Game& g, int helpPage) {
   c.Delay(AfterContinuePauseMs(g.Options));
   SelectHelpArea(g);
   c.ClearRegion();
+}
+
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs) {
+  if (!g.Options.brisk) return WaitToContinue(g, helpPage);
+  g.console.Delay(briskPauseMs);
 }
 
 int SlotFromMouseX(int x) {

@@ -21,12 +21,30 @@ inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M'
 // quit. Other scan codes do nothing.
 void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp);
 
+// One key press: an ordinary code, or 0 and a scan code for a function or
+// cursor key.
+struct KeyPress {
+  int code = 0;
+  int scanCode = 0;
+};
+
+// Every key is taken through these. Besides the console's function keys,
+// `?` reads as F1, and Escape followed by a digit (at once, or within
+// kEscapeDigitMs) as F1 to F10 (1 to 9, then 0), for terminals that keep
+// F1 or F10 for themselves. An Escape alone, or followed by any other key,
+// is an ordinary key, and the key after it is read next.
+bool KeyWaiting(Game& g);
+KeyPress ReadKeyPress(Game& g);
+
 // Waits for one event: an accepted key, 'f', 'n', 'L', 'R' or 'M'. Acts on
 // the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
 // F10 quit). The space bar never ends it.
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);
 // "Press space ": waits for the space bar or the left button alone.
 void WaitToContinue(Game& g, int helpPage);
+// A wait that brisk play turns into a pause of `briskPauseMs` to read what
+// is shown, with no press of space; without brisk play, WaitToContinue.
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs);
 // The person's hand slot under a pointer position in pixels.
 int SlotFromMouseX(int x);
 

@@ -5,16 +5,17 @@
 // error cue, and the question is asked again.
 #include "input/play_dialogue.h"
 
+#include <optional>
 #include <string>
 
 #include "input/events.h"
-#include "rules/play_scoring.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -67,7 +68,7 @@ char NextEvent(Game& g) {
   return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay);
 }
 
-void RefuseBlank(Game& g) {
+int RefuseBlank(Game& g) {
   Console& c = g.console;
   ClearMessages(g);
   WriteLine(c, "That's a blank");
@@ -75,55 +76,52 @@ void RefuseBlank(Game& g) {
   ErrorCue(g);
   c.Delay(kBlankPauseMs);
   c.ClearRegion();
-  g.Play.PlaySlot = kAskAgain;
+  return kAskAgain;
 }
 
-void TakeGo(Game& g) {
+int TakeGo(Game& g) {
   if (HasPlayable(g.PlayerUnplayed, PipCount(g))) {
     ClearMessages(g);
     WriteLine(g.console, "You can go!");
     ErrorCue(g);
-    g.Play.PlaySlot = kAskAgain;
-    return;
+    return kAskAgain;
   }
-  g.Play.PlaySlot = kGoAccepted;
   g.Play.Stopped[1] = true;
+  return kGoAccepted;
 }
 
-void RefuseNotHeld(Game& g) {
+int RefuseNotHeld(Game& g, const std::string& entry) {
   Console& c = g.console;
   ClearMessages(g);
-  WriteLine(c, "You don't have " + g.Play.PlayEntry);
+  WriteLine(c, "You don't have " + entry);
   WriteLine(c, "try again");
   ErrorCue(g);
-  g.Play.PlaySlot = kAskAgain;
+  return kAskAgain;
 }
 
 // A held card that would take the count past 31 is refused with the count
-// it would make.
-void RefusePastThirtyOne(Game& g) {
-  PlayState& p = g.Play;
-  const Card& card = g.PlayerUnplayed[p.PlaySlot];
+// it would make; any other keeps its slot.
+int RefusePastThirtyOne(Game& g, int slot) {
+  const Card& card = g.PlayerUnplayed[slot];
   const int total = PipCount(g) + card.pips;
-  if (total <= kThirtyOne) return;
+  if (total <= kThirtyOne) return slot;
   Console& c = g.console;
   ClearMessages(g);
-  p.PlayEntry = card.Name();
-  WriteLine(c, "playing " + p.PlayEntry + " makes ");
+  WriteLine(c, "playing " + card.Name() + " makes ");
   WriteLine(c, "count " + std::to_string(total));
   WriteLine(c, "Try again");
   WriteLine(c, "or enter \"go\"");
   ErrorCue(g);
-  p.PlaySlot = kAskAgain;
   c.Delay(kPastThirtyOnePauseMs);
+  return kAskAgain;
 }
 
-// One prompt and its answer. Returns false when F10 was pressed.
-bool AskOnce(Game& g) {
+// One prompt and its answer: a slot, kGoAccepted or kAskAgain; nullopt
+// when F10 was pressed.
+std::optional<int> AskOnce(Game& g) {
   Console& c = g.console;
-  PlayState& p = g.Play;
-  p.PlayEntry = "  ";
-  p.PlaySlot = kNoCard;
+  std::string entry = "  ";
+  int slot = kNoCard;
   ShowPrompt(g);
 
   // The first event is a typed character or the right button; other keys,
@@ -132,7 +130,7 @@ bool AskOnce(Game& g) {
   char first;
   do {
     first = NextEvent(g);
-    if (g.QuitRequested) return false;
+    if (g.QuitRequested) return std::nullopt;
   } while (first == kOtherKeyEvent || first == kFunctionEvent || first == kLeftButton ||
            first == kMiddleButton);
 
@@ -142,52 +140,53 @@ bool AskOnce(Game& g) {
     char second;
     do {
       second = NextEvent(g);
-      if (g.QuitRequested) return false;
+      if (g.QuitRequested) return std::nullopt;
     } while (second == kOtherKeyEvent || second == kFunctionEvent);
     c.WriteChar(static_cast<std::uint8_t>(second));
-    p.PlayEntry = std::string{first, second};
+    entry = std::string{first, second};
   } else {
-    p.PlaySlot = SlotFromMouseX(g.MouseX);
-    if (p.PlaySlot == kGoSlot) {
-      p.PlayEntry = "GO";
-    } else if (p.PlaySlot < 1 || p.PlaySlot > 4 || g.PlayerUnplayed[p.PlaySlot].IsBlank()) {
+    slot = SlotFromMouseX(g.MouseX);
+    if (slot == kGoSlot) {
+      entry = "GO";
+    } else if (slot < 1 || slot > 4 || g.PlayerUnplayed[slot].IsBlank()) {
       // The gap after the fourth card, a played card's place, or (should a
       // pointer ever report a spot off the row) anything that is no slot.
-      RefuseBlank(g);
+      slot = RefuseBlank(g);
     }
   }
 
-  if (p.PlayEntry == "GO") {
-    TakeGo(g);
-    return true;
-  }
+  if (entry == "GO") return TakeGo(g);
   if (typed) {
-    FindPlayEntry(g);
-    if (p.PlaySlot == kNoCard) RefuseNotHeld(g);
+    slot = FindPlayEntry(g, entry);
+    if (slot == kNoCard) slot = RefuseNotHeld(g, entry);
   }
-  if (p.PlaySlot >= 1 && p.PlaySlot <= 4) RefusePastThirtyOne(g);
-  return true;
+  if (slot >= 1 && slot <= 4) slot = RefusePastThirtyOne(g, slot);
+  return slot;
 }
 
 }  // namespace
 
-void AskPlayerPlay(Game& g) {
+std::optional<int> AskPlayerPlay(Game& g) {
+  std::optional<int> answer;
   do {
-    if (!AskOnce(g)) return;  // F10: the prompt stays as it is
-  } while (g.Play.PlaySlot <= kAskAgain);
+    answer = AskOnce(g);
+    if (!answer) return std::nullopt;  // F10: the prompt stays as it is
+  } while (*answer <= kAskAgain);
   SelectMessageArea(g);
   g.console.ClearRegion();
+  if (*answer == kGoAccepted) return std::nullopt;
+  return answer;
 }
 
-void FindPlayEntry(Game& g) {
-  PlayState& p = g.Play;
-  p.PlaySlot = kNoCard;
+int FindPlayEntry(const Game& g, const std::string& entry) {
+  int found = kNoCard;
   // An empty slot reads as two blanks; it is passed over, so that no entry,
   // blanks included, can ever name a card that is not there.
   for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = g.PlayerUnplayed[slot];
-    if (!card.IsBlank() && card.Name() == p.PlayEntry) p.PlaySlot = slot;
+    if (!card.IsBlank() && card.Name() == entry) found = slot;
   }
+  return found;
 }
 
 }  // namespace pegwarren

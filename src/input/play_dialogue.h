@@ -1,14 +1,18 @@
 // The person's turn in the play: a card by name or right click, or go.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "state/game.h"
 
 namespace pegwarren {
 
-// Asks until g.Play.PlaySlot is a playable slot (1..4) or -1 for an
-// accepted go (with Stopped[1] set), or until QuitRequested.
-void AskPlayerPlay(Game& g);
-// g.Play.PlaySlot := the PlayerUnplayed slot named by g.Play.PlayEntry, or 0.
-void FindPlayEntry(Game& g);
+// Asks until the person names a playable slot (1..4), given back, or says
+// an accepted go (nullopt, with Stopped[1] set), or until QuitRequested
+// (nullopt).
+std::optional<int> AskPlayerPlay(Game& g);
+// The PlayerUnplayed slot named by `entry`, or 0.
+int FindPlayEntry(const Game& g, const std::string& entry);
 
 }  // namespace pegwarren

@@ -2,7 +2,9 @@
 // of the rules, and the one page of rules when asked for.
 //
 // It waits three times at most, each through ReadEvent with no help page:
-// for the display (an "A" gives black and white, anything else colour), for
+// for the display (an "A" gives black and white, anything else colour;
+// not asked when the display was chosen beforehand, by a setting, the
+// command line or NO_COLOR), for
 // the rules or the game (an "S" or the left button gives the rules), and on
 // the rules page for any event at all. A function key at a wait does its
 // usual work (sound, reveal, colours, quit) and counts as an answer like any
@@ -103,13 +105,18 @@ void WelcomeScreen(Game& g) {
   WriteLine(g, welcome_text::kTitle);
   WriteLine(g, welcome_text::kCredit);
   WriteLine(g, "");
-  WriteLines(g, welcome_text::kDisplayChoice);
-  WriteLine(g, "");
-
-  g.AnswerKey = Answer(g);
-  if (g.QuitRequested) return;
-  c.Delay(WelcomeAnswerPauseMs(g.Options));
-  g.ColourMode = g.AnswerKey != 'A';  // ReadEvent has upper-cased it
+  if (g.Options.colour) {
+    // The display was chosen beforehand: the question is not asked and its
+    // rows stay empty.
+    g.ColourMode = *g.Options.colour;
+  } else {
+    WriteLines(g, welcome_text::kDisplayChoice);
+    WriteLine(g, "");
+    g.AnswerKey = Answer(g);
+    if (g.QuitRequested) return;
+    c.Delay(WelcomeAnswerPauseMs(g.Options));
+    g.ColourMode = g.AnswerKey != 'A';  // ReadEvent has upper-cased it
+  }
   ApplyColourScheme(g);
 
   // The rest of the screen goes on from row 9, in white. The wait left the
@@ -120,6 +127,10 @@ void WelcomeScreen(Game& g) {
   c.Foreground(kWhite);
   c.GoTo(1, 9);
   WriteLines(g, welcome_text::kFunctionKeys);
+  // Their other keys go below everything else, then the rows go on here.
+  c.GoTo(1, welcome_text::kOtherFunctionKeysRow);
+  WriteLine(g, welcome_text::kOtherFunctionKeys);
+  c.GoTo(1, 13);
   WriteLine(g, "");
   RowColour(g, kGreen);
   WriteLines(g, welcome_text::kRulesOrStart);

@@ -27,6 +27,12 @@ inline constexpr std::array<std::string_view, 4> kFunctionKeys = {
     "             F10 Quit game - may need more than one press.",
 };
 
+// Row 22, below everything else, in white: the same keys for terminals
+// that keep F1 or F10 for their own help or menu.
+inline constexpr int kOtherFunctionKeysRow = 22;
+inline constexpr std::string_view kOtherFunctionKeys =
+    "             Esc then 1 to 9 or 0 also gives F1 to F10, and ? gives F1";
+
 // Rows 14 and 15.
 inline constexpr std::array<std::string_view, 2> kRulesOrStart = {
     "              Press \"S\" if you would you like to read the rules.",

@@ -23,7 +23,7 @@ int RunProgram(Game& g, RecordKeeper* record) {
     c.End(0);
     return 0;
   }
-  g.SoundOn = true;
+  g.SoundOn = g.Options.sound;
   do {
     NewGame(g);
     g.RulesRead = false;  // the tour belongs to start-up only
@@ -31,9 +31,9 @@ int RunProgram(Game& g, RecordKeeper* record) {
     g.InGame = true;
     do {
       PlayDeal(g);
-    } while (!SomeoneHasWon(g.Scores) && !g.QuitRequested);
+    } while (WinnerOf(g.Scores) == kNoSide && !g.QuitRequested);
     // Kept before the end-of-game waits, so a run ended there keeps it too.
-    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(g);
+    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(FinishedOf(g));
   } while (EndOfGame(g));
   c.End(0);
   return 0;

@@ -15,15 +15,15 @@ std::string RecordTime(std::time_t when) {
   return text;
 }
 
-RecordEntry EntryOfGame(const Game& g, std::time_t when) {
-  const GameStats& s = g.Stats;
+RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
+  const GameStats& s = game.stats;
   RecordEntry e;
   e.at = RecordTime(when);
-  e.opponent = OpponentName(g.Options.opponent);
-  e.winner = g.Winner;
+  e.opponent = OpponentName(game.opponent);
+  e.winner = game.winner;
   e.deals = s.Deals;
   for (Side side : {kPerson, kComputer}) {
-    e.score[side] = g.Scores[side];
+    e.score[side] = game.scores[side];
     e.play[side] = s.Play[side];
     e.hands[side] = s.Hands[side];
     e.cribs[side] = s.Cribs[side];
@@ -31,8 +31,7 @@ RecordEntry EntryOfGame(const Game& g, std::time_t when) {
     e.bestHand[side] = s.BestHand[side];
     e.bestCrib[side] = s.BestCrib[side];
   }
-  if (g.Options.CountsOwnHands())
-    e.ownCounts = OwnCountTally{g.Options.muggins, s.OwnCounts, s.Claimed, s.Counted};
+  if (game.countedOwn) e.ownCounts = OwnCountTally{game.muggins, s.OwnCounts, s.Claimed, s.Counted};
   return e;
 }
 

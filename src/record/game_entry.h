@@ -4,16 +4,30 @@
 #include <ctime>
 #include <string>
 
+#include <array>
+
 #include "record/entry.h"
-#include "state/game.h"
+#include "state/game_options.h"
+#include "state/game_stats.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
+
+// What the record keeps of a game just finished.
+struct FinishedGame {
+  OpponentKind opponent = OpponentKind::kClassic;
+  Side winner = kNoSide;        // kNoSide: the game was left
+  std::array<int, 3> scores{};  // by side
+  GameStats stats;
+  bool countedOwn = false;  // the person counted his own hand and crib
+  bool muggins = false;     // ... and the computer took what he missed
+};
 
 // "classic" or "expert": the opponent's name in the record.
 std::string OpponentName(OpponentKind kind);
 // Local time as the record writes it: "2026-12-22T10:45:46+0100".
 std::string RecordTime(std::time_t when);
-// The entry for the game of g, won by g.Winner, ended at `when`.
-RecordEntry EntryOfGame(const Game& g, std::time_t when);
+// The entry for the game, ended at `when`.
+RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when);
 
 }  // namespace pegwarren

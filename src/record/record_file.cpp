@@ -1,7 +1,9 @@
 #include "record/record_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +68,31 @@ bool WriteWhole(int fd, const std::string& bytes, int& error) {
   }
 }
 
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ at the
+// write that passes it. While the signal is ignored here, such a write
+// fails with EFBIG instead, and the game goes on.
+struct FileSizeSignalIgnored {
+  struct sigaction previous {};
+  bool saved = false;
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    saved = ::sigaction(SIGXFSZ, &ignore, &previous) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (saved) ::sigaction(SIGXFSZ, &previous, nullptr);
+  }
+};
+
+// Whether `more` bytes added to a file of `size` bytes would pass the
+// file-size limit: then nothing is written, rather than a part of the line.
+bool PassesFileSizeLimit(off_t size, std::size_t more) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  return static_cast<rlim_t>(size) + more > limit.rlim_cur;
+}
+
 void TakeTurn(int fd) {
   for (int tries = 0; tries < 100; ++tries) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
@@ -124,15 +151,24 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
 
   std::string bytes;
   // A line cut short by an earlier run (a full disk, a crash) gets its line
-  // end first, so this entry starts a line of its own.
+  // end first, so this entry starts a line of its own. When the last byte
+  // cannot be read (a file that may only be written), the line end is
+  // added all the same: at worst it makes an empty line, which the reader
+  // passes over.
   if (info.st_size > 0) {
-    char last = '\n';
-    if (::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') bytes += '\n';
+    char last = '\0';
+    if (::pread(file.fd, &last, 1, info.st_size - 1) != 1 || last != '\n') bytes += '\n';
   }
   bytes.append(line);
   bytes += '\n';
+  if (PassesFileSizeLimit(info.st_size, bytes.size())) return Why(path, EFBIG);
   int error = 0;
-  if (!WriteWhole(file.fd, bytes, error)) return Why(path, error);
+  bool written = false;
+  {
+    const FileSizeSignalIgnored ignored;
+    written = WriteWhole(file.fd, bytes, error);
+  }
+  if (!written) return Why(path, error);
   if (::fsync(file.fd) != 0) return Why(path, errno);
   if (::close(file.Release()) != 0) return Why(path, errno);
   // A new file is kept only once its folder's entry for it is on the disk.

@@ -8,13 +8,13 @@ namespace pegwarren {
 RecordKeeper::RecordKeeper(RecordLocation location, Clock clock)
     : location_(std::move(location)), clock_(std::move(clock)) {}
 
-void RecordKeeper::GameFinished(const Game& g) {
-  if (g.Winner == kNoSide) return;
+void RecordKeeper::GameFinished(const FinishedGame& game) {
+  if (game.winner == kNoSide) return;
   std::optional<std::string> problem;
   if (location_.path.empty()) {
     problem = location_.problem;
   } else {
-    problem = AppendRecordLine(location_.path, FormatEntry(EntryOfGame(g, clock_())));
+    problem = AppendRecordLine(location_.path, FormatEntry(EntryOfGame(game, clock_())));
   }
   if (!problem) return;
   if (not_kept_++ == 0) first_problem_ = *problem;

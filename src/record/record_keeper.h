@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "record/game_entry.h"
 #include "record/record_file.h"
-#include "state/game.h"
+#include "state/game_options.h"
 
 namespace pegwarren {
 
@@ -17,9 +18,9 @@ class RecordKeeper {
   using Clock = std::function<std::time_t()>;
   explicit RecordKeeper(RecordLocation location, Clock clock = DefaultClock);
 
-  // Adds the entry of the game g has just finished (g.Winner is set).
-  // Trouble is remembered, never thrown: the game plays on.
-  void GameFinished(const Game& g);
+  // Adds the entry of a game just finished (a game left, with no winner,
+  // is not kept). Trouble is remembered, never thrown: the game plays on.
+  void GameFinished(const FinishedGame& game);
 
   const RecordLocation& Location() const { return location_; }
   int GamesNotKept() const { return not_kept_; }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren {
 

@@ -32,12 +32,12 @@ int SafetyMerit(const Card& candidate, const Card& lastPlayed, int countBefore) 
 
 std::array<int, 5> LeadMerits(const Unplayed& unplayed) {
   std::array<int, 5> merit{};
-  for (int slot = 1; slot <= 4; ++slot) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = unplayed[slot];
     merit[slot] = card.pips == 0 ? 0 : card.pips == kFive ? 1 : 4;
   }
   // Neighbours in slot order only: an emptied slot separates its sides.
-  for (int slot = 1; slot <= 3; ++slot) {
+  for (int slot = 1; slot < kHandCards; ++slot) {
     const Card& left = unplayed[slot];
     const Card& right = unplayed[slot + 1];
     if (left.pips == 0 || right.pips == 0) continue;
@@ -94,7 +94,7 @@ ClassicReplyChoice ClassicReply(const Unplayed& unplayed, const Pile& pile, int 
 }
 
 int ClassicLead(const Unplayed& unplayed) {
-  return BestOf(LeadMerits(unplayed), 4);
+  return BestOf(LeadMerits(unplayed), kHandCards);
 }
 
 }  // namespace pegwarren

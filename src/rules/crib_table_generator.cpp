@@ -10,8 +10,8 @@
 #include <array>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
 #include "rules/expert.h"
+#include "rules/hand_count.h"
 #include "rules/seeded_random.h"
 
 namespace pegwarren {
@@ -33,10 +33,10 @@ std::pair<int, int> OtherPlayersDiscard(const CardRow& six, bool itsOwnCrib) {
   int bestValue = 0;
   bool haveBest = false;
   for (int i = 1; i <= 5; ++i) {
-    for (int j = i + 1; j <= 6; ++j) {
+    for (int j = i + 1; j <= kDealtCards; ++j) {
       Unplayed kept{};
       int n = 0;
-      for (int slot = 1; slot <= 6; ++slot)
+      for (int slot = 1; slot <= kDealtCards; ++slot)
         if (slot != i && slot != j) kept[++n] = six[slot];
       const int away = kTurnUps * PairLaidAwayPoints(six[i], six[j]);
       const int value = KeptCountOverTurnUps(kept, six) + (itsOwnCrib ? away : -away);
@@ -65,7 +65,7 @@ double GenerateCribMean(const CribRowKey& key, std::uint64_t seed, int deals) {
   const Card other = key.suited ? highHeart : highSpade;
   std::array<int, 50> deck{};
   int left = 0;
-  for (int number = 1; number <= 52; ++number)
+  for (int number = 1; number <= kDeckSize; ++number)
     if (number != CardNumber(first) && number != CardNumber(highSpade) &&
         number != CardNumber(highHeart))
       deck[left++] = number;
@@ -80,7 +80,7 @@ double GenerateCribMean(const CribRowKey& key, std::uint64_t seed, int deals) {
     // the other player, the turn-up.
     for (int i = 0; i < 11; ++i) std::swap(deck[i], deck[i + random.Below(50 - i)]);
     CardRow six{};
-    for (int slot = 1; slot <= 6; ++slot) six[slot] = CardOfNumber(deck[3 + slot]);
+    for (int slot = 1; slot <= kDealtCards; ++slot) six[slot] = CardOfNumber(deck[3 + slot]);
     const auto [i, j] = OtherPlayersDiscard(six, otherOwnsCrib);
     CardRow crib{};
     crib[1] = first;

@@ -1,6 +1,6 @@
 #include "rules/discard_choice.h"
 
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren {
 

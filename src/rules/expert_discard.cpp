@@ -2,8 +2,8 @@
 // kept four score on average over the turn-ups still possible, with the
 // crib's expected score added or taken off.
 #include "rules/card_set.h"
-#include "rules/count.h"
 #include "rules/expert.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren {
 
@@ -14,7 +14,7 @@ constexpr double kHeelsPoints = 2.0;
 
 CardSet SetOf(const CardRow& hand) {
   CardSet set;
-  for (int slot = 1; slot <= 6; ++slot) set.Add(hand[slot]);
+  for (int slot = 1; slot <= kDealtCards; ++slot) set.Add(hand[slot]);
   return set;
 }
 
@@ -23,10 +23,10 @@ CardSet SetOf(const CardRow& hand) {
 int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
   const CardSet inHand = SetOf(hand);
   int total = 0;
-  for (int number = 1; number <= 52; ++number) {
+  for (int number = 1; number <= kDeckSize; ++number) {
     if (inHand.Has(number)) continue;
     CardRow cards{};
-    for (int slot = 1; slot <= 4; ++slot) cards[slot] = kept[slot];
+    for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = kept[slot];
     cards[5] = CardOfNumber(number);
     const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, /*isCrib=*/false);
     total += count.Total() + count.hisKnob;
@@ -36,16 +36,16 @@ int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
 
 std::array<SplitValue, 15> ExpertSplitValues(const CardRow& hand, bool ownCrib) {
   int jacksInHand = 0;
-  for (int slot = 1; slot <= 6; ++slot) jacksInHand += hand[slot].rank == 'J' ? 1 : 0;
+  for (int slot = 1; slot <= kDealtCards; ++slot) jacksInHand += hand[slot].rank == 'J' ? 1 : 0;
   const double heels = ownCrib ? kHeelsPoints * (4 - jacksInHand) / kTurnUps : 0.0;
 
   std::array<SplitValue, 15> splits{};
   int index = 0;
   for (int i = 1; i <= 5; ++i) {
-    for (int j = i + 1; j <= 6; ++j) {
+    for (int j = i + 1; j <= kDealtCards; ++j) {
       Unplayed kept{};
       int n = 0;
-      for (int slot = 1; slot <= 6; ++slot)
+      for (int slot = 1; slot <= kDealtCards; ++slot)
         if (slot != i && slot != j) kept[++n] = hand[slot];
       SplitValue& split = splits[index++];
       split.first = i;

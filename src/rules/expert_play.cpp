@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
 #include "rules/expert.h"
+#include "rules/hand_count.h"
 #include "rules/opponent_hands.h"
 #include "rules/seeded_random.h"
 
@@ -88,7 +88,7 @@ class PlaySearch {
     const bool expertToPlay = side == kExpert;
     int best = expertToPlay ? -kInfinity : kInfinity;
     unsigned triedRanks = 0;
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot = 1; slot <= kHandCards; ++slot) {
       const Card& card = table.unplayed[side][slot];
       if (!Playable(card, table.count)) continue;
       const unsigned rankBit = 1u << card.rankNumber;
@@ -129,7 +129,7 @@ class PlaySearch {
 
 int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
   CardRow cards{};
-  for (int slot = 1; slot <= 4; ++slot) cards[slot] = four[slot];
+  for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = four[slot];
   cards[5] = turnUp;
   const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, isCrib);
   return count.Total() + count.hisKnob;
@@ -137,7 +137,7 @@ int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
 
 int CardsIn(const Unplayed& cards) {
   int n = 0;
-  for (int slot = 1; slot <= 4; ++slot) n += cards[slot].pips != 0 ? 1 : 0;
+  for (int slot = 1; slot <= kHandCards; ++slot) n += cards[slot].pips != 0 ? 1 : 0;
   return n;
 }
 
@@ -180,7 +180,7 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
     Unplayed opponentWhole{};  // its four cards at the count: played and held
     CardSet inHand;
     int whole = 0;
-    for (int slot = 1; slot <= 4; ++slot)
+    for (int slot = 1; slot <= kHandCards; ++slot)
       if (view.opponentPlayed[slot].pips != 0) opponentWhole[++whole] = view.opponentPlayed[slot];
     for (int i = 0; i < opponentHeld; ++i) {
       opponentHand[i + 1] = CardOfNumber(hand[i]);

@@ -10,10 +10,6 @@ namespace pegwarren {
 // Scores indexed by Side (index 0 unused).
 using SideScores = std::array<int, 3>;
 
-inline bool SomeoneHasWon(const SideScores& scores) {
-  return scores[kPerson] >= kGameHole || scores[kComputer] >= kGameHole;
-}
-
 // The side that has reached the game hole, kNoSide while nobody has. Should
 // both be there the computer is named: points are pegged one side at a
 // time, so only a game set up by hand can get there.

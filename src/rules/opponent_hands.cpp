@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 
 namespace pegwarren {
 
@@ -45,7 +45,7 @@ long Combinations(int n, int k, int cap) {
 OpponentHands::OpponentHands(const ExpertPlayView& view, int held)
     : held_(held), opponentPlayed_(view.opponentPlayed), passedUp_(OpponentsPlays(view)) {
   CardSet seen;
-  for (int slot = 1; slot <= 4; ++slot) {
+  for (int slot = 1; slot <= kHandCards; ++slot) {
     seen.Add(view.kept[slot]);
     seen.Add(view.opponentPlayed[slot]);
   }
@@ -53,7 +53,7 @@ OpponentHands::OpponentHands(const ExpertPlayView& view, int held)
   seen.Add(view.laidAway[2]);
   seen.Add(view.turnUp);
   for (int slot = 1; slot <= view.pileCount; ++slot) seen.Add(view.pile[slot]);
-  for (int number = 1; number <= 52; ++number) {
+  for (int number = 1; number <= kDeckSize; ++number) {
     if (seen.Has(number)) continue;
     unseen_.push_back(number);
     if (CardOfNumber(number).pips >= view.opponentLeastPips) eligible_.push_back(number);
@@ -105,7 +105,7 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
 double OpponentHands::Weight(const std::array<int, 4>& numbers) const {
   CardRow four{};
   int n = 0;
-  for (int slot = 1; slot <= 4; ++slot)
+  for (int slot = 1; slot <= kHandCards; ++slot)
     if (opponentPlayed_[slot].pips != 0) four[++n] = opponentPlayed_[slot];
   for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
   const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();

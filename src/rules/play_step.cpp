@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "rules/play_scoring.h"
+#include "rules/play_points.h"
 
 namespace pegwarren {
 

@@ -1,6 +1,7 @@
 // The command line of pegwarren-match.
 #include <charconv>
 #include <ostream>
+#include <string>
 
 #include "runner/match_runner.h"
 
@@ -11,9 +12,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: pegwarren-match A B --games N [--seed S] [--threads T]\n"
     "  A, B     the two players: classic, expert or random\n"
-    "  --games  how many games (pairs of games share their cards, seats swapped)\n"
+    "  --games  how many games, an even number (each pair of games shares its cards,\n"
+    "           the seats swapped)\n"
     "  --seed   the seed of the cards and of the players' choices (default 1)\n"
     "  --threads  how many threads (default: one per core)\n";
+
+constexpr const char* kPlayers = "classic, expert and random";
 
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {
@@ -22,30 +26,46 @@ bool ParseNumber(const std::string& text, Number& value) {
   return !text.empty() && result.ec == std::errc{} && result.ptr == end;
 }
 
-bool ParseOptions(const std::vector<std::string>& args, MatchOptions& options) {
-  if (args.size() < 2) return false;
-  const auto a = PlayerKindNamed(args[0]);
-  const auto b = PlayerKindNamed(args[1]);
-  if (!a || !b) return false;
-  options.players = {*a, *b};
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// Reads the arguments into the options; returns what is wrong with them,
+// or empty when nothing is.
+std::string ParseOptions(const std::vector<std::string>& args, MatchOptions& options) {
+  if (args.empty() || args[0].starts_with("--")) return "two players are needed first";
+  if (args.size() < 2 || args[1].starts_with("--")) return "a second player is needed";
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto kind = PlayerKindNamed(args[i]);
+    if (!kind) return "unknown player " + Quoted(args[i]) + " (the players are " + kPlayers + ")";
+    options.players[i] = *kind;
+  }
   bool haveGames = false;
   for (std::size_t i = 2; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return false;
     const std::string& option = args[i];
+    if (option != "--games" && option != "--seed" && option != "--threads")
+      return "unknown argument " + Quoted(option);
+    if (i + 1 >= args.size()) return option + " needs a number after it";
     const std::string& value = args[i + 1];
     if (option == "--games") {
-      if (!ParseNumber(value, options.games) || options.games < 1) return false;
+      if (!ParseNumber(value, options.games))
+        return "--games wants a whole number, not " + Quoted(value);
+      if (options.games < 2) return "--games wants 2 or more, not " + Quoted(value);
+      if (options.games % 2 != 0) {
+        return "--games wants an even number, not " + Quoted(value) +
+               ": games come in pairs over the same cards, the seats swapped";
+      }
       haveGames = true;
     } else if (option == "--seed") {
-      if (!ParseNumber(value, options.seed)) return false;
-    } else if (option == "--threads") {
-      if (!ParseNumber(value, options.threads) || options.threads < 1 || options.threads > 1024)
-        return false;
-    } else {
-      return false;
+      if (!ParseNumber(value, options.seed))
+        return "--seed wants a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+    } else if (!ParseNumber(value, options.threads) || options.threads < 1 ||
+               options.threads > 1024) {
+      return "--threads wants a number from 1 to 1024, not " + Quoted(value);
     }
   }
-  return haveGames;
+  if (!haveGames) return "--games N is needed";
+  return "";
 }
 
 }  // namespace
@@ -56,8 +76,8 @@ int RunMatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     return 0;
   }
   MatchOptions options;
-  if (!ParseOptions(args, options)) {
-    err << kUsage;
+  if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
+    err << "pegwarren-match: " << problem << "\n" << kUsage;
     return 2;
   }
   PrintFigures(RunMatch(options), out);

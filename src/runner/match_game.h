@@ -1,6 +1,5 @@
-// One whole game to 121 between two computer players, played through the
-// game's own rules: the counting routine, the play step by step and the
-// players' choices.
+// One whole game to 121 between two computer players, played on the game's
+// own deal engine with the players' choices.
 #pragma once
 
 #include <array>
@@ -29,17 +28,20 @@ struct GameRecord {
 };
 
 // The decisions the expert seats met in a game, for timing them again.
-struct DecisionLog {
+struct ExpertDecisions {
   std::vector<std::pair<CardRow, bool>> discards;  // six cards, own crib
   std::vector<ExpertPlayView> plays;
 };
 
-// Plays seats[0] against seats[1]. Every card comes from cardSeed alone
-// (the cut, then each deal from a fresh shuffled deck, seat 0's six first),
-// so games with the same card seed see the same cards seat by seat whoever
-// sits there and however they play; the players' own random choices (the
-// random player's, the expert's samples) draw from playerSeeds.
+// Plays seats[0] (in the person's place: it cuts first and is dealt first)
+// against seats[1] (in the computer's place: it lays away first). Every card
+// comes from cardSeed alone (the cut, then each deal from a fresh pack,
+// seat 0's six first), so games with the same card seed see the same cards
+// seat by seat whoever sits there and however they play; the players' own
+// random choices (the random player's, the expert's samples) draw from
+// playerSeeds.
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, DecisionLog* log = nullptr);
+                    const std::array<std::uint64_t, 2>& playerSeeds,
+                    ExpertDecisions* log = nullptr);
 
 }  // namespace pegwarren::runner

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <mutex>
 #include <ostream>
 #include <thread>
 
@@ -29,74 +31,135 @@ int PlayerInSeatZero(int index) {
   return index % 2;
 }
 
-// A's share of the wins and its 95% margin, from the pairs of games: the
-// games of a pair are not independent, so the pairs are the samples.
-void WinShare(const std::vector<signed char>& aWon, MatchFigures& figures) {
-  const int games = static_cast<int>(aWon.size());
-  figures.winShare = games > 0 ? static_cast<double>(figures.wins[0]) / games : 0.0;
-  const int units = (games + 1) / 2;
-  if (units < 2) return;
-  double sum = 0;
-  for (int u = 0; u < units; ++u) {
-    const int first = 2 * u, size = first + 1 < games ? 2 : 1;
-    double won = aWon[first];
-    if (size == 2) won += aWon[first + 1];
-    const double deviation = won - figures.winShare * size;
-    sum += deviation * deviation;
+// What a thread adds up as it plays: the match's figures as running
+// totals, kept as whole numbers so that they come out the same however the
+// games fall to the threads. No game's result is kept once it is counted,
+// so a match takes the same memory whatever its length.
+struct Totals {
+  std::array<int, 2> wins{};
+  std::array<SidePoints, 2> points{};
+  std::array<int, 2> lostBelow91{};
+  long deals = 0;
+  // A's wins by pair of games (the unit of the margin: the games of a pair
+  // are not independent): the sums of won, won times size and size squared.
+  long units = 0;
+  long wonSquared = 0, wonTimesSize = 0, sizeSquared = 0;
+
+  void Add(const Totals& other) {
+    for (int side = 0; side < 2; ++side) {
+      wins[side] += other.wins[side];
+      lostBelow91[side] += other.lostBelow91[side];
+      points[side].play += other.points[side].play;
+      points[side].hand += other.points[side].hand;
+      points[side].crib += other.points[side].crib;
+      points[side].heels += other.points[side].heels;
+    }
+    deals += other.deals;
+    units += other.units;
+    wonSquared += other.wonSquared;
+    wonTimesSize += other.wonTimesSize;
+    sizeSquared += other.sizeSquared;
   }
-  const double meanSize = static_cast<double>(games) / units;
-  const double variance = sum / (units - 1) / (units * meanSize * meanSize);
+
+  // Counts game `index`; gives 1 when A won it.
+  int Count(int index, const GameRecord& record) {
+    const int a = PlayerInSeatZero(index);
+    for (int seat = 0; seat < 2; ++seat) {
+      const int player = seat == 0 ? a : 1 - a;
+      SidePoints& p = points[player];
+      p.play += record.points[seat].play;
+      p.hand += record.points[seat].hand;
+      p.crib += record.points[seat].crib;
+      p.heels += record.points[seat].heels;
+      if (record.winner == seat) {
+        ++wins[player];
+      } else if (record.scores[seat] < kSkunkLine) {
+        ++lostBelow91[player];
+      }
+    }
+    deals += record.deals;
+    return record.winner == (a == 0 ? 0 : 1) ? 1 : 0;
+  }
+
+  void CountUnit(int won, int size) {
+    ++units;
+    wonSquared += long{won} * won;
+    wonTimesSize += long{won} * size;
+    sizeSquared += long{size} * size;
+  }
+};
+
+// A's share of the wins and its 95% margin, from the pairs of games:
+// the sum over pairs of (won - share * size) squared, expanded into the
+// sums kept.
+void WinShare(const Totals& totals, int games, MatchFigures& figures) {
+  figures.winShare = games > 0 ? static_cast<double>(totals.wins[0]) / games : 0.0;
+  const long units = totals.units;
+  if (units < 2) return;
+  const double p = figures.winShare;
+  const double sum = std::max(0.0, static_cast<double>(totals.wonSquared) -
+                                       2 * p * static_cast<double>(totals.wonTimesSize) +
+                                       p * p * static_cast<double>(totals.sizeSquared));
+  const double meanSize = static_cast<double>(games) / static_cast<double>(units);
+  const double variance =
+      sum / static_cast<double>(units - 1) / (static_cast<double>(units) * meanSize * meanSize);
   figures.winMargin95 = 1.96 * std::sqrt(variance);
 }
 
 }  // namespace
 
-MatchFigures RunMatch(const MatchOptions& options) {
+MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer) {
   const auto start = std::chrono::steady_clock::now();
   MatchFigures figures;
   figures.players = options.players;
   figures.games = options.games;
 
-  std::vector<GameRecord> records(static_cast<std::size_t>(std::max(options.games, 0)));
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int index = next++; index < options.games; index = next++) {
-      const GameSeeds seeds = SeedsOfGame(options.seed, index);
-      const int a = PlayerInSeatZero(index);
-      std::array<PlayerKind, 2> seats{options.players[a], options.players[1 - a]};
-      records[index] = PlayGame(seats, seeds.cards, seeds.players);
-    }
+  const int games = std::max(options.games, 0);
+  const int units = (games + 1) / 2;
+  // Each thread takes a pair of games at a time and adds them to its own
+  // totals (each on its own cache lines, so the threads never share one
+  // while they play).
+  struct alignas(64) ThreadTotals {
+    Totals totals;
   };
   int threads =
       options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
-  threads = std::clamp(threads, 1, std::max(1, options.games));
+  threads = std::clamp(threads, 1, std::max(1, units));
+  std::vector<ThreadTotals> perThread(static_cast<std::size_t>(threads));
+  std::atomic<int> next{0};
+  std::mutex observing;
+  auto work = [&](Totals& totals) {
+    for (int unit = next++; unit < units; unit = next++) {
+      int won = 0, size = 0;
+      for (int index = 2 * unit; index < std::min(2 * unit + 2, games); ++index) {
+        const GameSeeds seeds = SeedsOfGame(options.seed, index);
+        const int a = PlayerInSeatZero(index);
+        const std::array<PlayerKind, 2> seats{options.players[a], options.players[1 - a]};
+        const GameRecord record = PlayGame(seats, seeds.cards, seeds.players);
+        if (observer) {
+          // A sits in seat 0 when it is the player there, else in seat 1.
+          const std::lock_guard<std::mutex> oneAtATime(observing);
+          observer({index, a == 0 ? 0 : 1, record});
+        }
+        won += totals.Count(index, record);
+        ++size;
+      }
+      totals.CountUnit(won, size);
+    }
+  };
   std::vector<std::thread> workers;
-  for (int t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
+  for (int t = 1; t < threads; ++t)
+    workers.emplace_back(work, std::ref(perThread[static_cast<std::size_t>(t)].totals));
+  work(perThread[0].totals);
   for (std::thread& worker : workers) worker.join();
 
-  // Sums in game order, so the figures do not depend on who played what.
-  std::vector<signed char> aWon(records.size());
-  for (std::size_t index = 0; index < records.size(); ++index) {
-    const GameRecord& record = records[index];
-    const int a = PlayerInSeatZero(static_cast<int>(index));
-    for (int seat = 0; seat < 2; ++seat) {
-      const int player = seat == 0 ? a : 1 - a;
-      SidePoints& points = figures.points[player];
-      points.play += record.points[seat].play;
-      points.hand += record.points[seat].hand;
-      points.crib += record.points[seat].crib;
-      points.heels += record.points[seat].heels;
-      if (record.winner == seat) {
-        ++figures.wins[player];
-      } else if (record.scores[seat] < kSkunkLine) {
-        ++figures.lostBelow91[player];
-      }
-    }
-    aWon[index] = static_cast<signed char>(record.winner == (a == 0 ? 0 : 1) ? 1 : 0);
-    figures.deals += record.deals;
-  }
-  WinShare(aWon, figures);
+  Totals totals;
+  for (const ThreadTotals& each : perThread) totals.Add(each.totals);
+  figures.wins = totals.wins;
+  figures.points = totals.points;
+  figures.lostBelow91 = totals.lostBelow91;
+  figures.deals = totals.deals;
+  WinShare(totals, games, figures);
   figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return figures;
 }
@@ -109,8 +172,25 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
   const std::string label[2] = {sameKind ? std::string(nameA) + " (A)" : nameA,
                                 sameKind ? std::string(nameB) + " (B)" : nameB};
   char line[160];
-  std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", nameA,
-                100.0 * figures.winShare, 100.0 * figures.winMargin95, figures.games);
+  // The interval is left out where it would mean nothing: a player
+  // against itself (the classic player wins exactly one game of each pair
+  // from itself, "± 0.0%"), too few games for the normal approximation
+  // behind it, or pairs that all went alike (a spread of nothing).
+  const char* noInterval = nullptr;
+  if (sameKind) {
+    noInterval = "a player against itself says nothing of its strength";
+  } else if (figures.games < kLeastGamesForInterval) {
+    noInterval = "fewer than 100 games are too few for one";
+  } else if (figures.winMargin95 == 0) {
+    noInterval = "every pair of games went alike, which shows no spread";
+  }
+  if (noInterval != nullptr) {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
+                  label[0].c_str(), 100.0 * figures.winShare, figures.games, noInterval);
+  } else {
+    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", nameA,
+                  100.0 * figures.winShare, 100.0 * figures.winMargin95, figures.games);
+  }
   out << line;
   const double deals = figures.deals > 0 ? static_cast<double>(figures.deals) : 1.0;
   for (int side = 0; side < 2; ++side) {

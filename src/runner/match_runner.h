@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,9 +33,23 @@ struct MatchFigures {
   double seconds = 0;
 };
 
+// A game of a match once it is over.
+struct FinishedGame {
+  int index = 0;    // 0 .. games - 1
+  int seatOfA = 0;  // the seat A sat in; B sat in the other
+  GameRecord record;
+};
+
+// Told of each game of a match once, one call at a time, in no set order.
+using GameObserver = std::function<void(const FinishedGame&)>;
+
 // Games 2k and 2k + 1 are a pair: the same cards, seat by seat, with A and
-// B changing seats, so neither side has the luck of the cards.
-MatchFigures RunMatch(const MatchOptions& options);
+// B changing seats, so neither side has the luck of the cards. `observer`,
+// when given, is told of every game the figures are made from.
+MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer = {});
+
+// Fewer games than this show their win share without its interval.
+inline constexpr int kLeastGamesForInterval = 100;
 
 // The figures, one a line, as pegwarren-match prints them.
 void PrintFigures(const MatchFigures& figures, std::ostream& out);

@@ -39,7 +39,7 @@ std::pair<int, int> ChooseDiscard(PlayerKind kind, const CardRow& six, bool ownC
   // One of the 15 splits, each as likely.
   int split = random.Below(15);
   for (int i = 1; i <= 5; ++i)
-    for (int j = i + 1; j <= 6; ++j)
+    for (int j = i + 1; j <= kDealtCards; ++j)
       if (split-- == 0) return {i, j};
   return {1, 2};
 }

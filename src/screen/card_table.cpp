@@ -91,9 +91,9 @@ void ShowCrib(Game& g) {
   for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.CardRows[Crib][slot], g.RevealOn);
 }
 
-void GoToHandLine(Game& g) {
+void GoToHandLine(Game& g, Side side) {
   SelectCardTable(g);
-  g.console.GoTo(1, g.Scorer == kComputer ? kComputerHandLine : kPlayerHandLine);
+  g.console.GoTo(1, side == kComputer ? kComputerHandLine : kPlayerHandLine);
 }
 
 // The three lines of the play: the computer's unplayed cards (line 1), the

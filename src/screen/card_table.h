@@ -45,8 +45,8 @@ void DrawTableLabels(Game& g);
 void ShowHands(Game& g);
 // Redraws the dealer's crib line.
 void ShowCrib(Game& g);
-// Card table current, cursor at column 1 of the hand line of g.Scorer.
-void GoToHandLine(Game& g);
+// Card table current, cursor at column 1 of the side's hand line.
+void GoToHandLine(Game& g, Side side);
 
 // The lines of the play, each slot three columns wide.
 void ShowComputerUnplayed(Game& g);  // at the cursor (line 1 of the card table)

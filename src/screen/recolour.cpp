@@ -22,7 +22,7 @@ void RecolourRegion(Game& g, const Region& r, int back, const Ink& ink) {
     for (int x = r.x1; x <= r.x2; ++x) {
       const Cell& cell = c.Screen().At(x, y);
       if (cell.Background() == kBlack) continue;  // never drawn by the region
-      c.Recolour(x, y, AttributeOf(ink(x, y) + (cell.Blinks() ? 128 : 0), back));
+      c.Recolour(x, y, AttributeOf(ink(x, y) + (cell.Blinks() ? kBlink : 0), back));
     }
   }
 }

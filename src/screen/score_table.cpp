@@ -1,7 +1,7 @@
 #include "screen/score_table.h"
 
-#include "rules/play_scoring.h"
 #include "screen/regions.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 

@@ -40,6 +40,7 @@ inline constexpr std::array<char, 5> SuitLetters{'*', 'S', 'C', 'D', 'H'};
 struct Deck {
   std::array<std::int16_t, 53> numbers{};
   std::int16_t count = 0;
+  bool operator==(const Deck&) const = default;
 };
 
 using CardRow = std::array<Card, 7>;  // slots 1..6
@@ -47,14 +48,7 @@ using CardRow = std::array<Card, 7>;  // slots 1..6
 // Row numbers of CardRows; a hand's row number is its player's index.
 enum RowNumber : int { PlayerHand = 1, ComputerHand = 2, Crib = 3, CountHand = 4 };
 
-void FreshDeck(Game& g);
-// Draws one card number at random; leaves its suit and rank in
-// g.LastSuit / g.LastRank.
-void TakeFromDeck(Game& g);
 Card MakeCard(int suit, int rank);
-// Both hands (the person's six first, then the computer's six) and the
-// turn-up, from a fresh deck.
-void DealHands(Game& g);
 // Exchange sort of slots 1..n of a row, ascending by rank number.
 void SortRow(Game& g, int row, int n);
 void SortCards(Card* slots, int n);  // the same on slots[1..n] of any row

@@ -7,15 +7,34 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/game_options.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
 namespace pegwarren {
+
+class DealEngine;
+class RandomSource;
+
+// The game's deal engine and its random source, the console's. Defined with
+// the engine (table/game_engine.cpp), which the layers below the rules
+// cannot see; a copy holds an engine of its own in the same state.
+struct EngineSlot {
+  explicit EngineSlot(Console& console);
+  EngineSlot(const EngineSlot& other);
+  EngineSlot& operator=(const EngineSlot&) = delete;
+  ~EngineSlot();
+
+  std::unique_ptr<RandomSource> random;
+  std::unique_ptr<DealEngine> engine;
+};
 
 struct PegPosition {
   int column = 12;
@@ -30,46 +49,19 @@ struct PlayState {
   std::array<bool, 3> Stopped{};  // [1] the person, [2] the computer
   bool ComputerToPlay = false;
   Side LastPlayer = kNoSide;
-  int PlaySlot = 0;
-  std::string PlayEntry = "  ";
-  std::array<int, 5> Candidates{};  // [1..CandidateCount]
-  int CandidateCount = 0;
-  std::array<int, 5> PlayMerit{};  // per candidate (reply) or per slot (lead)
-  // Every card laid this deal, [1..CardsPlayed] in order, who laid it and
-  // its place in its series: what the expert remembers of the play.
-  std::array<Card, 9> Laid{};
-  std::array<Side, 9> LaidBy{};
-  std::array<int, 9> LaidPosition{};
-  // Every card the person still holds has at least these pips: after a go
-  // at count c, all of them were above 31 - c. 1 until the person says go.
-  int PersonLeastPips = 1;
-};
-
-// Which computer opponent plays: the classic merit rules, or the expert
-// that values discards over every turn-up and looks ahead in the play.
-enum class OpponentKind { kClassic, kExpert };
-
-// What the person chose on the command line. Without any option the game
-// is exactly the classic one.
-struct GameOptions {
-  OpponentKind opponent = OpponentKind::kClassic;
-  bool brisk = false;  // short pauses, automatic go, scores named in the play
-  // The person says the points of his own hand and crib; with muggins the
-  // computer takes what a low claim missed. Muggins is counting oneself too.
-  bool countYourself = false;
-  bool muggins = false;
-  bool CountsOwnHands() const { return countYourself || muggins; }
 };
 
 struct Game {
-  explicit Game(Console& screen, GameOptions chosen = {}) : console(screen), Options(chosen) {}
+  explicit Game(Console& screen, GameOptions chosen = {})
+      : console(screen), Options(chosen), Deal(screen) {}
 
   Console& console;
   GameOptions Options;
 
+  // --- The deal engine: the game's cards, scores and log of decisions ---
+  EngineSlot Deal;
+
   // --- Cards ---
-  Deck TheDeck;
-  int LastSuit = 0, LastRank = 0;     // of the last TakeFromDeck
   std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
   Card TurnUp = BlankCard;
   std::array<Card, 5> PlayerUnplayed{};    // slots 1..4
@@ -86,7 +78,6 @@ struct Game {
   bool InGame = false;
   bool Helped = false;
   bool Peeked = false;
-  bool GameOver = false;
   bool RevealOn = false;
   bool ComputerDeals = false;
   // The first deal of the game has begun, so ComputerDeals names its dealer
@@ -106,10 +97,8 @@ struct Game {
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
   int CountTotal = 0;
   int PegPoints = 0;
-  Side Scorer = kNoSide;
 
   // --- Peg board ---
-  std::array<int, 3> PeggedScores{};
   std::array<PegPosition, 3> BackPeg{};
   std::array<PegPosition, 3> FrontPeg{};
 
@@ -117,11 +106,11 @@ struct Game {
   ColourScheme Colours;
   bool TurnUpShown = false;
 
-  // --- Computer's discards ---
-  int DiscardFirst = 0, DiscardSecond = 0;
-
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;
+  // Key codes read from the console after an Escape that they did not
+  // make a function key: the next keys the waiting routines take.
+  std::deque<int> HeldKeys;
 
   // --- The play ---
   PlayState Play;

@@ -29,6 +29,8 @@ struct GameStats {
     Counted += counted;
   }
 
+  bool operator==(const GameStats&) const = default;
+
   void Add(PointSource source, Side side, int points) {
     if (side != kPerson && side != kComputer) return;
     switch (source) {

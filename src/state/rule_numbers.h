@@ -42,7 +42,14 @@ inline constexpr int kKeyEchoPauseMs = 100;         // a typed letter, echoed
 inline constexpr int kBlankPauseMs = 1000;          // "That's a blank" in the play
 inline constexpr int kPastThirtyOnePauseMs = 1500;  // a card refused for passing 31
 inline constexpr int kWelcomeAnswerPauseMs = 500;   // an answer on the welcome screen
-inline constexpr int kWaitSliceMs = 1000;  // one blocking wait for input before polling again
+// One blocking wait for input before polling again. Input, a resize or a
+// resume ends the wait at once, so it is long: a prompt sleeps until then.
+inline constexpr int kWaitSliceMs = 3'600'000;
+// How long a digit may follow Escape to make the pair a function key
+// (Escape then 1 is F1, ..., 0 is F10): a second lets a person who presses
+// the two keys one after the other find the digit, while a terminal's Alt
+// with the digit sends both at once. An Escape alone is read after it.
+inline constexpr int kEscapeDigitMs = 1000;
 
 // --- Pauses of brisk play, in milliseconds ---
 // A regular player reads fast and types ahead: the game moves on as soon as
@@ -53,8 +60,20 @@ inline constexpr int kBriskEchoPauseMs = 0;            // a card named, echoed
 // After the person's own card that scored nothing there is no wait; the
 // computer answers after the pause that follows a wait in the usual game.
 inline constexpr int kBriskReplyPauseMs = kAfterContinuePauseMs;
+// In brisk play the count-up asks for space only after the two hands and
+// after the crib; the end of the play, the cards turned face up and the
+// non-dealer's count each stay this long instead, long enough to read a
+// count's four cards against the turn-up and its parts in the score table
+// (up to five and the total): a little longer than a score announced in
+// the play, which names one card's points.
+inline constexpr int kBriskCountReadMs = 2000;
+static_assert(kBriskCountReadMs > kAnnouncePauseMs);
+// A deal's label ("My deal", "Your deal") needs no press in brisk play
+// either: two words, and the status line names the dealer as well.
+inline constexpr int kBriskDealShownMs = 1000;
 // The go the game says for a person who cannot play stays as long as the
-// error tone would sound.
+// error tone would sound; so does the computer's "I can't go", which needs
+// no press in brisk play.
 inline constexpr int kBriskGoShownMs = 750;
 
 // --- The sound cues ---

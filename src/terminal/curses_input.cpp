@@ -105,8 +105,9 @@ bool ApplyMouseReport(const MouseReport& report, const ScreenPlacement& placemen
 
 TerminalInput::TerminalInput(MouseInput mouseInput)
     : mouse_input_(mouseInput),
-      reports_(mouseInput == MouseInput::kX10 ? XtermMouseProtocol::kX10
-                                              : XtermMouseProtocol::kSgr) {}
+      reports_(mouseInput == MouseInput::kX10   ? XtermMouseProtocol::kX10
+               : mouseInput == MouseInput::kSgr ? XtermMouseProtocol::kSgr
+                                                : XtermMouseProtocol::kNone) {}
 
 int TerminalInput::TakeByte(unsigned char byte, std::deque<int>& keys) {
   std::u32string characters;
@@ -136,7 +137,8 @@ int TerminalInput::Take(int code, const ScreenPlacement& placement, std::deque<i
   const bool ours = mouse_input_ != MouseInput::kCurses;
   std::vector<DecodedInput> decoded;
   if (code >= 0 && code <= 0xFF) {
-    if (!ours) return TakeByte(static_cast<unsigned char>(code), keys);
+    // Without reports of our own, the decoder still drops the sequences
+    // that are no keys.
     reports_.Feed(static_cast<unsigned char>(code), decoded);
     return TakeDecoded(decoded, placement, keys, mouse);
   }
@@ -157,14 +159,12 @@ int TerminalInput::Take(int code, const ScreenPlacement& placement, std::deque<i
 
 int TerminalInput::EndOfDrain(Clock::time_point now, const ScreenPlacement& placement,
                               std::deque<int>& keys, MouseDriver& mouse) {
-  if (mouse_input_ == MouseInput::kCurses) return kTookNothing;
   std::vector<DecodedInput> decoded;
   reports_.EndOfDrain(now, decoded);
   return TakeDecoded(decoded, placement, keys, mouse);
 }
 
 std::optional<TerminalInput::Clock::duration> TerminalInput::HoldLeft(Clock::time_point now) const {
-  if (mouse_input_ == MouseInput::kCurses) return std::nullopt;
   return reports_.HoldLeft(now);
 }
 

@@ -86,12 +86,16 @@ std::vector<std::string> TooSmallLines(int columns, int lines) {
       "Needs at least " + needed + "; this is " + there + ".",
       "Needs " + needed,
       needed,
+      // Narrower still, the size broken where it still reads as one.
+      std::to_string(kScreenWidth) + " x" + std::to_string(kMinimumLines),
+      std::to_string(kScreenWidth) + " x " + std::to_string(kMinimumLines),
   };
   for (const std::string& form : forms) {
     std::vector<std::string> set = SetInLines(form, columns, lines);
     if (!set.empty()) return set;
   }
-  return {needed.substr(0, static_cast<std::size_t>(std::max(columns, 0)))};
+  // A part of the size would name another one ("8", "80x2"): nothing.
+  return {};
 }
 
 }  // namespace pegwarren

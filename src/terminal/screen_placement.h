@@ -41,7 +41,9 @@ std::string TooSmallMessage(int columns, int lines);
 // The message laid out on a terminal of that size: the long form where it
 // fits, broken between words, else the longest shorter form that does.
 // Every form names the size needed; the shortest is that size alone, which
-// fits down to 5x1 (anything smaller gets as much of it as fits).
+// fits down to 5x1. Narrower, the size is broken over lines ("80" above
+// "x24", or "80", "x", "24" on two columns); where even that does not fit,
+// nothing is shown rather than a part of it that reads as another size.
 std::vector<std::string> TooSmallLines(int columns, int lines);
 
 }  // namespace pegwarren

@@ -29,25 +29,16 @@ namespace pegwarren {
 
 namespace {
 
-// The longest single blocking read. Waits are made of such slices so that a
-// resume after Ctrl-Z or a resize is seen promptly; while nothing happens a
-// prompt wakes once a second, which costs nothing measurable.
-constexpr int kWaitSliceMs = 1000;
+// The longest single blocking read. A wait sleeps until a key, a signal or
+// its own deadline, whichever comes first: the signals that matter (a
+// resize, a resume after Ctrl-Z, a hang-up) cut the read short, so a prompt
+// never needs to wake just to look around. The read is still timed rather
+// than endless, since only a timed read in curses gives up on a signal.
+constexpr int kLongestReadMs = 3'600'000;
 // Reads that come back empty well before their timeout, this many in a row,
 // mean the input has ended even where poll cannot tell.
 constexpr int kEarlyEmptyReadsMeaningGone = 50;
 constexpr int kEscapeDelayMs = 25;
-
-// Writes bytes to the terminal now, after everything curses has buffered.
-void SendNow(std::string_view bytes) {
-  refresh();  // flushes curses' own output first, so the order holds
-  while (!bytes.empty()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 bool IsLinuxConsole() {
 #ifdef __linux__
@@ -86,23 +77,41 @@ std::optional<std::string> TerminalConsole::Open() {
   if (open_) return std::nullopt;
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
   if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
-  std::setlocale(LC_ALL, "");
+  // Only the character set matters to the terminal: what the screen shows
+  // is the game's own English, and its numbers its own.
+  std::setlocale(LC_CTYPE, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   const char* term = std::getenv("TERM");
-  if (auto problem = TerminalTypeProblem(term)) return problem;
+  if (term == nullptr || *term == '\0') return TerminalTypeProblem(term);
 
   GuardTerminal(STDOUT_FILENO);
+  // curses reads the terminal's description once, here; it writes nothing
+  // before the modes are set below, so a terminal that cannot show the
+  // game is refused with the screen untouched.
   curses_ = newterm(nullptr, stdout, stdin);
   if (curses_ == nullptr) {
+    RestoreSavedTerminalModes();
     UnguardTerminal();
+    if (auto problem = TerminalTypeProblem(term)) return problem;
     return std::string("cannot start the terminal '") + term + "'";
   }
   set_term(curses_);
+  if (auto problem = CursorProblem(term)) {
+    delscreen(curses_);
+    curses_ = nullptr;
+    RestoreSavedTerminalModes();  // curses set up the input modes already
+    UnguardTerminal();
+    return problem;
+  }
   open_ = true;
   SetTerminalResetText(ResetText());  // again below, once the mouse is known
   cbreak();                           // Ctrl-C, Ctrl-Z and Ctrl-\ keep their usual meaning
   noecho();
   nonl();
+  // curses keeps the modes it set as the program's own and puts them back
+  // after Ctrl-Z: they are taken again with flow control off.
+  TurnFlowControlOff();
+  def_prog_mode();
   keypad(stdscr, TRUE);
   leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
   curs_set(0);
@@ -134,6 +143,11 @@ std::optional<std::string> TerminalConsole::Open() {
     // the mouse comes through gpm, which takes no such switch.)
     motion_reports_ = mouse_reported_ && xterm_mouse_;
   }
+  // The painter clears the screen itself, with the first screen and in the
+  // same write as the mouse modes; curses' own window stays untouched, so
+  // that curses never draws over the painter's screen (it redraws only
+  // when told to, after a resize or a resume).
+  untouchwin(stdscr);
   SwitchMouseReportsOn();
   SetTerminalResetText(ResetText());
   return std::nullopt;
@@ -141,10 +155,16 @@ std::optional<std::string> TerminalConsole::Open() {
 
 void TerminalConsole::SwitchMouseReportsOn() {
   if (own_mouse_) {
-    SendNow(own_mouse_on_);
+    painter_.Queue(own_mouse_on_);
   } else if (motion_reports_) {
-    SendNow(kMotionReportsOn);
+    painter_.Queue(kMotionReportsOn);
   }
+}
+
+void TerminalConsole::SendNow(std::string_view bytes) {
+  refresh();  // flushes curses' own output first, so the order holds
+  painter_.Queue(bytes);
+  painter_.Flush();
 }
 
 std::string TerminalConsole::ResetText() const {
@@ -158,14 +178,15 @@ std::string TerminalConsole::ResetText() const {
 void TerminalConsole::Close() {
   if (!open_) return;
   open_ = false;
-  std::string farewell;
+  // The painter leaves its colours set between paints.
+  std::string farewell = CapabilityBytes("sgr0");
   if (own_mouse_) {
     farewell += kXtermMouseOff;
   } else if (motion_reports_) {
     farewell += "\033[?1003l";
   }
   if (linux_console_) farewell += kLinuxConsoleBellReset;
-  if (!farewell.empty()) SendNow(farewell);
+  SendNow(farewell);
   if (!own_mouse_) mousemask(0, nullptr);
   endwin();
   delscreen(curses_);
@@ -175,7 +196,8 @@ void TerminalConsole::Close() {
 }
 
 void TerminalConsole::Start() {
-  Paint();
+  // Nothing to show yet: the first screen goes out whole at the game's
+  // first pause or prompt.
 }
 
 void TerminalConsole::End(int /*code*/) {
@@ -198,7 +220,10 @@ void TerminalConsole::Paint() {
 
 void TerminalConsole::Resized() {
   placement_ = PlaceScreen(COLS, LINES);
+  // curses' own redraw of its (empty) window first, so that it has nothing
+  // left to draw over the screen once the painter has drawn it.
   clearok(curscr, TRUE);
+  refresh();
   painter_.Forget();
   too_small_shown_ = false;
   Paint();
@@ -211,16 +236,17 @@ void TerminalConsole::Continued() {
   // cursor, curses' own mouse modes) and redraw everything.
   endwin();
   clearok(curscr, TRUE);
+  refresh();
   painter_.Forget();
   too_small_shown_ = false;
+  // The mouse modes we switched on ourselves are ours to renew.
+  SwitchMouseReportsOn();
   if (placement_.fits) {
     painter_.Paint(screen_, placement_, true);
   } else {
     painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
   }
-  // The mouse modes we switched on ourselves are ours to renew.
-  SwitchMouseReportsOn();
 }
 
 // --- Input ---
@@ -289,7 +315,7 @@ void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stopOnInput) {
     const auto left = deadline - Clock::now();
     if (left <= Clock::duration::zero()) return;
     const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
-    const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kWaitSliceMs)));
+    const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kLongestReadMs)));
     Paint();  // a resize shows at once
     if (stopOnInput && (taken & kTookMouseReport) != 0 && placement_.fits) return;
   }
@@ -305,7 +331,7 @@ int TerminalConsole::ReadKey() {
   if (!open_) throw TerminalGone();
   TakeInput(0);
   Paint();
-  while (!KeyAvailable()) WaitUntil(Clock::now() + std::chrono::milliseconds(kWaitSliceMs), true);
+  while (!KeyAvailable()) WaitUntil(Clock::now() + std::chrono::milliseconds(kLongestReadMs), true);
   const int code = keys_.front();
   keys_.pop_front();
   scan_code_due_ = code == 0 && !scan_code_due_;

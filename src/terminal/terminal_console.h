@@ -84,6 +84,8 @@ class TerminalConsole : public Console {
   void Resized();
   void Continued();
   void SwitchMouseReportsOn();
+  // Writes bytes to the terminal now, after everything curses has buffered.
+  void SendNow(std::string_view bytes);
   std::string ResetText() const;
 
   TerminalOptions options_;

@@ -80,12 +80,7 @@ void PutTerminalRight() {
 void Install(int sig, void (*handler)(int), bool blockOthers) {
   if (sig <= 0 || sig >= NSIG) return;
   SavedAction& saved = g_previous[static_cast<std::size_t>(sig)];
-  struct sigaction previous {};
-  if (sigaction(sig, nullptr, &previous) != 0) return;
-  saved.action = previous;
   saved.installed = false;
-  const bool atDefault = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
-  if (!IsFault(sig) && !atDefault) return;
   struct sigaction action {};
   action.sa_handler = handler;
   // While the terminal is put right, no other signal's handler cuts in.
@@ -95,7 +90,17 @@ void Install(int sig, void (*handler)(int), bool blockOthers) {
     sigemptyset(&action.sa_mask);
   }
   action.sa_flags = 0;  // no SA_RESTART: a wait wakes at once to repaint
-  sigaction(sig, &action, nullptr);
+  // One call sets the handler and reads what it replaces (nearly always
+  // the default); the rare signal found ignored or handled gets its own
+  // action back at once.
+  struct sigaction previous {};
+  if (sigaction(sig, &action, &previous) != 0) return;
+  saved.action = previous;
+  const bool atDefault = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
+  if (!IsFault(sig) && !atDefault) {
+    sigaction(sig, &previous, nullptr);
+    return;
+  }
   saved.installed = true;
 }
 
@@ -149,6 +154,13 @@ void SetTerminalResetText(std::string_view text) {
   std::memcpy(g_reset_text, text.data(), length);
   std::atomic_signal_fence(std::memory_order_seq_cst);
   g_reset_length = static_cast<sig_atomic_t>(length);
+}
+
+void TurnFlowControlOff() {
+  termios modes{};
+  if (tcgetattr(g_fd, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(g_fd, TCSANOW, &modes);
 }
 
 void RestoreSavedTerminalModes() {

@@ -27,6 +27,10 @@ namespace pegwarren {
 void GuardTerminal(int fd);
 // The text the handlers write before restoring the modes (at most 1 KiB).
 void SetTerminalResetText(std::string_view text);
+// Turns the terminal's flow control off (Ctrl-S would stop all output until
+// Ctrl-Q, and the game would look frozen); the saved modes keep it as it
+// was, so it comes back with them.
+void TurnFlowControlOff();
 // Puts the saved modes back (for the orderly path, after curses has ended).
 void RestoreSavedTerminalModes();
 // Puts back the handlers found at GuardTerminal.

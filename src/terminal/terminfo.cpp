@@ -37,12 +37,16 @@ std::optional<std::string> TerminalTypeProblem(const char* term) {
     if (error == -1) return "no terminal descriptions (terminfo) were found";
     return std::string("unknown terminal type '") + term + "'";
   }
-  std::optional<std::string> problem;
-  if (TerminalCapability("cup") == nullptr || tigetflag(const_cast<char*>("hc")) > 0) {
-    problem = std::string("the terminal type '") + term + "' cannot place the cursor";
-  }
+  std::optional<std::string> problem = CursorProblem(term);
   del_curterm(cur_term);
   return problem;
+}
+
+std::optional<std::string> CursorProblem(const char* term) {
+  if (TerminalCapability("cup") == nullptr || tigetflag(const_cast<char*>("hc")) > 0) {
+    return std::string("the terminal type '") + term + "' cannot place the cursor";
+  }
+  return std::nullopt;
 }
 
 }  // namespace pegwarren

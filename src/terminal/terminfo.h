@@ -11,6 +11,9 @@ namespace pegwarren {
 // before anything reaches the screen: no TERM, a type terminfo does not
 // know, or one that cannot place the cursor.
 std::optional<std::string> TerminalTypeProblem(const char* term);
+// The same question of the terminal curses has just set up (which reads no
+// description again): whether it can place the cursor.
+std::optional<std::string> CursorProblem(const char* term);
 
 // A string capability of the current terminal, or null when it has none.
 const char* TerminalCapability(const char* name);

@@ -54,8 +54,15 @@ void XtermMouseDecoder::Reset() {
   held_.clear();
   numbers_ = 0;
   digits_ = 0;
-  malformed_length_ = 0;
   held_since_.reset();
+}
+
+void XtermMouseDecoder::StartDropping() {
+  // Held since the sequence began: the wait for its end is bounded too.
+  const auto since = held_since_;
+  Reset();
+  state_ = kDropping;
+  held_since_ = since;
 }
 
 void XtermMouseDecoder::GiveBack(std::vector<DecodedInput>& out) {
@@ -76,9 +83,36 @@ void XtermMouseDecoder::Feed(unsigned char c, std::vector<DecodedInput>& out) {
       GiveBack(out);
       break;
     case kBracket:
-      if (c == (protocol_ == XtermMouseProtocol::kSgr ? '<' : 'M')) {
+      if (protocol_ == XtermMouseProtocol::kSgr && c == '<') {
         held_ += static_cast<char>(c);
-        state_ = protocol_ == XtermMouseProtocol::kSgr ? kSgrReport : kX10Report;
+        state_ = kSgrReport;
+        return;
+      }
+      if (protocol_ == XtermMouseProtocol::kX10 && c == 'M') {
+        held_ += static_cast<char>(c);
+        state_ = kX10Report;
+        return;
+      }
+      if (GoesOn(c)) {
+        held_ += static_cast<char>(c);
+        state_ = kSequence;
+        return;
+      }
+      GiveBack(out);
+      break;
+    case kSequence:
+      if (GoesOn(c)) {
+        // ESC [ and the bytes after it.
+        if (held_.size() - 2 == kLongestSequenceKept) {
+          StartDropping();
+        } else {
+          held_ += static_cast<char>(c);
+        }
+        return;
+      }
+      if (Ends(c)) {
+        held_ += static_cast<char>(c);
+        GiveBack(out);
         return;
       }
       GiveBack(out);
@@ -90,8 +124,8 @@ void XtermMouseDecoder::Feed(unsigned char c, std::vector<DecodedInput>& out) {
       }
       GiveBack(out);
       break;
-    case kSgrMalformed: {
-      if (GoesOn(c) && ++malformed_length_ < kSgrMostMalformed) return;
+    case kDropping: {
+      if (GoesOn(c)) return;
       const bool ended = Ends(c);
       Reset();
       if (ended) return;
@@ -116,12 +150,10 @@ void XtermMouseDecoder::Feed(unsigned char c, std::vector<DecodedInput>& out) {
 
 void XtermMouseDecoder::FeedSgr(unsigned char c, std::vector<DecodedInput>& out) {
   const auto malformed = [&] {
-    const int length = static_cast<int>(held_.size());
-    const bool ended = Ends(c);
-    Reset();
-    if (!ended) {
-      state_ = kSgrMalformed;
-      malformed_length_ = length + 1;
+    if (Ends(c)) {
+      Reset();
+    } else {
+      StartDropping();
     }
   };
   if (c >= '0' && c <= '9') {
@@ -160,7 +192,7 @@ void XtermMouseDecoder::FeedX10(unsigned char c, std::vector<DecodedInput>& out)
 }
 
 void XtermMouseDecoder::Interrupt(std::vector<DecodedInput>& out) {
-  if (state_ == kSgrMalformed) {
+  if (state_ == kDropping) {
     Reset();
   } else {
     GiveBack(out);

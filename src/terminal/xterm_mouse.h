@@ -15,18 +15,29 @@
 // plain bytes, and this decoder picks them out of the stream and gives
 // every other byte back in order.
 //
+// With reports decoded by curses (kNone), only the escape sequences that
+// are not keys are looked for here.
+//
 // What counts:
 // - ESC [ < (SGR) or ESC [ M (X10) starts a report.
 // - SGR: exactly three numbers of 1 to kSgrMostDigits digits, separated by
 //   semicolons, then M or m, make a report. Anything else that the
 //   terminal's own syntax for such sequences would end (a byte from @ to ~)
 //   makes a malformed report: it is dropped whole, up to and including that
-//   final byte, so that nothing of it reaches the game as keys. Bytes that
-//   run on past kSgrMostMalformed without an end stop being dropped.
+//   final byte, so that nothing of it reaches the game as keys, however
+//   long it runs.
 // - X10: any three bytes from 32 up make a report.
 // - A byte that cannot continue a report (a control character such as ESC,
 //   and for SGR one beyond ASCII) cuts a report short: what was held is
 //   given back as keys, and that byte is read afresh.
+// - ESC [ followed by parameter and intermediate bytes (0x20 to 0x3F) and
+//   a final byte is any other sequence: up to kLongestSequenceKept bytes
+//   after ESC [ it is given back as keys as it came (Alt-[ and what was
+//   typed after it); a longer one is no typing but a terminal's answer or a
+//   paste, and its digits would fill the type-ahead: it is dropped whole,
+//   up to and including its final byte.
+// - A sequence being dropped ends, too, at a byte that cannot continue it,
+//   which is read afresh, or when no byte comes for kReportHoldLimit.
 // - ESC, ESC [ and ESC [ followed by anything else are keys as they came.
 // At the end of a drain a lone ESC is given back at once (curses has already
 // waited its escape delay for what might follow); the start of a report is
@@ -35,6 +46,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,10 +55,11 @@
 namespace pegwarren {
 
 inline constexpr int kSgrMostDigits = 4;
-inline constexpr int kSgrMostMalformed = 64;
+inline constexpr std::size_t kLongestSequenceKept = 16;
 inline constexpr std::chrono::milliseconds kReportHoldLimit{100};
 
-enum class XtermMouseProtocol : std::uint8_t { kSgr, kX10 };
+// kNone: the reports come another way (curses decodes them).
+enum class XtermMouseProtocol : std::uint8_t { kSgr, kX10, kNone };
 
 struct MouseReport {
   enum Kind : std::uint8_t { kPress, kRelease, kMotion };
@@ -85,10 +98,19 @@ class XtermMouseDecoder {
   std::optional<Clock::duration> HoldLeft(Clock::time_point now) const;
 
  private:
-  enum State : std::uint8_t { kIdle, kEscape, kBracket, kSgrReport, kSgrMalformed, kX10Report };
+  enum State : std::uint8_t {
+    kIdle,
+    kEscape,
+    kBracket,
+    kSgrReport,
+    kX10Report,
+    kSequence,  // another sequence, held while it may still be keys
+    kDropping,  // a malformed report or an overlong sequence, to its end
+  };
 
   void GiveBack(std::vector<DecodedInput>& out);
   void Reset();
+  void StartDropping();
   void FeedSgr(unsigned char byte, std::vector<DecodedInput>& out);
   void FinishSgr(bool released, std::vector<DecodedInput>& out);
   void FeedX10(unsigned char byte, std::vector<DecodedInput>& out);
@@ -99,7 +121,6 @@ class XtermMouseDecoder {
   int numbers_ = 0;   // SGR: numbers begun so far; X10: bytes after ESC [ M
   int digits_ = 0;    // SGR: digits of the number being read
   int values_[3] = {0, 0, 0};
-  int malformed_length_ = 0;
   std::optional<Clock::time_point> held_since_;
 };
 

@@ -49,6 +49,13 @@ pass "--record without a record, with a damaged line, without HOME, with --no-re
 start_pane 80 25 tmux-256color bash -c 'exec env -u HOME -u XDG_DATA_HOME "$0" --brisk 2>"$1"' \
   "$E2E_BINARY" "$E2E_DIR/err"
 wait_for_first_prompt
-quit_through_tally "a brisk game left with F10"
+# Brisk play shows the deal's label for a moment: one wait fewer to pass.
+send_keys F10
+wait_for_text "About to Quit"
+send_keys F10
+wait_for_text "another game"
+send_keys n
+expect_status 0
+expect_terminal_restored "a brisk game left with F10"
 [ ! -s "$E2E_DIR/err" ] || fail "a game left wrote to standard error: $(cat "$E2E_DIR/err")"
 pass "a game left with F10 keeps nothing and says nothing"

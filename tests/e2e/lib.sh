@@ -13,9 +13,16 @@ E2E_BINARY=$(realpath "${1:?usage: $0 path/to/pegwarren}")
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pegwarren-e2e.XXXXXX")
 E2E_SOCKET="pegwarren-e2e-$$-$RANDOM"
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing
+# The shell that runs the program with job control (built beside the tests).
+E2E_JOB_SHELL=$(realpath "${PEGWARREN_JOB_SHELL:-$(dirname "$E2E_BINARY")/tests/pegwarren_job_shell}")
+[ -x "$E2E_JOB_SHELL" ] || { echo "no job shell at $E2E_JOB_SHELL" >&2; exit 1; }
 # The record of games goes to the test's own folder (or to E2E_DATA_HOME),
-# never to the home folder of whoever runs the tests.
+# never to the home folder of whoever runs the tests; the settings come
+# from the test's own folder too, and the display is not preset by the
+# environment of whoever runs them.
 export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
+export XDG_CONFIG_HOME="$E2E_DIR/config"
+unset NO_COLOR
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
@@ -57,21 +64,15 @@ start_pane() {
 set -g status off
 CONF
   cat >"$E2E_DIR/run.sh" <<WRAPPER
-# Job control, as in an interactive shell: the program runs in its own
-# process group in the foreground, Ctrl-C and Ctrl-Z reach it alone, and a
-# stopped program is brought back with fg once the test asks for it. The
-# trap keeps this shell from ending itself when the program dies of Ctrl-C.
-set -m
+# Job control, as in an interactive shell: the job shell runs the program
+# in its own process group in the foreground, so Ctrl-C and Ctrl-Z reach it
+# alone, and brings a stopped program back each time the test asks for it.
+# The trap keeps this shell from ending itself when the program dies of
+# Ctrl-C.
 trap : INT
 stty -g >"$E2E_DIR/stty.before"
-"\$@"
+"$E2E_JOB_SHELL" "$E2E_DIR/continue" "\$@"
 status=\$?
-while [ "\$status" = 148 ]; do
-  until [ -e "$E2E_DIR/continue" ]; do sleep 0.05; done
-  rm -f "$E2E_DIR/continue"
-  fg >/dev/null
-  status=\$?
-done
 echo "\$status" >"$E2E_DIR/status.part"
 stty -g >"$E2E_DIR/stty.after"
 mv "$E2E_DIR/status.part" "$E2E_DIR/status"
@@ -121,14 +122,16 @@ send_keys() { tmuxc send-keys -t g "$@"; }
 send_bytes() { tmuxc send-keys -t g -l "$1"; }
 resize_pane() { tmuxc resize-window -t g -x "$1" -y "$2"; }
 
-# The program under the wrapper, once it runs.
+# The program under the wrapper's job shell, once it runs.
 program_pid() {
-  local wrapper
+  local wrapper shell
   wrapper=$(pane_flag pane_pid)
-  pgrep -P "$wrapper" | head -n 1
+  shell=$(pgrep -P "$wrapper" | head -n 1)
+  [ -n "$shell" ] && pgrep -P "$shell" | head -n 1
 }
 
-# Brings a program stopped by Ctrl-Z back to the foreground, as fg does.
+# Brings a program stopped by Ctrl-Z back to the foreground, as fg does
+# (as often as it stops).
 continue_program() { touch "$E2E_DIR/continue"; }
 
 has_status() { [ -s "$E2E_DIR/status" ]; }

@@ -46,7 +46,7 @@ pass "shrinking mid-game shows the message, growing redraws the game"
 
 # However small the terminal, the message fits it, broken between words,
 # and shows the size needed: the long form where it fits, a shorter one
-# where it does not, down to 5x1.
+# where it does not, down to 5x1; below that the size broken over rows.
 joined_rows() { screen_text | sed 's/ *$//' | grep -v '^$' | paste -sd' '; }
 longest_row() { screen_text | awk '{ sub(/ +$/, ""); if (length > n) n = length } END { print n + 0 }'; }
 check_message() {
@@ -66,6 +66,10 @@ check_message 30 3 "Pegwarren needs a terminal of at least 80x24; this one is 30
 check_message 20 3 "Pegwarren needs at least 80x24; this is 20x3."
 check_message 12 1 "Needs 80x24"
 check_message 5 1 "80x24"
+# Narrower, the size broken over rows, or nothing rather than a part of it.
+check_message 3 2 "80 x24"
+check_message 2 3 "80 x 24"
+check_message 4 1 ""
 resize_pane 80 25
 wait_for_text "WELCOME TO PEGWARREN"
 pass "grown again, the game shows"

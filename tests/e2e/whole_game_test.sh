@@ -15,7 +15,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 seed=${E2E_SEED:-2}
 # Standard error goes to a file, so whatever the pane shows after the end
 # came on standard output. E2E_GAME_ARGS adds options (such as --brisk).
-start_pane 80 25 tmux-256color bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
   "$E2E_BINARY" "$seed" "$E2E_DIR/err" "${E2E_GAME_ARGS:-}"
 # With E2E_DEAL_BYTES set, every byte the program sends is logged, and the
 # bytes of one whole deal (from the first deal's prompt to the second's) are
@@ -186,8 +186,13 @@ while :; do
         deal_prompts=$((deal_prompts + 1))
         sleep 0.3  # the log catches up with the screen
         [ "$deal_prompts" = 1 ] && deal_start=$(stat -c %s "$E2E_DIR/raw")
-        [ "$deal_prompts" = 2 ] &&
-          echo "bytes sent for one whole deal: $(($(stat -c %s "$E2E_DIR/raw") - deal_start))"
+        if [ "$deal_prompts" = 2 ]; then
+          deal_end=$(stat -c %s "$E2E_DIR/raw")
+          echo "bytes sent for one whole deal: $((deal_end - deal_start))"
+          # E2E_DEAL_LOG names a file to keep those bytes in, to see where they go.
+          [ -z "${E2E_DEAL_LOG:-}" ] ||
+            tail -c +$((deal_start + 1)) "$E2E_DIR/raw" | head -c $((deal_end - deal_start)) >"$E2E_DEAL_LOG"
+        fi
       fi
       kind=space
       answer_sign space; answered=$REPLY

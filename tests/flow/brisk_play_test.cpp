@@ -38,11 +38,14 @@ class BriskPlay : public ::testing::Test {
 };
 
 TEST_F(BriskPlay, UnscoredCardsOfThePersonAreNotWaitedOn) {
-  // Only the 31 and the last card score: two waits in the whole play.
-  ASSERT_TRUE(Play("TS JS QS 2D", "AH 9C KC 4H", true, "tsjs qs2d "));
+  // Only the 31 and the last card score: one wait in the whole play, and
+  // the last card of the deal is read in a pause that leads on into the
+  // count-up.
+  ASSERT_TRUE(Play("TS JS QS 2D", "AH 9C KC 4H", true, "tsjs qs2d"));
+  EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_EQ(Waits(), (std::vector<std::string>{
                          "space | T♠ K♣ J♠ A♥ | I score 2 / 31 for 2 / Press space",
-                         "space | Q♠ 9♣ 2♦ 4♥ | I score 1 / one for last card / Press space",
+                         "pause 2000 | Q♠ 9♣ 2♦ 4♥ | I score 1 / one for last card",
                      }));
   // The computer answers the person's card after the usual game's pause.
   EXPECT_TRUE(Paused("500 | T♠")) << ::testing::PrintToString(t.console.Delays());
@@ -52,14 +55,15 @@ TEST_F(BriskPlay, UnscoredCardsOfThePersonAreNotWaitedOn) {
 }
 
 TEST_F(BriskPlay, TheGameSaysGoForAPersonWithNothingThatFits) {
-  ASSERT_TRUE(Play("TS JS QS KS", "AH 2H 3H 4H", true, "tsjs   qsks "));
+  ASSERT_TRUE(Play("TS JS QS KS", "AH 2H 3H 4H", true, "tsjs   qsks"));
+  EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_EQ(Waits(), (std::vector<std::string>{
                          "pause 750 | T♠ 4♥ J♠ 3♥ | You can't go",
                          "space | T♠ 4♥ J♠ 3♥ 2♥ | Press space",
                          "space | T♠ 4♥ J♠ 3♥ 2♥ A♥ | I score 3 / a run of 3 for 3 / Press space",
                          "space | T♠ 4♥ J♠ 3♥ 2♥ A♥ | I score 1 / one for last card / Press space",
                          // Alone, the person is not waited on between cards.
-                         "space | Q♠ K♠ | You score 1 / one for last card / Press space",
+                         "pause 2000 | Q♠ K♠ | You score 1 / one for last card",
                      }));
   // The go is shown without the error tone: nothing was refused.
   for (const ToneEvent& tone : t.console.Tones()) EXPECT_NE(tone.hz, kErrorCueHz);
@@ -71,25 +75,25 @@ TEST_F(BriskPlay, TheGameSaysGoForAPersonWithNothingThatFits) {
 TEST_F(BriskPlay, TheGameSaysGoAlsoWhenOnlyThePersonHoldsCards) {
   // The computer runs out first; the person, alone with J♣ and K♥, plays
   // the jack and cannot follow with the king at 26.
-  ASSERT_TRUE(Play("9D JC KH 9S", "2S 6C TC 7H", false, "9d   9sjc kh ")) << t.console.LogText();
+  ASSERT_TRUE(Play("9D JC KH 9S", "2S 6C TC 7H", false, "9d   9sjc kh")) << t.console.LogText();
   const auto waits = Waits();
   ASSERT_GE(waits.size(), 3u);
   EXPECT_EQ(waits[waits.size() - 3], "pause 750 | 9♠ 7♥ J♣ | You can't go");
   EXPECT_EQ(waits[waits.size() - 2],
             "space | 9♠ 7♥ J♣ | You score 1 / one for last card / Press space");
-  EXPECT_EQ(waits.back(), "space | K♥ | You score 1 / one for last card / Press space");
+  EXPECT_EQ(waits.back(), "pause 2000 | K♥ | You score 1 / one for last card");
   EXPECT_EQ(g.Play.CardsPlayed, 8);
   EXPECT_TRUE(t.console.ScriptDone());
 }
 
 TEST_F(BriskPlay, AScoreOfEitherSideIsNamedAndWaitsForThePerson) {
-  ASSERT_TRUE(Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, "4c ah 3c 2h  "));
+  ASSERT_TRUE(Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, "4c ah 3c 2h "));
+  EXPECT_TRUE(t.console.ScriptDone());
   const auto waits = Waits();
   ASSERT_GE(waits.size(), 4u);
   EXPECT_EQ(waits[0], "space | 4♠ 4♣ | You score 2 / a pair 2 / Press space");
   EXPECT_EQ(waits[1], "space | 4♠ 4♣ A♠ A♥ | You score 2 / a pair 2 / Press space");
-  EXPECT_EQ(waits.back(),
-            "space | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | You score 1 / one for last card / Press space");
+  EXPECT_EQ(waits.back(), "pause 2000 | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | You score 1 / one for last card");
   // No announcement clears itself after a pause of its own.
   for (const std::string& d : t.console.Delays()) EXPECT_NE(d.substr(0, 5), "1500 ");
   EXPECT_EQ(g.Scores[1], 4 * 2 + 1);

@@ -40,6 +40,16 @@ class CountUpTest : public ::testing::Test {
       p.help = Trim(c.Text(2, 21, 77));
       pauses.push_back(p);
     });
+    h.console.OnDelay([this](ScriptedConsole& c, int ms) {
+      if (ms != kBriskCountReadMs) return;
+      Pause p;
+      p.message = Trim(c.Text(2, 9, 23));
+      for (int line = 1; line <= 11; ++line) p.table[line] = Trim(c.Text(36, 8 + line, 26));
+      for (int row = 1; row <= 5; ++row) p.parts[row] = Trim(c.Text(64, 10 + row, 15));
+      p.total = Trim(c.Text(75, 17, 4));
+      p.scores = h.game.Scores;
+      reads.push_back(p);
+    });
   }
 
   struct Pause {
@@ -48,10 +58,12 @@ class CountUpTest : public ::testing::Test {
     std::string total;
     std::array<int, 3> scores{};
     std::string help;
+    std::array<std::string, 6> parts;  // the score table's rows, fifteens to his knob
   };
 
   Harness h;
   std::vector<Pause> pauses;
+  std::vector<Pause> reads;  // what brisk play showed for a pause instead of a wait
 };
 
 TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib) {
@@ -73,7 +85,7 @@ TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib
   EXPECT_EQ(pauses[3].message, "My crib score");
   EXPECT_EQ(pauses[3].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
   EXPECT_FALSE(h.game.RevealOn) << "reveal ends with the count";
-  EXPECT_FALSE(h.game.GameOver);
+  EXPECT_EQ(h.game.Winner, kNoSide);
 }
 
 TEST_F(CountUpTest, WhenThePersonDealsTheComputerCountsFirst) {
@@ -102,10 +114,10 @@ TEST_F(CountUpTest, EachCountIsPeggedForItsOwner) {
 
 TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   Deal(true);
-  h.game.Scores[1] = h.game.PeggedScores[1] = 118;
+  h.game.Scores[1] = 118;
   h.console.Type("  ");  // "Now for count up", then the game-over pause
   CountUp(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
   EXPECT_TRUE(h.game.RevealOn) << "an early end leaves reveal on until the next game";
@@ -113,12 +125,12 @@ TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
 
 TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   Deal(true);
-  h.game.Scores[2] = h.game.PeggedScores[2] = 115;
+  h.game.Scores[2] = 115;
   h.console.Type("     ");  // four pauses and the game-over pause after the crib
   CountUp(h.game);
   ASSERT_EQ(pauses.size(), 5u);
   EXPECT_EQ(pauses[3].message, "My crib score");
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
   EXPECT_EQ(h.game.Scores[2], 115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
 }
@@ -166,6 +178,60 @@ TEST_F(CountUpTest, EachPauseHandsOverItsHelpPage) {
   EXPECT_EQ(helps[1], "The hand score will be displayed on the right");
   EXPECT_EQ(helps[2], "The hand score will be displayed on the right");
   EXPECT_EQ(helps[3], "A flush in the crib must include the turn up card");
+}
+
+// --- Brisk play: two presses of space, each count read in turn ---
+
+TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
+  h.game.Options.brisk = true;
+  Deal(true);
+  h.console.Type("  ");
+  CountUp(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  ASSERT_EQ(reads.size(), 2u);
+  EXPECT_EQ(reads[0].message, "Now for count up");
+  EXPECT_EQ(reads[0].table[1], "5\u2660 5\u2665 T\u2666 J\u2663") << "everything face up";
+  EXPECT_EQ(reads[0].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
+  EXPECT_EQ(reads[1].message, "Your count first");
+  EXPECT_EQ(reads[1].table[11], "2\u2660 3\u2665 4\u2666 9\u2663");
+  EXPECT_EQ(reads[1].table[5], "5\u2666");
+  // Its parts: 2+4+9 is fifteen 2, 2-3-4-5 a run of 4.
+  EXPECT_EQ(reads[1].parts[1], "Fifteens \u2502 2");
+  EXPECT_EQ(reads[1].parts[3], "runs     \u2502 4");
+  EXPECT_EQ(reads[1].total, "6");
+  EXPECT_EQ(reads[1].scores[1], 6) << "pegged as it is read";
+  ASSERT_EQ(pauses.size(), 2u);
+  EXPECT_EQ(pauses[0].message, "My hand count");
+  EXPECT_EQ(pauses[0].table[11], "") << "the person's counted hand is taken away";
+  EXPECT_EQ(pauses[0].table[1], "5\u2660 5\u2665 T\u2666 J\u2663");
+  EXPECT_EQ(pauses[0].help, "");
+  EXPECT_EQ(pauses[1].message, "My crib score");
+  EXPECT_EQ(pauses[1].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
+  EXPECT_EQ(h.game.Scores[2], std::stoi(pauses[0].total) + std::stoi(pauses[1].total));
+  EXPECT_FALSE(h.game.RevealOn);
+}
+
+TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
+  h.game.Options.brisk = true;
+  Deal(true);
+  h.game.Scores[1] = 118;
+  h.console.Type(" ");  // the game-over pause alone
+  CountUp(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(h.game.Winner, 1);
+  ASSERT_EQ(reads.size(), 1u) << "the winning count is not read for a pause: the game-over waits";
+  EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
+}
+
+TEST_F(CountUpTest, BriskPlayAtAPauseLeavesF10ForTheNextWait) {
+  h.game.Options.brisk = true;
+  Deal(false);
+  h.console.Function(scan::kF10);
+  CountUp(h.game);
+  EXPECT_TRUE(h.game.QuitRequested);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(reads.size(), 2u) << "the reading pauses run on to the first wait";
+  EXPECT_EQ(pauses.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screen/regions.h"
 #include "support/deck_script.h"
 #include "support/harness.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionText(MessageArea, 1, 2, 17), "Lowest card deals");
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   2\u2663");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut A\u2660");
-  EXPECT_EQ(h.game.TheDeck.count, 49) << "four cards cut, no refill";
+  EXPECT_EQ(Engine(h.game).State().deck.count, 49) << "four cards cut, no refill";
   EXPECT_TRUE(h.game.ComputerDeals) << "set to the higher cut, inverted by the first deal";
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
@@ -70,7 +71,7 @@ TEST_F(CutTest, APackThatTiesAllTheWayIsGatheredUpAndCutAgain) {
   CutForDealer(h.game);
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   9\u2665");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut 3\u2660");
-  EXPECT_EQ(h.game.TheDeck.count, 51);
+  EXPECT_EQ(Engine(h.game).State().deck.count, 51);
 }
 
 class HeelsTest : public ::testing::Test {
@@ -112,11 +113,11 @@ TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
 
 TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   h.game.ComputerDeals = false;
-  h.game.Scores[1] = h.game.PeggedScores[1] = 119;
+  h.game.Scores[1] = 119;
   h.game.TurnUp = Harness::C("JC");
   h.console.Type("  ");
   TurnUpAndHeels(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_TRUE(h.console.ScriptDone()) << "the heels wait and the game-over wait";
 }
@@ -131,7 +132,7 @@ TEST(CheckGameOver, TheComputerWinsWhenBothHaveTheGameHole) {
     h.console.Type(" ");
     CheckGameOver(h.game);
     EXPECT_EQ(h.game.Winner, c.winner);
-    EXPECT_EQ(h.game.GameOver, c.winner != 0);
+    EXPECT_EQ(h.game.Winner != kNoSide, c.winner != 0);
     EXPECT_EQ(h.console.ScriptDone(), c.winner != 0) << "waits only when the game is over";
   }
 }
@@ -224,15 +225,15 @@ TEST(EndOfGame, OnlyYAsksForAnotherGame) {
 
 TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   Harness h;
-  h.game.RevealOn = h.game.GameOver = h.game.Peeked = h.game.Helped = true;
+  h.game.RevealOn = h.game.Peeked = h.game.Helped = true;
   h.game.QuitRequested = h.game.HelpOn = true;
   h.game.Winner = kComputer;
   h.game.Scores = {0, 50, 60};
   h.game.CardRows[Crib][2] = Harness::C("KS");
   h.game.PlayPile[3] = Harness::C("KS");
   NewGame(h.game);
-  EXPECT_FALSE(h.game.RevealOn || h.game.GameOver || h.game.Peeked || h.game.Helped ||
-               h.game.QuitRequested || h.game.HelpOn);
+  EXPECT_FALSE(h.game.RevealOn || h.game.Peeked || h.game.Helped || h.game.QuitRequested ||
+               h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(h.game.Scores, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
@@ -365,7 +366,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
     const std::string first = c.Text(2, 9, 9);
     if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
     ++dealPrompts;
-    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = h.game.PeggedScores[kPerson] = 119;
+    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = 119;
   });
   // The cut's two waits, the deal, the two discards, his heels, the end of
   // the game, the winner's line, and no other game.

@@ -10,7 +10,7 @@
 #include "flow/count_up.h"
 #include "flow/match.h"
 #include "input/claim_prompt.h"
-#include "rules/count.h"
+#include "rules/hand_count.h"
 #include "screen/regions.h"
 #include "support/harness.h"
 
@@ -194,10 +194,10 @@ TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
 
 TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = h.game.PeggedScores[1] = 117;
+  h.game.Scores[1] = 117;
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
   CountUp(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_EQ(h.game.Scores[1], 121);
   EXPECT_EQ(h.game.Scores[2], 0) << "no muggins once the game is won, and no more counts";
@@ -206,20 +206,20 @@ TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
 
 TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = h.game.PeggedScores[1] = 115;
+  h.game.Scores[1] = 115;
   Keys(" 5!   ");
   CountUp(h.game);
-  EXPECT_FALSE(h.game.GameOver);
+  EXPECT_EQ(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Scores[1], 120);
   EXPECT_EQ(h.game.Scores[2], 1 + 20 + 4);
 }
 
 TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeTheCrib) {
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
-  h.game.Scores[2] = h.game.PeggedScores[2] = 96;  // 116 after its own 20
-  Keys("  1! ");                                   // five short: the computer takes them, 121
+  h.game.Scores[2] = 96;  // 116 after its own 20
+  Keys("  1! ");          // five short: the computer takes them, 121
   CountUp(h.game);
-  EXPECT_TRUE(h.game.GameOver);
+  EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
   EXPECT_EQ(h.game.Scores[2], 121);
   EXPECT_EQ(h.game.Scores[1], 1) << "the crib is not counted";

@@ -14,6 +14,7 @@
 #include "state/game.h"
 #include "support/harness.h"
 #include "support/scripted_console.h"
+#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -161,7 +162,24 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
   ShowHands(g);
 }
 
+// The deal engine at the play of the deal on the table: the hands, the
+// turn-up, the dealer and the scores as set, both sides' cards laid away.
+inline void SetEngineForPlay(Game& g) {
+  DealEngine& engine = Engine(g);
+  DealState state;
+  state.dealer = g.ComputerDeals ? kComputer : kPerson;
+  state.hands[kPerson] = g.CardRows[PlayerHand];
+  state.hands[kComputer] = g.CardRows[ComputerHand];
+  state.turnUp = g.TurnUp;
+  state.laidAway = {0, kCribDiscards, kCribDiscards};
+  state.scores = g.Scores;
+  state.step = DealStep::kTurnUp;
+  engine.Restore(state);
+  engine.TurnUp();
+}
+
 inline bool PlayTable::Play() {
+  SetEngineForPlay(game);
   try {
     PlayPhase(game);
   } catch (const ScriptEnded&) {

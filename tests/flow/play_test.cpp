@@ -177,7 +177,7 @@ class GameOverInPlay : public WholePlay, public ::testing::WithParamInterface<Ga
 
 TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   const GameOverCase& c = GetParam();
-  g.Scores = g.PeggedScores = {0, c.person, c.computer};
+  g.Scores = {0, c.person, c.computer};
   const bool personDeals = c.winner == 1;
   // The person reaches 121 with a pair on the second card; the computer
   // with 31 at the end of the first series.
@@ -185,7 +185,7 @@ TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
                                  : Play("TS JS QS 2D", "AH 9C KC 4H", true, c.keys);
   EXPECT_TRUE(ended) << "the play waited for more than the one game-over wait";
   EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_TRUE(g.GameOver);
+  EXPECT_NE(g.Winner, kNoSide);
   EXPECT_EQ(g.Winner, c.winner);
   EXPECT_EQ(g.Play.CardsPlayed, c.cardsPlayed);
   EXPECT_FALSE(PlayerHoldsNone(g));

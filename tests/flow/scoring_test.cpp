@@ -30,8 +30,7 @@ TEST_F(ScorePlayTest, PegsTheSumOfTheComponentsToTheScorer) {
   Game& g = h.game;
   Lay("5S 5H 5D");
   ClearScoreTable(g);
-  g.Scorer = kComputer;
-  ScorePlay(g);
+  ScorePlay(g, kComputer);
   EXPECT_EQ(g.Fifteens, 2);
   EXPECT_EQ(g.Pairs, 6);
   EXPECT_EQ(g.Runs, 0);
@@ -46,8 +45,7 @@ TEST_F(ScorePlayTest, LeadCardScoresNothing) {
   Game& g = h.game;
   Lay("5S");
   ClearScoreTable(g);
-  g.Scorer = kPerson;
-  ScorePlay(g);
+  ScorePlay(g, kPerson);
   EXPECT_EQ(g.PegPoints, 0);
   EXPECT_EQ(g.Scores[1], 0);
 }

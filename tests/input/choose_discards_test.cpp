@@ -34,10 +34,9 @@ TEST_P(ComputerLaysAwayTest, MovesTheCardsAndShowsThemOnTheDealersCribLine) {
   g.Row(ComputerHand) = MakeRow("7C 8C 9H JH QH KC");
   const CardRow before = g.Row(ComputerHand);
 
-  ChooseDiscards(g, kComputer);
+  const std::pair<int, int> away = ChooseDiscards(g, kComputer);
 
-  EXPECT_EQ(g.DiscardFirst, c.expected.first);
-  EXPECT_EQ(g.DiscardSecond, c.expected.second);
+  EXPECT_EQ(away, c.expected);
   EXPECT_EQ(g.Row(Crib)[1], before[c.expected.first]);
   EXPECT_EQ(g.Row(Crib)[2], before[c.expected.second]);
   for (int slot = 1; slot <= 6; ++slot) {
@@ -82,10 +81,9 @@ TEST(DiscardAdvice, WithHelpOffChangesNothingVisible) {
   ShowHands(g);
   const std::string text = h.console.TextDump(), colours = h.console.ColourDump();
 
-  ChooseDiscards(g, kPerson);
+  const std::pair<int, int> away = ChooseDiscards(g, kPerson);
 
-  EXPECT_EQ(g.DiscardFirst, 4);
-  EXPECT_EQ(g.DiscardSecond, 5);
+  EXPECT_EQ(away, std::pair(4, 5));
   EXPECT_EQ(h.console.TextDump(), text);
   EXPECT_EQ(h.console.ColourDump(), colours);
   EXPECT_EQ(g.Row(PlayerHand), MakeRow("2D 3S 4D 7C 8C QH"));
@@ -188,22 +186,20 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
     const auto expert = ExpertDiscard(MakeRow(hand), /*ownCrib=*/!computerDeals);
     ASSERT_NE(expert, BestDiscard(MakeRow(hand), !computerDeals)) << "a hand where they differ";
 
-    Harness h(1, GameOptions{OpponentKind::kExpert, false});
+    Harness h(1, GameOptions{.opponent = OpponentKind::kExpert});
     Game& g = h.game;
     g.ComputerDeals = computerDeals;
     g.HelpOn = true;
     g.Row(PlayerHand) = MakeRow(hand);
-    ChooseDiscards(g, kPerson);
-    EXPECT_EQ(std::pair(g.DiscardFirst, g.DiscardSecond), expert);
+    EXPECT_EQ(ChooseDiscards(g, kPerson), expert);
     const std::string line = h.RegionText(HelpArea, 1, 1, 61);
     EXPECT_EQ(line.rfind("Discarding ", 0), 0u) << line;
     EXPECT_NE(line.find(" in hand and puts "), std::string::npos) << line;
 
-    Harness computer(1, GameOptions{OpponentKind::kExpert, false});
+    Harness computer(1, GameOptions{.opponent = OpponentKind::kExpert});
     computer.game.ComputerDeals = !computerDeals;  // the same crib, seen from the computer
     computer.game.Row(ComputerHand) = MakeRow(hand);
-    ChooseDiscards(computer.game, kComputer);
-    EXPECT_EQ(std::pair(computer.game.DiscardFirst, computer.game.DiscardSecond), expert);
+    EXPECT_EQ(ChooseDiscards(computer.game, kComputer), expert);
   }
 }
 

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
                                            KeyCase{'g', 'G'}, KeyCase{'o', 'O'}, KeyCase{'2', '2'},
                                            KeyCase{'9', '9'}, KeyCase{'1', 'n'}, KeyCase{'0', 'n'},
                                            KeyCase{'x', 'n'}, KeyCase{'b', 'n'}, KeyCase{13, 'n'},
-                                           KeyCase{27, 'n'}, KeyCase{'*', 'n'}),
+                                           KeyCase{'*', 'n'}),
                          [](const auto& p) {
                            const int code = p.param.code;
                            const std::string key = std::isalnum(code) != 0

@@ -51,7 +51,7 @@ class PlayDialogue : public ::testing::Test {
   // True when the dialogue returned before the script ran out.
   bool Ask() {
     try {
-      AskPlayerPlay(g);
+      answer = AskPlayerPlay(g).value_or(-1);
     } catch (const ScriptEnded&) {
       return false;
     }
@@ -66,6 +66,7 @@ class PlayDialogue : public ::testing::Test {
 
   PlayTable t;
   Game& g = t.game;
+  int answer = 0;  // the slot the dialogue gave back, -1 for go
   ScriptedConsole& c = t.console;
 };
 
@@ -89,7 +90,7 @@ TEST_P(PlayDialogueCases, AnswersAndRefusals) {
   if (d.mouse) WithMouse();
   d.script(c);
   ASSERT_TRUE(Ask()) << t.console.LogText();
-  EXPECT_EQ(g.Play.PlaySlot, d.slot);
+  EXPECT_EQ(answer, d.slot);
   EXPECT_EQ(g.Play.Stopped[1], d.slot == -1);
   EXPECT_EQ(t.console.AtPauses(), d.pauses);
   // Each refusal sounds the error cue once; an answer clears the messages.
@@ -283,8 +284,7 @@ TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
     for (int slot = 1; slot <= 4; ++slot) game.PlayerUnplayed[slot] = row[slot];
     // The click comes late, so that no key shares a poll with it.
     fresh.console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
-    AskPlayerPlay(game);
-    EXPECT_EQ(game.Play.PlaySlot, 2);
+    EXPECT_EQ(AskPlayerPlay(game), 2);
     EXPECT_EQ(fresh.console.Tones().empty(), !sound);
     pauses = fresh.console.AtPauses();
     ms = fresh.console.Now();
@@ -340,9 +340,7 @@ TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
     int slot;
   } cases[] = {{"TD", 3}, {"KS", 4}, {"5H", 1}, {"DT", 0}, {"  ", 0}, {"GO", 0}, {"QH", 0}};
   for (const auto& e : cases) {
-    g.Play.PlayEntry = e.entry;
-    FindPlayEntry(g);
-    EXPECT_EQ(g.Play.PlaySlot, e.slot) << e.entry;
+    EXPECT_EQ(FindPlayEntry(g, e.entry), e.slot) << e.entry;
   }
 }
 

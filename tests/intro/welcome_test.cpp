@@ -54,6 +54,8 @@ std::vector<Row> SecondRows(bool mouse) {
         {19, "            The right hand mouse button is used to select cards.", kMagenta});
     rows.push_back({20, "            The left hand mouse button to progress the game.", kMagenta});
   }
+  rows.push_back(
+      {22, "             Esc then 1 to 9 or 0 also gives F1 to F10, and ? gives F1", kWhite});
   return rows;
 }
 
@@ -392,7 +394,7 @@ TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
                          ::testing::Values(QuitCase{"DisplayChoice", "", false, 7, 200},
-                                           QuitCase{"RulesOrStart", "c", false, 15, 900},
+                                           QuitCase{"RulesOrStart", "c", false, 22, 900},
                                            QuitCase{"RulesPage", "cs", true, 23, 1600}),
                          CaseName());
 
@@ -467,6 +469,35 @@ TEST(WelcomePauses, HalfASecondAfterEachOfTheFirstTwoAnswers) {
   WelcomeScreen(h.game);
   // Each answer's read pauses 200 ms; the first two answers 500 ms more.
   EXPECT_EQ(h.console.Now(), 3 * 200 + 2 * 500);
+}
+
+// --- A display chosen beforehand (a setting, the command line, NO_COLOR) ---
+
+TEST(WelcomeDisplayChosen, IsNotAskedAndItsRowsStayEmpty) {
+  for (const bool colour : {true, false}) {
+    SCOPED_TRACE(colour ? "colour" : "black and white");
+    Harness h(1, GameOptions{.colour = colour});
+    h.game.ColourMode = !colour;  // so the choice has to set it
+    h.console.Type("x");          // the only answer: the game starts
+    WelcomeScreen(h.game);
+    EXPECT_TRUE(h.console.ScriptDone());
+    EXPECT_FALSE(h.game.RulesRead);
+    EXPECT_EQ(h.game.ColourMode, colour);
+    EXPECT_EQ(h.game.Colours.MessageBack, colour ? 6 : 15) << "scheme not applied";
+    std::vector<Row> rows = {FirstRows().front()};
+    const std::vector<Row> second = SecondRows(false);
+    rows.insert(rows.end(), second.begin(), second.end());
+    ExpectScreen(h, rows, colour, /*hasCredit=*/true);
+  }
+}
+
+TEST(WelcomeDisplayChosen, TheFirstKeyAnswersTheRulesQuestionAndF4StillSwitches) {
+  Harness h(1, GameOptions{.colour = false});
+  h.console.Type("s").Function(scan::kF4);  // the rules, then F4 ends their page
+  WelcomeScreen(h.game);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_TRUE(h.game.RulesRead) << "the first key answered the second question";
+  EXPECT_TRUE(h.game.ColourMode) << "F4 switched to colour";
 }
 
 }  // namespace

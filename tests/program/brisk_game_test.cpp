@@ -2,6 +2,8 @@
 // without it, with fewer waits and shorter pauses.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "program/run_program.h"
 #include "support/scripted_player.h"
 
@@ -16,19 +18,25 @@ struct Played {
   MatchReport report;
   std::array<int, 3> scores{};
   long virtualMs = 0;
+  int scoreCues = 0;  // tones of the score cue
 };
 
-Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false) {
-  Harness h(seed, GameOptions{.brisk = brisk});
+Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false,
+                   OpponentKind opponent = OpponentKind::kClassic) {
+  Harness h(seed, GameOptions{.opponent = opponent, .brisk = brisk});
   h.console.WithMouse(mouse);
+  h.game.SoundOn = true;
   ScriptedPlayer player(h, 1);
   EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
   EXPECT_EQ(h.console.ExitCode(), 0);
-  return {player.Report(), h.game.Scores, h.console.Now()};
+  int scoreCues = 0;
+  for (const ToneEvent& tone : h.console.Tones()) scoreCues += tone.hz == kScoreCueHz ? 1 : 0;
+  return {player.Report(), h.game.Scores, h.console.Now(), scoreCues};
 }
 
 TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
   int games = 0, autoGoes = 0, autoGoesAlone = 0, announcements = 0;
+  int spaces = 0, deals = 0, counts = 0, readingPauses = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const Played played = PlayOneGame(seed, true, seed % 2 == 0);
     const MatchReport& report = played.report;
@@ -39,7 +47,16 @@ TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
     autoGoes += report.auto_goes;
     autoGoesAlone += report.auto_goes_alone;
     announcements += report.announcements_checked;
+    spaces += report.spaces;
+    deals += report.deals;
+    counts += report.counts_checked;
+    readingPauses += report.reading_pauses;
   }
+  // Every count was recounted, those read in a pause too; from the last
+  // card to the next deal's discards the person pressed space twice.
+  EXPECT_GT(counts, 2 * deals);
+  EXPECT_GT(readingPauses, 3 * deals);
+  EXPECT_LE(spaces, 6 * deals) << spaces << " presses of space in " << deals << " deals";
   EXPECT_EQ(games, 200);
   // The games went through every case the checks are about.
   EXPECT_GT(autoGoes, 100);
@@ -47,22 +64,80 @@ TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
   EXPECT_GT(announcements, 1000);
 }
 
-TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
-  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-    const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
+// How long a person takes at a wait, reading it and pressing space.
+constexpr long kPersonAtAWaitMs = 1000;
+
+// The same games as without brisk play, against either computer.
+void ExpectTheSameGamesBriskly(OpponentKind opponent, std::uint32_t seeds) {
+  for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+    const Played usual = PlayOneGame(seed, false, false, opponent);
+    const Played brisk = PlayOneGame(seed, true, false, opponent);
     EXPECT_TRUE(usual.report.faults.empty() && brisk.report.faults.empty()) << seed;
     // The same cards, the same choices, the same points.
     EXPECT_EQ(brisk.scores, usual.scores) << "seed " << seed;
     EXPECT_EQ(brisk.report.deals, usual.report.deals) << "seed " << seed;
     EXPECT_EQ(brisk.report.auto_goes, usual.report.goes_typed) << "seed " << seed;
     EXPECT_LT(brisk.report.spaces, usual.report.spaces) << "seed " << seed;
-    EXPECT_LT(brisk.virtualMs, usual.virtualMs) << "seed " << seed;
-    if (seed == 1) {
+    // The scripted person answers a wait at once; a person takes a moment
+    // to read it and press space, which brisk play spends on pauses of its
+    // own where it asks for no press (the count-up, a deal's label).
+    EXPECT_LT(brisk.virtualMs + kPersonAtAWaitMs * brisk.report.spaces,
+              usual.virtualMs + kPersonAtAWaitMs * usual.report.spaces)
+        << "seed " << seed;
+    if (seed == 1 && opponent == OpponentKind::kClassic) {
       ::testing::Test::RecordProperty("usual_spaces", usual.report.spaces);
       ::testing::Test::RecordProperty("brisk_spaces", brisk.report.spaces);
       ::testing::Test::RecordProperty("usual_ms", static_cast<int>(usual.virtualMs));
       ::testing::Test::RecordProperty("brisk_ms", static_cast<int>(brisk.virtualMs));
     }
+  }
+}
+
+TEST(BriskGames, AreTheSameGamesWithFewerSpacesAndLessTime) {
+  ExpectTheSameGamesBriskly(OpponentKind::kClassic, 30);
+}
+
+TEST(BriskGames, AreTheSameGamesAgainstTheExpert) {
+  ExpectTheSameGamesBriskly(OpponentKind::kExpert, 20);
+}
+
+// The pauses themselves: after a key, a click or a space at most 60 ms (an
+// echo none); kept at their usual length the deal's, the computer's answer
+// to the person's card, "You can't go" and the cues' tones. (The scripted
+// player never names a blank or a card past 31, whose pauses are kept too.)
+TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
+    const std::map<int, int>& pauses = brisk.report.pauses;
+    const auto count = [](const std::map<int, int>& m, int ms) {
+      const auto it = m.find(ms);
+      return it == m.end() ? 0 : it->second;
+    };
+    for (const auto& [ms, n] : pauses) {
+      const bool kept = ms == kDealPauseMs || ms == kBriskGoShownMs ||
+                        ms == kAfterContinuePauseMs || ms == kScoreCueMs ||
+                        ms == kBriskCountReadMs || ms == kBriskDealShownMs;
+      EXPECT_TRUE(ms <= kBriskAfterEventPauseMs || kept) << n << " pauses of " << ms << " ms";
+    }
+    EXPECT_EQ(kBriskAfterEventPauseMs, 60);
+    EXPECT_EQ(kBriskAfterContinuePauseMs, 60);
+    // Without brisk play the pauses after keys and spaces are longer ones.
+    EXPECT_GT(count(usual.report.pauses, kAfterEventPauseMs), 0);
+    EXPECT_EQ(count(pauses, kAfterEventPauseMs), 0);
+    EXPECT_GT(count(pauses, kBriskAfterContinuePauseMs), count(usual.report.pauses, 60));
+    // The deal's pause in every deal, "You can't go" for each go said for
+    // the person and "I can't go" for each of the computer's.
+    EXPECT_GT(brisk.report.computer_goes_shown, 0);
+    EXPECT_EQ(count(pauses, kDealPauseMs), count(usual.report.pauses, kDealPauseMs) +
+                                               brisk.report.auto_goes +
+                                               brisk.report.computer_goes_shown);
+    // Only the computer's answers wait half a second; it answered.
+    EXPECT_GT(count(pauses, kAfterContinuePauseMs), 0);
+    EXPECT_LE(count(pauses, kAfterContinuePauseMs), 4 * brisk.report.deals);
+    // Each score cue is as long as ever, and no echo is.
+    EXPECT_EQ(count(pauses, kScoreCueMs), brisk.scoreCues);
+    EXPECT_EQ(brisk.scoreCues, usual.scoreCues);
   }
 }
 

@@ -22,7 +22,7 @@ struct Played {
 };
 
 Played PlayAgainstTheExpert(std::uint32_t seed) {
-  Harness h(seed, GameOptions{OpponentKind::kExpert, false});
+  Harness h(seed, GameOptions{.opponent = OpponentKind::kExpert});
   ScriptedPlayer player(h, 1);
   EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
   // The title row of the game, still on the screen after the tally.

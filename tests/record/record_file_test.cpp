@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "record/entry.h"
@@ -118,6 +119,44 @@ TEST(RecordFile, ALastLineWithoutItsLineEndAndAnOverlongLineAreDamaged) {
   EXPECT_EQ(summary.damaged, 2);
 }
 
+TEST(RecordFile, TheLongestLineIsReadWholeAcrossTheReadBlocks) {
+  // An entry padded with a field of a later version to the longest line
+  // the reader takes, and one byte longer, each placed across the 64 KiB
+  // that the file is read in: starting there, ending there, astride it.
+  const std::string entry = FormatEntry(EntryNumbered("classic", 1)) + " note=";
+  const auto lineOf = [&](std::size_t length) {
+    return entry + std::string(length - entry.size(), 'x');
+  };
+  constexpr std::size_t kBlock = 1 << 16;
+  struct Case {
+    std::size_t length, start;
+    int games, damaged;
+  } cases[] = {
+      {kMaxRecordLine, kBlock, 1, 0},
+      {kMaxRecordLine, kBlock - kMaxRecordLine, 1, 0},
+      {kMaxRecordLine, kBlock - kMaxRecordLine + 1, 1, 0},
+      {kMaxRecordLine, kBlock - 500, 1, 0},
+      {kMaxRecordLine, kBlock - 1, 1, 0},
+      {kMaxRecordLine + 1, kBlock, 0, 1},
+      {kMaxRecordLine + 1, kBlock - 500, 0, 1},
+      {kMaxRecordLine + 1, kBlock - kMaxRecordLine - 1, 0, 1},
+  };
+  TempDir dir;
+  const std::string path = dir / "record";
+  for (const Case& c : cases) {
+    // Comment lines of up to 1000 bytes fill the file up to the start.
+    std::string before;
+    while (before.size() < c.start) {
+      const std::size_t length = std::min<std::size_t>(1000, c.start - before.size());
+      before += std::string(length - 1, '#') + "\n";
+    }
+    testing::WriteWholeFile(path, before + lineOf(c.length) + "\n" + lineOf(kMaxRecordLine) + "\n");
+    const RecordSummary summary = ReadSummary(path);
+    EXPECT_EQ(summary.games, c.games + 1) << c.length << " bytes from " << c.start;
+    EXPECT_EQ(summary.damaged, c.damaged) << c.length << " bytes from " << c.start;
+  }
+}
+
 TEST(RecordFile, AFolderOrADeviceInTheRecordsPlaceIsNotRead) {
   TempDir dir;
   std::filesystem::create_directories(dir / "record");
@@ -190,21 +229,21 @@ TEST(RecordFile, AKillWhileAddingLeavesEveryEarlierEntryWhole) {
 }
 
 // A game won by the person, for the keeper.
-struct FinishedGame {
-  FinishedGame() {
-    game.Winner = kPerson;
-    game.Scores = {0, 121, 80};
-    game.Stats.Deals = 7;
-  }
-  ScriptedConsole console;
-  Game game{console};
-};
+FinishedGame WonGame() {
+  FinishedGame game;
+  game.winner = kPerson;
+  game.scores = {0, 121, 80};
+  game.stats.Deals = 7;
+  return game;
+}
 
-// What the keeper says after one finished game, run in a child process
-// (as an unprivileged user when `unprivileged`, with a file size limit when
-// `sizeLimit`), so the test's own process keeps its rights and limits.
-std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged = false,
-                                bool sizeLimit = false) {
+// Runs `work` in a child process (as an unprivileged user when
+// `unprivileged`, with a file-size limit of `sizeLimit` bytes when it is not
+// negative), so the test's own process keeps its rights and limits, and
+// gives back what it returned, or how the child ended when it did not end
+// of its own accord.
+std::string InChild(const std::function<std::string()>& work, bool unprivileged = false,
+                    long sizeLimit = -1) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return "no pipe";
   const pid_t child = ::fork();
@@ -212,29 +251,39 @@ std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged =
     ::close(pipeFds[0]);
     if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
       ::_exit(2);
-    if (sizeLimit) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit none{0, 0};
-      ::setrlimit(RLIMIT_FSIZE, &none);
+    if (sizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    FinishedGame finished;
-    RecordKeeper keeper(where);
-    keeper.GameFinished(finished.game);
-    const std::string trouble = keeper.Trouble();
-    if (::write(pipeFds[1], trouble.data(), trouble.size()) < 0) ::_exit(3);
-    ::_exit(keeper.GamesNotKept() == (trouble.empty() ? 0 : 1) ? 0 : 4);
+    const std::string said = work();
+    if (::write(pipeFds[1], said.data(), said.size()) < 0) ::_exit(3);
+    ::_exit(0);
   }
   ::close(pipeFds[1]);
-  std::string trouble;
+  std::string said;
   char block[512];
   for (ssize_t got; (got = ::read(pipeFds[0], block, sizeof block)) > 0;)
-    trouble.append(block, static_cast<std::size_t>(got));
+    said.append(block, static_cast<std::size_t>(got));
   ::close(pipeFds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return "the child ended with " + std::to_string(status);
-  return trouble;
+  return said;
+}
+
+// What the keeper says after one finished game, in a child process.
+std::string TroubleAfterOneGame(const RecordLocation& where, bool unprivileged = false,
+                                long sizeLimit = -1) {
+  return InChild(
+      [&]() -> std::string {
+        RecordKeeper keeper(where);
+        keeper.GameFinished(WonGame());
+        const std::string trouble = keeper.Trouble();
+        if (keeper.GamesNotKept() != (trouble.empty() ? 0 : 1)) return "a miscounted trouble";
+        return trouble;
+      },
+      unprivileged, sizeLimit);
 }
 
 TEST(RecordKeeper, EachUnwritablePlaceIsReportedInOneLineAndTheGameGoesOn) {
@@ -249,27 +298,67 @@ TEST(RecordKeeper, EachUnwritablePlaceIsReportedInOneLineAndTheGameGoesOn) {
       dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   // The unprivileged user must reach the locked folder to be refused there.
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  // Records that meet a file-size limit: one that fills it already, and one
+  // with room for part of the entry only.
+  const std::string earlier = FormatEntry(EntryNumbered("classic", 1)) + "\n";
+  const long kLimit = 4096;
+  std::filesystem::create_directories(dir / "filled/pegwarren");
+  testing::WriteWholeFile(dir / "filled/pegwarren/record", std::string(kLimit, '\n'));
+  std::filesystem::create_directories(dir / "nearly/pegwarren");
+  testing::WriteWholeFile(dir / "nearly/pegwarren/record",
+                          std::string(kLimit - earlier.size() / 2, '\n'));
   const auto at = [&](const std::string& data) { return LocateRecord((dir / data).c_str(), "/"); };
   struct Case {
     const char* what;
     RecordLocation where;
-    bool unprivileged, sizeLimit;
+    bool unprivileged;
+    long sizeLimit;
     const char* why;
   } cases[] = {
-      {"a folder in the record's place", at("folder"), false, false, "Is a directory"},
-      {"a file in the folder's place", at("file"), false, false, "Not a directory"},
-      {"a device in the record's place", at("device"), false, false, "not a regular file"},
-      {"no permission", at("locked"), true, false, "Permission denied"},
-      {"no room for the entry", at("full"), false, true, "File too large"},
-      {"no HOME", LocateRecord(nullptr, nullptr), false, false, "HOME is not set"},
+      {"a folder in the record's place", at("folder"), false, -1, "Is a directory"},
+      {"a file in the folder's place", at("file"), false, -1, "Not a directory"},
+      {"a device in the record's place", at("device"), false, -1, "not a regular file"},
+      {"no permission", at("locked"), true, -1, "Permission denied"},
+      {"a new record under a limit of 0", at("full"), false, 0, "File too large"},
+      {"a record that fills the file-size limit", at("filled"), false, kLimit, "File too large"},
+      {"room for part of the entry", at("nearly"), false, kLimit, "File too large"},
+      {"no HOME", LocateRecord(nullptr, nullptr), false, -1, "HOME is not set"},
   };
   for (const Case& c : cases) {
+    const std::size_t before = c.sizeLimit > 0 ? testing::ReadWholeFile(c.where.path).size() : 0;
     const std::string trouble = TroubleAfterOneGame(c.where, c.unprivileged, c.sizeLimit);
     EXPECT_EQ(trouble.rfind("the record of games was not kept (1 game not added): ", 0), 0u)
         << c.what << ": " << trouble;
     EXPECT_NE(trouble.find(c.why), std::string::npos) << c.what << ": " << trouble;
     EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.what;
+    if (c.sizeLimit > 0) {
+      EXPECT_EQ(testing::ReadWholeFile(c.where.path).size(), before)
+          << c.what << ": a part was written";
+    }
   }
+}
+
+TEST(RecordKeeper, ARecordThatMayOnlyBeWrittenGetsItsEntryOnALineOfItsOwn) {
+  TempDir dir;
+  const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
+  std::filesystem::create_directories(dir / "pegwarren");
+  const std::string first = FormatEntry(EntryNumbered("classic", 1));
+  // The last line has lost its line end (a run stopped by a full disk).
+  testing::WriteWholeFile(where.path, first);
+  std::filesystem::permissions(where.path, std::filesystem::perms::owner_write);
+  // An unprivileged owner, so the mode holds (root would read it anyway).
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(where.path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((dir / "pegwarren").c_str(), 65534, 65534), 0);
+  }
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  EXPECT_EQ(TroubleAfterOneGame(where, true), "");
+  std::filesystem::permissions(where.path, std::filesystem::perms::owner_all);
+  const std::string after = testing::ReadWholeFile(where.path);
+  EXPECT_EQ(after.rfind(first + "\n", 0), 0u) << after;
+  const RecordSummary summary = ReadSummary(where.path);
+  EXPECT_EQ(summary.games, 2) << after;
+  EXPECT_EQ(summary.damaged, 0) << after;
 }
 
 TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
@@ -286,10 +375,10 @@ TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
 TEST(RecordKeeper, AGameWithoutAWinnerIsNotKept) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
-  FinishedGame left;
-  left.game.Winner = kNoSide;
+  FinishedGame left = WonGame();
+  left.winner = kNoSide;
   RecordKeeper keeper(where);
-  keeper.GameFinished(left.game);
+  keeper.GameFinished(left);
   EXPECT_FALSE(std::filesystem::exists(where.path));
   EXPECT_EQ(keeper.Trouble(), "");
 }

@@ -56,6 +56,26 @@ TEST(RecordSummary, OfAHandWrittenRecord) {
             "2 damaged or unknown lines were skipped.\n");
 }
 
+TEST(RecordSummary, ASkunkIsALossBelowNinetyOneEachWay) {
+  struct Case {
+    const char* score;  // person:computer
+    int personSkunked, computerSkunked;
+  } cases[] = {
+      {"121:90", 0, 1}, {"121:91", 0, 0}, {"90:121", 1, 0},
+      {"91:121", 0, 0}, {"121:0", 0, 1},  {"120:121", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const bool personWon = std::string(c.score).rfind("121:", 0) == 0;
+    const RecordSummary s =
+        SummaryOf(std::string("game at=2026-10-01T20:00:00+0200 opponent=classic winner=") +
+                  (personWon ? "person" : "computer") + " score=" + c.score +
+                  " deals=8 play=0:0 hands=0:0 cribs=0:0 heels=0:0 best-hand=0:0 best-crib=0:0\n");
+    ASSERT_EQ(s.games, 1) << c.score;
+    EXPECT_EQ(s.skunked[kPerson], c.personSkunked) << c.score;
+    EXPECT_EQ(s.skunked[kComputer], c.computerSkunked) << c.score;
+  }
+}
+
 TEST(RecordSummary, TheLifetimeResultAgainstOneOpponent) {
   const RecordSummary s = SummaryOf(kRecord);
   EXPECT_EQ(LifetimeAgainst(s, "classic"), "you won 3, lost 1 against classic in all");

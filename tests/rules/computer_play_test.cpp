@@ -1,5 +1,5 @@
 // What the computer knows when it plays, and which chooser plays for it.
-#include "rules/computer_play.h"
+#include "rules/computer_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +18,37 @@ using testing::MakeRow;
 class ComputersViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.Row(ComputerHand) = MakeRow("3S 5D 9C KH");
-    g.Row(Crib) = MakeRow("4C 6H 2D 7S");
-    g.Row(PlayerHand) = MakeRow("2S 6D 8H QC");
-    g.TurnUp = Harness::C("JD");
-    g.ComputerUnplayed = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
-                          Harness::C("KH")};
-    g.PlayerUnplayed = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"), Harness::C("QC")};
-    g.PlayPile = testing::MakePile("9C 6D", &g.PileCount);
-    PlayState& p = g.Play;
-    p.CardsPlayed = 2;
-    p.Laid[1] = Harness::C("9C"), p.LaidBy[1] = kComputer, p.LaidPosition[1] = 1;
-    p.Laid[2] = Harness::C("6D"), p.LaidBy[2] = kPerson, p.LaidPosition[2] = 2;
-    p.PersonLeastPips = 5;
-    g.ComputerDeals = true;
-    g.Scores = {0, 40, 112};
+    DealState s;
+    s.step = DealStep::kPlay;
+    s.hands[kComputer] = MakeRow("3S 5D 9C KH");
+    s.crib = MakeRow("2D 4C 6H 7S");  // sorted: the computer laid 4C and 6H
+    s.laidAwayCards[kComputer] = {BlankCard, Harness::C("4C"), Harness::C("6H")};
+    s.hands[kPerson] = MakeRow("2S 6D 8H QC");
+    s.turnUp = Harness::C("JD");
+    s.turnedUp = true;
+    s.unplayed[kComputer] = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
+                             Harness::C("KH")};
+    s.unplayed[kPerson] = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"),
+                           Harness::C("QC")};
+    s.pile = testing::MakePile("9C 6D", &s.pileCount);
+    s.cardsPlayed = 2;
+    s.laid[1] = Harness::C("9C"), s.laidBy[1] = kComputer, s.laidPosition[1] = 1;
+    s.laid[2] = Harness::C("6D"), s.laidBy[2] = kPerson, s.laidPosition[2] = 2;
+    s.leastPips[kPerson] = 5;
+    s.dealer = kComputer;
+    s.toPlay = kComputer;
+    s.lastPlayer = kPerson;
+    s.scores = {0, 40, 112};
+    engine.Restore(s);
   }
-  Harness h{1, GameOptions{OpponentKind::kExpert, false}};
-  Game& g = h.game;
+  const DealState& State() const { return engine.State(); }
+  SeededSource random{1};
+  DealEngine engine{random};
 };
 
 TEST_F(ComputersViewTest, HoldsWhatTheComputerHasSeenAndNothingOfThePersonsHand) {
-  const ExpertPlayView view = ComputersView(g);
-  EXPECT_EQ(view.hand, g.ComputerUnplayed);
+  const ExpertPlayView view = engine.ViewFor(kComputer);
+  EXPECT_EQ(view.hand, State().unplayed[kComputer]);
   EXPECT_EQ(view.kept[4], Harness::C("KH"));
   EXPECT_EQ(view.laidAway[1], Harness::C("4C"));
   EXPECT_EQ(view.laidAway[2], Harness::C("6H"));
@@ -60,24 +68,27 @@ TEST_F(ComputersViewTest, HoldsWhatTheComputerHasSeenAndNothingOfThePersonsHand)
 }
 
 TEST_F(ComputersViewTest, TheExpertRepliesWithAPlayableCardAndTheClassicByItsMerits) {
-  ASSERT_TRUE(ChooseComputerReply(g));
-  const Card chosen = g.ComputerUnplayed[g.Play.PlaySlot];
+  ASSERT_TRUE(engine.CanLay(kComputer));
+  ComputerChooser expert(OpponentKind::kExpert);
+  const std::size_t logged = State().log.decisions.size();
+  const Card chosen = State().unplayed[kComputer][expert.Lay(engine, kComputer)];
   EXPECT_FALSE(chosen.IsBlank());
   EXPECT_LE(15 + chosen.pips, kThirtyOne);
+  // Its sampling drew a seed from the game's source, and the log has it.
+  ASSERT_EQ(State().log.decisions.size(), logged + 1);
+  EXPECT_EQ(State().log.decisions.back().kind, Decision::Kind::kSeed);
 
-  Harness classic;
-  classic.game.ComputerUnplayed = g.ComputerUnplayed;
-  classic.game.PlayPile = g.PlayPile;
-  classic.game.PileCount = g.PileCount;
-  ASSERT_TRUE(ChooseComputerReply(classic.game));
-  const int expected = ClassicReply(g.ComputerUnplayed, g.PlayPile, g.PileCount).slot;
-  EXPECT_EQ(classic.game.Play.PlaySlot, expected);
+  ComputerChooser classic(OpponentKind::kClassic);
+  const int expected = ClassicReply(State().unplayed[kComputer], State().pile, 2).slot;
+  EXPECT_EQ(classic.Lay(engine, kComputer), expected);
 }
 
 TEST_F(ComputersViewTest, NothingPlayableIsAGoForEitherOpponent) {
-  g.PlayPile = testing::MakePile("9C 6D KD QS", &g.PileCount);  // 35 would be past 31
-  g.ComputerUnplayed = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
-  EXPECT_FALSE(ChooseComputerReply(g));
+  DealState s = State();
+  s.pile = testing::MakePile("9C 6D KD QS", &s.pileCount);  // 35 would be past 31
+  s.unplayed[kComputer] = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
+  engine.Restore(s);
+  EXPECT_FALSE(engine.CanLay(kComputer));
 }
 
 }  // namespace

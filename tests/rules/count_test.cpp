@@ -1,8 +1,10 @@
 // The count of a hand or crib, component by component.
-#include "rules/count.h"
+#include "table/count.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 
@@ -136,6 +138,34 @@ TEST_F(ScoreHandTest, CopiesTurnUpAndLeavesCardsSorted) {
   ScoreHand(g, 4, true, false);
   const CardRow want = MakeRow("AH 3S 5D JS KH QC");
   for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(Slot(slot), want[slot]) << "slot " << slot;
+}
+
+// Cards of one rank end in the order of the exchange sort the displays
+// show, whatever order they came in: every arrangement of hands rich in
+// ties, with and without the turn-up, and the slot past them untouched.
+TEST(CountCardsOrder, LeavesTheRowAsTheExchangeSortDoes) {
+  for (const char* names :
+       {"5H 5D 5C JS 5S", "3H 3D 4S 4C 9H", "KH KD AS AC KS", "7H 8D 7S 8C 7C", "2H 9D 2S 9C"}) {
+    CardRow cards = MakeRow(names);
+    const int n = CardsNamed(names);
+    std::array<int, 5> order{1, 2, 3, 4, 5};
+    do {
+      CardRow row{};
+      for (int slot = 1; slot <= n; ++slot) row[slot] = cards[order[slot - 1]];
+      row[6] = Harness::C("QC");
+      for (const bool withTurnUp : {true, false}) {
+        const int counted = withTurnUp ? n - 1 : std::min(n, 4);
+        CardRow counting = row;
+        CardRow want = row;
+        SortCards(want.data(), withTurnUp ? n : counted);
+        CountCards(counting, counted, withTurnUp, false);
+        for (int slot = 1; slot <= 6; ++slot)
+          ASSERT_EQ(counting[slot], want[slot])
+              << names << " arranged " << order[0] << order[1] << order[2] << order[3] << order[4]
+              << ", slot " << slot << (withTurnUp ? " with" : " without") << " turn-up";
+      }
+    } while (std::next_permutation(order.begin(), order.begin() + n));
+  }
 }
 
 TEST_F(ScoreHandTest, OverwritesEarlierComponentsButNeverClearsHisKnob) {

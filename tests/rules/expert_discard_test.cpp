@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/card_set.h"
-#include "rules/count.h"
 #include "rules/expert.h"
 #include "support/harness.h"
+#include "table/count.h"
 
 namespace pegwarren {
 namespace {

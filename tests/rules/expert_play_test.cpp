@@ -24,6 +24,7 @@ struct Position {
   int expertScore, opponentScore;
   const char* card;  // the card it plays, or with a leading '!' the card it must not play
   const char* why;
+  int target = kGameHole;
 };
 
 ExpertPlayView ViewOf(const Position& p) {
@@ -39,6 +40,7 @@ ExpertPlayView ViewOf(const Position& p) {
   view.expertDeals = p.expertDeals;
   view.expertScore = p.expertScore;
   view.opponentScore = p.opponentScore;
+  view.target = p.target;
   return view;
 }
 
@@ -89,6 +91,48 @@ INSTANTIATE_TEST_SUITE_P(
         // Without that go the same cards are played the other way round.
         Position{"-- -- 4D 6H", "AC 4C 4D 6H", "7C QC", "AH", "9H 4C QD AC", "9H QD", 1, true, true,
                  50, 50, "6H", "nothing known of the opponent's cards"}));
+
+// Near the end of a game, with the opponent holding one card of the many
+// it may hold. The series so far: 2H (opponent), AC, 3D, 8C, 6S (opponent),
+// count 20. The expert holds 6H and 9D; the turn-up 9C gives it a hand of
+// more than 2 and the opponent one of 2 or more (6S 9C) at the count.
+//
+// 6H pairs for 2, count 26. The opponent then scores with any card of 5 pips
+// or fewer (31, or the go with the 9D stuck); with a higher one it says go,
+// the expert takes the go and, the opponent leading its card, the last card
+// with the 9D: 4 points in all, 6 when the card is a 6 or a 9.
+// 9D scores nothing, count 29. The opponent then scores only with an ace or
+// a two; otherwise the expert takes the go and the last card with the 6H:
+// 2 points, 4 when the card is a 6 or a 9, and the game goes to the count.
+//
+// So the opponent scores in the play after 9D only on some of the cards on
+// which it scores after 6H; and the 6H pegs out in the play on all the cards
+// on which the 9D does.
+INSTANTIATE_TEST_SUITE_P(
+    NearTheEnd, ExpertCard,
+    ::testing::Values(
+        // The pair reaches exactly 121 and wins there, though the opponent
+        // could still peg out after it; the 9D loses on an ace or a two.
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, false, 119, 120, "6H", "exactly 121 in the play wins"},
+        // The opponent counts first and needs 1: the expert must peg out in
+        // the play (4 points), which the 6H does on more of its cards.
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, true, 117, 120, "6H", "the opponent counts first"},
+        // The expert counts first and wins there unless the opponent pegs
+        // out in the play: the 9D gives it fewer cards to do that with.
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, false, 117, 120, "9D", "the expert counts first"},
+        // One point short: after the 6H the opponent's go takes it to
+        // exactly 121, which wins though the expert would take the last
+        // card and reach 121 itself; the 9D wins on every card of 3 pips up.
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, false, 118, 120, "9D", "exactly 121 for the opponent"},
+        // The same with a game to 61: the target is the view's, not 121.
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, false, 59, 60, "6H", "exactly 61 in the play wins", 61},
+        Position{"-- -- 6H 9D", "AC 8C 6H 9D", "KC QH", "9C", "2H AC 3D 8C 6S", "2H 3D 6S", 1,
+                 false, false, 57, 60, "9D", "the expert counts first, to 61", 61}));
 
 TEST(ExpertPlay, SameInputsSameCard) {
   const ExpertPlayView view = ViewOf(

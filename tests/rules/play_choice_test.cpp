@@ -1,11 +1,10 @@
-#include "rules/play_choice.h"
+#include "rules/computer_chooser.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "flow/play.h"
-#include "screen/score_table.h"
+#include "rules/classic_play.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -33,16 +32,25 @@ int CountOf(const std::string& names) {
   return n;
 }
 
-// A table at the computer's turn: its unplayed cards and the pile so far.
+// A deal engine at the computer's turn: its unplayed cards and the pile
+// so far.
 class ComputerTurn : public ::testing::Test {
  protected:
   void Set(const std::string& pile, const std::string& hand) {
-    g.PlayPile = Slots<9>(pile);
-    g.PileCount = CountOf(pile);
-    g.ComputerUnplayed = Slots<5>(hand);
+    DealState s;
+    s.step = DealStep::kPlay;
+    s.pile = Slots<9>(pile);
+    s.pileCount = CountOf(pile);
+    s.cardsPlayed = s.pileCount;
+    s.unplayed[kComputer] = Slots<5>(hand);
+    s.unplayed[kPerson] = Slots<5>("AD AH AC --");
+    s.toPlay = kComputer;
+    engine.Restore(s);
   }
-  Harness h;
-  Game& g = h.game;
+  const DealState& State() const { return engine.State(); }
+  SeededSource random{1};
+  DealEngine engine{random};
+  ComputerChooser classic{OpponentKind::kClassic};
 };
 
 struct LeadCase {
@@ -54,14 +62,14 @@ class LeadChoice : public ComputerTurn, public ::testing::WithParamInterface<Lea
 
 TEST_P(LeadChoice, PlaysTheBestLeadAndPutsItOnThePile) {
   Set("", GetParam().hand);
-  const Card led = g.ComputerUnplayed[GetParam().slot];
-  g.Play.Stopped[1] = false;
-  ComputerLeads(g);
-  EXPECT_EQ(g.Play.PlaySlot, GetParam().slot);
-  EXPECT_EQ(g.PileCount, 1);
-  EXPECT_EQ(g.PlayPile[1], led);
-  EXPECT_EQ(g.ComputerUnplayed[GetParam().slot], BlankCard);
-  EXPECT_EQ(g.Play.LastPlayer, 2);
+  const Card led = State().unplayed[kComputer][GetParam().slot];
+  const int slot = classic.Lay(engine, kComputer);
+  EXPECT_EQ(slot, GetParam().slot);
+  ASSERT_TRUE(engine.Lay(kComputer, slot).accepted);
+  EXPECT_EQ(State().pileCount, 1);
+  EXPECT_EQ(State().pile[1], led);
+  EXPECT_EQ(State().unplayed[kComputer][GetParam().slot], BlankCard);
+  EXPECT_EQ(State().lastPlayer, kComputer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lead, LeadChoice,
@@ -94,15 +102,13 @@ class ReplyChoice : public ComputerTurn, public ::testing::WithParamInterface<Re
 TEST_P(ReplyChoice, ChoosesASlotAndLeavesThePileAsItWas) {
   const ReplyCase& c = GetParam();
   Set(c.pile, c.hand);
-  const auto pileBefore = g.PlayPile;
-  const int countBefore = PipCount(g);
-  g.Play.PlaySlot = 99;
-  const bool plays = ChooseReply(g);
+  const DealState before = State();
+  const bool plays = engine.CanLay(kComputer);
   EXPECT_EQ(plays, c.slot != 0);
-  EXPECT_EQ(g.Play.PlaySlot, c.slot == 0 ? 99 : c.slot);
-  EXPECT_EQ(g.PlayPile, pileBefore);  // no trial card stays behind
-  EXPECT_EQ(g.PileCount, CountOf(c.pile));
-  EXPECT_EQ(PipCount(g), countBefore);
+  if (plays) {
+    EXPECT_EQ(classic.Lay(engine, kComputer), c.slot);
+  }
+  EXPECT_EQ(State(), before);  // no trial card stays behind
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,27 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComputerTurn, ReplyMeritsOfTheScoringPass) {
   Set("TS 9H 6C", "2S 3H 6D --");
-  ASSERT_TRUE(ChooseReply(g));
-  EXPECT_EQ(g.Play.CandidateCount, 3);
-  EXPECT_EQ(g.Play.PlayMerit[3], 2 * 2 + 1 + 4);  // a pair that makes 31
-  EXPECT_EQ(g.Play.PlaySlot, 3);
+  const ClassicReplyChoice choice = ClassicReply(State().unplayed[kComputer], State().pile, 3);
+  EXPECT_EQ(choice.candidateCount, 3);
+  EXPECT_EQ(choice.merits[3], 2 * 2 + 1 + 4);  // a pair that makes 31
+  EXPECT_EQ(choice.slot, 3);
+  EXPECT_EQ(classic.Lay(engine, kComputer), 3);
 }
 
 TEST_F(ComputerTurn, TwoCardTrialIgnoresRunsLeftFromBefore) {
-  // The components hold an earlier count's run; a two-card trial pile has
+  // The series had a run before it was cleared; a two-card trial pile has
   // none, so the two must not look like a scoring card.
   Set("7S", "2C 8H -- --");
-  g.Runs = 5;
-  ASSERT_TRUE(ChooseReply(g));
-  EXPECT_EQ(g.Play.PlaySlot, 2);  // the eight for fifteen
+  ASSERT_TRUE(engine.CanLay(kComputer));
+  EXPECT_EQ(classic.Lay(engine, kComputer), 2);  // the eight for fifteen
 }
 
 TEST_F(ComputerTurn, ListPlayableKeepsSlotOrderAndTheLimitOf31) {
   Set("TS JH 4D", "5C -- 7S 8H");  // count 24: five and seven fit, eight does not
-  ListPlayable(g);
-  EXPECT_EQ(g.Play.CandidateCount, 2);
-  EXPECT_EQ(g.Play.Candidates[1], 1);
-  EXPECT_EQ(g.Play.Candidates[2], 3);
+  std::array<int, 5> slots{};
+  EXPECT_EQ(PlayableSlots(State().unplayed[kComputer], engine.PipCount(), slots), 2);
+  EXPECT_EQ(slots[1], 1);
+  EXPECT_EQ(slots[2], 3);
 }
 
 TEST(ReplyMerits, ScoringAndSafetyValues) {

@@ -1,4 +1,4 @@
-#include "rules/play_scoring.h"
+#include "table/play_scoring.h"
 
 #include <gtest/gtest.h>
 

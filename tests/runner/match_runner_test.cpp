@@ -83,44 +83,119 @@ TEST(PlayGame, EndsAtTheFirstToReach121WithEveryPointAccounted) {
 TEST(PlayGame, TheCardsDependOnTheCardSeedAlone) {
   for (std::uint64_t game = 0; game < 20; ++game) {
     const std::uint64_t cards = StreamSeed(8, game);
-    DecisionLog both, first, second;  // the hands of the expert seats, deal by deal
+    // The hands of the expert seats, deal by deal; seat 1 lays away first.
+    ExpertDecisions both, first, second;
     PlayGame({PlayerKind::Expert, PlayerKind::Expert}, cards, {1, 2}, &both);
     PlayGame({PlayerKind::Expert, PlayerKind::Random}, cards, {3, 4}, &first);
     PlayGame({PlayerKind::Classic, PlayerKind::Expert}, cards, {5, 6}, &second);
     ASSERT_GE(both.discards.size(), 2u);
-    EXPECT_EQ(first.discards[0].first, both.discards[0].first) << game;    // seat 0, first deal
-    EXPECT_EQ(second.discards[0].first, both.discards[1].first) << game;   // seat 1, first deal
-    EXPECT_EQ(first.discards[0].second, both.discards[0].second) << game;  // the same dealer
+    EXPECT_EQ(first.discards[0].first, both.discards[1].first) << game;    // seat 0, first deal
+    EXPECT_EQ(second.discards[0].first, both.discards[0].first) << game;   // seat 1, first deal
+    EXPECT_EQ(first.discards[0].second, both.discards[1].second) << game;  // the same dealer
   }
 }
 
 struct BadArguments {
   std::vector<std::string> args;
+  std::string problem;  // the first line, after "pegwarren-match: "
 };
 
 class MatchCommandRefuses : public ::testing::TestWithParam<BadArguments> {};
 
-TEST_P(MatchCommandRefuses, WithTheUsageAndExitCode2) {
+TEST_P(MatchCommandRefuses, NamingTheFaultThenTheUsageWithExitCode2) {
   std::ostringstream out, err;
   EXPECT_EQ(RunMatchCommand(GetParam().args, out, err), 2);
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(err.str().rfind("usage: pegwarren-match A B --games N", 0), 0u) << err.str();
+  const std::string text = err.str();
+  const auto end = text.find('\n');
+  EXPECT_EQ(text.substr(0, end), "pegwarren-match: " + GetParam().problem);
+  EXPECT_EQ(text.find("usage: pegwarren-match A B --games N", end), end + 1) << text;
 }
+
+const std::string kUnknownNobody =
+    "unknown player 'nobody' (the players are classic, expert and random)";
+const std::string kOdd = ": games come in pairs over the same cards, the seats swapped";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, MatchCommandRefuses,
-    ::testing::Values(BadArguments{{}}, BadArguments{{"expert"}},
-                      BadArguments{{"expert", "classic"}},                   // no --games
-                      BadArguments{{"expert", "nobody", "--games", "10"}},   // no such player
-                      BadArguments{{"Expert", "classic", "--games", "10"}},  // names are exact
-                      BadArguments{{"expert", "classic", "--games"}},        // no number
-                      BadArguments{{"expert", "classic", "--games", "0"}},
-                      BadArguments{{"expert", "classic", "--games", "-4"}},
-                      BadArguments{{"expert", "classic", "--games", "12x"}},
-                      BadArguments{{"expert", "classic", "--games", "10", "--seed", "x"}},
-                      BadArguments{{"expert", "classic", "--games", "10", "--threads", "0"}},
-                      BadArguments{{"expert", "classic", "--games", "10", "--fast", "1"}},
-                      BadArguments{{"expert", "classic", "random", "--games", "10"}}));
+    ::testing::Values(
+        BadArguments{{}, "two players are needed first"},
+        BadArguments{{"--games", "10"}, "two players are needed first"},
+        BadArguments{{"expert"}, "a second player is needed"},
+        BadArguments{{"expert", "--games", "10"}, "a second player is needed"},
+        BadArguments{{"expert", "classic"}, "--games N is needed"},
+        BadArguments{{"expert", "nobody", "--games", "10"}, kUnknownNobody},
+        BadArguments{{"nobody", "expert", "--games", "10"}, kUnknownNobody},
+        BadArguments{{"Expert", "classic", "--games", "10"},  // names are exact
+                     "unknown player 'Expert' (the players are classic, expert and random)"},
+        BadArguments{{"expert", "classic", "--games"}, "--games needs a number after it"},
+        BadArguments{{"expert", "classic", "--games", "0"}, "--games wants 2 or more, not '0'"},
+        BadArguments{{"expert", "classic", "--games", "-4"}, "--games wants 2 or more, not '-4'"},
+        BadArguments{{"expert", "classic", "--games", "1"}, "--games wants 2 or more, not '1'"},
+        BadArguments{{"expert", "classic", "--games", "7"},
+                     "--games wants an even number, not '7'" + kOdd},
+        BadArguments{{"expert", "classic", "--games", "20001"},
+                     "--games wants an even number, not '20001'" + kOdd},
+        BadArguments{{"expert", "classic", "--games", "12x"},
+                     "--games wants a whole number, not '12x'"},
+        BadArguments{{"expert", "classic", "--games", ""}, "--games wants a whole number, not ''"},
+        BadArguments{{"expert", "classic", "--games", "99999999999"},
+                     "--games wants a whole number, not '99999999999'"},
+        BadArguments{{"expert", "classic", "--games", "10", "--seed", "x"},
+                     "--seed wants a whole number from 0 to 18446744073709551615, not 'x'"},
+        BadArguments{{"expert", "classic", "--games", "10", "--seed"},
+                     "--seed needs a number after it"},
+        BadArguments{{"expert", "classic", "--games", "10", "--threads", "0"},
+                     "--threads wants a number from 1 to 1024, not '0'"},
+        BadArguments{{"expert", "classic", "--games", "10", "--threads", "1025"},
+                     "--threads wants a number from 1 to 1024, not '1025'"},
+        BadArguments{{"expert", "classic", "--games", "10", "--fast", "1"},
+                     "unknown argument '--fast'"},
+        BadArguments{{"expert", "classic", "random", "--games", "10"},
+                     "unknown argument 'random'"}));
+
+TEST(MatchCommand, TakesTheSmallestEvenCountAndTheLargestThreads) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunMatchCommand({"classic", "random", "--games", "2", "--threads", "1024"}, out, err),
+            0);
+  EXPECT_EQ(err.str(), "");
+}
+
+// The first line of the figures of a match.
+std::string FirstLine(const MatchFigures& figures) {
+  std::ostringstream out;
+  PrintFigures(figures, out);
+  return out.str().substr(0, out.str().find('\n'));
+}
+
+TEST(MatchFigures, TheIntervalIsShownOnlyWhereItMeansSomething) {
+  MatchFigures figures;
+  figures.players = {PlayerKind::Expert, PlayerKind::Classic};
+  figures.winShare = 0.66;
+  figures.winMargin95 = 0.013;
+  figures.games = kLeastGamesForInterval;
+  EXPECT_EQ(FirstLine(figures), "expert wins 66.0% \u00b1 1.3% of 100 games");
+  figures.games = kLeastGamesForInterval - 2;
+  EXPECT_EQ(
+      FirstLine(figures),
+      "expert wins 66.0% of 98 games (no interval: fewer than 100 games are too few for one)");
+  figures.games = 20000;
+  figures.winShare = 1.0;
+  figures.winMargin95 = 0;
+  EXPECT_EQ(FirstLine(figures),
+            "expert wins 100.0% of 20000 games (no interval: every pair of games went alike, "
+            "which shows no spread)");
+  figures.players = {PlayerKind::Classic, PlayerKind::Classic};
+  figures.winShare = 0.5;
+  EXPECT_EQ(FirstLine(figures),
+            "classic (A) wins 50.0% of 20000 games (no interval: a player against itself says "
+            "nothing of its strength)");
+  figures.players = {PlayerKind::Random, PlayerKind::Random};
+  figures.winMargin95 = 0.04;
+  EXPECT_EQ(FirstLine(figures),
+            "random (A) wins 50.0% of 20000 games (no interval: a player against itself says "
+            "nothing of its strength)");
+}
 
 // A line "label: number", the number whole to the end of the line.
 bool IsFigure(const std::string& line) {
@@ -144,13 +219,12 @@ TEST(MatchCommand, PrintsOneFigureALine) {
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);
-  double share = 0, margin = 0;
+  double share = 0;
   int games = 0, used = 0;
-  ASSERT_EQ(std::sscanf(line.c_str(), "classic wins %lf%% \u00b1 %lf%% of %d games%n", &share,
-                        &margin, &games, &used),
-            3)
+  ASSERT_EQ(std::sscanf(line.c_str(), "classic wins %lf%% of %d games%n", &share, &games, &used), 2)
       << line;
-  EXPECT_EQ(used, static_cast<int>(line.size())) << line;
+  EXPECT_EQ(line.substr(static_cast<std::size_t>(used)),
+            " (no interval: fewer than 100 games are too few for one)");
   EXPECT_EQ(games, 6);
   int count = 1;
   while (std::getline(lines, line)) {

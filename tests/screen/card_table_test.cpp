@@ -163,8 +163,7 @@ TEST_F(CardTableTest, DuringThePlayHandLinesShowTheUnplayedCards) {
 TEST_F(CardTableTest, GoToHandLineFollowsTheScorer) {
   for (const auto& [scorer, line] :
        {std::pair{kComputer, kComputerHandLine}, std::pair{kPerson, kPlayerHandLine}}) {
-    g.Scorer = scorer;
-    GoToHandLine(g);
+    GoToHandLine(g, scorer);
     EXPECT_EQ(h.console.Screen().CurrentRegion(), CardTable);
     EXPECT_EQ(h.console.Screen().CursorX(), 1);
     EXPECT_EQ(h.console.Screen().CursorY(), line) << "scorer " << scorer;

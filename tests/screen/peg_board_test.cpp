@@ -43,7 +43,7 @@ class PegBoardTest : public ::testing::Test {
     h.console.Background(0);
     SelectRegion(g, FullScreen);
     h.console.ClearRegion();
-    g.Scores = g.PeggedScores = {0, 0, 0};
+    g.Scores = {0, 0, 0};
     g.BackPeg[kPerson] = g.FrontPeg[kPerson] = PegPosition{12, 3};
     g.BackPeg[kComputer] = g.FrontPeg[kComputer] = PegPosition{12, 4};
     DrawPegBoard(g);
@@ -114,7 +114,7 @@ TEST_F(PegBoardTest, FreshBoardHasLabelsStartHolesAndSixGroupsOfTen) {
 }
 
 TEST_F(PegBoardTest, NewGameDrawsTheBoardUnderTheTitle) {
-  g.Scores = g.PeggedScores = {0, 50, 70};  // from the game before
+  g.Scores = {0, 50, 70};  // from the game before
   NewGame(g);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
   EXPECT_EQ(h.console.Text(2, 2, 9), "Player   ");
@@ -136,7 +136,7 @@ TEST_F(PegBoardTest, FirstScoreShowsOnePegAndTheNumber) {
     FreshBoard();
     Peg(t.player, 2);
     EXPECT_EQ(g.Scores[t.player], 2);
-    EXPECT_EQ(g.PeggedScores[t.player], 2);
+    EXPECT_EQ(g.Scores[t.player], 2);
     EXPECT_EQ(g.FrontPeg[t.player], (PegPosition{15, t.outRow}));
     EXPECT_EQ(g.BackPeg[t.player], (PegPosition{12, t.backRow}));
     EXPECT_EQ(h.console.CellAt(15, t.outRow), (Cell{kHole, t.pegAttribute}));
@@ -196,7 +196,6 @@ TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
   EXPECT_EQ(h.console.ColourDump(), colours);
   EXPECT_EQ(h.console.Screen().Version(), version);
   EXPECT_EQ(g.Scores, before.Scores);
-  EXPECT_EQ(g.PeggedScores, before.PeggedScores);
   EXPECT_EQ(g.BackPeg, before.BackPeg);
   EXPECT_EQ(g.FrontPeg, before.FrontPeg);
 }
@@ -210,7 +209,6 @@ TEST_F(PegBoardTest, MovePegsOnlyDrawsWhatItIsGiven) {
   EXPECT_EQ(At(HoleForScore(kComputer, 9)), (Cell{kHole, kComputerTrack.pegAttribute}));
   EXPECT_EQ(h.console.Text(2, kComputerTrack.backRow, 4), "9   ");
   EXPECT_EQ(g.Scores, before.Scores);
-  EXPECT_EQ(g.PeggedScores, before.PeggedScores);
   EXPECT_EQ(g.BackPeg, before.BackPeg);
   EXPECT_EQ(g.FrontPeg, before.FrontPeg);
 }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "flow/scoring.h"
-#include "rules/count.h"
-#include "rules/play_scoring.h"
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "table/count.h"
+#include "table/play_scoring.h"
 
 namespace pegwarren {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "support/harness.h"
 #include "support/test_names.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -40,15 +41,14 @@ TEST(Deck, AZeroRandomSourceDrawsFromTheFrontWhichTheLastLiveEntryRefills) {
     choices.push_back(n);
     return 0;
   });
-  FreshDeck(h.game);
-  std::vector<int> drawn;
-  for (int i = 0; i < 4; ++i) {
-    TakeFromDeck(h.game);
-    drawn.push_back((h.game.LastSuit - 1) * 13 + h.game.LastRank);
-  }
-  EXPECT_EQ(drawn, (std::vector<int>{1, 52, 51, 50}));
-  EXPECT_EQ(choices, (std::vector<int>{52, 51, 50, 49}));
-  EXPECT_EQ(h.game.TheDeck.count, 49);
+  DealEngine& engine = Engine(h.game);
+  engine.Deal();
+  // The person's six are the numbers 1, 52, 51, 50, 49, 48, sorted by rank.
+  EXPECT_EQ(Names(engine.Hand(kPerson), 6), "AS 9H TH JH QH KH");
+  ASSERT_EQ(choices.size(), 13u);
+  EXPECT_EQ(std::vector<int>(choices.begin(), choices.begin() + 4),
+            (std::vector<int>{52, 51, 50, 49}));
+  EXPECT_EQ(engine.State().deck.count, 40);
 }
 
 TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
@@ -58,25 +58,28 @@ TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
     choices.push_back(n);
     return n - 1;  // always the last live card
   });
-  DealHands(h.game);
+  DealEngine& engine = Engine(h.game);
+  engine.Deal();
   ASSERT_EQ(choices.size(), 13u);
   EXPECT_EQ(choices.front(), 52);
   EXPECT_EQ(choices.back(), 40);
   // Drawing the last live card each time deals the numbers 52, 51, ... in order:
-  // the person's six first, then the computer's six, then the turn-up.
-  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "KH QH JH TH 9H 8H");
-  EXPECT_EQ(Names(h.game.CardRows[ComputerHand], 6), "7H 6H 5H 4H 3H 2H");
-  EXPECT_EQ(h.game.TurnUp.Name(), "AH");
+  // the person's six first, then the computer's six, then the turn-up; each
+  // hand sorted by rank.
+  EXPECT_EQ(Names(engine.Hand(kPerson), 6), "8H 9H TH JH QH KH");
+  EXPECT_EQ(Names(engine.Hand(kComputer), 6), "2H 3H 4H 5H 6H 7H");
+  EXPECT_EQ(engine.State().turnUp.Name(), "AH");
 }
 
 TEST(Deck, EveryDealHasThirteenDistinctCards) {
   Harness h(99);
   for (int deal = 0; deal < 200; ++deal) {
-    DealHands(h.game);
+    DealEngine& engine = Engine(h.game);
+    engine.Deal();
     std::set<std::string> seen;
-    for (int row : {PlayerHand, ComputerHand})
-      for (int slot = 1; slot <= 6; ++slot) seen.insert(h.game.CardRows[row][slot].Name());
-    seen.insert(h.game.TurnUp.Name());
+    for (Side side : {kPerson, kComputer})
+      for (int slot = 1; slot <= 6; ++slot) seen.insert(engine.Hand(side)[slot].Name());
+    seen.insert(engine.State().turnUp.Name());
     EXPECT_EQ(seen.size(), 13u);
   }
 }

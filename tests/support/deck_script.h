@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -24,7 +25,7 @@ inline void StackTheDeck(Harness& h, const std::vector<std::string>& names) {
     const int number = wanted->front();
     wanted->pop_front();
     for (int k = 1; k <= n; ++k)
-      if (game->TheDeck.numbers[k] == number) return k - 1;
+      if (Engine(*game).State().deck.numbers[k] == number) return k - 1;
     return 0;  // already drawn: take the first live card
   });
 }

@@ -6,6 +6,7 @@
 #include "flow/match.h"
 #include "program/run_program.h"
 #include "support/harness.h"
+#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -56,10 +57,11 @@ void CheckDeal(const Game& g, StormResult& result) {
   add(g.TurnUp);
   if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
   if (cards > 13) result.broken.push_back("more than 13 cards dealt");
-  if (g.TheDeck.count == 0) return;  // nothing dealt yet
+  if (Engine(g).State().deck.count == 0) return;  // nothing dealt yet
   std::set<int> live;
-  for (int k = 1; k < g.TheDeck.count; ++k) live.insert(g.TheDeck.numbers[k]);
-  if (static_cast<int>(live.size()) != g.TheDeck.count - 1)
+  for (int k = 1; k < Engine(g).State().deck.count; ++k)
+    live.insert(Engine(g).State().deck.numbers[k]);
+  if (static_cast<int>(live.size()) != Engine(g).State().deck.count - 1)
     result.broken.push_back("the deck holds a card twice");
 }
 

@@ -132,7 +132,20 @@ ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games
 }
 
 void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
-  if (MessageLine(console, 1) != "You can't go") return;
+  ++report_.pauses[ms];
+  // Brisk play shows the steps from the last card to the next deal's
+  // discards for a pause instead of a wait: they are looked at as the
+  // person reads them.
+  const std::string first = MessageLine(console, 1);
+  const bool dealLabel = first == "My deal" || first == "Your deal";
+  if (Brisk() && (ms == kBriskCountReadMs || (ms == kBriskDealShownMs && dealLabel))) {
+    WatchPause(console);
+    last_scores_ = h_.game.Scores;
+    ++report_.reading_pauses;
+    return;
+  }
+  if (Brisk() && first == "I can't go" && ms == kBriskGoShownMs) ++report_.computer_goes_shown;
+  if (first != "You can't go") return;
   if (!Brisk()) Fault("the game said go for the person without brisk play");
   if (ms != 750) Fault("the go said for the person shows for " + std::to_string(ms) + " ms");
   int count = 0;

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,15 +44,18 @@ struct MatchReport {
   int counts_checked = 0;
   int series_checked = 0;
   std::array<int, 3> won{};
-  int spaces = 0;           // presses of space
-  int goes_typed = 0;       // "go" typed by the person
-  int auto_goes = 0;        // goes the game said for the person
-  int auto_goes_alone = 0;  // ... while the computer held no card
+  int spaces = 0;               // presses of space
+  int reading_pauses = 0;       // steps of the count-up shown for a pause (brisk play)
+  int goes_typed = 0;           // "go" typed by the person
+  int auto_goes = 0;            // goes the game said for the person
+  int auto_goes_alone = 0;      // ... while the computer held no card
+  int computer_goes_shown = 0;  // the computer's go shown for a pause (brisk play)
   int announcements_checked = 0;
   int claims = 0;                   // claims answered, refused ones included
   int claims_low = 0;               // taken, below the true count
   int claims_refused = 0;           // too many
   int muggins_taken = 0;            // counts in which the computer took missed points
+  std::map<int, int> pauses;        // how many pauses of each length (ms)
   std::vector<std::string> faults;  // what the referee found wrong
 };
 

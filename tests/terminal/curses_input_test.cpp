@@ -208,6 +208,19 @@ TEST_F(TerminalInputTest, WithCursesMouseEveryByteIsAKey) {
   EXPECT_FALSE(input.HoldLeft({}));
 }
 
+TEST_F(TerminalInputTest, AnOverlongSequenceLeavesTheTypeAheadToTheCardAfterIt) {
+  // Forty digits in a sequence that is no key, then a card typed: with
+  // either kind of mouse, the card is what the game reads.
+  const std::string sequence = "\033[" + std::string(40, '7') + "~5h";
+  for (const MouseInput form : {MouseInput::kSgr, MouseInput::kX10, MouseInput::kCurses}) {
+    input = TerminalInput(form);
+    keys.clear();
+    TakeBytes(sequence);
+    input.EndOfDrain({}, placement, keys, mouse);
+    EXPECT_EQ(Keys(), (std::vector<int>{'5', 'h'})) << static_cast<int>(form);
+  }
+}
+
 TEST_F(TerminalInputTest, APasteFillsTheTypeAheadAndSaysWhatItDropped) {
   int taken = kTookNothing;
   for (int i = 0; i < 100; ++i) taken |= TakeBytes("x");

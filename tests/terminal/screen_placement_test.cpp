@@ -94,10 +94,34 @@ TEST(TooSmallLinesTest, TheLongestFormThatFitsBrokenBetweenWords) {
       {10, 1, {"80x24"}},
       {5, 1, {"80x24"}},
       {5, 9, {"Needs", "80x24"}},
-      {4, 1, {"80x2"}},
+      {4, 2, {"80", "x24"}},
+      {3, 25, {"80", "x24"}},
+      {2, 3, {"80", "x", "24"}},
+      {2, 25, {"80", "x", "24"}},
+      {4, 1, {}},
+      {3, 1, {}},
+      {2, 2, {}},
+      {1, 25, {}},
+      {1, 1, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TooSmallLines(c.columns, c.lines), c.shown) << c.columns << "x" << c.lines;
+  }
+}
+
+TEST(TooSmallLinesTest, BelowFiveColumnsTheSizeWholeOrNothing) {
+  for (int columns = 0; columns <= 4; ++columns) {
+    for (int lines = 0; lines <= 30; ++lines) {
+      const std::vector<std::string> shown = TooSmallLines(columns, lines);
+      const std::string at = std::to_string(columns) + "x" + std::to_string(lines);
+      ASSERT_LE(shown.size(), static_cast<std::size_t>(std::max(lines, 0))) << at;
+      std::string joined;
+      for (const std::string& line : shown) {
+        ASSERT_LE(line.size(), static_cast<std::size_t>(columns)) << at;
+        joined += line;
+      }
+      ASSERT_TRUE(joined.empty() || joined == "80x24") << at << ": " << joined;
+    }
   }
 }
 

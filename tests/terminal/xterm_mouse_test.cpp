@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "z"},
         DecoderCase{"leading zeros", {{0, "\033[<0;0010;05M"}}, "<press 0 at 9,4>"},
         DecoderCase{"a cell numbered 0 taken but ignored", {{0, "\033[<0;0;5Mq"}}, "q"},
-        DecoderCase{"a press of 'no button' ignored", {{0, "\033[<3;4;4Mq"}}, "q"}),
+        DecoderCase{"a press of 'no button' ignored", {{0, "\033[<3;4;4Mq"}}, "q"},
+        DecoderCase{"a release of 'no button' ignored", {{0, "\033[<3;4;4mq"}}, "q"},
+        DecoderCase{"the most digits in every number",
+                    {{0, "\033[<0002;9999;9999M"}},
+                    "<press 2 at 9998,9998>"},
+        DecoderCase{
+            "four zeros are a number", {{0, "\033[<0000;0001;0001m"}}, "<release 0 at 0,0>"},
+        DecoderCase{"the lowest wheel bit ignored", {{0, "\033[<66;2;2Mq"}}, "q"}),
     NameFromWhat());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{"too many numbers, dropped whole", {{0, "\033[<2;37;;;;;;;;;;;20mq"}}, "q"},
         DecoderCase{"a fourth number", {{0, "\033[<0;1;1;1Mq"}}, "q"},
         DecoderCase{"a number too long", {{0, "\033[<0;12345;1Mq"}}, "q"},
+        DecoderCase{"a fifth digit in the first number", {{0, "\033[<00000;1;1Mq"}}, "q"},
+        DecoderCase{"a fifth digit in the last number", {{0, "\033[<0;1;10000Mq"}}, "q"},
         DecoderCase{"a number too long, held digits and all", {{0, "\033[<99999999;1;1Mq"}}, "q"},
         DecoderCase{"too few numbers", {{0, "\033[<0;1Mq"}}, "q"},
         DecoderCase{"an empty last number", {{0, "\033[<0;1;Mq"}}, "q"},
@@ -183,22 +192,55 @@ INSTANTIATE_TEST_SUITE_P(
         DecoderCase{
             "two bytes of three, then keys", {{0, "\033[Mab"}, {50, ""}, {150, ""}}, "^[Mab", kX10},
         DecoderCase{"cut short by a control character", {{0, "\033[M \r"}}, "^[M \r", kX10},
+        DecoderCase{"the byte below the lowest value cuts it short",
+                    {{0, "\033[M \x1f!!"}},
+                    "^[M \x1f!!",
+                    kX10},
         DecoderCase{
             "cut short by the next report", {{0, "\033[M\033[M !!"}}, "^[M<press 0 at 0,0>", kX10}),
     NameFromWhat());
 
-TEST(XtermDecoderTest, AnSgrReportThatNeverEndsStopsBeingDropped) {
-  XtermMouseDecoder decoder(kSgr);
-  std::vector<DecodedInput> out;
-  for (const char c : std::string_view("\033[<")) decoder.Feed(static_cast<unsigned char>(c), out);
-  for (int i = 0; i < 200; ++i) decoder.Feed(';', out);
-  decoder.Feed('q', out);
-  const std::string decoded = Describe(out);
-  ASSERT_FALSE(decoded.empty());
-  EXPECT_EQ(decoded.back(), 'q');
-  EXPECT_EQ(decoded.find_first_not_of(';'), decoded.size() - 1) << decoded;
-  EXPECT_GT(decoded.size(), 100u) << "most of the run-on semicolons come back as keys";
-}
+// Sequences that are no reports: short ones are keys as they came (Alt-[
+// and what followed it); longer ones are dropped whole, on any terminal.
+const std::string kSixteen = "1234567890123456";
+const std::string kForty = kSixteen + kSixteen + "12345678";
+INSTANTIATE_TEST_SUITE_P(
+    LongSequences, XtermDecoderTest,
+    ::testing::Values(
+        DecoderCase{"a short sequence is keys", {{0, "\033[12;5~x"}}, "^[12;5~x"},
+        DecoderCase{
+            "the longest sequence kept", {{0, "\033[" + kSixteen + "~x"}}, "^[" + kSixteen + "~x"},
+        DecoderCase{"one byte longer, dropped whole", {{0, "\033[" + kSixteen + "7~x"}}, "x"},
+        DecoderCase{"forty digits dropped, the card after them kept",
+                    {{0, "\033[" + kForty + "~5h"}},
+                    "5h"},
+        DecoderCase{"forty digits in the X10 form", {{0, "\033[" + kForty + "H5h"}}, "5h", kX10},
+        DecoderCase{"forty digits where curses decodes the mouse",
+                    {{0, "\033[" + kForty + "m5h"}},
+                    "5h",
+                    XtermMouseProtocol::kNone},
+        DecoderCase{"a short one where curses decodes the mouse",
+                    {{0, "\033[<0;1;1M"}},
+                    "^[<0;1;1M",
+                    XtermMouseProtocol::kNone},
+        DecoderCase{"an overlong sequence cut by a control character",
+                    {{0, "\033[" + kForty + "\r5h"}},
+                    "\r5h"},
+        DecoderCase{"an overlong sequence cut by the next one",
+                    {{0, "\033[" + kForty + "\033[<0;1;1M5h"}},
+                    "<press 0 at 0,0>5h"},
+        DecoderCase{"an overlong sequence ends when the bytes pause",
+                    {{0, "\033[" + kForty}, {99, ""}, {100, ""}, {110, "5h"}},
+                    "5h"},
+        DecoderCase{"a short one held at a pause is keys",
+                    {{0, "\033[12"}, {100, ""}, {110, "5h"}},
+                    "^[125h"},
+        DecoderCase{"a malformed report, however long, dropped whole",
+                    {{0, "\033[<" + std::string(200, ';') + "M5h"}},
+                    "5h"},
+        DecoderCase{
+            "forty digits in a report dropped whole", {{0, "\033[<0;" + kForty + "M5h"}}, "5h"}),
+    NameFromWhat());
 
 TEST(XtermDecoderTest, InterruptGivesBackWhatIsHeld) {
   for (const auto& [protocol, begun] : {std::pair{kSgr, "\033[<0;"}, std::pair{kX10, "\033[M "}}) {

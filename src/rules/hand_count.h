@@ -1,7 +1,8 @@
-// Counting a hand or crib: fifteens, pairs, runs, flush and his knob.
+// Counting a hand or crib as a pure function of its cards.
 #pragma once
 
-#include "state/game.h"
+#include "state/cards.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 
@@ -16,10 +17,5 @@ struct HandCount {
 // then 4) and his knob is judged against it. Sorts the counted slots by
 // rank as a side effect, as the count of a hand leaves them.
 HandCount CountCards(CardRow& cards, int cardCount, bool withTurnUp, bool isCrib);
-
-// Counts CountHand slots 1..cardCount (with the turn-up copied into slot 5
-// when withTurnUp) into Fifteens, Pairs, Runs, Flush and CountTotal. Sets
-// HisKnob to 1 for his knob but never clears it.
-void ScoreHand(Game& g, int cardCount, bool withTurnUp, bool isCrib);
 
 }  // namespace pegwarren

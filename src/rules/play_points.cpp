@@ -1,7 +1,7 @@
 // What each card scores in the play. The three checks look only at the cards of the current series,
 // in the order they were played; the computer uses the same checks to value a card before it plays
 // it.
-#include "rules/play_scoring.h"
+#include "rules/play_points.h"
 
 #include <algorithm>
 
@@ -55,22 +55,6 @@ int RunPoints(const std::array<Card, 9>& pile, int n) {
     if (consecutive) longest = n - first + 1;
   }
   return longest;
-}
-
-void CheckFifteen(Game& g, int n) {
-  g.Fifteens = FifteenPoints(g.PlayPile, n);
-}
-void CheckPairs(Game& g, int n) {
-  g.Pairs = PairPoints(g.PlayPile, n);
-}
-void CheckRun(Game& g, int n) {
-  g.Runs = RunPoints(g.PlayPile, n);
-}
-
-int PipCount(const Game& g) {
-  int sum = 0;
-  for (int slot = 1; slot <= kPileSlots; ++slot) sum += g.PlayPile[slot].pips;
-  return sum;
 }
 
 }  // namespace pegwarren

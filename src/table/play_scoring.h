@@ -1,14 +1,11 @@
-// What each card scores in the play, and the count of the series.
+// What each card laid scores, into the game's score components, and the
+// count of the series on the game's pile.
 #pragma once
 
+#include "rules/play_points.h"
 #include "state/game.h"
 
 namespace pegwarren {
-
-// Pure checks over pile[1..n], the cards of the series in the order played.
-int FifteenPoints(const std::array<Card, 9>& pile, int n);
-int PairPoints(const std::array<Card, 9>& pile, int n);
-int RunPoints(const std::array<Card, 9>& pile, int n);
 
 // Each sets one component from g.PlayPile[1..n].
 void CheckFifteen(Game& g, int n);

@@ -1,0 +1,195 @@
+#include "settings/command_line.h"
+
+#include <charconv>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr std::string_view kOptionStart = "--";
+constexpr std::string_view kNoPrefix = "--no-";
+
+// One argument and the ones after it, for an option that takes a value.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+  bool AtEnd() const { return next_ == arguments_.size(); }
+  std::string_view Take() { return arguments_[next_++]; }
+  // The value of an option `name` given as `argument`: after "=", else the
+  // next argument. Null when nothing follows.
+  std::optional<std::string_view> ValueOf(std::string_view argument, std::string_view name) {
+    if (argument.size() > name.size()) return argument.substr(name.size() + 1);
+    if (AtEnd()) return std::nullopt;
+    return Take();
+  }
+
+ private:
+  std::span<const std::string_view> arguments_;
+  std::size_t next_ = 0;
+};
+
+// `argument` is `name` alone or `name=value`.
+bool Names(std::string_view argument, std::string_view name) {
+  return argument.starts_with(name) &&
+         (argument.size() == name.size() || argument[name.size()] == '=');
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+CommandLine Refused(CommandLine line, std::string problem) {
+  line.action = CommandLine::Action::kRefuse;
+  line.refusal = std::move(problem);
+  return line;
+}
+
+// A setting named on the command line: "--name value" or "--name=value";
+// for one that is on or off, "--name" and "--no-name". Returns the problem,
+// or empty when it was taken (or is no setting: `found` stays false).
+std::string TakeSetting(std::string_view argument, ArgumentReader& reader, Settings& settings,
+                        bool& found) {
+  for (const SettingKind& kind : SettingKinds()) {
+    const std::string option = std::string(kOptionStart) + std::string(kind.name);
+    if (kind.onOrOff) {
+      const std::string negative = std::string(kNoPrefix) + std::string(kind.name);
+      if (argument != option && argument != negative) {
+        if (Names(argument, option) || Names(argument, negative))
+          return Quoted(argument.substr(0, argument.find('='))) + " takes no value";
+        continue;
+      }
+      found = true;
+      kind.read(argument == option ? "on" : "off", settings);
+      return "";
+    }
+    if (!Names(argument, option)) continue;
+    found = true;
+    const std::optional<std::string_view> value = reader.ValueOf(argument, option);
+    if (!value) return option + " needs " + std::string(kind.values) + " after it";
+    if (!kind.read(*value, settings))
+      return option + " is " + std::string(kind.values) + ", not " + Quoted(*value);
+    return "";
+  }
+  return "";
+}
+
+bool HasAnySetting(const Settings& settings) {
+  return settings != Settings{};
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+  // Digits only: no sign, no blanks, no wrapped -1.
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  std::uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine line;
+  bool printRecord = false;
+  bool saveSettings = false;
+  ArgumentReader reader(arguments);
+  while (!reader.AtEnd()) {
+    const std::string_view argument = reader.Take();
+    if (argument == "--help" || argument == "-h") {
+      line.action = CommandLine::Action::kHelp;
+      return line;
+    }
+    if (argument == "--version") {
+      line.action = CommandLine::Action::kVersion;
+      return line;
+    }
+    if (argument == "--record") {
+      printRecord = true;
+    } else if (argument == "--no-record") {
+      line.keepRecord = false;
+    } else if (argument == "--count-yourself") {
+      line.countYourself = true;
+    } else if (argument == "--muggins") {
+      line.countYourself = line.muggins = true;
+    } else if (argument == "--save-settings") {
+      saveSettings = true;
+    } else if (Names(argument, "--seed")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--seed");
+      if (!value) return Refused(line, "--seed needs a number after it");
+      line.seed = ParseSeed(*value);
+      if (!line.seed) {
+        return Refused(line,
+                       "--seed wants a whole number from 0 to 4294967295, not " + Quoted(*value));
+      }
+    } else {
+      bool found = false;
+      if (std::string problem = TakeSetting(argument, reader, line.settings, found);
+          !problem.empty()) {
+        return Refused(line, problem);
+      }
+      if (!found) return Refused(line, "unknown argument " + Quoted(argument));
+    }
+  }
+  if (printRecord && !line.keepRecord)
+    return Refused(line, "--record and --no-record exclude each other");
+  if (saveSettings) {
+    if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
+    if (line.seed) return Refused(line, "--seed is for one run and is not saved");
+    if (!line.keepRecord) return Refused(line, "--no-record is for one run and is not saved");
+    if (line.countYourself)
+      return Refused(line, std::string(line.muggins ? "--muggins" : "--count-yourself") +
+                               " is for one run and is not saved");
+    if (!HasAnySetting(line.settings)) {
+      return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
+                               "), e.g. --save-settings --brisk");
+    }
+    line.action = CommandLine::Action::kSaveSettings;
+  } else if (printRecord) {
+    line.action = CommandLine::Action::kPrintRecord;
+  }
+  return line;
+}
+
+std::string UsageText() {
+  return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
+         "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
+         "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
+         "                 [--no-record] [-h | --help] [--version]\n"
+         "Six-card cribbage against the computer, in an 80x25 terminal.\n"
+         "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
+         "  --opponent classic|expert\n"
+         "                who plays you: the classic computer (the default), or the\n"
+         "                expert, who weighs every turn-up and looks ahead in the play\n"
+         "  --brisk       brisk play: short pauses, go said for you when nothing fits,\n"
+         "                no wait after your own card unless it scored, scores named;\n"
+         "                from the last card to the next deal, space only after the\n"
+         "                two hands and after the crib, each count shown for a read\n"
+         "  --no-brisk    the usual pace (the default)\n"
+         "  --count-yourself\n"
+         "                count your own hand and crib: type the points and Enter;\n"
+         "                too few are pegged as claimed, too many are refused\n"
+         "  --muggins     count yourself, and the computer takes the points you miss\n"
+         "  --display colour|black-and-white\n"
+         "                the display, so the welcome screen does not ask (F4 still\n"
+         "                switches); NO_COLOR set and not empty means black-and-white\n"
+         "  --sound, --no-sound\n"
+         "                the sound on (the default) or off as the game starts\n"
+         "  --save-settings\n"
+         "                keep the settings given with it in the settings file and\n"
+         "                exit; later runs start with them, and a setting given on\n"
+         "                the command line wins for that run\n"
+         "  --record      print the summary of the record of finished games and exit\n"
+         "  --no-record   play without reading or writing the record\n"
+         "  -h, --help    show this help and exit\n"
+         "  --version     show the version and exit\n"
+         "An option given twice takes its last value.\n"
+         "Settings file: $XDG_CONFIG_HOME/pegwarren/settings (~/.config/pegwarren/settings\n"
+         "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
+         "brisk (on or off), display (colour or black-and-white), sound (on or off).\n"
+         "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
+         "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n";
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,45 @@
+// The command line read into what the run is to do, with no output and no
+// look at the environment: main prints the help, the refusal or the
+// version and acts on the rest.
+//
+// Arguments are taken left to right. An option given more than once takes
+// its last value (`--brisk --no-brisk` plays at the usual pace), so a
+// wrapper script's defaults can be overridden after them. `--help` and
+// `--version` end the reading where they stand; so does the first argument
+// refused. A value follows its option as the next argument or after "=";
+// an argument is an option only when it is the whole name (`--seedling` is
+// not `--seed`).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "settings/settings.h"
+
+namespace pegwarren {
+
+struct CommandLine {
+  enum class Action { kPlay, kPrintRecord, kSaveSettings, kHelp, kVersion, kRefuse };
+  Action action = Action::kPlay;
+  Settings settings;  // the options that are settings too
+  std::optional<std::uint32_t> seed;
+  bool keepRecord = true;
+  // Counting one's own hand and crib, for this run (muggins counts as it).
+  bool countYourself = false;
+  bool muggins = false;
+  std::string refusal;  // what is wrong, when refused (without the usage)
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// The usage and the options, as --help prints them (and after a refusal).
+std::string UsageText();
+
+// A seed: digits only, from 0 to 4294967295.
+std::optional<std::uint32_t> ParseSeed(std::string_view text);
+
+}  // namespace pegwarren

@@ -1,0 +1,126 @@
+#include "settings/settings.h"
+
+#include <array>
+
+namespace pegwarren {
+
+namespace {
+
+// Values of a setting that is on or off. "on" and "off" are written; "yes"
+// and "no" are read too, as a person editing the file may well write them.
+std::optional<bool> OnOrOff(std::string_view value) {
+  if (value == "on" || value == "yes") return true;
+  if (value == "off" || value == "no") return false;
+  return std::nullopt;
+}
+
+std::string OnOrOffText(const std::optional<bool>& value) {
+  if (!value) return "";
+  return *value ? "on" : "off";
+}
+
+template <auto Member>
+bool ReadOnOrOff(std::string_view value, Settings& into) {
+  const std::optional<bool> read = OnOrOff(value);
+  if (!read) return false;
+  into.*Member = *read;
+  return true;
+}
+
+template <auto Member>
+std::string WriteOnOrOff(const Settings& from) {
+  return OnOrOffText(from.*Member);
+}
+
+template <auto Member>
+void Copy(const Settings& from, Settings& into) {
+  if (from.*Member) into.*Member = from.*Member;
+}
+
+bool ReadOpponent(std::string_view value, Settings& into) {
+  if (value == "classic") {
+    into.opponent = OpponentKind::kClassic;
+  } else if (value == "expert") {
+    into.opponent = OpponentKind::kExpert;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string WriteOpponent(const Settings& from) {
+  if (!from.opponent) return "";
+  return *from.opponent == OpponentKind::kExpert ? "expert" : "classic";
+}
+
+bool ReadDisplay(std::string_view value, Settings& into) {
+  if (value == "colour") {
+    into.colour = true;
+  } else if (value == "black-and-white") {
+    into.colour = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string WriteDisplay(const Settings& from) {
+  if (!from.colour) return "";
+  return *from.colour ? "colour" : "black-and-white";
+}
+
+constexpr std::array<SettingKind, 4> kSettings = {{
+    {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
+     Copy<&Settings::opponent>},
+    {"brisk", "on or off", true, ReadOnOrOff<&Settings::brisk>, WriteOnOrOff<&Settings::brisk>,
+     Copy<&Settings::brisk>},
+    {"display", "colour or black-and-white", false, ReadDisplay, WriteDisplay,
+     Copy<&Settings::colour>},
+    {"sound", "on or off", true, ReadOnOrOff<&Settings::sound>, WriteOnOrOff<&Settings::sound>,
+     Copy<&Settings::sound>},
+}};
+
+}  // namespace
+
+std::span<const SettingKind> SettingKinds() {
+  return kSettings;
+}
+
+const SettingKind* FindSetting(std::string_view name) {
+  for (const SettingKind& kind : kSettings) {
+    if (kind.name == name) return &kind;
+  }
+  return nullptr;
+}
+
+std::string SettingNamesText() {
+  std::string text;
+  for (std::size_t i = 0; i < kSettings.size(); ++i) {
+    if (i > 0) text += i + 1 == kSettings.size() ? " and " : ", ";
+    text += kSettings[i].name;
+  }
+  return text;
+}
+
+Settings SettingsOver(const Settings& top, const Settings& under) {
+  Settings merged = under;
+  for (const SettingKind& kind : kSettings) kind.copy(top, merged);
+  return merged;
+}
+
+Settings SettingsForRun(const Settings& commandLine, const Settings& file, const char* noColor) {
+  Settings environment;
+  if (noColor != nullptr && *noColor != '\0') environment.colour = false;
+  return SettingsOver(commandLine, SettingsOver(file, environment));
+}
+
+GameOptions GameOptionsFrom(const Settings& settings) {
+  GameOptions options;
+  if (settings.opponent) options.opponent = *settings.opponent;
+  if (settings.brisk) options.brisk = *settings.brisk;
+  options.colour = settings.colour;
+  if (settings.sound) options.sound = *settings.sound;
+  return options;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,234 @@
+#include "settings/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr const char* kFolder = "pegwarren";
+constexpr const char* kFileName = "settings";
+constexpr std::string_view kBlanks = " \t\r";
+
+bool IsAbsolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
+
+std::string Why(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
+}
+
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The line without its comment and its outer blanks.
+std::string_view Content(std::string_view line) {
+  return Trimmed(line.substr(0, line.find('#')));
+}
+
+// A line's name, when it is "name = value".
+std::optional<std::string_view> NameOf(std::string_view line) {
+  const std::string_view content = Content(line);
+  const auto equals = content.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return Trimmed(content.substr(0, equals));
+}
+
+// Calls `each` with every line of the text (without its line end) and its
+// number from 1.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  int number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    each(text.substr(0, end), ++number);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::optional<std::string> MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
+  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
+  return std::nullopt;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+SettingsLocation LocateSettings(const char* xdgConfigHome, const char* home) {
+  const auto withoutTrailingSlashes = [](std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+  };
+  std::string config;
+  if (IsAbsolute(xdgConfigHome)) {
+    config = withoutTrailingSlashes(xdgConfigHome);
+  } else if (IsAbsolute(home)) {
+    config = withoutTrailingSlashes(home) + "/.config";
+  } else {
+    return {"",
+            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
+  }
+  return {config + "/" + kFolder + "/" + kFileName, ""};
+}
+
+SettingsLocation LocateSettingsFromEnvironment() {
+  return LocateSettings(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+SettingsText LoadSettingsText(const std::string& path) {
+  // O_NONBLOCK: a pipe or device in the file's place cannot hold the game
+  // up; only a plain file is read.
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    if (errno == ENOENT) return {true, "", ""};
+    return {false, "", Why(path, errno)};
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return {false, "", Why(path, errno)};
+  if (!S_ISREG(info.st_mode)) return {false, "", path + ": not a regular file"};
+  SettingsText read;
+  char block[4096];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {false, "", Why(path, errno)};
+    if (got == 0) break;
+    read.text.append(block, static_cast<std::size_t>(got));
+    if (read.text.size() > kMaxSettingsBytes) {
+      read.text.resize(kMaxSettingsBytes);
+      read.problem = path + ": longer than " + std::to_string(kMaxSettingsBytes) +
+                     " bytes; only its start is read";
+      break;
+    }
+  }
+  return read;
+}
+
+SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName) {
+  SettingsRead read;
+  ForEachLine(text, [&](std::string_view line, int number) {
+    const std::string_view content = Content(line);
+    if (content.empty()) return;
+    const std::string where = fileName + ":" + std::to_string(number) + ": ";
+    const auto equals = content.find('=');
+    if (equals == std::string_view::npos) {
+      read.problems.push_back(where + "'" + std::string(content) +
+                              "' is not a setting (name = value)");
+      return;
+    }
+    const std::string_view name = Trimmed(content.substr(0, equals));
+    const std::string_view value = Trimmed(content.substr(equals + 1));
+    const SettingKind* kind = FindSetting(name);
+    if (kind == nullptr) {
+      read.problems.push_back(where + "unknown setting '" + std::string(name) +
+                              "' (the settings are " + SettingNamesText() + ")");
+      return;
+    }
+    if (!kind->read(value, read.settings)) {
+      read.problems.push_back(where + std::string(name) + " is " + std::string(kind->values) +
+                              ", not '" + std::string(value) + "'");
+    }
+  });
+  return read;
+}
+
+SettingsRead ReadSettingsFile(const std::string& path) {
+  const SettingsText file = LoadSettingsText(path);
+  SettingsRead read = ReadSettingsText(file.text, path);
+  if (!file.problem.empty()) read.problems.insert(read.problems.begin(), file.problem);
+  return read;
+}
+
+std::string SettingsTextWith(std::string_view text, const Settings& saved) {
+  std::string result;
+  std::set<std::string_view> written;
+  const auto savedLine = [&saved](const SettingKind& kind) {
+    return std::string(kind.name) + " = " + kind.written(saved) + "\n";
+  };
+  ForEachLine(text, [&](std::string_view line, int /*number*/) {
+    const std::optional<std::string_view> name = NameOf(line);
+    const SettingKind* kind = name ? FindSetting(*name) : nullptr;
+    if (kind == nullptr || kind->written(saved).empty()) {
+      result.append(line);
+      result += '\n';
+    } else if (written.insert(kind->name).second) {
+      result += savedLine(*kind);
+    }
+  });
+  for (const SettingKind& kind : SettingKinds()) {
+    if (!kind.written(saved).empty() && !written.contains(kind.name)) result += savedLine(kind);
+  }
+  return result;
+}
+
+std::optional<std::string> WriteSettingsFile(const std::string& path, const std::string& text) {
+  // A settings file that is a link (kept with a person's other dotfiles)
+  // stays one: its target is the file rewritten.
+  std::string target = path;
+  if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved) != nullptr) target = resolved;
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  if (slash != std::string::npos && slash > 0) {
+    if (auto problem = MakeFolders(folder)) return problem;
+  }
+  std::string temporary = target + ".XXXXXX";
+  Descriptor file{::mkstemp(temporary.data())};
+  if (file.fd < 0) return Why(folder, errno);
+  // A file that was there keeps its permissions (mkstemp gives 0600).
+  if (struct stat old{}; ::stat(target.c_str(), &old) == 0) ::fchmod(file.fd, old.st_mode & 07777);
+  const auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    return Why(target, error);
+  };
+  if (!WriteAll(file.fd, text)) return fail(errno);
+  if (::fsync(file.fd) != 0) return fail(errno);
+  const int closed = ::close(file.fd);
+  file.fd = -1;
+  if (closed != 0) return fail(errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
+  // The new name is kept only once the folder's entry for it is on the disk.
+  Descriptor directory{
+      ::open(slash == 0 ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (directory.fd >= 0) ::fsync(directory.fd);
+  return std::nullopt;
+}
+
+}  // namespace pegwarren

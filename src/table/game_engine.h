@@ -1,0 +1,35 @@
+// The game's deal engine: every real game keeps its cards, its scores and
+// the log of every decision in one DealEngine, whose random numbers come
+// from the game's console, so a seeded game deals as it always did.
+#pragma once
+
+#include "rules/deal_engine.h"
+#include "rules/random_source.h"
+#include "state/game.h"
+
+namespace pegwarren {
+
+// The console's own random numbers as the engine's source.
+class ConsoleRandom final : public RandomSource {
+ public:
+  explicit ConsoleRandom(Console& console) : console_(console) {}
+  int Below(int n) override { return console_.Random(n); }
+
+ private:
+  Console& console_;
+};
+
+DealEngine& Engine(Game& g);
+const DealEngine& Engine(const Game& g);
+// Every decision of the game on the table since its cut, in order: with
+// the game's seed, enough to rebuild it (ReplayDecisions).
+const DecisionLog& Log(const Game& g);
+// Rebuilds the game's engine from the first `count` decisions of `log`,
+// drawing from the game's own random source, which the caller has set back
+// to the start of that game's stream (its seed); the source then stands
+// where the game left it after them, so play goes on from there. This is
+// how a game is resumed or a move taken back. False when the log does not
+// fit the game; the engine is then as it was.
+bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count);
+
+}  // namespace pegwarren

@@ -1,0 +1,74 @@
+# The settings file and NO_COLOR with the real program: --save-settings,
+# then a start that takes them; the command line over the file; a line the
+# game cannot take told after the game; NO_COLOR set and empty, and F4.
+source "$(dirname "$0")/lib.sh" "$@"
+
+settings=$XDG_CONFIG_HOME/pegwarren/settings
+question="If you have a black and white monitor"
+# The function key line: grey in black and white, magenta in colour.
+status_in_black_and_white() { [ "$(style_at 10 25)" = "fg=16 bg=248" ]; }
+status_in_colour() { [ "$(style_at 10 25)" = "fg=231 bg=127" ]; }
+
+# The game started with the display chosen beforehand: no question, the
+# rules-or-start offer at once.
+start_without_question() {
+  wait_for_text "Any other letter key to start game"
+  screen_has "$question" && fail "the display question was asked"
+  send_bytes x
+  wait_for_table_prompt
+}
+
+# --- Saved, then taken at the start ------------------------------------------
+out=$("$E2E_BINARY" --save-settings --display black-and-white --opponent expert </dev/null 2>&1) ||
+  fail "--save-settings: $out"
+[ "$out" = "Settings saved in $settings" ] || fail "--save-settings said '$out'"
+[ "$(cat "$settings")" = $'opponent = expert\ndisplay = black-and-white' ] ||
+  fail "the file holds: $(cat "$settings")"
+pass "--save-settings writes the settings given"
+
+start_pane 80 25 tmux-256color
+start_without_question
+expect_text_at 64 1 "opponent: expert"
+# The function key line: grey in black and white, magenta in colour.
+status_in_black_and_white || fail "not in black and white: $(style_at 10 25)"
+send_keys F4
+wait_until "colour after F4" status_in_colour
+quit_through_tally "the saved settings"
+pass "a start takes the saved settings; F4 still switches"
+
+# --- The command line over the file; a bad line told after the game ---------
+printf 'volume = 11\n' >>"$settings"
+start_pane 80 25 tmux-256color "$E2E_BINARY" --display colour --opponent classic
+start_without_question
+status_in_colour || fail "not in colour: $(style_at 10 25)"
+screen_has "opponent: expert" && fail "the file's opponent beat the command line's"
+quit_through_tally "the command line over the file"
+# The line is longer than the pane: its wrapped rows are joined.
+joined_has() { tmuxc capture-pane -p -J -t g | grep -qF -- "$1"; }
+wait_until "the bad line named" joined_has \
+  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display and sound)"
+pass "the command line wins; the bad line is named after the game"
+
+# --- NO_COLOR ------------------------------------------------------------------
+rm "$settings"
+start_pane 80 25 tmux-256color env NO_COLOR=1 "$E2E_BINARY"
+start_without_question
+# The function key line: grey in black and white, magenta in colour.
+status_in_black_and_white || fail "NO_COLOR: not in black and white: $(style_at 10 25)"
+send_keys F4
+wait_until "colour after F4" status_in_colour
+quit_through_tally "NO_COLOR"
+pass "NO_COLOR set: black and white without the question; F4 switches"
+
+start_pane 80 25 tmux-256color env NO_COLOR= "$E2E_BINARY"
+wait_for_text "$question"
+send_keys F10
+expect_status 0
+pass "NO_COLOR empty: the question is asked"
+
+printf 'display = colour\n' >"$settings"
+start_pane 80 25 tmux-256color env NO_COLOR=1 "$E2E_BINARY"
+start_without_question
+status_in_colour || fail "the file's colour lost to NO_COLOR: $(style_at 10 25)"
+quit_through_tally "the file over NO_COLOR"
+pass "a colour setting wins over NO_COLOR"

@@ -1,0 +1,130 @@
+// Keys for terminals that keep F1 or F10 for themselves: Escape and a digit
+// as F1 to F10, `?` as F1; a lone Escape and the keys after one read as
+// before, in order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "input/events.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+constexpr int kEscape = 27;
+
+char Read(Harness& h) {
+  return ReadEvent(h.game, h.game.MouseX, h.game.MouseY, h.game.MouseButtons, 0);
+}
+
+TEST(EscapeKeys, EscapeAndEachDigitIsItsFunctionKey) {
+  const std::pair<char, int> digits[] = {
+      {'1', scan::kF1}, {'2', scan::kF2}, {'3', scan::kF3}, {'4', scan::kF4}, {'5', scan::kF5},
+      {'6', scan::kF6}, {'7', scan::kF7}, {'8', scan::kF8}, {'9', scan::kF9}, {'0', scan::kF10},
+  };
+  for (const auto& [digit, scanCode] : digits) {
+    SCOPED_TRACE(digit);
+    Harness h;
+    h.console.Key(kEscape).Type(std::string(1, digit));
+    const KeyPress press = ReadKeyPress(h.game);
+    EXPECT_EQ(press.code, 0);
+    EXPECT_EQ(press.scanCode, scanCode);
+    EXPECT_TRUE(h.console.ScriptDone());
+    EXPECT_EQ(h.console.Now(), 0) << "a digit there at once is not waited for";
+  }
+}
+
+struct EscapeCase {
+  const char* name;
+  std::function<void(ScriptedConsole&)> script;
+  std::string events;  // what successive reads of ReadEvent give
+  long nowMs;          // the virtual time after them
+  bool helpOn = false, soundOn = true, quit = false;
+};
+
+TEST(EscapeKeys, ReadEventTakesThemAsFunctionKeysAndEverythingElseAsBefore) {
+  const EscapeCase cases[] = {
+      {"Escape and 1, typed ahead, is F1",
+       [](auto& c) {
+         c.TypeAhead(
+             "\x1b"
+             "1");
+       },
+       "f", 200, true},
+      {"Escape, and 0 half a second later, is F10",
+       [](auto& c) { c.Key(kEscape).At(500).Type("0"); }, "f", 700, false, true, true},
+      {"Escape, and 0 at the last moment, is F10",
+       [](auto& c) { c.Key(kEscape).At(kEscapeDigitMs).Type("0"); }, "f", kEscapeDigitMs + 200,
+       false, true, true},
+      {"Escape alone is an other key after the wait for a digit",
+       [](auto& c) { c.Key(kEscape).At(5000).Type("x"); }, "nn",
+       kEscapeDigitMs + 200 + 5000 - kEscapeDigitMs, false},
+      {"a digit too late is a digit: 3 is a card's value, F3 is not pressed",
+       [](auto& c) { c.Key(kEscape).At(kEscapeDigitMs + 1).Type("3"); }, "n3",
+       kEscapeDigitMs + 200 + 200},
+      {"Escape then a card's letters: all of them, in order",
+       [](auto& c) { c.TypeAhead("\x1btd"); }, "nTD", 600},
+      {"Escape then a function key: both", [](auto& c) { c.Key(kEscape).Function(scan::kF3); },
+       "nf", 400, false, false},
+      {"Escape, Escape, 1: an other key, then F1",
+       [](auto& c) {
+         c.TypeAhead(
+             "\x1b\x1b"
+             "1");
+       },
+       "nf", 400, true},
+      {"Escape, 1, 1: F1, then the digit",
+       [](auto& c) {
+         c.TypeAhead(
+             "\x1b"
+             "11");
+       },
+       "fn", 400, true},
+      {"? is F1", [](auto& c) { c.Type("?"); }, "f", 200, true},
+      {"? twice is F1 twice", [](auto& c) { c.Type("??"); }, "ff", 400, false},
+  };
+  for (const EscapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.game.SoundOn = true;
+    c.script(h.console);
+    std::string events;
+    for (std::size_t i = 0; i < c.events.size(); ++i) events += Read(h);
+    EXPECT_EQ(events, c.events);
+    EXPECT_TRUE(h.console.ScriptDone());
+    EXPECT_EQ(h.console.Now(), c.nowMs);
+    EXPECT_EQ(h.game.HelpOn, c.helpOn);
+    EXPECT_EQ(h.game.SoundOn, c.soundOn);
+    EXPECT_EQ(h.game.QuitRequested, c.quit);
+  }
+}
+
+TEST(EscapeKeys, WaitToContinueTakesEscapeAndZeroAsF10AndALoneEscapeAsAKey) {
+  Harness quitting;
+  quitting.console.TypeAhead(
+      "\x1b"
+      "0");
+  WaitToContinue(quitting.game, 0);
+  EXPECT_TRUE(quitting.game.QuitRequested);
+  EXPECT_EQ(quitting.console.Now(), 0) << "F10 returns at once";
+
+  Harness waiting;
+  waiting.console.Key(kEscape).At(3000).Type(" ");
+  WaitToContinue(waiting.game, 0);
+  EXPECT_FALSE(waiting.game.QuitRequested);
+  EXPECT_TRUE(waiting.console.ScriptDone());
+  EXPECT_EQ(waiting.console.Now(), 3000 + 500) << "the space ended it, with its pause";
+}
+
+TEST(EscapeKeys, QuestionMarkShowsTheHelpPageAtAPause) {
+  Harness h;
+  h.console.Type("?");
+  EXPECT_THROW(WaitToContinue(h.game, 10), ScriptEnded);
+  EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 27), "Enter cards by value first ");
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,417 @@
+#include "rules/deal_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "rules/card_set.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+
+// Gives the named cards in order, found among the engine's live cards;
+// after them the first live card. Remembers every n asked for.
+class StackedSource final : public RandomSource {
+ public:
+  explicit StackedSource(const std::string& names = "") {
+    std::istringstream in(names);
+    std::string name;
+    while (in >> name) wanted_.push_back(CardNumber(Harness::C(name)));
+  }
+  void Watch(const DealEngine& engine) { engine_ = &engine; }
+  int Below(int n) override {
+    asked.push_back(n);
+    if (wanted_.empty() || engine_ == nullptr) return 0;
+    const int number = wanted_.front();
+    wanted_.pop_front();
+    for (int k = 1; k <= n; ++k)
+      if (engine_->State().deck.numbers[k] == number) return k - 1;
+    return 0;
+  }
+  std::vector<int> asked;
+
+ private:
+  std::deque<int> wanted_;
+  const DealEngine* engine_ = nullptr;
+};
+
+// An engine past the cut and into a deal of the named cards: the person's
+// six, the computer's six, the turn-up; `dealer` deals.
+struct StackedDeal {
+  StackedDeal(const std::string& cards, Side dealer, std::array<int, 3> scores = {})
+      : source(cards), engine(source) {
+    source.Watch(engine);
+    engine.NewGame();
+    CutEvent cut;
+    cut.higher = Opponent(dealer);  // the deal then passes to `dealer`
+    engine.SettleCut(cut);
+    DealState state = engine.State();
+    state.scores = scores;
+    engine.Restore(state);
+    engine.StartDeal();
+    engine.Deal();
+  }
+  // Lays two named cards away for each side, the computer first.
+  void LayAway(const std::string& computer, const std::string& person) {
+    for (const auto& [side, names] : {std::pair{kComputer, computer}, std::pair{kPerson, person}}) {
+      std::istringstream in(names);
+      std::string name;
+      while (in >> name) ASSERT_TRUE(engine.LayAway(side, Harness::C(name))) << name;
+    }
+  }
+  int SlotOf(Side side, const std::string& name) const {
+    for (int slot = 1; slot <= kHandCards; ++slot)
+      if (engine.UnplayedOf(side)[slot] == Harness::C(name)) return slot;
+    return 0;
+  }
+  LayEvent Lay(Side side, const std::string& name) { return engine.Lay(side, SlotOf(side, name)); }
+
+  StackedSource source;
+  DealEngine engine;
+};
+
+TEST(DealEngine, DrawsTheCutAndTheDealAsTheConsoleDeckDoes) {
+  StackedSource source;
+  DealEngine engine(source);
+  engine.NewGame();
+  // The first live card each time: the ace of spades against the two of
+  // spades, the lower cut (the person's) deals first.
+  const CutEvent cut = engine.Cut();
+  EXPECT_EQ(cut.person, Harness::C("AS"));
+  EXPECT_EQ(cut.higher, kComputer);
+  engine.SettleCut(cut);
+  engine.StartDeal();
+  EXPECT_EQ(engine.Dealer(), kPerson);
+  engine.Deal();
+  std::vector<int> expected{52, 51};
+  for (int n = 52; n > 52 - 13; --n) expected.push_back(n);
+  EXPECT_EQ(source.asked, expected) << "two cut, then six, six and the turn-up from a fresh pack";
+}
+
+TEST(DealEngine, ACutOfEqualPipsIsCutAgainAndAnEmptyPackIsGatheredUp) {
+  // A ten against a queen ties; so does every pair of the pack once the
+  // source always gives the first live card after the tens: the pack is
+  // gathered up when fewer than two cards are left.
+  StackedSource source("TS QH AS 2C");
+  DealEngine engine(source);
+  source.Watch(engine);
+  engine.NewGame();
+  const CutEvent cut = engine.Cut();
+  EXPECT_EQ(cut.person, Harness::C("AS"));
+  EXPECT_EQ(cut.computer, Harness::C("2C"));
+  EXPECT_EQ(engine.State().deck.count, 49);
+}
+
+TEST(DealEngine, TheDealAlternatesAndTheHandsAreSorted) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
+  EXPECT_EQ(d.engine.Hand(kPerson)[1], Harness::C("2S"));
+  EXPECT_EQ(d.engine.Hand(kPerson)[6], Harness::C("KS"));
+  EXPECT_EQ(d.engine.State().turnUp, Harness::C("9C"));
+  EXPECT_EQ(d.engine.Next(), DealStep::kLayAway);
+  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the computer lays away first";
+}
+
+TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
+  EXPECT_FALSE(d.engine.LayAway(kComputer, Harness::C("KS"))) << "not the computer's";
+  d.LayAway("AH QH", "KS 2S");
+  EXPECT_FALSE(d.engine.LayAway(kPerson, Harness::C("4S"))) << "two are laid already";
+  const DealState& s = d.engine.State();
+  // Crib slots 1, 2 the computer's, 3, 4 the person's, then sorted.
+  EXPECT_EQ(s.crib[1], Harness::C("AH"));
+  EXPECT_EQ(s.crib[2], Harness::C("2S"));
+  EXPECT_EQ(s.crib[4], Harness::C("KS"));
+  EXPECT_EQ(d.engine.Hand(kComputer)[1], Harness::C("3H"));
+  EXPECT_TRUE(d.engine.Hand(kComputer)[5].IsBlank());
+  EXPECT_EQ(d.engine.Hand(kPerson)[1], Harness::C("4S"));
+  EXPECT_EQ(d.engine.Next(), DealStep::kTurnUp);
+}
+
+// The crib is sorted once all four cards are in, so its slots say nothing
+// of who laid what: each side's view holds the two cards it laid itself.
+TEST(DealEngine, EachSidesViewHoldsTheTwoCardsItLaidAwayWhereverTheCribSortsThem) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
+  d.LayAway("QH TH", "4S 2S");
+  d.engine.TurnUp();
+  EXPECT_EQ(d.engine.State().crib[1], Harness::C("2S")) << "the person's cards sort first";
+  const ExpertPlayView computer = d.engine.ViewFor(kComputer);
+  EXPECT_EQ(computer.laidAway[1], Harness::C("QH"));
+  EXPECT_EQ(computer.laidAway[2], Harness::C("TH"));
+  const ExpertPlayView person = d.engine.ViewFor(kPerson);
+  EXPECT_EQ(person.laidAway[1], Harness::C("4S"));
+  EXPECT_EQ(person.laidAway[2], Harness::C("2S"));
+}
+
+TEST(DealEngine, AJackTurnedUpGivesTheDealerTwoForHisHeels) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kPerson);
+  d.LayAway("AH QH", "KS 2S");
+  const ScoreEvent heels = d.engine.TurnUp();
+  EXPECT_EQ(heels.side, kPerson);
+  EXPECT_EQ(heels.points, 2);
+  EXPECT_EQ(heels.parts.hisHeels, 2);
+  EXPECT_EQ(heels.source, PointSource::kHeels);
+  EXPECT_EQ(d.engine.Score(kPerson), 2);
+  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the non-dealer leads";
+}
+
+TEST(DealEngine, HisHeelsTo121EndsTheGameBeforeThePlay) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kComputer, {0, 0, 119});
+  d.LayAway("AH QH", "KS 2S");
+  EXPECT_EQ(d.engine.TurnUp().points, 2);
+  EXPECT_EQ(d.engine.Winner(), kComputer);
+  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
+  EXPECT_FALSE(d.engine.Lay(kPerson, 1).accepted);
+}
+
+TEST(DealEngine, ANonJackTurnUpScoresNothing) {
+  StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kComputer);
+  d.LayAway("AH QH", "KS 2S");
+  EXPECT_EQ(d.engine.TurnUp(), ScoreEvent{});
+  EXPECT_EQ(d.engine.Scores(), (std::array<int, 3>{}));
+}
+
+// The person deals, so the computer leads. Hands after laying away:
+// the person 4S 5S 7S 9S, the computer 3H 6H 8H TH.
+struct PlayDeal : StackedDeal {
+  explicit PlayDeal(std::array<int, 3> scores = {})
+      : StackedDeal("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kPerson, scores) {
+    LayAway("AH QH", "KS 2S");
+    engine.TurnUp();
+  }
+};
+
+TEST(DealEngine, EachCardLaidGivesItsPointsAndTheirParts) {
+  PlayDeal d;
+  EXPECT_EQ(d.Lay(kComputer, "8H").score.points, 0);  // a lead scores nothing
+  const LayEvent seven = d.Lay(kPerson, "7S");
+  EXPECT_TRUE(seven.accepted);
+  EXPECT_EQ(seven.count, 15);
+  EXPECT_EQ(seven.score.points, 2);
+  EXPECT_EQ(seven.score.parts.fifteens, 2);
+  const LayEvent six = d.Lay(kComputer, "6H");  // 8, 7, 6: a run of 3
+  EXPECT_EQ(six.score.parts.runs, 3);
+  EXPECT_EQ(six.score.points, 3);
+  const LayEvent five = d.Lay(kPerson, "5S");  // 8, 7, 6, 5: a run of 4, count 26
+  EXPECT_EQ(five.score.parts.runs, 4);
+  EXPECT_EQ(five.score.parts.fifteens, 0);
+  EXPECT_EQ(d.engine.Score(kPerson), 6);
+  EXPECT_EQ(d.engine.Score(kComputer), 3);
+}
+
+TEST(DealEngine, TheRulesRefuseALayOutOfTurnPastThirtyOneOrAGoWithACardThatFits) {
+  PlayDeal d;
+  EXPECT_FALSE(d.Lay(kPerson, "4S").accepted) << "the computer leads";
+  EXPECT_FALSE(d.engine.Go(kComputer)) << "it has cards that fit";
+  d.Lay(kComputer, "TH");
+  d.Lay(kPerson, "9S");
+  d.Lay(kComputer, "8H");  // 27
+  EXPECT_FALSE(d.Lay(kPerson, "5S").accepted) << "32";
+  EXPECT_TRUE(d.Lay(kPerson, "4S").accepted) << "exactly 31";
+  EXPECT_EQ(d.engine.Next(), DealStep::kEndSeries) << "31 stops both sides";
+  const ScoreEvent end = d.engine.EndSeries();
+  EXPECT_EQ(end.side, kPerson);
+  EXPECT_EQ(end.parts.thirtyOne, 2);
+  EXPECT_EQ(end.points, 2);
+  EXPECT_EQ(d.engine.Next(), DealStep::kClearSeries);
+  d.engine.ClearSeries();
+  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the side that did not play last leads";
+  EXPECT_EQ(d.engine.PipCount(), 0);
+}
+
+TEST(DealEngine, AGoThenTheLastCardScoresOne) {
+  PlayDeal d;
+  d.Lay(kComputer, "TH");
+  d.Lay(kPerson, "9S");
+  d.Lay(kComputer, "6H");  // 25
+  d.Lay(kPerson, "5S");    // 30: nothing left fits
+  EXPECT_FALSE(d.engine.CanLay(kComputer));
+  EXPECT_TRUE(d.engine.Go(kComputer));
+  EXPECT_EQ(d.engine.ViewFor(kPerson).opponentLeastPips, 2) << "after a go at 30";
+  EXPECT_FALSE(d.engine.CanLay(kPerson));
+  EXPECT_TRUE(d.engine.Go(kPerson));
+  const ScoreEvent end = d.engine.EndSeries();
+  EXPECT_EQ(end.side, kPerson);
+  EXPECT_EQ(end.parts.lastCard, 1);
+  EXPECT_EQ(end.parts.thirtyOne, 0);
+}
+
+TEST(DealEngine, ThePlayEndsTheGameAtExactly121) {
+  PlayDeal d({0, 119, 0});
+  d.Lay(kComputer, "8H");
+  EXPECT_EQ(d.engine.Next(), DealStep::kPlay);
+  EXPECT_EQ(d.Lay(kPerson, "7S").score.points, 2);  // fifteen to exactly 121
+  EXPECT_EQ(d.engine.Score(kPerson), 121);
+  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
+  EXPECT_FALSE(d.Lay(kComputer, "6H").accepted) << "nothing more is played";
+}
+
+// Plays the rest of the deal's play with the first card that fits.
+void PlayOutTheDeal(DealEngine& engine) {
+  while (engine.Next() == DealStep::kPlay || engine.Next() == DealStep::kEndSeries ||
+         engine.Next() == DealStep::kClearSeries) {
+    if (engine.Next() == DealStep::kEndSeries) {
+      engine.EndSeries();
+    } else if (engine.Next() == DealStep::kClearSeries) {
+      engine.ClearSeries();
+    } else {
+      const Side side = engine.SideToAct();
+      if (!engine.CanLay(side)) {
+        engine.Go(side);
+        continue;
+      }
+      int slot = 1;
+      while (!Playable(engine.UnplayedOf(side)[slot], engine.PipCount())) ++slot;
+      engine.Lay(side, slot);
+    }
+  }
+}
+
+// The counts, with the turn-up QC: the computer's 3H 6H 8H TH a flush of
+// four; the person's 4S 5S 7S 9S a flush of four and 5-QC for 2; the
+// person's crib AH 2S QH KS a pair of queens.
+TEST(DealEngine, TheCountsComeNonDealerDealerCribAndCarryThePartsOfEach) {
+  PlayDeal d;
+  PlayOutTheDeal(d.engine);
+  ASSERT_EQ(d.engine.Next(), DealStep::kCountPone);
+  EXPECT_EQ(d.engine.CountHand(kPerson), ScoreEvent{}) << "the non-dealer counts first";
+  const ScoreEvent pone = d.engine.CountHand(kComputer);  // 3H 6H 8H TH + QC
+  EXPECT_EQ(pone.source, PointSource::kHand);
+  EXPECT_EQ(pone.parts.flush, 4);
+  EXPECT_EQ(pone.points, 4);
+  ASSERT_EQ(d.engine.Next(), DealStep::kCountDealer);
+  const ScoreEvent dealer = d.engine.CountHand(kPerson);  // 4S 5S 7S 9S + QC
+  EXPECT_EQ(dealer.parts.flush, 4);
+  EXPECT_EQ(dealer.parts.fifteens, 2);
+  EXPECT_EQ(dealer.points, 6);
+  ASSERT_EQ(d.engine.Next(), DealStep::kCountCrib);
+  const ScoreEvent crib = d.engine.CountCrib();  // AH 2S QH KS + QC: a pair of queens
+  EXPECT_EQ(crib.side, kPerson);
+  EXPECT_EQ(crib.source, PointSource::kCrib);
+  EXPECT_EQ(crib.parts.pairs, 2);
+  EXPECT_EQ(d.engine.Next(), DealStep::kStartDeal);
+}
+
+// Scores set after the play, so that a count reaches exactly 121.
+void SetScores(DealEngine& engine, std::array<int, 3> scores) {
+  DealState state = engine.State();
+  state.scores = scores;
+  engine.Restore(state);
+}
+
+TEST(DealEngine, TheNonDealerReaching121EndsTheCount) {
+  PlayDeal d;
+  PlayOutTheDeal(d.engine);
+  SetScores(d.engine, {0, 100, 117});
+  d.engine.CountHand(kComputer);  // 4
+  ASSERT_EQ(d.engine.Score(kComputer), kGameHole);
+  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
+  EXPECT_EQ(d.engine.CountHand(kPerson).points, 0);
+  EXPECT_EQ(d.engine.CountCrib().points, 0);
+  EXPECT_EQ(d.engine.Score(kPerson), 100) << "the dealer's hand is not counted";
+}
+
+TEST(DealEngine, TheDealerReaching121WithTheHandStillPegsTheCrib) {
+  PlayDeal d;
+  PlayOutTheDeal(d.engine);
+  SetScores(d.engine, {0, 115, 100});
+  d.engine.CountHand(kComputer);
+  d.engine.CountHand(kPerson);  // 6
+  ASSERT_EQ(d.engine.Score(kPerson), kGameHole);
+  EXPECT_EQ(d.engine.Next(), DealStep::kCountCrib);
+  const int hand = d.engine.Score(kPerson);
+  EXPECT_EQ(d.engine.CountCrib().points, 2);
+  EXPECT_EQ(d.engine.Score(kPerson), hand + 2);
+  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
+}
+
+// Chooses at random among the legal choices; the expert-like one draws a
+// seed from the game's source first, as the game's expert does.
+class RandomChooser final : public Chooser {
+ public:
+  RandomChooser(std::uint64_t seed, bool drawsSeeds) : random_(seed), drawsSeeds_(drawsSeeds) {}
+  std::pair<int, int> LayAway(DealEngine&, Side) override {
+    const int first = 1 + random_.Below(5);
+    return {first, first + 1 + random_.Below(6 - first)};
+  }
+  int Lay(DealEngine& engine, Side side) override {
+    if (drawsSeeds_) engine.DrawSeed(side);
+    std::array<int, 5> slots{};
+    const int n = PlayableSlots(engine.UnplayedOf(side), engine.PipCount(), slots);
+    return slots[1 + random_.Below(n)];
+  }
+
+ private:
+  SeededRandom random_;
+  bool drawsSeeds_;
+};
+
+TEST(DealEngine, ReplayingTheLogRebuildsTheStateAfterEveryDecision) {
+  for (std::uint64_t game = 0; game < 12; ++game) {
+    SeededSource source(game);
+    DealEngine engine(source);
+    std::vector<DealState> after;
+    engine.OnDecision([&after](const DealEngine& e) { after.push_back(e.State()); });
+    engine.NewGame();
+    RandomChooser person(game * 2 + 100, false), computer(game * 2 + 101, game % 2 == 1);
+    PlayToEnd(engine, person, computer);
+    ASSERT_TRUE(engine.Over());
+    const DecisionLog& log = engine.State().log;
+    ASSERT_EQ(after.size(), log.decisions.size());
+    // Every few decisions, and the last one.
+    for (std::size_t k = 1; k <= after.size(); k += (k == after.size() - 1 ? 1 : 7)) {
+      SeededSource again(game);
+      DealEngine fresh(again);
+      fresh.NewGame();
+      ASSERT_TRUE(ReplayDecisions(fresh, log, k)) << game << " " << k;
+      ASSERT_EQ(fresh.State(), after[k - 1]) << "game " << game << ", decision " << k;
+    }
+    // From the text of the log, to the end of the game.
+    SeededSource again(game);
+    DealEngine fresh(again);
+    fresh.NewGame();
+    const std::optional<DecisionLog> read = LogFromText(LogText(log));
+    ASSERT_TRUE(read.has_value());
+    ASSERT_TRUE(ReplayDecisions(fresh, *read));
+    AdvanceToChoice(fresh);
+    EXPECT_EQ(fresh.State(), engine.State()) << game;
+  }
+}
+
+TEST(DealEngine, AReplayThatDoesNotFitTheGameIsRefused) {
+  SeededSource source(3);
+  DealEngine engine(source);
+  engine.NewGame();
+  RandomChooser person(1, false), computer(2, true);
+  PlayToEnd(engine, person, computer);
+  DecisionLog log = engine.State().log;
+  ASSERT_GT(log.decisions.size(), 10U);
+  SeededSource other(4);  // another seed: other cards
+  DealEngine fresh(other);
+  fresh.NewGame();
+  EXPECT_FALSE(ReplayDecisions(fresh, log));
+}
+
+TEST(DecisionLog, EachDecisionReadsBackFromItsText) {
+  const std::vector<std::pair<Decision, std::string>> cases{
+      {{Decision::Kind::kLayAway, kComputer, Harness::C("KS"), 0}, "C away KS"},
+      {{Decision::Kind::kLay, kPerson, Harness::C("7H"), 0}, "P lay 7H"},
+      {{Decision::Kind::kGo, kComputer, BlankCard, 0}, "C go"},
+      {{Decision::Kind::kSeed, kComputer, BlankCard, 1073741823}, "C seed 1073741823"},
+  };
+  for (const auto& [decision, text] : cases) {
+    EXPECT_EQ(DecisionText(decision), text);
+    EXPECT_EQ(DecisionFromText(text), decision) << text;
+  }
+  for (const char* bad : {"", "X go", "P lay", "P lay 1H", "P lay 7X", "P go 7H", "C seed -1",
+                          "C seed 12a", "P away 7H 8H", "P sing"})
+    EXPECT_FALSE(DecisionFromText(bad).has_value()) << bad;
+  EXPECT_FALSE(LogFromText("P go\nnonsense\n").has_value());
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,201 @@
+#include "settings/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pegwarren {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<std::string_view> arguments) {
+  return ParseCommandLine(arguments);
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string_view> arguments;
+  Action action;
+  std::string refusal = "";
+  std::optional<std::uint32_t> seed = std::nullopt;
+  Settings settings = {};
+  bool keepRecord = true;
+};
+
+TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
+  const std::string notASeed = "--seed wants a whole number from 0 to 4294967295, not ";
+  const Case cases[] = {
+      {"nothing", {}, Action::kPlay},
+      {"smallest seed", {"--seed", "0"}, Action::kPlay, "", 0u},
+      {"largest seed", {"--seed", "4294967295"}, Action::kPlay, "", 4294967295u},
+      {"largest seed after =", {"--seed=4294967295"}, Action::kPlay, "", 4294967295u},
+      {"leading zeros", {"--seed", "007"}, Action::kPlay, "", 7u},
+      {"seed past the largest",
+       {"--seed", "4294967296"},
+       Action::kRefuse,
+       notASeed + "'4294967296'"},
+      {"seed far past",
+       {"--seed", "99999999999999999999999"},
+       Action::kRefuse,
+       notASeed + "'99999999999999999999999'"},
+      {"seed with a plus", {"--seed", "+5"}, Action::kRefuse, notASeed + "'+5'"},
+      {"seed with a minus", {"--seed", "-1"}, Action::kRefuse, notASeed + "'-1'"},
+      {"seed with a blank before", {"--seed", " 5"}, Action::kRefuse, notASeed + "' 5'"},
+      {"seed with a blank after", {"--seed", "5 "}, Action::kRefuse, notASeed + "'5 '"},
+      {"seed of letters", {"--seed=abc"}, Action::kRefuse, notASeed + "'abc'"},
+      {"seed empty after =", {"--seed="}, Action::kRefuse, notASeed + "''"},
+      {"seed missing", {"--seed"}, Action::kRefuse, "--seed needs a number after it"},
+      {"an option where the seed goes",
+       {"--seed", "--brisk"},
+       Action::kRefuse,
+       notASeed + "'--brisk'"},
+      {"a word that begins like --seed",
+       {"--seedling", "5"},
+       Action::kRefuse,
+       "unknown argument '--seedling'"},
+      {"a word that begins like --brisk",
+       {"--briskly"},
+       Action::kRefuse,
+       "unknown argument '--briskly'"},
+      {"a short form that is not one", {"-s", "5"}, Action::kRefuse, "unknown argument '-s'"},
+      {"seed twice: the last wins", {"--seed", "1", "--seed=2"}, Action::kPlay, "", 2u},
+      {"expert",
+       {"--opponent", "expert"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.opponent = OpponentKind::kExpert}},
+      {"classic after =",
+       {"--opponent=classic"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.opponent = OpponentKind::kClassic}},
+      {"opponent twice: the last wins",
+       {"--opponent=expert", "--opponent", "classic"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.opponent = OpponentKind::kClassic}},
+      {"unknown opponent",
+       {"--opponent", "nobody"},
+       Action::kRefuse,
+       "--opponent is classic or expert, not 'nobody'"},
+      {"opponent missing",
+       {"--opponent"},
+       Action::kRefuse,
+       "--opponent needs classic or expert after it"},
+      {"opponent in capitals",
+       {"--opponent", "Expert"},
+       Action::kRefuse,
+       "--opponent is classic or expert, not 'Expert'"},
+      {"brisk", {"--brisk"}, Action::kPlay, "", std::nullopt, {.brisk = true}},
+      {"brisk then not: the last wins",
+       {"--brisk", "--no-brisk"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.brisk = false}},
+      {"not brisk then brisk",
+       {"--no-brisk", "--brisk"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.brisk = true}},
+      {"brisk with a value", {"--brisk=on"}, Action::kRefuse, "'--brisk' takes no value"},
+      {"display",
+       {"--display", "black-and-white"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.colour = false}},
+      {"display after =", {"--display=colour"}, Action::kPlay, "", std::nullopt, {.colour = true}},
+      {"unknown display",
+       {"--display", "green"},
+       Action::kRefuse,
+       "--display is colour or black-and-white, not 'green'"},
+      {"no sound", {"--no-sound"}, Action::kPlay, "", std::nullopt, {.sound = false}},
+      {"every setting",
+       {"--opponent", "expert", "--brisk", "--display", "colour", "--sound"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.opponent = OpponentKind::kExpert, .brisk = true, .colour = true, .sound = true}},
+      {"no record", {"--no-record"}, Action::kPlay, "", std::nullopt, {}, false},
+      {"record", {"--record"}, Action::kPrintRecord},
+      {"record and no record",
+       {"--record", "--no-record"},
+       Action::kRefuse,
+       "--record and --no-record exclude each other"},
+      {"help", {"--help"}, Action::kHelp},
+      {"-h", {"-h"}, Action::kHelp},
+      {"help ends the reading", {"--help", "--nonsense"}, Action::kHelp},
+      {"a refusal before help",
+       {"--nonsense", "--help"},
+       Action::kRefuse,
+       "unknown argument '--nonsense'"},
+      {"version", {"--version"}, Action::kVersion},
+      {"a bare word", {"expert"}, Action::kRefuse, "unknown argument 'expert'"},
+      {"an empty argument", {""}, Action::kRefuse, "unknown argument ''"},
+      {"save settings",
+       {"--save-settings", "--brisk", "--opponent=expert"},
+       Action::kSaveSettings,
+       "",
+       std::nullopt,
+       {.opponent = OpponentKind::kExpert, .brisk = true}},
+      {"save settings after them",
+       {"--no-sound", "--save-settings"},
+       Action::kSaveSettings,
+       "",
+       std::nullopt,
+       {.sound = false}},
+      {"save nothing",
+       {"--save-settings"},
+       Action::kRefuse,
+       "--save-settings needs the settings to save (opponent, brisk, display and sound), e.g. "
+       "--save-settings --brisk"},
+      {"save a seed",
+       {"--save-settings", "--brisk", "--seed", "3"},
+       Action::kRefuse,
+       "--seed is for one run and is not saved"},
+      {"save no record",
+       {"--save-settings", "--brisk", "--no-record"},
+       Action::kRefuse,
+       "--no-record is for one run and is not saved"},
+      {"save and record",
+       {"--save-settings", "--brisk", "--record"},
+       Action::kRefuse,
+       "--save-settings and --record exclude each other"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.refusal, c.refusal);
+    if (c.action == Action::kRefuse) continue;
+    EXPECT_EQ(line.seed, c.seed);
+    EXPECT_TRUE(line.settings == c.settings);
+    EXPECT_EQ(line.keepRecord, c.keepRecord);
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
+  const std::string usage = UsageText();
+  for (const char* option :
+       {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
+        "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
+        "--no-record", "-h, --help", "--version", "NO_COLOR", "pegwarren/settings", "Escape then 1",
+        "? is F1"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  for (const SettingKind& kind : SettingKinds())
+    EXPECT_NE(usage.find(std::string(kind.name) + " ("), std::string::npos) << kind.name;
+  // Every line fits an 80-column terminal.
+  std::size_t start = 0;
+  for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
+}
+
+}  // namespace
+}  // namespace pegwarren
