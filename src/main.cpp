@@ -12,6 +12,7 @@
 #include "flow/match.h"
 #include "program/printable.h"
 #include "program/run_program.h"
+#include "record/kept_game_file.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
@@ -112,20 +113,35 @@ int PlayGames(const pegwarren::CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, options);
+  // The game in progress is kept with the record; --new sets a game left
+  // in an earlier run aside whole, never deleting it.
+  std::optional<pegwarren::GameKeeper> keeper;
+  pegwarren::GameKeeper::Opening opening;
+  if (line.keepRecord) {
+    keeper.emplace(pegwarren::LocateKeptGameFromEnvironment());
+    opening = keeper->Open();
+    if (line.newGame && opening.found == pegwarren::GameKeeper::Found::kGame) {
+      keeper->SetAsideAsOld();
+      opening = {};
+    }
+  }
   // Nothing is read from the record before or during the games: whatever
   // it holds, the games are the same.
   std::optional<pegwarren::RecordKeeper> record;
   if (line.keepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   // After the terminal is restored: one line if a finished game could not
   // be added to the record.
-  const auto reportRecordTrouble = [&record, &file] {
+  const auto reportRecordTrouble = [&record, &keeper, &file] {
     PrintProblems(file.problems);
     if (record && !record->Trouble().empty())
       std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(record->Trouble()).c_str());
+    if (keeper && !keeper->Trouble().empty())
+      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(keeper->Trouble()).c_str());
   };
   int code = 0;
   try {
-    code = pegwarren::RunProgram(game, record ? &*record : nullptr);
+    code = pegwarren::RunProgram(game, record ? &*record : nullptr, keeper ? &*keeper : nullptr,
+                                 opening);
   } catch (const pegwarren::TerminalGone& gone) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
@@ -138,10 +154,12 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
-    const std::string lifetime = record ? record->Lifetime(options.opponent) : "";
+    // A resumed game plays with its own options.
+    const pegwarren::OpponentKind opponent = game.Options.opponent;
+    const std::string lifetime = record ? record->Lifetime(opponent) : "";
     if (!lifetime.empty()) {
       tally += "; " + lifetime;
-    } else if (options.opponent == pegwarren::OpponentKind::kExpert) {
+    } else if (opponent == pegwarren::OpponentKind::kExpert) {
       tally += " against the expert";
     }
     std::printf("%s\n", tally.c_str());

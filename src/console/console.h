@@ -66,12 +66,22 @@ class Console {
   virtual void Delay(int ms) = 0;
   virtual void ToneOn(int hz) = 0;
   virtual void ToneOff() = 0;
+  // While quiet (a game replayed up to where it was left), every back end
+  // lets pauses pass at once and sounds no tone; the screen is drawn as
+  // usual and shows as soon as the game waits for the person again.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  bool Quiet() const { return quiet_; }
 
   // --- Random source ---
   // An integer in [0, n); 0 when n is 0 or less.
   virtual int Random(int n) = 0;
   // A fresh seed for a new game.
   virtual void SeedFromClock() = 0;
+  // The seed of the current game, so that a game left can be dealt again
+  // card for card; and a new game begun from such a seed instead of a
+  // fresh one.
+  virtual std::uint32_t GameSeed() const = 0;
+  virtual void SeedGame(std::uint32_t seed) = 0;
 
   // --- Mouse driver (pixels of 8 x 8 per cell; buttons 1 left, 2 right, 4 middle) ---
   virtual bool MouseReset() = 0;
@@ -88,6 +98,7 @@ class Console {
 
  protected:
   TextScreen screen_;
+  bool quiet_ = false;
 };
 
 }  // namespace pegwarren

@@ -16,6 +16,18 @@
 
 namespace pegwarren {
 
+namespace {
+
+// The side's two cards in the crib (the computer's in slots 1 and 2, the
+// person's in 3 and 4) join the game's choices.
+void NoteDiscards(Game& g, Side side) {
+  const int first = side == kComputer ? 1 : 3;
+  NoteChoices(g, {{side, Choice::Kind::kAway, g.CardRows[Crib][first]},
+                  {side, Choice::Kind::kAway, g.CardRows[Crib][first + 1]}});
+}
+
+}  // namespace
+
 void PlayDeal(Game& g) {
   Console& c = g.console;
   DealEngine& engine = Engine(g);
@@ -48,12 +60,14 @@ void PlayDeal(Game& g) {
   engine.LayAway(kComputer, g.CardRows[Crib][1]);
   engine.LayAway(kComputer, g.CardRows[Crib][2]);
   CompactRow(g, ComputerHand);
+  NoteDiscards(g, kComputer);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
   engine.LayAway(kPerson, g.CardRows[Crib][3]);
   engine.LayAway(kPerson, g.CardRows[Crib][4]);
+  NoteDiscards(g, kPerson);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);

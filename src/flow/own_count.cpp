@@ -48,11 +48,28 @@ void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
   ScoreCue(g);
 }
 
+// The claim of a game begun again, from its list of choices.
+ClaimVerdict ReplayedClaim(Game& g, const HandCount& parts) {
+  const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kClaim);
+  const ClaimVerdict verdict = JudgeClaim(parts, choice.points);
+  if (verdict.kind == ClaimKind::kTooMany) throw ReplayDoesNotFit("a claim kept of too many");
+  return verdict;
+}
+
 }  // namespace
 
 void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
-  const std::optional<ClaimVerdict> verdict = AskClaim(g, parts);
+  std::optional<ClaimVerdict> verdict;
+  if (Replaying(g.Choices)) {
+    verdict = ReplayedClaim(g, parts);
+  } else {
+    ReachedLiveChoice(g);
+    verdict = AskClaim(g, parts);
+  }
   if (!verdict) return;
+  Choice claim{kPerson, Choice::Kind::kClaim, BlankCard};
+  claim.points = verdict->claimed;
+  NoteChoice(g, claim);
   // The engine keeps the game's own tally of the claim and any muggins.
   Engine(g).CountClaimed(verdict->claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer

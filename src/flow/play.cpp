@@ -98,6 +98,7 @@ bool ComputerTurn(Game& g) {
       p.Stopped[kComputer] = true;
       p.ComputerToPlay = false;
       Engine(g).Go(kComputer);
+      NoteChoice(g, {kComputer, Choice::Kind::kGo, BlankCard});
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
       // Brisk play shows the computer's go for a moment, as the person's.
       WaitToContinueOrPause(g, lastCardHelp ? kHelpLastCard : kHelpPlay, kBriskGoShownMs);
@@ -125,6 +126,7 @@ bool SaidGoForPerson(Game& g) {
   c.ClearRegion();
   g.Play.Stopped[kPerson] = true;
   Engine(g).Go(kPerson);
+  NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
   return true;
 }
 
@@ -140,6 +142,7 @@ bool PersonTurn(Game& g) {
   if (g.QuitRequested) return false;
   if (!slot) {  // go: Stopped[1] is set
     Engine(g).Go(kPerson);
+    NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
     return true;
   }
   const bool scored = LayAndScore(g, kPerson, *slot);
@@ -213,6 +216,7 @@ void MoveToPile(Game& g, Side side, int slot) {
   // below; anything else would corrupt the pile, so it is refused here.
   if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
   if (g.PileCount >= kPileSlots) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, unplayed[slot]});
   ++p.CardsPlayed;
   ++g.PileCount;
   g.PlayPile[g.PileCount] = unplayed[slot];

@@ -81,6 +81,9 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
   Console& c = g.console;
   // A click made before the prompt answers nothing here, nor after it.
   MouseForgetPresses(g);
+  // The status line tells the reveal of the count-up as the question is
+  // put, however the game came here (a game resumed draws it afresh).
+  ShowStatusLine(g);
   ShowQuestion(g);
   std::string typed;
   ShowEntry(g, typed);

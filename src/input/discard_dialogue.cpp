@@ -40,6 +40,10 @@ char NextEvent(Game& g) {
   return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp);
 }
 
+// What ReadCardName gives for the take-back key at the second card: the
+// first card comes back to the hand. No card's name is one letter.
+const std::string kTakeBackFirst = "u";
+
 // The name of the card under the pointer, echoed on the entry line. An
 // empty slot is refused here and answered by a name that matches no card.
 std::string NameUnderPointer(Game& g) {
@@ -85,11 +89,14 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     SelectMessageArea(g);
     c.GoTo(1, kEntryLine);
     if (event == kRightButton) return name;
+    // At the first card nothing of this deal has been chosen yet.
+    if (event == kTakeBackEvent && cardNumber == 1) ErrorCue(g);
+    if (event == kTakeBackEvent && cardNumber == 2) return kTakeBackFirst;
     // Function keys and keys outside the card letters: keep waiting.
     // The left and middle buttons carry no card name; they are ignored
     // the same way, so a stray click never answers the question.
     if (event == kFunctionEvent || event == kOtherKeyEvent || event == kLeftButton ||
-        event == kMiddleButton)
+        event == kMiddleButton || event == kTakeBackEvent)
       continue;
 
     // A typed name: this letter and the next event that is not a function
@@ -98,7 +105,7 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     c.WriteChar(static_cast<std::uint8_t>(event));
     char second = NextEvent(g);
     if (g.QuitRequested) return std::nullopt;
-    while (second == kFunctionEvent || second == kOtherKeyEvent) {
+    while (second == kFunctionEvent || second == kOtherKeyEvent || second == kTakeBackEvent) {
       second = NextEvent(g);
       if (g.QuitRequested) return std::nullopt;
     }
@@ -109,18 +116,48 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
   }
 }
 
+// Both cards of a game replayed, from its list of choices.
+void ReplayDiscards(Game& g) {
+  for (int cardNumber = 1; cardNumber <= kCribDiscards; ++cardNumber) {
+    const Choice& choice =
+        NextReplayed(g.Choices, static_cast<std::size_t>(cardNumber - 1), Choice::Kind::kAway);
+    SelectMessageArea(g);
+    if (!DiscardByName(g, choice.card.Name(), cardNumber))
+      throw ReplayDoesNotFit("the hand holds no " + choice.card.Name());
+  }
+}
+
 }  // namespace
 
 void DiscardDialogue(Game& g) {
   Console& c = g.console;
+  if (Replaying(g.Choices)) {
+    ReplayDiscards(g);
+    SelectHelpArea(g);
+    c.ClearRegion();
+    SelectMessageArea(g);
+    c.ClearRegion();
+    return;
+  }
+  ReachedLiveChoice(g);
   int cardNumber = 1;
   // The name handled by the latest attempt at the first card; once the
   // first card is in the crib, that card's name.
   std::string firstDiscardName;
+  // The hand as it was before the first card went, so taking that card
+  // back shows the hand exactly as it was dealt.
+  CardRow handBefore = g.CardRows[PlayerHand];
   for (;;) {
     AskForCard(g, cardNumber);
     const std::optional<std::string> name = ReadCardName(g, cardNumber);
     if (!name) return;
+    if (*name == kTakeBackFirst) {
+      g.CardRows[PlayerHand] = handBefore;
+      g.CardRows[Crib][3] = BlankCard;
+      ShowHands(g);
+      cardNumber = 1;
+      continue;
+    }
 
     if (cardNumber == 1) firstDiscardName = *name;
     bool accepted = true;
@@ -134,6 +171,7 @@ void DiscardDialogue(Game& g) {
     }
     // Also when refused above: the first card has left the hand, so the
     // search fails and adds "try again ".
+    if (cardNumber == 1) handBefore = g.CardRows[PlayerHand];
     const bool moved = DiscardByName(g, *name, cardNumber);
     if (!moved || !accepted) continue;
     if (cardNumber == 2) break;

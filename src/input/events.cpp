@@ -141,7 +141,9 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         result = kFunctionEvent;
       } else {
         pending = UpperCase(code);
-        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending : kOtherKeyEvent;
+        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
+                 : pending == kTakeBackEvent                          ? kTakeBackEvent
+                                                                      : kOtherKeyEvent;
       }
     }
     if (g.MousePresent) {
@@ -189,7 +191,10 @@ void WaitToContinue(Game& g, int helpPage) {
   c.Write("Press space ");
   MouseForgetPresses(g);
   int pending = -1;  // no key read yet
-  for (;;) {
+  // A game replayed quietly passes every wait of its own: the space that
+  // answered it was pressed before the game was left.
+  if (c.Quiet()) pending = ' ';
+  while (pending != ' ') {
     g.MouseButtons = 0;
     if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
     bool keyRead = false;

@@ -15,6 +15,9 @@ inline constexpr std::string_view AcceptedKeys = "23456789ATJQKHCDSGO";
 inline constexpr char kFunctionEvent = 'f';  // a key with an extended code
 inline constexpr char kOtherKeyEvent = 'n';  // an ordinary key outside AcceptedKeys
 inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M';
+// The take-back key, u (either case): it names no card, so no name typed
+// can ever be read as it.
+inline constexpr char kTakeBackEvent = 'U';
 
 // What F1, F2, F3, F4 and F10 do at every wait: F1 shows helpPage (and
 // toggles HelpOn when toggleHelp), F2 reveal, F3 sound, F4 colours, F10
@@ -36,7 +39,7 @@ struct KeyPress {
 bool KeyWaiting(Game& g);
 KeyPress ReadKeyPress(Game& g);
 
-// Waits for one event: an accepted key, 'f', 'n', 'L', 'R' or 'M'. Acts on
+// Waits for one event: an accepted key, 'f', 'n', 'U', 'L', 'R' or 'M'. Acts on
 // the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
 // F10 quit). The space bar never ends it.
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);

@@ -116,8 +116,19 @@ int RefusePastThirtyOne(Game& g, int slot) {
   return kAskAgain;
 }
 
+// The take-back key: true when the game takes the person's last choice
+// back (the dialogue ends as for F10); else the bell, and the prompt waits on.
+bool TakeBack(Game& g) {
+  if (!g.TakeBackOffered) {
+    ErrorCue(g);
+    return false;
+  }
+  g.TakeBackRequested = g.QuitRequested = true;
+  return true;
+}
+
 // One prompt and its answer: a slot, kGoAccepted or kAskAgain; nullopt
-// when F10 was pressed.
+// when F10 or the take-back key ended it.
 std::optional<int> AskOnce(Game& g) {
   Console& c = g.console;
   std::string entry = "  ";
@@ -131,8 +142,9 @@ std::optional<int> AskOnce(Game& g) {
   do {
     first = NextEvent(g);
     if (g.QuitRequested) return std::nullopt;
+    if (first == kTakeBackEvent && TakeBack(g)) return std::nullopt;
   } while (first == kOtherKeyEvent || first == kFunctionEvent || first == kLeftButton ||
-           first == kMiddleButton);
+           first == kMiddleButton || first == kTakeBackEvent);
 
   const bool typed = first != kRightButton;
   if (typed) {
@@ -141,7 +153,7 @@ std::optional<int> AskOnce(Game& g) {
     do {
       second = NextEvent(g);
       if (g.QuitRequested) return std::nullopt;
-    } while (second == kOtherKeyEvent || second == kFunctionEvent);
+    } while (second == kOtherKeyEvent || second == kFunctionEvent || second == kTakeBackEvent);
     c.WriteChar(static_cast<std::uint8_t>(second));
     entry = std::string{first, second};
   } else {
@@ -164,13 +176,40 @@ std::optional<int> AskOnce(Game& g) {
   return slot;
 }
 
+// The person's card or go in a game replayed, from its list of choices,
+// taken only where the prompt would take it.
+int ReplayPlay(Game& g) {
+  ShowPrompt(g);  // the "GO" label stays on the table
+  const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kLay);
+  if (choice.kind == Choice::Kind::kGo) {
+    if (HasPlayable(g.PlayerUnplayed, PipCount(g)))
+      throw ReplayDoesNotFit("a go kept, but a card fits");
+    g.Play.Stopped[kPerson] = true;
+    return kGoAccepted;
+  }
+  const int slot = FindPlayEntry(g, choice.card.Name());
+  if (slot == kNoCard || PipCount(g) + g.PlayerUnplayed[slot].pips > kThirtyOne)
+    throw ReplayDoesNotFit("the card kept, " + choice.card.Name() + ", cannot be laid");
+  return slot;
+}
+
 }  // namespace
 
 std::optional<int> AskPlayerPlay(Game& g) {
+  if (Replaying(g.Choices)) {
+    const int answer = ReplayPlay(g);
+    SelectMessageArea(g);
+    g.console.ClearRegion();
+    if (answer == kGoAccepted) return std::nullopt;
+    return answer;
+  }
+  ReachedLiveChoice(g);
+  // Within a deal the person's last choice can be taken back.
+  g.TakeBackOffered = PersonChoseInDeal(g.Choices.made);
   std::optional<int> answer;
   do {
     answer = AskOnce(g);
-    if (!answer) return std::nullopt;  // F10: the prompt stays as it is
+    if (!answer) return std::nullopt;  // F10 or a take-back: the prompt stays as it is
   } while (*answer <= kAskAgain);
   SelectMessageArea(g);
   g.console.ClearRegion();

@@ -1,15 +1,140 @@
 #include "program/run_program.h"
 
+#include <optional>
+#include <string>
+
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "input/mouse.h"
 #include "intro/tour.h"
 #include "intro/welcome.h"
+#include "program/game_keeping.h"
+#include "program/kept_game_offer.h"
+#include "program/kept_game_options.h"
 #include "rules/game_end.h"
 
 namespace pegwarren {
 
-int RunProgram(Game& g, RecordKeeper* record) {
+namespace {
+
+enum class Begin { kFresh, kResume, kQuit };
+
+std::string Unresumable(const std::string& why) {
+  return "The kept game cannot be resumed: " + why + "; it is kept as game.damaged";
+}
+
+// The lines before the welcome screen about what the keeper found. On a
+// resume `start` holds the kept game.
+Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& opening,
+                       std::optional<GameStart>& start) {
+  switch (opening.found) {
+    case GameKeeper::Found::kNothing:
+      return Begin::kFresh;
+    case GameKeeper::Found::kBusy:
+      return OfferUnkeptGame(g) == KeptGameAnswer::kYes ? Begin::kFresh : Begin::kQuit;
+    case GameKeeper::Found::kDamaged:
+      SayKeptGameUnusable(g, opening.reason);
+      return Begin::kFresh;
+    case GameKeeper::Found::kGame:
+      break;
+  }
+  std::string problem;
+  start = StartOf(opening.game, problem);
+  if (!start) {
+    keeper.SetAsideAsDamaged();
+    SayKeptGameUnusable(g, Unresumable(problem));
+    return Begin::kFresh;
+  }
+  switch (OfferKeptGame(g, OverruledOptions(start->options, g.Options))) {
+    case KeptGameAnswer::kYes:
+      return Begin::kResume;
+    case KeptGameAnswer::kQuit:
+      return Begin::kQuit;
+    case KeptGameAnswer::kNo:
+      break;
+  }
+  keeper.SetAsideAsOld();
+  start.reset();
+  return Begin::kFresh;
+}
+
+// One game, from the cut to its end or until it is left. A game begun
+// from `start` is dealt from its seed and replayed quietly up to the
+// person's next choice; a game whose last choice the person takes back
+// begins again that way from the choices before it.
+void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, GameKeeper* keeper) {
+  Console& c = g.console;
+  ChoiceLog& log = g.Choices;
+  for (;;) {
+    if (start) {
+      // The kept game's own opponent, pace and way of counting; the
+      // display and the sound come back with its marks.
+      g.Options.opponent = start->options.opponent;
+      g.Options.brisk = start->options.brisk;
+      g.Options.countYourself = start->options.countYourself;
+      g.Options.muggins = start->options.muggins;
+      ApplyMarks(g, start->marks);  // the colours, before the new game draws
+    }
+    NewGame(g);
+    log.made.clear();
+    log.replay.clear();
+    bool keepNow = false;
+    if (start) {
+      c.SeedGame(start->seed);
+      log.replay = start->choices;
+      g.GamesWon = start->tally;
+      keepNow = g.Stats.TakeBacks != start->takebacks;
+      g.Stats.TakeBacks = start->takebacks;
+      ApplyMarks(g, start->marks);
+      c.SetQuiet(true);
+    } else if (keeper != nullptr) {
+      keeper->SetAsideAsOld();  // a game left earlier in this run
+    }
+    log.seed = c.GameSeed();
+    log.onMade = nullptr;
+    if (keeper != nullptr) {
+      log.onMade = [&g, keeper] { keeper->Keep(KeptGameOf(g)); };
+      // A choice taken back is gone from the kept game at once.
+      if (keepNow) log.onMade();
+    }
+    try {
+      g.RulesRead = false;  // the tour belongs to start-up only
+      CutForDealer(g);
+      g.InGame = true;
+      do {
+        PlayDeal(g);
+      } while (WinnerOf(g.Scores) == kNoSide && !g.QuitRequested);
+    } catch (const ReplayDoesNotFit& misfit) {
+      c.SetQuiet(false);
+      if (keeper != nullptr) keeper->SetAsideAsDamaged();
+      SayKeptGameUnusable(g,
+                          Unresumable(std::string("it does not replay (") + misfit.what() + ")"));
+      start.reset();
+      g.QuitRequested = false;
+      continue;
+    }
+    c.SetQuiet(false);
+    if (!g.TakeBackRequested) break;
+    g.TakeBackRequested = g.QuitRequested = false;
+    start = GameStart{log.seed,
+                      WithoutPersonsLastChoice(log.made, g.Options.brisk),
+                      g.Options,
+                      g.GamesWon,
+                      g.Stats.TakeBacks + 1,
+                      MarksOf(g)};
+  }
+  log.onMade = nullptr;
+  if (g.Winner == kNoSide) return;
+  // The kept game goes before the entry is added, so a game can never be
+  // resumed once it has counted.
+  if (keeper != nullptr) keeper->GameEnded();
+  if (record != nullptr) record->GameFinished(FinishedOf(g));
+}
+
+}  // namespace
+
+int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
+               const GameKeeper::Opening& opening) {
   Console& c = g.console;
   c.Start();
   g.MousePresent = MouseReset(g);
@@ -17,23 +142,25 @@ int RunProgram(Game& g, RecordKeeper* record) {
   g.InGame = false;
   g.QuitRequested = false;
   g.HelpOn = false;
-  WelcomeScreen(g);
-  if (g.RulesRead) LayoutTour(g);
-  if (g.QuitRequested) {
+  std::optional<GameStart> start;
+  const Begin begin =
+      keeper != nullptr ? AskAboutKeptGame(g, *keeper, opening, start) : Begin::kFresh;
+  if (begin == Begin::kQuit) {
     c.End(0);
     return 0;
   }
+  if (begin == Begin::kFresh) {
+    WelcomeScreen(g);
+    if (g.RulesRead) LayoutTour(g);
+    if (g.QuitRequested) {
+      c.End(0);
+      return 0;
+    }
+  }
   g.SoundOn = g.Options.sound;
   do {
-    NewGame(g);
-    g.RulesRead = false;  // the tour belongs to start-up only
-    CutForDealer(g);
-    g.InGame = true;
-    do {
-      PlayDeal(g);
-    } while (WinnerOf(g.Scores) == kNoSide && !g.QuitRequested);
-    // Kept before the end-of-game waits, so a run ended there keeps it too.
-    if (record != nullptr && g.Winner != kNoSide) record->GameFinished(FinishedOf(g));
+    PlayGame(g, start, record, keeper);
+    start.reset();
   } while (EndOfGame(g));
   c.End(0);
   return 0;

@@ -11,6 +11,7 @@ constexpr std::string_view kTag = "game";
 constexpr int kMostPoints = 9999;  // of any one source in one game
 constexpr int kMostDeals = 999;
 constexpr int kBestCount = 29;  // the most a hand or crib can count
+constexpr int kMostTakebacks = 9999;
 
 std::string Pair(const SidePair& pair) {
   return std::to_string(pair[kPerson]) + ":" + std::to_string(pair[kComputer]);
@@ -50,7 +51,7 @@ bool IsOpponentName(std::string_view text) {
 // The fields of one entry, each once.
 struct Fields {
   std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
-      bestHand, bestCrib, counting, counts, claimed, counted;
+      bestHand, bestCrib, takebacks, counting, counts, claimed, counted;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -75,6 +76,7 @@ struct Fields {
     if (key == "heels") return &heels;
     if (key == "best-hand") return &bestHand;
     if (key == "best-crib") return &bestCrib;
+    if (key == "takebacks") return &takebacks;
     if (key == "counting") return &counting;
     if (key == "counts") return &counts;
     if (key == "claimed") return &claimed;
@@ -131,8 +133,9 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   const auto heels = f.heels ? ParsePair(*f.heels, kMostPoints) : SidePair{};
   const auto bestHand = ParsePair(*f.bestHand, kBestCount);
   const auto bestCrib = ParsePair(*f.bestCrib, kBestCount);
+  const auto takebacks = f.takebacks ? Number(*f.takebacks, kMostTakebacks) : 0;
   if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
-      !bestCrib)
+      !bestCrib || !takebacks)
     return std::nullopt;
   const auto ownCounts = OwnCountsOf(f, *deals);
   if (!ownCounts) return std::nullopt;
@@ -148,6 +151,7 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   e.bestHand = *bestHand;
   e.bestCrib = *bestCrib;
   e.ownCounts = *ownCounts;
+  e.takebacks = *takebacks;
   return e;
 }
 
@@ -164,7 +168,7 @@ std::string FormatEntry(const RecordEntry& e) {
          " winner=" + (e.winner == kComputer ? "computer" : "person") + " score=" + Pair(e.score) +
          " deals=" + std::to_string(e.deals) + " play=" + Pair(e.play) + " hands=" + Pair(e.hands) +
          " cribs=" + Pair(e.cribs) + " heels=" + Pair(e.heels) + " best-hand=" + Pair(e.bestHand) +
-         " best-crib=" + Pair(e.bestCrib) + own;
+         " best-crib=" + Pair(e.bestCrib) + " takebacks=" + std::to_string(e.takebacks) + own;
 }
 
 ParsedLine ParseLine(std::string_view line) {

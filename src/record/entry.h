@@ -5,7 +5,7 @@
 //
 //   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
-//        best-hand=16:14 best-crib=12:8
+//        best-hand=16:14 best-crib=12:8 takebacks=0
 //
 // (one line in the file). A game in which the person counted his own hand
 // and crib adds "counting=yourself" (or "counting=muggins"), how many
@@ -47,6 +47,7 @@ struct RecordEntry {
   SidePair play{}, hands{}, cribs{}, heels{};
   SidePair bestHand{}, bestCrib{};
   std::optional<OwnCountTally> ownCounts;  // only when the person counted
+  int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
   bool operator==(const RecordEntry&) const = default;
 };
 

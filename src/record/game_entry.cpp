@@ -22,6 +22,7 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.opponent = OpponentName(game.opponent);
   e.winner = game.winner;
   e.deals = s.Deals;
+  e.takebacks = s.TakeBacks;
   for (Side side : {kPerson, kComputer}) {
     e.score[side] = game.scores[side];
     e.play[side] = s.Play[side];

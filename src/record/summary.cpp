@@ -57,6 +57,7 @@ void RecordSummary::Add(const RecordEntry& e) {
   ++games;
   WonLost& tally = byOpponent[e.opponent];
   ++(e.winner == kPerson ? tally.won : tally.lost);
+  if (e.winner == kPerson && e.takebacks == 0) ++wonWithoutTakeBack;
   const Side loser = Opponent(e.winner);
   if (e.score[loser] < kSkunkLine) ++skunked[loser];
   deals += e.deals;
@@ -102,6 +103,7 @@ std::string FormatSummary(const RecordSummary& s) {
     for (const auto& [name, tally] : s.byOpponent)
       out += "  against " + name + ": you won " + std::to_string(tally.won) + ", lost " +
              std::to_string(tally.lost) + "\n";
+    out += "Games you won without a take-back: " + std::to_string(s.wonWithoutTakeBack) + "\n";
     out += "Skunks (games lost below " + std::to_string(kSkunkLine) + "): you " +
            std::to_string(s.skunked[kPerson]) + ", I " + std::to_string(s.skunked[kComputer]) +
            "\n";

@@ -21,6 +21,7 @@ struct RecordSummary {
   int games = 0;
   int damaged = 0;  // damaged or foreign lines, skipped
   std::map<std::string, WonLost> byOpponent;
+  int wonWithoutTakeBack = 0;    // the person's wins without a choice taken back
   std::array<int, 3> skunked{};  // games each side lost below the skunk line
   std::int64_t deals = 0;
   std::array<std::int64_t, 3> play{}, hands{}, cribs{};

@@ -39,7 +39,8 @@ HelpText TextOf(int page) {
     case kHelpPlay:
     case kHelpAfterPlay:
       return {{"If you can't play a card which will keep the pip count",
-               "below 32 then enter \"go\"."}};
+               "below 32 then enter \"go\".",
+               "Press \"u\" to take back your last card, go or discard of this deal."}};
     case kHelpLastCard:
       return {{"Can't play so score for last card."}, /*lastLineEnded=*/true};
     case kHelpEnterCards:
@@ -48,7 +49,8 @@ HelpText TextOf(int page) {
            "a=ace 2..9 t=ten j=jack q=queen k=king",
            "then suit h=hearts d=diamonds s=spades c=clubs."
            "  If you can't go enter \"go\".",
-           "For example ten of diamonds enter \"td\", six of clubs \"6c\"."}};
+           "For example ten of diamonds enter \"td\", six of clubs \"6c\"."
+           "  \"u\" takes back."}};
     case kHelpClaim:
     case kHelpClaimMuggins:
       return {{"Count the cards with the turn up card, type their points and press Enter.",

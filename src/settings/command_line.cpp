@@ -113,6 +113,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.countYourself = true;
     } else if (argument == "--muggins") {
       line.countYourself = line.muggins = true;
+    } else if (argument == "--new") {
+      line.newGame = true;
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--seed")) {
@@ -141,6 +143,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (line.countYourself)
       return Refused(line, std::string(line.muggins ? "--muggins" : "--count-yourself") +
                                " is for one run and is not saved");
+    if (line.newGame) return Refused(line, "--new is for one run and is not saved");
     if (!HasAnySetting(line.settings)) {
       return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
                                "), e.g. --save-settings --brisk");
@@ -156,7 +159,7 @@ std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [-h | --help] [--version]\n"
+         "                 [--no-record] [--new] [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -181,7 +184,8 @@ std::string UsageText() {
          "                exit; later runs start with them, and a setting given on\n"
          "                the command line wins for that run\n"
          "  --record      print the summary of the record of finished games and exit\n"
-         "  --no-record   play without reading or writing the record\n"
+         "  --no-record   play without reading or writing the record or a kept game\n"
+         "  --new         start afresh: a kept game is set aside as game.old\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"
@@ -189,7 +193,9 @@ std::string UsageText() {
          "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
          "brisk (on or off), display (colour or black-and-white), sound (on or off).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
-         "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n";
+         "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
+         "u takes back your last choice of the deal. The game in progress is kept after\n"
+         "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n";
 }
 
 }  // namespace pegwarren

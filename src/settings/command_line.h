@@ -30,7 +30,8 @@ struct CommandLine {
   // Counting one's own hand and crib, for this run (muggins counts as it).
   bool countYourself = false;
   bool muggins = false;
-  std::string refusal;  // what is wrong, when refused (without the usage)
+  bool newGame = false;  // --new: a kept game is set aside, not offered
+  std::string refusal;   // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

@@ -14,6 +14,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
+#include "state/choices.h"
 #include "state/game_options.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
@@ -92,6 +93,13 @@ struct Game {
   // waiting routines leave it as it is after a function key.
   bool WelcomeShowing = false;
   char AnswerKey = ' ';
+  // --- Take-back ---
+  // Set by the game while the person has a choice of this deal that can be
+  // taken back; without it the take-back key rings the bell.
+  bool TakeBackOffered = false;
+  // The person pressed the take-back key where one was offered: the dialogue
+  // ends as for a quit (QuitRequested is set too) and the game goes back.
+  bool TakeBackRequested = false;
 
   // --- Scoring ---
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
@@ -117,6 +125,9 @@ struct Game {
 
   // --- This game's points by source, for the record of games ---
   GameStats Stats;
+
+  // --- Every choice of this game, and the replay of a game kept before ---
+  ChoiceLog Choices;
 
   CardRow& Row(int row) { return CardRows[row]; }
 };

@@ -28,6 +28,7 @@ struct GameStats {
     Claimed += claimed;
     Counted += counted;
   }
+  int TakeBacks = 0;  // the person's choices taken back
 
   bool operator==(const GameStats&) const = default;
 

@@ -346,6 +346,7 @@ void TerminalConsole::WaitForInput(int maxMs) {
 // --- Time and sound ---
 
 void TerminalConsole::Delay(int ms) {
+  if (quiet_) return;
   // A real pause, but keys typed meanwhile are taken into the queue and a
   // resize is answered at once.
   Paint();
@@ -353,6 +354,7 @@ void TerminalConsole::Delay(int ms) {
 }
 
 void TerminalConsole::ToneOn(int hz) {
+  if (quiet_) return;
   Paint();
   if (!open_) return;
   if (linux_console_) SendNow(LinuxConsoleBellSetup(hz, BellLengthForPitch(hz)));
@@ -373,7 +375,12 @@ int TerminalConsole::Random(int n) {
 
 void TerminalConsole::SeedFromClock() {
   ++games_seeded_;
-  random_.seed(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+  SeedGame(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+}
+
+void TerminalConsole::SeedGame(std::uint32_t seed) {
+  game_seed_ = seed;
+  random_.seed(seed);
 }
 
 // --- Mouse driver ---

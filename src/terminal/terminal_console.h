@@ -60,6 +60,8 @@ class TerminalConsole : public Console {
   void ToneOff() override;
   int Random(int n) override;
   void SeedFromClock() override;
+  std::uint32_t GameSeed() const override { return game_seed_; }
+  void SeedGame(std::uint32_t seed) override;
   bool MouseReset() override;
   void MouseShow() override;
   void MouseHide() override;
@@ -116,6 +118,7 @@ class TerminalConsole : public Console {
   int early_empty_reads_ = 0;
 
   std::mt19937 random_;
+  std::uint32_t game_seed_ = 0;
   std::uint32_t games_seeded_ = 0;
 };
 

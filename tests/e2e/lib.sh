@@ -21,6 +21,9 @@ E2E_JOB_SHELL=$(realpath "${PEGWARREN_JOB_SHELL:-$(dirname "$E2E_BINARY")/tests/
 # from the test's own folder too, and the display is not preset by the
 # environment of whoever runs them.
 export XDG_DATA_HOME="${E2E_DATA_HOME:-$E2E_DIR/data}"
+# So does the game kept between runs; each pane starts without one unless
+# the test keeps it (E2E_KEEP_STATE) or names its own folder.
+export XDG_STATE_HOME="${E2E_STATE_HOME:-$E2E_DIR/state}"
 export XDG_CONFIG_HOME="$E2E_DIR/config"
 unset NO_COLOR
 
@@ -60,6 +63,7 @@ start_pane() {
   tmuxc kill-server 2>/dev/null || true
   [ -z "$old_server" ] || wait_until "the previous tmux server to end" process_gone "$old_server"
   rm -f "$E2E_DIR"/status "$E2E_DIR"/stty.before "$E2E_DIR"/stty.after "$E2E_DIR"/continue
+  [ -n "${E2E_KEEP_STATE:-}${E2E_STATE_HOME:-}" ] || rm -rf "$E2E_DIR/state"
   cat >"$E2E_DIR/tmux.conf" <<'CONF'
 set -g status off
 CONF

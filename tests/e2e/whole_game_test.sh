@@ -24,7 +24,13 @@ deal_prompts=0
 if [ -n "${E2E_DEAL_BYTES:-}" ]; then
   tmuxc pipe-pane -O -t g "cat >>$E2E_DIR/raw"
 fi
-pass_welcome
+if [ -n "${E2E_RESUME:-}" ]; then
+  # A game left in an earlier run (E2E_STATE_HOME): go on with it.
+  wait_for_text "To go on with the game you left"
+  send_bytes y
+else
+  pass_welcome
+fi
 
 # What shows that the game has taken an answer, from the current snapshot,
 # into REPLY. For a typed card: the prompt's first line, the pile and the

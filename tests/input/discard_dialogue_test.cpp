@@ -512,3 +512,56 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// --- The take-back key ---
+
+TEST_F(DiscardDialogueTest, TakeBackAtTheFirstCardRingsTheBellAndWaitsOn) {
+  console.Type("u").At(10'000).Type("td3s");
+  std::string handAfterBell;
+  console.BeforeEachStep([&](ScriptedConsole&) {
+    if (ErrorTones() == 1 && handAfterBell.empty()) handAfterBell = HandRow();
+  });
+  Run();
+  EXPECT_EQ(ErrorTones(), 1);
+  EXPECT_EQ(handAfterBell, "3♠ 5♥ 7♣ T♦ J♠ K♥ ");
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+}
+
+TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
+  game.RevealOn = true;  // the crib's cards show face up
+  std::vector<std::string> promptAfterTakeBack;
+  std::string handAfterTakeBack, cribAfterTakeBack;
+  console.Type("td").At(10'000).Type("u");
+  console.At(20'000).Type("5h").At(30'000).Type("3s");
+  console.BeforeEachStep([&](ScriptedConsole& s) {
+    if (s.Now() >= 20'000 && handAfterTakeBack.empty()) {
+      handAfterTakeBack = HandRow();
+      cribAfterTakeBack = CribLine(kComputerCribLine);
+      promptAfterTakeBack = console.MessageLines();
+    }
+  });
+  Run();
+  EXPECT_EQ(handAfterTakeBack, "3♠ 5♥ 7♣ T♦ J♠ K♥ ");  // as dealt, the ten in its place
+  EXPECT_EQ(cribAfterTakeBack, "2♣ 9♦       ");
+  ASSERT_FALSE(promptAfterTakeBack.empty());
+  EXPECT_EQ(promptAfterTakeBack[0], "which is the first");
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D 5H 3S"));
+  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- -- 7C TD JS KH"));
+  EXPECT_EQ(ErrorTones(), 0);
+  EXPECT_FALSE(game.QuitRequested);
+}
+
+// Between the two letters of a name the key is passed over like any other
+// that names no card.
+TEST_F(DiscardDialogueTest, TheTakeBackKeyBetweenLettersIsPassedOver) {
+  console.Type("tUd3s");
+  Run();
+  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(ErrorTones(), 0);
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/regions.h"
+#include "screen/status_line.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
                                            KeyCase{'g', 'G'}, KeyCase{'o', 'O'}, KeyCase{'2', '2'},
                                            KeyCase{'9', '9'}, KeyCase{'1', 'n'}, KeyCase{'0', 'n'},
                                            KeyCase{'x', 'n'}, KeyCase{'b', 'n'}, KeyCase{13, 'n'},
-                                           KeyCase{'*', 'n'}),
+                                           KeyCase{'*', 'n'}, KeyCase{'u', 'U'}, KeyCase{'U', 'U'},
+                                           KeyCase{'v', 'n'}),
                          [](const auto& p) {
                            const int code = p.param.code;
                            const std::string key = std::isalnum(code) != 0
@@ -313,6 +315,34 @@ TEST(SlotFromMouseX, MapsThreePixelColumnsOfCellsToASlot) {
   const std::pair<int, int> cases[] = {{280, 1}, {303, 1}, {304, 2}, {327, 2}, {328, 3},
                                        {375, 4}, {376, 5}, {399, 5}, {400, 6}, {408, 6}};
   for (auto [x, slot] : cases) EXPECT_EQ(SlotFromMouseX(x), slot) << x;
+}
+
+}  // namespace
+}  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// A game replayed quietly passes its waits: "Press space" is drawn and the
+// help area cleared as when the space was pressed, but no key is read, no
+// time passes and no tone sounds; once quiet ends the wait is as before.
+TEST(WaitToContinue, PassesAtOnceWhileTheConsoleIsQuiet) {
+  testing::Harness h;
+  SelectHelpArea(h.game);
+  h.console.Write("help that the space clears");
+  h.console.SetQuiet(true);
+  WaitToContinue(h.game, 0);
+  ErrorCue(h.game);
+  EXPECT_EQ(h.console.Now(), 0);
+  EXPECT_TRUE(h.console.Tones().empty());
+  EXPECT_NE(h.console.TextDump().find("Press space"), std::string::npos);
+  EXPECT_EQ(h.console.TextDump().find("help that the space clears"), std::string::npos);
+
+  h.console.SetQuiet(false);
+  h.console.Type(" ");
+  WaitToContinue(h.game, 0);
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(h.console.Now(), 500);  // the pause after the space
 }
 
 }  // namespace

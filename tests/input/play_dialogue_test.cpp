@@ -346,3 +346,52 @@ TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// The deal's choices so far: the computer's two cards laid away, then the
+// person's when `personToo`.
+std::vector<Choice> DealBegun(bool personToo) {
+  std::vector<Choice> made = {{kComputer, Choice::Kind::kAway, testing::Harness::C("9C")},
+                              {kComputer, Choice::Kind::kAway, testing::Harness::C("JD")}};
+  if (personToo) {
+    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("2H")});
+    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("3H")});
+  }
+  return made;
+}
+
+TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
+  Hold("5H TD -- KS");
+  g.Choices.made = DealBegun(false);  // the person has chosen nothing in this deal
+  c.Type("u").Type("td");
+  ASSERT_TRUE(Ask());
+  EXPECT_EQ(ErrorTones(), 1);
+  EXPECT_EQ(answer, 2);
+  EXPECT_FALSE(g.TakeBackRequested);
+}
+
+TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
+  Hold("5H TD -- KS");
+  g.Choices.made = DealBegun(true);
+  c.Type("U");
+  ASSERT_TRUE(Ask());
+  EXPECT_TRUE(g.TakeBackRequested);
+  EXPECT_TRUE(g.QuitRequested);
+  EXPECT_EQ(ErrorTones(), 0);
+  EXPECT_FALSE(g.Play.Stopped[1]);
+  EXPECT_TRUE(c.ScriptDone());
+}
+
+TEST_F(PlayDialogue, TheTakeBackKeyAsTheSecondLetterIsPassedOver) {
+  Hold("5H TD -- KS");
+  g.Choices.made = DealBegun(true);
+  c.Type("tud");
+  ASSERT_TRUE(Ask());
+  EXPECT_EQ(answer, 2);
+  EXPECT_FALSE(g.TakeBackRequested);
+}
+
+}  // namespace
+}  // namespace pegwarren

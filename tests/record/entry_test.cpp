@@ -18,12 +18,13 @@ RecordEntry SampleEntry() {
   e.heels = {0, 2, 4};
   e.bestHand = {0, 16, 14};
   e.bestCrib = {0, 12, 8};
+  e.takebacks = 2;
   return e;
 }
 
 constexpr const char* kSampleLine =
     "game at=2026-12-22T10:45:46+0100 opponent=classic winner=person score=121:97 deals=9 "
-    "play=31:28 hands=62:50 cribs=26:15 heels=2:4 best-hand=16:14 best-crib=12:8";
+    "play=31:28 hands=62:50 cribs=26:15 heels=2:4 best-hand=16:14 best-crib=12:8 takebacks=2";
 
 TEST(RecordEntry, IsOneLineOfNamedFieldsThatReadsBackTheSame) {
   EXPECT_EQ(FormatEntry(SampleEntry()), kSampleLine);
@@ -37,7 +38,7 @@ TEST(RecordEntry, FieldsComeInAnyOrderAndUnknownOnesArePassedOver) {
   const ParsedLine parsed = ParseLine(
       "game best-crib=12:8 best-hand=16:14 heels=2:4 cribs=26:15 hands=62:50 play=31:28 "
       "deals=9 score=121:97 winner=person opponent=classic at=2026-12-22T10:45:46+0100 "
-      "muggins=3:0 note=anything");
+      "muggins=3:0 takebacks=2 note=anything");
   ASSERT_EQ(parsed.kind, LineKind::kEntry);
   EXPECT_EQ(parsed.entry, SampleEntry());
   // His heels came with the record's first version, but a line may do
@@ -46,6 +47,11 @@ TEST(RecordEntry, FieldsComeInAnyOrderAndUnknownOnesArePassedOver) {
   noHeels.erase(noHeels.find(" heels=2:4"), 10);
   ASSERT_EQ(ParseLine(noHeels).kind, LineKind::kEntry);
   EXPECT_EQ(ParseLine(noHeels).entry.heels, (SidePair{}));
+  // Nor had it take-backs: a line without them had none.
+  std::string noTakebacks = kSampleLine;
+  noTakebacks.erase(noTakebacks.find(" takebacks=2"));
+  ASSERT_EQ(ParseLine(noTakebacks).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(noTakebacks).entry.takebacks, 0);
 }
 
 constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
@@ -124,6 +130,9 @@ TEST(RecordEntry, DamagedOrForeignLinesAreNeverTakenForAnEntry) {
       with("winner=person", "winner=computer"),
       with("winner=person", "winner=nobody"),
       with("best-hand=16:14", "best-hand=30:14"),  // no hand counts 30
+      with("takebacks=2", "takebacks=-2"),
+      with("takebacks=2", "takebacks=10000"),
+      with("takebacks=2", "takebacks="),
       with("opponent=classic", "opponent=Classic"),
       with("opponent=classic", "opponent=\x1b[2Jclassic"),
       with("opponent=classic", "opponent=" + std::string(21, 'x')),

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kRecord =
     "# kept by pegwarren\n"
     "game at=2026-10-01T20:00:00+0200 opponent=classic winner=person score=121:85 deals=8 "
-    "play=30:25 hands=64:44 cribs=25:16 heels=2:0 best-hand=20:12 best-crib=12:6\n"
+    "play=30:25 hands=64:44 cribs=25:16 heels=2:0 best-hand=20:12 best-crib=12:6 takebacks=1\n"
     "game at=2026-10-02T20:00:00+0200 opponent=classic winner=person score=123:110 deals=10 "
     "play=35:38 hands=60:52 cribs=28:20 heels=0:0 best-hand=14:16 best-crib=9:12\n"
     "\n"
@@ -45,6 +45,7 @@ TEST(RecordSummary, OfAHandWrittenRecord) {
             "  against classic: you won 3, lost 1\n"
             "  against expert: you won 0, lost 1\n"
             "  against master: you won 1, lost 0\n"
+            "Games you won without a take-back: 3\n"  // lines without the field have none
             "Skunks (games lost below 91): you 1, I 2\n"
             "Points a deal, on average    you     I\n"
             "  from the play             3.3   3.5\n"  // 184 and 193 points in 55 deals

@@ -28,11 +28,12 @@ const std::vector<std::string> kHandPage = {"The hand score will be displayed on
                                             "and the running total on the peg board at the top",
                                             "The pegs \"leap frog\" to show the scores"};
 const std::vector<std::string> kPlayPage = {
-    "If you can't play a card which will keep the pip count", "below 32 then enter \"go\"."};
+    "If you can't play a card which will keep the pip count", "below 32 then enter \"go\".",
+    "Press \"u\" to take back your last card, go or discard of this deal."};
 const std::vector<std::string> kEnterCardsPage = {
     "Enter cards by value first a=ace 2..9 t=ten j=jack q=queen k=king",
     "then suit h=hearts d=diamonds s=spades c=clubs.  If you can't go enter \"go\".",
-    "For example ten of diamonds enter \"td\", six of clubs \"6c\"."};
+    "For example ten of diamonds enter \"td\", six of clubs \"6c\".  \"u\" takes back."};
 
 std::vector<PageCase> AllPages() {
   return {
@@ -129,7 +130,7 @@ TEST(HelpPageCursor, LastLineLeftOpenButTheLastCardPageEndsItsLine) {
   Harness h;
   ShowHelp(h.game, kHelpEnterCards);
   EXPECT_EQ(h.console.Screen().CursorY(), 3);
-  EXPECT_EQ(h.console.Screen().CursorX(), 59);  // after "...six of clubs "6c"."
+  EXPECT_EQ(h.console.Screen().CursorX(), 76);  // after "... \"u\" takes back."
   ShowHelp(h.game, kHelpLastCard);
   EXPECT_EQ(h.console.Screen().CursorY(), 2);
   EXPECT_EQ(h.console.Screen().CursorX(), 1);

@@ -192,6 +192,7 @@ void ScriptedConsole::WaitForInput(int maxMs) {
 }
 
 void ScriptedConsole::Delay(int ms) {
+  if (quiet_) return;  // no time passes, and no hook sees a pause
   if (on_delay_) on_delay_(*this, ms);
   if (ms <= 0) return;  // no time passes, so it is no pause between polls
   now_ms_ += ms;
@@ -203,10 +204,10 @@ void ScriptedConsole::Delay(int ms) {
 }
 
 void ScriptedConsole::ToneOn(int hz) {
-  tones_.push_back({now_ms_, hz});
+  if (!quiet_) tones_.push_back({now_ms_, hz});
 }
 void ScriptedConsole::ToneOff() {
-  tones_.push_back({now_ms_, 0});
+  if (!quiet_) tones_.push_back({now_ms_, 0});
 }
 
 int ScriptedConsole::Random(int n) {
@@ -221,8 +222,13 @@ void ScriptedConsole::SeedFromClock() {
   std::seed_seq sequence{seed_, ++games_seeded_};
   std::uint32_t next = 0;
   sequence.generate(&next, &next + 1);
-  game_seeds_.push_back(next);
-  rng_.seed(next);
+  SeedGame(next);
+}
+
+void ScriptedConsole::SeedGame(std::uint32_t seed) {
+  game_seeds_.push_back(seed);
+  game_seed_ = seed;
+  rng_.seed(seed);
 }
 
 void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {

@@ -113,6 +113,8 @@ class ScriptedConsole : public Console {
   void ToneOff() override;
   int Random(int n) override;
   void SeedFromClock() override;
+  std::uint32_t GameSeed() const override { return game_seed_; }
+  void SeedGame(std::uint32_t seed) override;
   bool MouseReset() override { return mouse_present_; }
   void MouseShow() override {
     if (mouse_present_) mouse_.Show(screen_);
@@ -164,6 +166,7 @@ class ScriptedConsole : public Console {
   std::uint32_t seed_;
   std::uint32_t games_seeded_ = 0;
   std::vector<std::uint32_t> game_seeds_;
+  std::uint32_t game_seed_ = 0;
   std::function<int(int)> random_override_;
   std::function<void(ScriptedConsole&)> on_wait_;
   std::function<void(ScriptedConsole&)> before_step_;

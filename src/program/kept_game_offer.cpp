@@ -1,0 +1,62 @@
+#include "program/kept_game_offer.h"
+
+#include <cctype>
+
+#include "screen/regions.h"
+
+namespace pegwarren {
+
+namespace {
+
+// The lines stand in the middle of an otherwise empty screen, in the
+// plain grey on black the welcome screen starts from.
+constexpr int kFirstRow = 11;
+constexpr int kGrey = 7, kBlack = 0;
+
+void ClearScreen(Game& g) {
+  Console& c = g.console;
+  SelectRegion(g, FullScreen);
+  c.Background(kBlack);
+  c.Foreground(kGrey);
+  c.ClearRegion();
+}
+
+void WriteAt(Game& g, int row, const std::string& text) {
+  g.console.GoTo(1, row);
+  g.console.Write(text);
+}
+
+// One key straight from the keyboard, as the another-game question reads it.
+KeptGameAnswer ReadAnswer(Game& g) {
+  Console& c = g.console;
+  const int key = c.ReadKey();
+  if (key == 0) return c.ReadKey() == scan::kF10 ? KeptGameAnswer::kQuit : KeptGameAnswer::kNo;
+  return std::toupper(key) == 'Y' ? KeptGameAnswer::kYes : KeptGameAnswer::kNo;
+}
+
+}  // namespace
+
+KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary) {
+  ClearScreen(g);
+  if (!summary.empty()) WriteAt(g, kFirstRow - 1, " " + summary);
+  WriteAt(g, kFirstRow,
+          " To go on with the game you left press \"Y\", for a new game any other key.");
+  return ReadAnswer(g);
+}
+
+KeptGameAnswer OfferUnkeptGame(Game& g) {
+  ClearScreen(g);
+  WriteAt(g, kFirstRow - 1, " The game you left is being played in another window.");
+  WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.");
+  return ReadAnswer(g);
+}
+
+void SayKeptGameUnusable(Game& g, const std::string& reason) {
+  ClearScreen(g);
+  // A reason that names a long path may take up to three rows.
+  WriteAt(g, kFirstRow - 3, " " + reason + ".");
+  WriteAt(g, kFirstRow + 1, " Press any key for a new game.");
+  ReadAnswer(g);
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,296 @@
+#include "record/kept_game.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr std::string_view kVersionWords = "pegwarren kept game ";
+constexpr std::string_view kCheckWord = "check ";
+constexpr std::string_view kRanks = "A23456789TJQK";
+constexpr std::string_view kSuits = "SCDH";
+// Far above any real game (a match's tally, a game's take-backs), far below
+// anything that could overflow when counted on.
+constexpr int kLargestCount = 1'000'000;
+constexpr std::size_t kLongestWord = 32;
+
+// FNV-1a over the bytes: not a defence against a person who wants to
+// change the file, only a sure sign of one changed by accident.
+std::uint32_t CheckOf(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : bytes) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::string Hex(std::uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", value);
+  return text;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  while (!line.empty()) {
+    const auto space = line.find(' ');
+    words.push_back(line.substr(0, space));
+    if (space == std::string_view::npos) break;
+    line.remove_prefix(space + 1);
+  }
+  return words;
+}
+
+bool IsWord(std::string_view word) {
+  if (word.empty() || word.size() > kLongestWord) return false;
+  for (const char letter : word)
+    if (!((letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '-'))
+      return false;
+  return true;
+}
+
+// Digits only, no sign, no leading zero but for 0 itself.
+template <typename Number>
+bool ReadNumber(std::string_view text, Number largest, Number& value) {
+  if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0')) return false;
+  for (const char digit : text)
+    if (digit < '0' || digit > '9') return false;
+  std::uint64_t read = 0;
+  std::from_chars(text.data(), text.data() + text.size(), read);
+  if (read > static_cast<std::uint64_t>(largest)) return false;
+  value = static_cast<Number>(read);
+  return true;
+}
+
+const char* SideWord(Side side) {
+  return side == kComputer ? "computer" : "person";
+}
+
+constexpr DecisionKind kKinds[] = {DecisionKind::kAway, DecisionKind::kLay, DecisionKind::kGo,
+                                   DecisionKind::kSeed, DecisionKind::kClaim};
+constexpr int kMostClaimed = 29;  // no hand or crib makes more
+
+const char* KindWord(DecisionKind kind) {
+  switch (kind) {
+    case DecisionKind::kAway:
+      return "away";
+    case DecisionKind::kLay:
+      return "lay";
+    case DecisionKind::kSeed:
+      return "seed";
+    case DecisionKind::kClaim:
+      return "claim";
+    case DecisionKind::kGo:
+      break;
+  }
+  return "go";
+}
+
+// The words that follow a decision's kind: its card, its seed or none.
+std::size_t WordsOfKind(DecisionKind kind) {
+  return kind == DecisionKind::kGo ? 0 : 1;
+}
+
+// Reads the lines of a text whose version line and check have already
+// been found good, one field after the other.
+class Reader {
+ public:
+  explicit Reader(std::string_view body) : rest_(body) {}
+
+  std::optional<std::string> Read(KeptGame& game) {
+    if (!ReadSource(game)) return Fault("where its cards come from");
+    if (!ReadOptions(game)) return Fault("its options");
+    if (!ReadTally(game)) return Fault("its tally");
+    if (!ReadLine("takebacks", 1) || !ReadNumber(words_[1], kLargestCount, game.takebacks))
+      return Fault("its take-backs");
+    if (!ReadMarks(game)) return Fault("its marks");
+    std::size_t count = 0;
+    if (!ReadLine("decisions", 1) || !ReadNumber(words_[1], std::size_t{kLargestCount}, count))
+      return Fault("its count of decisions");
+    for (std::size_t i = 0; i < count; ++i) {
+      KeptDecision decision;
+      if (!ReadDecision(decision)) return Fault("decision " + std::to_string(i + 1));
+      game.decisions.push_back(std::move(decision));
+    }
+    if (!rest_.empty()) {
+      ++line_number_;
+      return Fault("what follows its decisions");
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::string Fault(const std::string& what) const {
+    return "the file is damaged (line " + std::to_string(line_number_) + ", " + what + ")";
+  }
+
+  // The next line, split into words; false at the end of the text.
+  bool NextLine() {
+    ++line_number_;  // a line missing at the end is named too
+    if (rest_.empty()) return false;
+    const auto end = rest_.find('\n');
+    words_ = Words(rest_.substr(0, end));
+    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+    return true;
+  }
+
+  // The next line, when it starts with `first` and has exactly `more`
+  // words after it (any number when `more` is negative).
+  bool ReadLine(std::string_view first, int more) {
+    if (!NextLine() || words_[0] != first) return false;
+    return more < 0 || words_.size() == static_cast<std::size_t>(more) + 1;
+  }
+
+  bool ReadSource(KeptGame& game) {
+    if (!NextLine()) return false;
+    if (words_[0] == "seed" && words_.size() == 2) {
+      std::uint32_t seed = 0;
+      if (!ReadNumber(words_[1], UINT32_MAX, seed)) return false;
+      game.seed = seed;
+      return true;
+    }
+    if (words_[0] != "deck" || words_.size() != kDeckSize + 1) return false;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+      if (!IsKeptCardName(words_[i]) || !seen.insert(words_[i]).second) return false;
+      game.deck.emplace_back(words_[i]);
+    }
+    return true;
+  }
+
+  bool ReadOptions(KeptGame& game) {
+    if (!ReadLine("options", -1)) return false;
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+      const auto equals = words_[i].find('=');
+      if (equals == std::string_view::npos) return false;
+      const std::string_view name = words_[i].substr(0, equals);
+      const std::string_view value = words_[i].substr(equals + 1);
+      if (!IsWord(name) || !IsWord(value)) return false;
+      for (const auto& option : game.options)
+        if (option.first == name) return false;  // named twice
+      game.options.emplace_back(name, value);
+    }
+    return true;
+  }
+
+  bool ReadTally(KeptGame& game) {
+    return ReadLine("tally", 2) && ReadNumber(words_[1], kLargestCount, game.tally[kPerson]) &&
+           ReadNumber(words_[2], kLargestCount, game.tally[kComputer]);
+  }
+
+  bool ReadMarks(KeptGame& game) {
+    if (!ReadLine("marks", -1)) return false;
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+      if (!IsWord(words_[i])) return false;
+      game.marks.emplace_back(words_[i]);
+    }
+    return true;
+  }
+
+  bool ReadDecision(KeptDecision& decision) {
+    if (!NextLine() || words_.size() < 2) return false;
+    if (words_[0] == "person") {
+      decision.side = kPerson;
+    } else if (words_[0] == "computer") {
+      decision.side = kComputer;
+    } else {
+      return false;
+    }
+    bool known = false;
+    for (const DecisionKind kind : kKinds) {
+      if (words_[1] == KindWord(kind)) {
+        decision.kind = kind;
+        known = true;
+      }
+    }
+    if (!known || words_.size() != WordsOfKind(decision.kind) + 2) return false;
+    if (decision.kind == DecisionKind::kSeed)
+      return ReadNumber(words_[2], INT32_MAX, decision.seed);
+    if (decision.kind == DecisionKind::kClaim)
+      return decision.side == kPerson && ReadNumber(words_[2], kMostClaimed, decision.seed);
+    if (decision.kind == DecisionKind::kGo) return true;
+    if (!IsKeptCardName(words_[2])) return false;
+    decision.card = words_[2];
+    return true;
+  }
+
+  std::string_view rest_;
+  std::vector<std::string_view> words_;
+  int line_number_ = 1;  // the version line is read before
+};
+
+}  // namespace
+
+bool IsKeptCardName(std::string_view name) {
+  return name.size() == 2 && kRanks.find(name[0]) != std::string_view::npos &&
+         kSuits.find(name[1]) != std::string_view::npos;
+}
+
+std::string FormatKeptGame(const KeptGame& game) {
+  std::string text = std::string(kVersionWords) + std::to_string(kKeptGameVersion) + "\n";
+  if (game.seed) {
+    text += "seed " + std::to_string(*game.seed) + "\n";
+  } else {
+    text += "deck";
+    for (const std::string& card : game.deck) text += " " + card;
+    text += "\n";
+  }
+  text += "options";
+  for (const auto& [name, value] : game.options) text += " " + name + "=" + value;
+  text += "\ntally " + std::to_string(game.tally[kPerson]) + " " +
+          std::to_string(game.tally[kComputer]) + "\n";
+  text += "takebacks " + std::to_string(game.takebacks) + "\n";
+  text += "marks";
+  for (const std::string& mark : game.marks) text += " " + mark;
+  text += "\ndecisions " + std::to_string(game.decisions.size()) + "\n";
+  for (const KeptDecision& decision : game.decisions) {
+    text += SideWord(decision.side);
+    text += " ";
+    text += KindWord(decision.kind);
+    if (decision.kind == DecisionKind::kSeed || decision.kind == DecisionKind::kClaim)
+      text += " " + std::to_string(decision.seed);
+    if (decision.kind == DecisionKind::kAway || decision.kind == DecisionKind::kLay)
+      text += " " + decision.card;
+    text += "\n";
+  }
+  text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";
+  return text;
+}
+
+KeptGameParse ParseKeptGame(std::string_view text) {
+  if (text.empty()) return {std::nullopt, "the file is empty"};
+  const auto firstEnd = text.find('\n');
+  const std::string_view first = text.substr(0, firstEnd);
+  if (first.substr(0, kVersionWords.size()) != kVersionWords)
+    return {std::nullopt, "it is not a game kept by Pegwarren"};
+  int version = 0;
+  if (!ReadNumber(first.substr(kVersionWords.size()), kLargestCount, version) || version == 0)
+    return {std::nullopt, "it is not a game kept by Pegwarren"};
+  if (version > kKeptGameVersion)
+    return {std::nullopt, "it was kept by a newer Pegwarren (format " + std::to_string(version) +
+                              ", this one reads " + std::to_string(kKeptGameVersion) + ")"};
+
+  // The check line is the last; anything short of a whole one is a file
+  // cut short while it was copied or by a full disk.
+  if (text.back() != '\n') return {std::nullopt, "the file is cut short"};
+  const auto lastStart = text.rfind('\n', text.size() - 2);
+  if (lastStart == std::string_view::npos) return {std::nullopt, "the file is cut short"};
+  const std::string_view body = text.substr(0, lastStart + 1);
+  const std::string_view last = text.substr(lastStart + 1, text.size() - lastStart - 2);
+  if (last.substr(0, kCheckWord.size()) != kCheckWord || last.size() != kCheckWord.size() + 8)
+    return {std::nullopt, "the file is cut short"};
+  if (last.substr(kCheckWord.size()) != Hex(CheckOf(body)))
+    return {std::nullopt, "the file is damaged (its check does not match)"};
+
+  KeptGame game;
+  Reader reader(body.substr(firstEnd + 1));
+  if (auto problem = reader.Read(game)) return {std::nullopt, *problem};
+  return {std::move(game), ""};
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,87 @@
+// The game in progress as it is kept between runs, and its text.
+//
+// A kept game is everything needed to rebuild the game exactly where it was
+// left: where its cards come from (a seed, or the order of the deck), the
+// options it is played with, the match tally, the take-backs so far, a few
+// marks (the person peeked, was helped) and every decision made since the
+// first deal, in order. The text reads
+//
+//   pegwarren kept game 1
+//   seed 3141592653
+//   options brisk=off opponent=classic
+//   tally 2 1
+//   takebacks 0
+//   marks peeked
+//   decisions 7
+//   computer seed 81723
+//   computer away 5H
+//   computer away KD
+//   person away 2C
+//   person away 9S
+//   person lay TD
+//   computer go
+//   check 5c1f09a2
+//
+// The first line names the file and its format's version; a later version
+// of the format is never guessed at. The last line holds a check over every
+// byte before it, so a file cut short or changed by anything but the game is
+// known as damaged rather than read as another game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "state/rule_numbers.h"
+
+namespace pegwarren {
+
+inline constexpr int kKeptGameVersion = 1;
+
+// One choice of one side: a card laid away into the crib, a card laid in
+// the play, a go, the points the person claimed for his own count, or a seed the side's chooser
+// drew from the game's random numbers (so a game that is replayed draws the same). Cards are named
+// as the person types them, upper case: rank letter (A 2..9 T J Q K) then suit letter (S C D H).
+enum class DecisionKind { kAway, kLay, kGo, kSeed, kClaim };
+struct KeptDecision {
+  Side side = kPerson;
+  DecisionKind kind = DecisionKind::kGo;
+  std::string card;  // for kAway and kLay
+  int seed = 0;      // for kSeed: 0 .. 2147483647; for kClaim the points, 0 .. 29
+  bool operator==(const KeptDecision&) const = default;
+};
+
+struct KeptGame {
+  // Exactly one of the two: the seed the game's cards follow from, or the
+  // deck's 52 cards in the order they are drawn.
+  std::optional<std::uint32_t> seed;
+  std::vector<std::string> deck;
+  // Option names and values in the order written (lower-case words);
+  // which ones exist is the program's business.
+  std::vector<std::pair<std::string, std::string>> options;
+  std::array<int, 3> tally{};  // games won this run, by Side (index 0 unused)
+  int takebacks = 0;
+  std::vector<std::string> marks;  // lower-case words
+  std::vector<KeptDecision> decisions;
+  bool operator==(const KeptGame&) const = default;
+};
+
+// The whole text, ending in its check line and a line end.
+std::string FormatKeptGame(const KeptGame& game);
+
+// A kept game read back, or why it cannot be (one short phrase, such as
+// "the file is cut short").
+struct KeptGameParse {
+  std::optional<KeptGame> game;
+  std::string problem;
+};
+KeptGameParse ParseKeptGame(std::string_view text);
+
+// True for a card's two-letter name as the file writes it.
+bool IsKeptCardName(std::string_view name);
+
+}  // namespace pegwarren

@@ -1,0 +1,250 @@
+#include "record/kept_game_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace pegwarren {
+
+namespace {
+
+constexpr const char* kFolder = "pegwarren";
+constexpr const char* kFileName = "game";
+
+std::string Why(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
+}
+
+// Closes the descriptor however the function that opened it ends.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    const int taken = fd;
+    fd = -1;
+    return taken;
+  }
+};
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes every missing folder of `folder`, each with mode 0700; folders that
+// exist keep their modes.
+std::optional<std::string> MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
+  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
+  return std::nullopt;
+}
+
+std::optional<std::string> SyncFolder(const std::string& folder) {
+  Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd < 0) return Why(folder, errno);
+  if (::fsync(dir.fd) != 0 && errno != EINVAL) return Why(folder, errno);
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteAll(int fd, std::string_view bytes, const std::string& path) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return Why(path, errno);
+    if (written == 0) return Why(path, ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+RecordLocation LocateKeptGame(const char* xdgStateHome, const char* home) {
+  const auto withoutTrailingSlashes = [](std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+  };
+  std::string state;
+  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
+    state = withoutTrailingSlashes(xdgStateHome);
+  } else if (home != nullptr && home[0] == '/') {
+    state = withoutTrailingSlashes(home) + "/.local/state";
+  } else {
+    return {"",
+            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
+  }
+  return {state + "/" + kFolder + "/" + kFileName, ""};
+}
+
+RecordLocation LocateKeptGameFromEnvironment() {
+  return LocateKeptGame(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string_view bytes,
+                                            bool syncFolder) {
+  const std::string folder = FolderOf(path);
+  if (auto problem = MakeFolders(folder)) return problem;
+  const std::string fresh = path + ".new";
+  // O_NOFOLLOW: a link put in the new file's place is never written through.
+  Descriptor file{
+      ::open(fresh.c_str(),
+             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600)};
+  if (file.fd < 0) return Why(fresh, errno);
+  std::optional<std::string> problem = WriteAll(file.fd, bytes, fresh);
+  if (!problem && ::fsync(file.fd) != 0) problem = Why(fresh, errno);
+  if (::close(file.Release()) != 0 && !problem) problem = Why(fresh, errno);
+  if (!problem && ::rename(fresh.c_str(), path.c_str()) != 0) problem = Why(path, errno);
+  if (problem) {
+    // Whatever part of the new file was written goes; the kept one stays.
+    ::unlink(fresh.c_str());
+    return problem;
+  }
+  if (syncFolder) return SyncFolder(folder);
+  return std::nullopt;
+}
+
+KeptFileRead ReadKeptFile(const std::string& path) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    if (errno == ENOENT) return {true, "", ""};
+    return {false, "", Why(path, errno)};
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return {false, "", Why(path, errno)};
+  if (!S_ISREG(info.st_mode)) return {false, "", "it is not a regular file"};
+  if (static_cast<std::size_t>(info.st_size) > kLargestKeptFile)
+    return {false, "", "the file is too large to be a kept game"};
+  KeptFileRead read;
+  char block[1 << 14];
+  for (;;) {
+    const ssize_t got = ::read(file.fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {false, "", Why(path, errno)};
+    if (got == 0) break;
+    read.text.append(block, static_cast<std::size_t>(got));
+    // The file may grow while it is read; no more than the limit is taken.
+    if (read.text.size() > kLargestKeptFile)
+      return {false, "", "the file is too large to be a kept game"};
+  }
+  return read;
+}
+
+std::optional<std::string> SetFileAside(const std::string& path, const std::string& suffix) {
+  const std::string aside = path + suffix;
+  if (::rename(path.c_str(), aside.c_str()) != 0) return Why(aside, errno);
+  return SyncFolder(FolderOf(path));
+}
+
+GameKeeper::GameKeeper(RecordLocation location) : location_(std::move(location)) {}
+
+GameKeeper::~GameKeeper() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+GameKeeper::Opening GameKeeper::Open() {
+  if (location_.path.empty()) {
+    Remember(location_.problem);
+    return {};
+  }
+  // No folder to be had: nothing can have been kept there either.
+  if (auto problem = MakeFolders(FolderOf(location_.path))) {
+    Remember(*problem);
+    return {};
+  }
+  // The lock is a file of its own beside the kept game: the kept file is
+  // replaced on every write, so a lock on it would not last. Without a lock
+  // (a folder that may only be read) the game is read all the same.
+  const std::string lockPath = location_.path + ".lock";
+  lock_fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  if (lock_fd_ < 0) {
+    Remember(Why(lockPath, errno));
+  } else if (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    if (error == EWOULDBLOCK) {
+      keeping_ = false;
+      return {Found::kBusy, {}, ""};
+    }
+    Remember(Why(lockPath, error));
+  }
+
+  const KeptFileRead read = ReadKeptFile(location_.path);
+  if (read.missing) return {};
+  std::string problem = read.problem;
+  if (problem.empty()) {
+    KeptGameParse parsed = ParseKeptGame(read.text);
+    if (parsed.game) return {Found::kGame, std::move(*parsed.game), ""};
+    problem = parsed.problem;
+  }
+  std::string reason = "The kept game cannot be resumed: " + problem;
+  if (auto aside = SetFileAside(location_.path, ".damaged")) {
+    reason += "; it could not be set aside (" + *aside + ")";
+  } else {
+    reason += "; it is kept as game.damaged";
+  }
+  return {Found::kDamaged, {}, reason};
+}
+
+void GameKeeper::SetAsideAsOld() {
+  SetAside(".old");
+}
+
+void GameKeeper::SetAsideAsDamaged() {
+  SetAside(".damaged");
+}
+
+void GameKeeper::SetAside(const std::string& suffix) {
+  if (!keeping_ || location_.path.empty()) return;
+  if (::access(location_.path.c_str(), F_OK) != 0) return;
+  if (auto problem = SetFileAside(location_.path, suffix)) Remember(*problem);
+}
+
+void GameKeeper::Keep(const KeptGame& game) {
+  if (!keeping_) return;
+  if (location_.path.empty()) {
+    Remember(location_.problem);
+    return;
+  }
+  if (auto problem = ReplaceFileWhole(location_.path, FormatKeptGame(game), !folder_synced_)) {
+    Remember(*problem);
+    return;
+  }
+  folder_synced_ = true;
+}
+
+void GameKeeper::GameEnded() {
+  if (!keeping_ || location_.path.empty()) return;
+  if (::unlink(location_.path.c_str()) != 0) {
+    if (errno != ENOENT) Remember(Why(location_.path, errno));
+    return;
+  }
+  // The removal reaches the disk before the game's entry is added to the
+  // record, so the game can never be resumed after it counted.
+  if (auto problem = SyncFolder(FolderOf(location_.path))) Remember(*problem);
+}
+
+std::string GameKeeper::Trouble() const {
+  if (first_problem_.empty()) return "";
+  return "the game in progress could not be kept: " + first_problem_;
+}
+
+void GameKeeper::Remember(const std::string& problem) {
+  if (first_problem_.empty()) first_problem_ = problem;
+}
+
+}  // namespace pegwarren

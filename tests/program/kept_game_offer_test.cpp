@@ -1,0 +1,79 @@
+#include "program/kept_game_offer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+TEST(KeptGameOffer, OneKeyAnswers) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedConsole&)> key;
+    KeptGameAnswer answer;
+  } cases[] = {
+      {"Y", [](ScriptedConsole& s) { s.Type("Y"); }, KeptGameAnswer::kYes},
+      {"y", [](ScriptedConsole& s) { s.Type("y"); }, KeptGameAnswer::kYes},
+      {"n", [](ScriptedConsole& s) { s.Type("n"); }, KeptGameAnswer::kNo},
+      {"space", [](ScriptedConsole& s) { s.Type(" "); }, KeptGameAnswer::kNo},
+      {"Enter", [](ScriptedConsole& s) { s.Key(13); }, KeptGameAnswer::kNo},
+      {"F1", [](ScriptedConsole& s) { s.Function(scan::kF1); }, KeptGameAnswer::kNo},
+      {"F10", [](ScriptedConsole& s) { s.Function(scan::kF10); }, KeptGameAnswer::kQuit},
+  };
+  for (const Case& c : cases) {
+    for (const bool busy : {false, true}) {
+      testing::Harness h;
+      c.key(h.console);
+      const KeptGameAnswer answer =
+          busy ? OfferUnkeptGame(h.game) : OfferKeptGame(h.game, "You 57, me 61");
+      EXPECT_EQ(answer, c.answer) << c.what << (busy ? " (busy)" : "");
+      EXPECT_TRUE(h.console.ScriptDone()) << c.what;  // one key, no more
+    }
+  }
+}
+
+TEST(KeptGameOffer, PlainLinesOnAnEmptyScreen) {
+  testing::Harness h;
+  h.console.Type("y");
+  OfferKeptGame(h.game, "You 57, me 61, my deal");
+  EXPECT_EQ(Trimmed(h.console.Row(10)), " You 57, me 61, my deal");
+  EXPECT_EQ(Trimmed(h.console.Row(11)),
+            " To go on with the game you left press \"Y\", for a new game any other key.");
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 10 && row != 11) {
+      EXPECT_EQ(Trimmed(h.console.Row(row)), "") << row;
+    }
+  }
+
+  testing::Harness busy;
+  busy.console.Type("y");
+  OfferUnkeptGame(busy.game);
+  EXPECT_EQ(Trimmed(busy.console.Row(10)), " The game you left is being played in another window.");
+  EXPECT_EQ(Trimmed(busy.console.Row(11)),
+            " For a new game that is not kept press \"Y\", to leave any other key.");
+}
+
+TEST(KeptGameOffer, AGameThatCannotBeResumedSaysWhyUntilAKey) {
+  testing::Harness h;
+  h.console.Type("x");
+  SayKeptGameUnusable(h.game,
+                      "The kept game cannot be resumed: the file is cut short; it is kept as "
+                      "game.damaged");
+  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_EQ(Trimmed(h.console.Row(8)),
+            " The kept game cannot be resumed: the file is cut short; it is kept as game.dama");
+  EXPECT_EQ(Trimmed(h.console.Row(9)), "ged.");
+  EXPECT_EQ(Trimmed(h.console.Row(12)), " Press any key for a new game.");
+}
+
+}  // namespace
+}  // namespace pegwarren

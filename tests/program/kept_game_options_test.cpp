@@ -1,0 +1,72 @@
+#include "program/kept_game_options.h"
+
+#include <gtest/gtest.h>
+
+namespace pegwarren {
+namespace {
+
+TEST(KeptGameOptions, EveryOptionReadsBackAsItWasKept) {
+  for (const OpponentKind opponent : {OpponentKind::kClassic, OpponentKind::kExpert}) {
+    for (const bool brisk : {false, true}) {
+      const GameOptions options{opponent, brisk};
+      std::string problem;
+      const auto back = GameOptionsOf(KeptOptionsOf(options), problem);
+      ASSERT_TRUE(back) << problem;
+      EXPECT_EQ(back->opponent, opponent);
+      EXPECT_EQ(back->brisk, brisk);
+    }
+  }
+  EXPECT_EQ(KeptOptionsOf({OpponentKind::kExpert, true}),
+            (KeptOptions{{"opponent", "expert"}, {"brisk", "on"}}));
+}
+
+TEST(KeptGameOptions, AnOptionThisVersionDoesNotKnowIsNamed) {
+  const struct {
+    KeptOptions kept;
+    const char* problem;
+  } cases[] = {
+      {{{"opponent", "master"}}, "(opponent=master)"},
+      {{{"brisk", "yes"}}, "(brisk=yes)"},
+      {{{"opponent", "expert"}, {"muggins", "on"}}, "(muggins=on)"},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(GameOptionsOf(c.kept, problem)) << c.problem;
+    EXPECT_EQ(problem,
+              std::string("it is played with an option this Pegwarren does not know ") + c.problem);
+  }
+  std::string problem;
+  const auto none = GameOptionsOf({}, problem);  // none written: the defaults
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->opponent, OpponentKind::kClassic);
+  EXPECT_FALSE(none->brisk);
+}
+
+TEST(KeptGameOptions, OnlyAnOptionAskedForAndOverruledIsNamed) {
+  const GameOptions classic{}, expert{OpponentKind::kExpert, false};
+  const GameOptions brisk{OpponentKind::kClassic, true}, both{OpponentKind::kExpert, true};
+  const struct {
+    GameOptions kept, asked;
+    const char* line;
+  } cases[] = {
+      {classic, classic, ""},
+      {expert, classic, ""},  // nothing asked for
+      {both, classic, ""},
+      {expert, expert, ""},
+      {both, brisk, ""},
+      {classic, expert,
+       "The kept game goes on with its own options (against classic), not --opponent expert."},
+      {classic, brisk,
+       "The kept game goes on with its own options (against classic), not --brisk."},
+      {classic, both,
+       "The kept game goes on with its own options (against classic), not --opponent expert, "
+       "--brisk."},
+      {brisk, expert,
+       "The kept game goes on with its own options (against classic, brisk), not --opponent "
+       "expert."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OverruledOptions(c.kept, c.asked), c.line);
+}
+
+}  // namespace
+}  // namespace pegwarren

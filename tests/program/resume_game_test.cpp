@@ -1,0 +1,508 @@
+// Whole games kept between runs: a game killed at any moment resumes at the
+// person's next choice exactly as the game played through stood there; a
+// game left with F10 resumes; a finished game is no longer kept and counts
+// once; a choice taken back leaves the game as it stood before it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "program/game_keeping.h"
+#include "program/run_program.h"
+#include "record/entry.h"
+#include "record/kept_game_file.h"
+#include "record/record_keeper.h"
+#include "record/summary.h"
+#include "rules/deal_engine.h"
+#include "support/scripted_player.h"
+#include "support/temp_dir.h"
+#include "table/game_engine.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::ScriptedPlayer;
+using testing::TempDir;
+
+// Everything a person's choice is made on: the whole screen in its
+// colours, and the cards and scores behind it.
+struct ChoiceState {
+  std::string screen, colours;
+  std::array<int, 3> scores{};
+  std::array<CardRow, 5> rows{};
+  std::array<Card, 5> personUnplayed{}, computerUnplayed{};
+  std::array<Card, 9> pile{};
+  bool operator==(const ChoiceState&) const = default;
+};
+
+// The colours a person sees: a blank cell shows its background alone (the
+// foreground it was cleared with, which depends on what was drawn before
+// the game, never shows).
+std::string SeenColours(const ScriptedConsole& console) {
+  std::string seen;
+  for (int y = 1; y <= kScreenHeight; ++y) {
+    for (int x = 1; x <= kScreenWidth; ++x) {
+      const Cell& cell = console.CellAt(x, y);
+      const bool blank = cell.code == ' ' && !cell.Blinks();
+      seen += static_cast<char>(blank ? cell.attribute & 0x70 : cell.attribute);
+    }
+  }
+  return seen;
+}
+
+ChoiceState StateOf(const Harness& h) {
+  const Game& g = h.game;
+  return {h.console.TextDump(), SeenColours(h.console), g.Scores,  g.CardRows,
+          g.PlayerUnplayed,     g.ComputerUnplayed,     g.PlayPile};
+}
+
+// The person is asked for a choice: a discard, a card of the play, or the
+// points of his own count.
+bool AtChoice(const ScriptedConsole& console) {
+  const std::string first = console.Text(2, 9, 18);
+  return first == "which is the first" || first.rfind("which card do you", 0) == 0 ||
+         console.Text(2, 13, 19) == "type them and Enter";
+}
+
+// The state at each of the person's choices in one whole game, with the
+// number of choices of both sides made before it.
+struct Reference {
+  std::vector<std::pair<std::size_t, ChoiceState>> choices;
+  std::size_t totalChoices = 0;
+  double seconds = 0;
+};
+
+Reference PlayThrough(std::uint32_t seed, const GameOptions& options) {
+  Reference reference;
+  Harness h(seed, options);
+  ScriptedPlayer player(h, 1);
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    const std::size_t made = h.game.Choices.made.size();
+    if (!AtChoice(c)) return;
+    if (!reference.choices.empty() && reference.choices.back().first == made) return;
+    reference.choices.emplace_back(made, StateOf(h));
+  });
+  const auto start = std::chrono::steady_clock::now();
+  RunProgram(h.game);
+  reference.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  reference.totalChoices = h.game.Choices.made.size();
+  for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
+  return reference;
+}
+
+// The whole game played with its keeper in `folder`, in this process.
+void PlayKept(std::uint32_t seed, const GameOptions& options, const std::string& folder) {
+  Harness h(seed, options);
+  ScriptedPlayer player(h, 1);
+  GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  RunProgram(h.game, nullptr, &keeper, opening);
+}
+
+// Starts the program on the kept game in `folder`, says yes to going on
+// with it, and gives the state at the first choice the person is asked for.
+std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptChoices = nullptr,
+                                  bool* ended = nullptr) {
+  GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  EXPECT_EQ(opening.found, GameKeeper::Found::kGame) << opening.reason;
+  if (opening.found != GameKeeper::Found::kGame) return std::nullopt;
+  if (keptChoices != nullptr) *keptChoices = opening.game.decisions.size();
+  Harness h(999);  // the console's own seed plays no part
+  std::optional<ChoiceState> seen;
+  h.console.Type("y");
+  h.console.OnWait([&](ScriptedConsole& c) {
+    if (!seen && AtChoice(c)) seen = StateOf(h);
+  });
+  try {
+    RunProgram(h.game, nullptr, &keeper, opening);
+  } catch (const ScriptEnded&) {
+    // The script ends at the choice, as a person who looks at it.
+  }
+  // A game kept after its last choice plays on to its end: it is then no
+  // longer kept.
+  if (ended != nullptr)
+    *ended = h.game.Winner != kNoSide &&
+             !std::filesystem::exists(LocateKeptGame(folder.c_str(), nullptr).path);
+  return seen;
+}
+
+// The reference state for a kept game of `kept` choices: at the person's
+// first choice asked for after them.
+const ChoiceState* Expected(const Reference& reference, std::size_t kept) {
+  for (const auto& [made, state] : reference.choices)
+    if (made >= kept) return &state;
+  return nullptr;
+}
+
+class KilledGames : public ::testing::TestWithParam<GameOptions> {};
+
+TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
+  const std::uint32_t seed = 41;
+  const Reference reference = PlayThrough(seed, GetParam());
+  ASSERT_GT(reference.choices.size(), 20u);
+  std::mt19937 random(seed);
+  // The kept file grows with the game; each kill waits for a size reached
+  // at some choice of the game, so it falls anywhere in the game whatever
+  // the machine's load (writes to the disk vary a hundredfold), then a
+  // moment more, often in the middle of the next write.
+  KeptGame whole;
+  whole.seed = 4294967295u;
+  whole.options = {{"opponent", "expert"}, {"brisk", "off"}};
+  whole.decisions.assign(reference.totalChoices, {kComputer, DecisionKind::kAway, "TD", 0});
+  const auto largest = static_cast<std::uintmax_t>(FormatKeptGame(whole).size());
+  int resumed = 0, ended = 0, finished = 0;
+  for (int kill = 0; kill < 100; ++kill) {
+    TempDir dir;
+    const std::string kept = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+    const std::uintmax_t size =
+        std::uniform_int_distribution<std::uintmax_t>(1, largest * 9 / 10)(random);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      PlayKept(seed, GetParam(), dir.Path());
+      ::_exit(0);
+    }
+    std::error_code error;
+    for (int wait = 0; wait < 100'000; ++wait) {
+      const std::uintmax_t now = std::filesystem::file_size(kept, error);
+      if (!error && now >= size) break;
+      if (::waitpid(child, nullptr, WNOHANG) == child) break;
+      ::usleep(100);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(random));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    if (!std::filesystem::exists(kept)) {
+      ++finished;  // after the end
+      continue;
+    }
+    std::size_t keptChoices = 0;
+    bool endedThen = false;
+    const std::optional<ChoiceState> state = Resume(dir.Path(), &keptChoices, &endedThen);
+    const ChoiceState* expected = Expected(reference, keptChoices);
+    if (expected == nullptr) {
+      EXPECT_FALSE(state) << "kill " << kill;
+      EXPECT_TRUE(endedThen) << "kill " << kill << ": kept after the last choice, never ended";
+      ++ended;
+      continue;
+    }
+    ASSERT_TRUE(state) << "kill " << kill << ": no choice asked after " << keptChoices;
+    EXPECT_EQ(state->screen, expected->screen) << "kill " << kill << " after " << keptChoices;
+    EXPECT_TRUE(*state == *expected) << "kill " << kill << " after " << keptChoices;
+    ++resumed;
+  }
+  EXPECT_GT(resumed, 80) << finished << " games were over when killed";
+  std::printf(
+      "%d kills resumed exactly at the next choice, %d after the last choice went on to "
+      "the end, %d were over (%.0f ms a game)\n",
+      resumed, ended, finished, reference.seconds * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
+                         ::testing::Values(GameOptions{}, GameOptions{OpponentKind::kExpert, true},
+                                           GameOptions{.countYourself = true, .muggins = true}),
+                         [](const auto& p) {
+                           if (p.param.muggins) return std::string("Muggins");
+                           return std::string(p.param.opponent == OpponentKind::kExpert
+                                                  ? "ExpertBrisk"
+                                                  : "Classic");
+                         });
+
+// The reference state at the choice the person made as choice number
+// `position` (counting both sides' from 0).
+const ChoiceState* AtPosition(const Reference& reference, std::size_t position) {
+  for (const auto& [made, state] : reference.choices)
+    if (made == position) return &state;
+  return nullptr;
+}
+
+bool LastPersonChoiceIs(const std::vector<Choice>& made, Choice::Kind kind) {
+  for (auto it = made.rbegin(); it != made.rend(); ++it)
+    if (it->side == kPerson) return it->kind == kind;
+  return false;
+}
+
+std::vector<RecordEntry> EntriesIn(const std::string& path) {
+  std::vector<RecordEntry> entries;
+  ReadRecordLines(path,
+                  [&](std::string_view line, bool) { entries.push_back(ParseLine(line).entry); });
+  return entries;
+}
+
+TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
+  const std::uint32_t seed = 41;
+  const Reference reference = PlayThrough(seed, {});
+  for (const Choice::Kind kind : {Choice::Kind::kAway, Choice::Kind::kLay, Choice::Kind::kGo}) {
+    SCOPED_TRACE(kind == Choice::Kind::kAway  ? "a discard"
+                 : kind == Choice::Kind::kLay ? "a card"
+                                              : "a go");
+    TempDir dir;
+    RecordKeeper record(LocateRecord((dir / "data").c_str(), nullptr));
+    GameKeeper keeper(LocateKeptGame((dir / "state").c_str(), nullptr));
+    const GameKeeper::Opening opening = keeper.Open();
+    Harness h(seed);
+    ScriptedPlayer player(h, 1);
+    std::optional<std::size_t> position;
+    std::optional<ChoiceState> after;
+    std::optional<KeptGame> keptAfter;
+    player.StopWhen([&](const ScriptedConsole& c) {
+      if (!AtChoice(c)) return false;
+      if (position) {
+        if (!after) {
+          after = StateOf(h);
+          keptAfter = ParseKeptGame(testing::ReadWholeFile(dir / "state/pegwarren/game")).game;
+        }
+        return false;
+      }
+      const std::vector<Choice>& made = h.game.Choices.made;
+      // In the play, once the deal's first card is on the table.
+      if (c.Text(2, 9, 17) != "which card do you" || !LastPersonChoiceIs(made, kind)) return false;
+      if (kind == Choice::Kind::kAway && h.game.Stats.Deals < 2) return false;
+      position = WithoutPersonsLastChoice(made).size();
+      h.console.Type("u");
+      return true;
+    });
+    ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
+    ASSERT_TRUE(position) << "no such choice to take back in the game";
+    const ChoiceState* expected = AtPosition(reference, *position);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->screen, expected->screen);
+    EXPECT_TRUE(*after == *expected);
+    // The choice is gone from the kept game at once.
+    ASSERT_TRUE(keptAfter);
+    EXPECT_EQ(keptAfter->decisions.size(), *position);
+    EXPECT_EQ(keptAfter->takebacks, 1);
+    // The game then went on to its end, as often as it was finished: once.
+    const std::vector<RecordEntry> entries = EntriesIn(record.Location().path);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].takebacks, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "state/pegwarren/game"));
+  }
+}
+
+TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
+  Harness h(41);
+  ScriptedPlayer player(h, 1);
+  std::optional<ChoiceState> before, after;
+  std::size_t tonesBefore = 0;
+  player.StopWhen([&](const ScriptedConsole& c) {
+    if (c.Text(2, 9, 18) != "which is the first" || h.game.Stats.Deals != 2) return false;
+    if (!before) {
+      before = StateOf(h);
+      tonesBefore = c.Tones().size();
+      h.console.Type("u");
+      return true;
+    }
+    if (!after) after = StateOf(h);
+    return false;
+  });
+  ASSERT_EQ(RunProgram(h.game), 0);
+  ASSERT_TRUE(before && after);
+  EXPECT_TRUE(*after == *before);
+  ASSERT_GT(h.console.Tones().size(), tonesBefore);
+  EXPECT_EQ(h.console.Tones()[tonesBefore].hz, 110);  // the bell of a refusal
+  EXPECT_EQ(h.game.Stats.TakeBacks, 0);
+}
+
+TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
+  for (const int playPrompt : {1, 7, 20}) {
+    SCOPED_TRACE("left at play prompt " + std::to_string(playPrompt));
+    TempDir dir;
+    std::optional<ChoiceState> left;
+    {
+      GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+      const GameKeeper::Opening opening = keeper.Open();
+      Harness h(41);
+      ScriptedPlayer player(h, 1);
+      int prompts = 0;
+      player.StopWhen([&](const ScriptedConsole& c) {
+        if (left) {
+          // F10 until the game is wound up, then no other game.
+          if (c.Text(2, 22, 77).find("If you would like another game") != std::string::npos) {
+            h.console.Type("n");
+          } else {
+            h.console.Function(scan::kF10);
+          }
+          return true;
+        }
+        if (c.Text(2, 9, 17) != "which card do you" || ++prompts < playPrompt) return false;
+        left = StateOf(h);
+        h.console.Function(scan::kF10);
+        return true;
+      });
+      ASSERT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+    }
+    ASSERT_TRUE(left);
+    const std::optional<ChoiceState> resumed = Resume(dir.Path());
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->screen, left->screen);
+    EXPECT_TRUE(*resumed == *left);
+  }
+}
+
+// What the program does before the welcome screen, by what it finds kept,
+// then a whole game: answered by `key`, then played by the scripted person.
+struct Opened {
+  std::string offer;               // rows 8 to 12 of the first screen
+  std::string kept, old, damaged;  // the files afterwards ("" when there is none)
+};
+
+Opened OpenWith(const std::string& folder, GameKeeper& keeper, const std::string& key) {
+  const GameKeeper::Opening opening = keeper.Open();
+  Harness h(41);
+  h.console.Type(key);
+  std::string offer;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (!offer.empty()) return;
+    for (int row = 8; row <= 12; ++row) {
+      std::string text = c.Row(row);
+      text.erase(text.find_last_not_of(' ') + 1);
+      offer += text + "\n";
+    }
+  });
+  ScriptedPlayer player(h, 1);
+  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+  const std::string path = LocateKeptGame(folder.c_str(), nullptr).path;
+  const auto read = [](const std::string& file) {
+    return std::filesystem::exists(file) ? testing::ReadWholeFile(file) : "";
+  };
+  return {offer, read(path), read(path + ".old"), read(path + ".damaged")};
+}
+
+// A game kept after its first deal's discards.
+std::string KeptAfterADiscard(const std::string& folder) {
+  Harness h(41);
+  ScriptedPlayer player(h, 1);
+  GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  player.StopWhen(
+      [&](const ScriptedConsole& c) { return c.Text(2, 9, 17) == "which card do you"; });
+  try {
+    RunProgram(h.game, nullptr, &keeper, opening);
+  } catch (const ScriptEnded&) {
+  }
+  return testing::ReadWholeFile(LocateKeptGame(folder.c_str(), nullptr).path);
+}
+
+TEST(KeptGameAtStart, DeclinedItIsSetAsideAsOldAndAFreshGameIsPlayed) {
+  TempDir dir;
+  const std::string kept = KeptAfterADiscard(dir.Path());
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), keeper, "n");
+  EXPECT_NE(opened.offer.find("To go on with the game you left press \"Y\""), std::string::npos)
+      << opened.offer;
+  EXPECT_EQ(opened.old, kept);
+  EXPECT_EQ(opened.kept, "");  // the fresh game was finished
+  EXPECT_EQ(keeper.Trouble(), "");
+}
+
+TEST(KeptGameAtStart, ASecondRunOffersAGameThatIsNotKept) {
+  TempDir dir;
+  const std::string kept = KeptAfterADiscard(dir.Path());
+  GameKeeper first(LocateKeptGame(dir.Path().c_str(), nullptr));
+  ASSERT_EQ(first.Open().found, GameKeeper::Found::kGame);
+  GameKeeper second(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), second, "y");
+  EXPECT_NE(opened.offer.find("The game you left is being played in another window."),
+            std::string::npos)
+      << opened.offer;
+  // A whole game was played, and none of it was kept.
+  EXPECT_EQ(opened.kept, kept);
+  EXPECT_EQ(opened.old, "");
+}
+
+TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {
+  TempDir dir;
+  std::string kept = KeptAfterADiscard(dir.Path());
+  kept[kept.size() / 2] ^= 1;
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const Opened opened = OpenWith(dir.Path(), keeper, " ");
+  // The reason wraps at the screen's edge.
+  EXPECT_NE(opened.offer.find(" The kept game cannot be resumed: the file is damaged (its check "
+                              "does not match)\n; it is kept as game.damaged."),
+            std::string::npos)
+      << opened.offer;
+  EXPECT_EQ(opened.damaged, kept);
+  EXPECT_EQ(opened.kept, "");
+}
+
+TEST(KeptGameAtStart, AGameThatDoesNotReplayIsSetAsideAsDamaged) {
+  TempDir dir;
+  std::string kept = KeptAfterADiscard(dir.Path());
+  // Another seed: the cards kept are not the cards dealt.
+  KeptGame game = *ParseKeptGame(kept).game;
+  *game.seed += 1;
+  kept = FormatKeptGame(game);
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  Harness h(41);
+  h.console.Type("y").Type(" ");  // yes, then the key after the reason
+  std::string said;
+  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (said.empty() && h.console.StepsLeft() == 1) said = c.Row(8);
+  });
+  ScriptedPlayer player(h, 1);
+  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+  EXPECT_EQ(said.rfind(" The kept game cannot be resumed: it does not replay (", 0), 0u) << said;
+  EXPECT_EQ(testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path + ".damaged"),
+            kept);
+}
+
+// Killed after its last choice and before its end: the game resumed plays
+// on to its end, is no longer kept, and counts once.
+TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
+  Harness played(41);
+  ScriptedPlayer player(played, 1);
+  RunProgram(played.game);
+  ASSERT_NE(played.game.Winner, kNoSide);
+  KeptGame kept = KeptGameOf(played.game);
+  kept.tally = {0, 0, 0};  // as before the game was won
+  TempDir dir;
+  const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+  ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(kept), true), std::nullopt);
+
+  RecordKeeper record(LocateRecord(dir.Path().c_str(), nullptr));
+  GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+  const GameKeeper::Opening opening = keeper.Open();
+  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  Harness h(999);
+  h.console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
+  ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
+  EXPECT_EQ(h.game.Winner, played.game.Winner);
+  EXPECT_EQ(h.game.Scores, played.game.Scores);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(EntriesIn(record.Location().path).size(), 1u);
+}
+
+// The game's list of choices is the deal engine's log of decisions, less
+// the seeds the engine's choosers drew: the two keep in step all through a
+// game, for both opponents.
+TEST(KeptChoices, AreTheDealEnginesDecisions) {
+  for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true}}) {
+    Harness h(41, options);
+    ScriptedPlayer player(h, 1);
+    RunProgram(h.game);
+    std::vector<Choice> logged;
+    for (const Decision& d : Engine(h.game).State().log.decisions) {
+      if (d.kind == Decision::Kind::kSeed) continue;
+      const Choice::Kind kind = d.kind == Decision::Kind::kLayAway ? Choice::Kind::kAway
+                                : d.kind == Decision::Kind::kLay   ? Choice::Kind::kLay
+                                                                   : Choice::Kind::kGo;
+      logged.push_back({d.side, kind, kind == Choice::Kind::kGo ? BlankCard : d.card});
+    }
+    EXPECT_GT(logged.size(), 50u);
+    EXPECT_TRUE(logged == h.game.Choices.made);
+  }
+}
+}  // namespace
+}  // namespace pegwarren

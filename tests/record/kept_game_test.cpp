@@ -1,0 +1,170 @@
+#include "record/kept_game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pegwarren {
+namespace {
+
+KeptGame SampleGame() {
+  KeptGame game;
+  game.seed = 3141592653u;
+  game.options = {{"brisk", "off"}, {"opponent", "expert"}};
+  game.tally[kPerson] = 2;
+  game.tally[kComputer] = 11;
+  game.takebacks = 3;
+  game.marks = {"peeked"};
+  game.decisions = {
+      {kComputer, DecisionKind::kSeed, "", 81723},
+      {kComputer, DecisionKind::kAway, "5H", 0},
+      {kComputer, DecisionKind::kAway, "KD", 0},
+      {kPerson, DecisionKind::kAway, "2C", 0},
+      {kPerson, DecisionKind::kAway, "9S", 0},
+      {kPerson, DecisionKind::kLay, "TD", 0},
+      {kComputer, DecisionKind::kGo, "", 0},
+      {kPerson, DecisionKind::kGo, "", 0},
+      {kComputer, DecisionKind::kSeed, "", 2147483647},
+  };
+  return game;
+}
+
+// The text of a game with its check line made again, so that a test can
+// plant a fault in a field without the check giving it away first.
+std::string Resealed(std::string text) {
+  const auto lastStart = text.rfind('\n', text.size() - 2);
+  text.erase(lastStart + 1);
+  std::uint32_t hash = 2166136261u;
+  for (const char byte : text) {
+    hash ^= static_cast<unsigned char>(byte);
+    hash *= 16777619u;
+  }
+  char check[9];
+  std::snprintf(check, sizeof check, "%08x", hash);
+  return text + "check " + check + "\n";
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(KeptGame, ReadsBackWhatItWrote) {
+  KeptGame seeded = SampleGame();
+  KeptGame dealt = SampleGame();
+  dealt.seed.reset();
+  for (const char suit : std::string("SCDH"))
+    for (const char rank : std::string("A23456789TJQK")) dealt.deck.push_back({rank, suit});
+  KeptGame bare;  // a fresh game: no options, no marks, no decisions yet
+  bare.seed = 0;
+  KeptGame largest = SampleGame();
+  largest.seed = 4294967295u;
+  for (const KeptGame& game : {seeded, dealt, bare, largest}) {
+    const std::string text = FormatKeptGame(game);
+    const KeptGameParse parsed = ParseKeptGame(text);
+    ASSERT_TRUE(parsed.game) << parsed.problem << "\n" << text;
+    EXPECT_EQ(*parsed.game, game) << text;
+  }
+}
+
+TEST(KeptGame, TheTextReadsAsItIsDescribed) {
+  const std::string text = FormatKeptGame(SampleGame());
+  EXPECT_EQ(text.substr(0, text.rfind("check ")),
+            "pegwarren kept game 1\n"
+            "seed 3141592653\n"
+            "options brisk=off opponent=expert\n"
+            "tally 2 11\n"
+            "takebacks 3\n"
+            "marks peeked\n"
+            "decisions 9\n"
+            "computer seed 81723\n"
+            "computer away 5H\n"
+            "computer away KD\n"
+            "person away 2C\n"
+            "person away 9S\n"
+            "person lay TD\n"
+            "computer go\n"
+            "person go\n"
+            "computer seed 2147483647\n");
+}
+
+TEST(KeptGame, EveryBadFileGivesItsReason) {
+  const std::string good = FormatKeptGame(SampleGame());
+  const std::string damaged = "the file is damaged";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;  // the start of the problem
+  } cases[] = {
+      {"empty", "", "the file is empty"},
+      {"foreign text", "[settings]\nsound=on\n", "it is not a game kept by Pegwarren"},
+      {"foreign binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0",
+                   9),
+       "it is not a game kept by Pegwarren"},
+      {"version zero", Replaced(good, "game 1\n", "game 0\n"),
+       "it is not a game kept by Pegwarren"},
+      {"version not a number", Replaced(good, "game 1\n", "game one\n"),
+       "it is not a game kept by Pegwarren"},
+      {"newer version", Replaced(good, "game 1\n", "game 2\n"),
+       "it was kept by a newer Pegwarren (format 2, this one reads 1)"},
+      {"cut after the version line", good.substr(0, good.find('\n') + 1), "the file is cut short"},
+      {"cut in a decision", good.substr(0, good.find("person lay") + 8), "the file is cut short"},
+      {"cut before the check", good.substr(0, good.rfind("check")), "the file is cut short"},
+      {"cut in the check", good.substr(0, good.size() - 3), "the file is cut short"},
+      {"check without its line end", good.substr(0, good.size() - 1), "the file is cut short"},
+      {"a byte changed", Replaced(good, "TD", "TH"), damaged + " (its check does not match)"},
+      {"a line lost", Replaced(good, "person go\n", ""), damaged + " (its check does not match)"},
+      {"seed too large", Resealed(Replaced(good, "3141592653", "4294967296")),
+       damaged + " (line 2, where its cards come from)"},
+      {"seed signed", Resealed(Replaced(good, "3141592653", "-1")),
+       damaged + " (line 2, where its cards come from)"},
+      {"deck short", Resealed(Replaced(good, "seed 3141592653", "deck AS 2S")),
+       damaged + " (line 2, where its cards come from)"},
+      {"option without a value", Resealed(Replaced(good, "brisk=off", "brisk")),
+       damaged + " (line 3, its options)"},
+      {"option named twice", Resealed(Replaced(good, "opponent=expert", "brisk=on")),
+       damaged + " (line 3, its options)"},
+      {"tally of one side", Resealed(Replaced(good, "tally 2 11", "tally 2")),
+       damaged + " (line 4, its tally)"},
+      {"take-backs missing", Resealed(Replaced(good, "takebacks 3\n", "")),
+       damaged + " (line 5, its take-backs)"},
+      {"mark in capitals", Resealed(Replaced(good, "marks peeked", "marks PEEKED")),
+       damaged + " (line 6, its marks)"},
+      {"more decisions counted than written",
+       Resealed(Replaced(good, "decisions 9", "decisions 10")),
+       damaged + " (line 17, decision 10)"},
+      {"fewer decisions counted than written",
+       Resealed(Replaced(good, "decisions 9", "decisions 8")),
+       damaged + " (line 16, what follows its decisions)"},
+      {"no such card", Resealed(Replaced(good, "lay TD", "lay 1D")),
+       damaged + " (line 13, decision 6)"},
+      {"card in lower case", Resealed(Replaced(good, "lay TD", "lay td")),
+       damaged + " (line 13, decision 6)"},
+      {"a lay without its card", Resealed(Replaced(good, "lay TD", "lay")),
+       damaged + " (line 13, decision 6)"},
+      {"two cards laid away at once", Resealed(Replaced(good, "away 2C", "away 2C 2H")),
+       damaged + " (line 11, decision 4)"},
+      {"go with a card", Resealed(Replaced(good, "computer go", "computer go 5S")),
+       damaged + " (line 14, decision 7)"},
+      {"seed too large", Resealed(Replaced(good, "seed 2147483647", "seed 2147483648")),
+       damaged + " (line 16, decision 9)"},
+      {"seed signed", Resealed(Replaced(good, "seed 81723", "seed -81723")),
+       damaged + " (line 8, decision 1)"},
+      {"nobody's decision", Resealed(Replaced(good, "person lay", "dealer lay")),
+       damaged + " (line 13, decision 6)"},
+      {"unknown kind", Resealed(Replaced(good, "person lay", "person cut")),
+       damaged + " (line 13, decision 6)"},
+  };
+  for (const Case& c : cases) {
+    const KeptGameParse parsed = ParseKeptGame(c.text);
+    EXPECT_FALSE(parsed.game) << c.name;
+    EXPECT_EQ(parsed.problem, c.reason) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
