@@ -37,7 +37,8 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
-// F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
+}  // namespace
+
 void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
   switch (scanCode) {
     case scan::kF1:
@@ -65,6 +66,8 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
       break;
   }
 }
+
+namespace {
 
 constexpr int kEscape = 27;
 

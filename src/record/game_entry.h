@@ -19,6 +19,8 @@ struct FinishedGame {
   Side winner = kNoSide;        // kNoSide: the game was left
   std::array<int, 3> scores{};  // by side
   GameStats stats;
+  bool countedOwn = false;  // the person counted his own hand and crib
+  bool muggins = false;     // ... and the computer took what he missed
 };
 
 // "classic" or "expert": the opponent's name in the record.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "record/entry.h"
 
@@ -28,6 +29,12 @@ struct RecordSummary {
   std::array<std::string, 3> bestHandAt, bestCribAt;  // when each best was first made
   std::array<int, 3> longestRun{};                    // wins in a row
   std::array<int, 3> currentRun{};
+  // Each game in which the person counted his own cards, in order: how
+  // many counts he made and the points he missed.
+  struct OwnCountGame {
+    int counts = 0, missed = 0;
+  };
+  std::vector<OwnCountGame> ownCountGames;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line
