@@ -170,29 +170,28 @@ constexpr RankTable<N> MakeRankTable() {
   int rank[N + 1] = {};
   for (int i = 1; i <= N; ++i) rank[i] = 1;
   for (;;) {
-    int fifteens = 0, pairs = 0, runsOfFive = 0, runsOfFour = 0, runsOfThree = 0;
-    for (unsigned mask = 1; mask < (1u << N); ++mask) {
-      int size = 0, sum = 0, low = 99, high = 0;
-      bool distinct = true;
-      int seen = 0;
-      for (int i = 0; i < N; ++i) {
-        if ((mask & (1u << i)) == 0) continue;
-        const int r = rank[i + 1];
-        ++size;
-        sum += r < 10 ? r : 10;
-        low = r < low ? r : low;
-        high = r > high ? r : high;
-        if ((seen & (1 << r)) != 0) distinct = false;
-        seen |= 1 << r;
-      }
-      if (sum == 15) fifteens += 2;
-      if (size == 2 && low == high) pairs += 2;
-      const bool run = distinct && high - low == size - 1;
-      if (run && size == 3) runsOfThree += 3;
-      if (run && size == 4) runsOfFour += 4;
-      if (run && size == 5) runsOfFive += 5;
+    // Worked out from how many cards have each rank, cheaply enough for the
+    // table to be built with the program.
+    int many[kRanks + 2] = {};
+    for (int i = 1; i <= N; ++i) ++many[rank[i]];
+    // The ways of making each sum up to 15 from some of the cards.
+    int ways[16] = {1};
+    for (int i = 1; i <= N; ++i) {
+      const int pips = rank[i] < 10 ? rank[i] : 10;
+      for (int sum = 15; sum >= pips; --sum) ways[sum] += ways[sum - pips];
     }
-    const int runs = runsOfFive != 0 ? runsOfFive : runsOfFour != 0 ? runsOfFour : runsOfThree;
+    const int fifteens = 2 * ways[15];
+    int pairs = 0, runs = 0;
+    for (int r = 1; r <= kRanks; ++r) pairs += many[r] * (many[r] - 1);
+    // A run is the longest stretch of ranks held, once for each way of
+    // taking one card of each of its ranks (no more than one stretch of
+    // three can be held in so few cards).
+    for (int low = 1; low <= kRanks; ++low) {
+      if (many[low] == 0 || many[low - 1] != 0) continue;
+      int high = low, choices = 1;
+      while (many[high] != 0) choices *= many[high++];
+      if (high - low >= 3) runs += (high - low) * choices;
+    }
     table.entry[TableIndex(table, rank)] =
         static_cast<std::uint16_t>(fifteens | pairs << 5 | runs << 10);
     // The next choice of ranks in ascending order.
@@ -205,12 +204,17 @@ constexpr RankTable<N> MakeRankTable() {
   return table;
 }
 
-// Made at the first count (in well under a millisecond), not at start-up
-// nor at every build.
+// Built with the program: a lookup needs no check that its table is made,
+// and the tables lie in read-only pages, read in only where they are used.
+constexpr RankTable<4> kFourCardTable = MakeRankTable<4>();
+constexpr RankTable<5> kFiveCardTable = MakeRankTable<5>();
+
 template <int N>
 const RankTable<N>& TableOf() {
-  static const RankTable<N> table = MakeRankTable<N>();
-  return table;
+  if constexpr (N == 4)
+    return kFourCardTable;
+  else
+    return kFiveCardTable;
 }
 
 template <int N>
@@ -408,6 +412,59 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
 }
 
 }  // namespace
+
+HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
+  constexpr int kCards = 5;
+  const Card* card[kCards] = {slotOne, slotOne + 1, slotOne + 2, slotOne + 3, &turnUp};
+  int rank[kCards];
+  int odd = 0;
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i) {
+    rank[i] = card[i]->rankNumber;
+    odd |= int{rank[i] < 1} | int{rank[i] > kRanks};
+  }
+  if (odd != 0) {  // an empty slot among them: counted the long way
+    CardRow row{};
+    for (int i = 0; i < kCards; ++i) row[i + 1] = *card[i];
+    return CountCards(row, 4, /*withTurnUp=*/true, isCrib);
+  }
+  HandCount count;
+  // (Truth values are combined with | and &, not branched on: on random
+  // deals the branches would be mispredicted often.)
+  const char suit = turnUp.suit;
+  int knob = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) knob |= int{card[i]->rank == 'J'} & int{card[i]->suit == suit};
+  count.hisKnob = knob;
+  const char first = slotOne[0].suit;
+  const int firstFourAlike =
+      int{slotOne[1].suit == first} & int{slotOne[2].suit == first} & int{slotOne[3].suit == first};
+  const int fiveAlike = firstFourAlike & int{suit == first};
+  count.flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
+
+  // Each card's place among the ranks sorted: the cards of lower rank, and
+  // those of its rank before it (cards of one rank take their places in
+  // any order, the index is the same). One comparison serves both cards of
+  // a pair: the earlier is at or below the later, or else above it.
+  int place[kCards] = {};
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i)
+#pragma GCC unroll 5
+    for (int j = 0; j < i; ++j) {
+      const int atOrBelow = int{rank[j] <= rank[i]};
+      place[i] += atOrBelow;
+      place[j] += 1 - atOrBelow;
+    }
+  const RankTable<kCards>& table = kFiveCardTable;
+  int index = 0;
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i) index += table.offset[place[i] + 1][rank[i] - 1];
+  const std::uint16_t entry = table.entry[index];
+  count.fifteens = entry & 0x1F;
+  count.pairs = (entry >> 5) & 0x1F;
+  count.runs = entry >> 10;
+  return count;
+}
 
 HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
   HandCount count;
