@@ -152,6 +152,9 @@ struct RankTable {
   std::uint16_t entry[kSize] = {};
   // C(rank + slot - 1, slot) for rank 0..12 and slot 1..N.
   std::uint16_t offset[N + 1][kRanks] = {};
+  // The same by a card's place 0..N-1 and its rank number 1..13, in rows
+  // of 16, so that a card's entry is found by a shift and an addition.
+  std::uint16_t byPlace[N * 16] = {};
 };
 
 template <int N>
@@ -166,7 +169,8 @@ constexpr RankTable<N> MakeRankTable() {
   RankTable<N> table;
   for (int i = 1; i <= N; ++i)
     for (int r = 0; r < kRanks; ++r)
-      table.offset[i][r] = static_cast<std::uint16_t>(Choose(r + i - 1, i));
+      table.offset[i][r] = table.byPlace[16 * (i - 1) + r + 1] =
+          static_cast<std::uint16_t>(Choose(r + i - 1, i));
   int rank[N + 1] = {};
   for (int i = 1; i <= N; ++i) rank[i] = 1;
   for (;;) {
@@ -415,26 +419,34 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
 
 HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   constexpr int kCards = 5;
-  const Card* card[kCards] = {slotOne, slotOne + 1, slotOne + 2, slotOne + 3, &turnUp};
-  int rank[kCards];
+  const int rank[kCards] = {slotOne[0].rankNumber, slotOne[1].rankNumber, slotOne[2].rankNumber,
+                            slotOne[3].rankNumber, turnUp.rankNumber};
   int odd = 0;
 #pragma GCC unroll 5
-  for (int i = 0; i < kCards; ++i) {
-    rank[i] = card[i]->rankNumber;
-    odd |= int{rank[i] < 1} | int{rank[i] > kRanks};
-  }
+  for (int i = 0; i < kCards; ++i) odd |= int{static_cast<unsigned>(rank[i] - 1) >= kRanks};
   if (odd != 0) {  // an empty slot among them: counted the long way
     CardRow row{};
-    for (int i = 0; i < kCards; ++i) row[i + 1] = *card[i];
+    for (int i = 0; i < 4; ++i) row[i + 1] = slotOne[i];
+    row[5] = turnUp;
     return CountCards(row, 4, /*withTurnUp=*/true, isCrib);
   }
   HandCount count;
   // (Truth values are combined with | and &, not branched on: on random
   // deals the branches would be mispredicted often.)
   const char suit = turnUp.suit;
+  // His knob: a jack in the hand's own cards of the turn-up's suit, the
+  // rank and suit read as one two-byte word.
+  static_assert(offsetof(Card, rank) == 0 && offsetof(Card, suit) == 1);
+  const Card jack{'J', suit};
+  std::uint16_t knobWord = 0;
+  std::memcpy(&knobWord, &jack, sizeof knobWord);
   int knob = 0;
 #pragma GCC unroll 4
-  for (int i = 0; i < 4; ++i) knob |= int{card[i]->rank == 'J'} & int{card[i]->suit == suit};
+  for (int i = 0; i < 4; ++i) {
+    std::uint16_t word = 0;
+    std::memcpy(&word, &slotOne[i], sizeof word);
+    knob |= int{word == knobWord};
+  }
   count.hisKnob = knob;
   const char first = slotOne[0].suit;
   const int firstFourAlike =
@@ -444,21 +456,28 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
 
   // Each card's place among the ranks sorted: the cards of lower rank, and
   // those of its rank before it (cards of one rank take their places in
-  // any order, the index is the same). One comparison serves both cards of
-  // a pair: the earlier is at or below the later, or else above it.
-  int place[kCards] = {};
+  // any order, the index is the same). Both are read from a word of
+  // four-bit fields, one a rank, that counts the cards of each rank: while
+  // it is filled card by card, the field of a card's rank holds those
+  // before it; once full, one multiplication sums every field into those
+  // above it (no sum reaches 16, so nothing carries), and the field below
+  // a card's rank then holds the cards of lower rank.
+  std::uint64_t ranks = 0;
+  int place[kCards];
 #pragma GCC unroll 5
-  for (int i = 0; i < kCards; ++i)
-#pragma GCC unroll 5
-    for (int j = 0; j < i; ++j) {
-      const int atOrBelow = int{rank[j] <= rank[i]};
-      place[i] += atOrBelow;
-      place[j] += 1 - atOrBelow;
-    }
+  for (int i = 0; i < kCards; ++i) {
+    const int shift = 4 * rank[i];
+    place[i] = static_cast<int>((ranks >> shift) & 0xF);
+    ranks += std::uint64_t{1} << shift;
+  }
+  const std::uint64_t atOrBelow = ranks * 0x1111'1111'1111'1111;
   const RankTable<kCards>& table = kFiveCardTable;
   int index = 0;
 #pragma GCC unroll 5
-  for (int i = 0; i < kCards; ++i) index += table.offset[place[i] + 1][rank[i] - 1];
+  for (int i = 0; i < kCards; ++i) {
+    place[i] += static_cast<int>((atOrBelow >> (4 * rank[i] - 4)) & 0xF);
+    index += table.byPlace[16 * place[i] + rank[i]];
+  }
   const std::uint16_t entry = table.entry[index];
   count.fifteens = entry & 0x1F;
   count.pairs = (entry >> 5) & 0x1F;
