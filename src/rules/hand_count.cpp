@@ -437,9 +437,11 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   // His knob: a jack in the hand's own cards of the turn-up's suit, the
   // rank and suit read as one two-byte word.
   static_assert(offsetof(Card, rank) == 0 && offsetof(Card, suit) == 1);
-  const Card jack{'J', suit};
-  std::uint16_t knobWord = 0;
-  std::memcpy(&knobWord, &jack, sizeof knobWord);
+  const auto jackByte = std::uint16_t{static_cast<unsigned char>('J')};
+  const auto suitByte = std::uint16_t{static_cast<unsigned char>(suit)};
+  const auto knobWord = static_cast<std::uint16_t>(std::endian::native == std::endian::little
+                                                       ? jackByte | suitByte << 8
+                                                       : jackByte << 8 | suitByte);
   int knob = 0;
 #pragma GCC unroll 4
   for (int i = 0; i < 4; ++i) {
@@ -463,19 +465,19 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   // above it (no sum reaches 16, so nothing carries), and the field below
   // a card's rank then holds the cards of lower rank.
   std::uint64_t ranks = 0;
-  int place[kCards];
+  int place[kCards] = {};
 #pragma GCC unroll 5
   for (int i = 0; i < kCards; ++i) {
-    const int shift = 4 * rank[i];
-    place[i] = static_cast<int>((ranks >> shift) & 0xF);
-    ranks += std::uint64_t{1} << shift;
+    ranks += kRankFields.one[rank[i]];
+#pragma GCC unroll 5
+    for (int j = 0; j < i; ++j) place[i] += int{rank[j] == rank[i]};
   }
-  const std::uint64_t atOrBelow = ranks * 0x1111'1111'1111'1111;
   const RankTable<kCards>& table = kFiveCardTable;
   int index = 0;
 #pragma GCC unroll 5
   for (int i = 0; i < kCards; ++i) {
-    place[i] += static_cast<int>((atOrBelow >> (4 * rank[i] - 4)) & 0xF);
+    const std::uint64_t below = ranks & kRankFields.below[rank[i]];
+    place[i] += static_cast<int>((below * 0x1111'1111'1111'1111) >> 60);
     index += table.byPlace[16 * place[i] + rank[i]];
   }
   const std::uint16_t entry = table.entry[index];
