@@ -29,10 +29,7 @@ void Compact(CardRow& row) {
 }
 
 ScoreParts CountParts(const CardRow& four, const Card& turnUp, bool isCrib) {
-  CardRow cards{};
-  for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = four[slot];
-  cards[kHandCards + 1] = turnUp;
-  const HandCount count = CountCards(cards, kHandCards, /*withTurnUp=*/true, isCrib);
+  const HandCount count = CountFour(four, turnUp, isCrib);
   ScoreParts parts;
   parts.fifteens = count.fifteens;
   parts.pairs = count.pairs;
