@@ -2,7 +2,9 @@
 //
 //   ./build/bench/pegwarren_bench --benchmark_filter=Count
 //
-// BM_CountCardsRandomDeals is the figure to watch: at or below 15 ns.
+// BM_CountCardsRandomDeals is the figure to watch: at or below 15 ns. It
+// counts as the expert does, leaving the cards unsorted;
+// BM_SortAndCountRandomDeals adds the sort the displays need.
 // The count of all 12,994,800 deals (every four-card hand with each of its
 // 48 turn-ups) should stay under 2 seconds on one core.
 #include <benchmark/benchmark.h>
@@ -62,23 +64,37 @@ std::vector<CardRow> RandomDeals() {
   return deals;
 }
 
+// Counted where they lie, as the expert and the match runner count their
+// hands: the row is left as it is.
 void BM_CountCardsRandomDeals(benchmark::State& state) {
   const std::vector<CardRow> deals = RandomDeals();
   std::size_t next = 0;
   for (auto _ : state) {
-    CardRow row = deals[next++ & (deals.size() - 1)];  // the count sorts the row
-    benchmark::DoNotOptimize(CountCards(row, 4, true, false));
+    const CardRow& row = deals[next++ & (deals.size() - 1)];
+    benchmark::DoNotOptimize(CountFour(row, row[5], false));
   }
 }
 BENCHMARK(BM_CountCardsRandomDeals);
+
+// The count the displays make, which leaves the row sorted by rank: a copy
+// of the deal sorted and counted.
+void BM_SortAndCountRandomDeals(benchmark::State& state) {
+  const std::vector<CardRow> deals = RandomDeals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    CardRow row = deals[next++ & (deals.size() - 1)];
+    benchmark::DoNotOptimize(CountCards(row, 4, true, false));
+  }
+}
+BENCHMARK(BM_SortAndCountRandomDeals);
 
 // The crib's kind of count on the same random deals.
 void BM_CountCribRandomDeals(benchmark::State& state) {
   const std::vector<CardRow> deals = RandomDeals();
   std::size_t next = 0;
   for (auto _ : state) {
-    CardRow row = deals[next++ & (deals.size() - 1)];
-    benchmark::DoNotOptimize(CountCards(row, 4, true, true));
+    const CardRow& row = deals[next++ & (deals.size() - 1)];
+    benchmark::DoNotOptimize(CountFour(row, row[5], true));
   }
 }
 BENCHMARK(BM_CountCribRandomDeals);

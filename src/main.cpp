@@ -101,8 +101,10 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // The file's problems are told with the terminal as it was, after the
   // games (or at once when the terminal cannot be had).
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
-  const pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
       pegwarren::SettingsForRun(line.settings, file.settings, std::getenv("NO_COLOR")));
+  options.countYourself = line.countYourself;
+  options.muggins = line.muggins;
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.seed});
   if (auto problem = console.Open()) {
     PrintProblems(file.problems);

@@ -1,6 +1,7 @@
 #include "flow/count_up.h"
 
 #include "flow/match.h"
+#include "flow/own_count.h"
 #include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -24,7 +25,8 @@ void WriteMessage(Game& g, const char* text) {
 
 // Lays the four cards on their line of the card table (the cursor is there)
 // and into CountHand, counts them with the turn-up, shows the breakdown and
-// pegs it for the scorer.
+// pegs it for the scorer. A person who counts his own cards is asked for
+// them first (F10 there pegs nothing and sets QuitRequested).
 void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   for (int slot = 1; slot <= kHandCards; ++slot) {
     g.CardRows[CountHand][slot] = cards[slot];
@@ -32,9 +34,14 @@ void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   }
   ClearScoreTable(g);
   ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
+  const PointSource source = isCrib ? PointSource::kCrib : PointSource::kHand;
+  if (scorer == kPerson && g.Options.CountsOwnHands()) {
+    PegOwnCount(g, {g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob}, source);
+    return;
+  }
   g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
   ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  PegScore(g, scorer, g.PegPoints, isCrib ? PointSource::kCrib : PointSource::kHand);
+  PegScore(g, scorer, g.PegPoints, source);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
@@ -93,6 +100,13 @@ bool CountDealersHandAndCrib(Game& g) {
   const Side dealer = g.ComputerDeals ? kComputer : kPerson;
   ReviewCount(g, Engine(g).CountHand(dealer), dealer, /*isCrib=*/false);
   CountHandOfScorer(g, dealer);
+  if (g.QuitRequested) return false;
+  // Muggins on the dealer's own count can take the other side out; then
+  // the crib is not counted. The dealer's own points never stop it.
+  if (dealer == kPerson && g.Scores[kComputer] >= kGameHole) {
+    CheckGameOver(g);
+    return false;
+  }
   WaitToContinue(g, kHelpDealerHand, CoachStep::kReview);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g, dealer);
@@ -102,6 +116,7 @@ bool CountDealersHandAndCrib(Game& g) {
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
   ReviewCount(g, Engine(g).CountCrib(), dealer, /*isCrib=*/true);
   CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
+  if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;
   CheckGameOver(g);

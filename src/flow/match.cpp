@@ -46,6 +46,7 @@ void NewGame(Game& g) {
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
   Engine(g).NewGame();
+  Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.muggins);
   g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
@@ -103,7 +104,8 @@ void CheckGameOver(Game& g) {
 }
 
 FinishedGame FinishedOf(const Game& g) {
-  return {g.Options.opponent, g.Winner, g.Scores, g.Stats, g.Given};
+  return {g.Options.opponent,         g.Winner,          g.Scores, g.Stats,
+          g.Options.CountsOwnHands(), g.Options.muggins, g.Given};
 }
 
 std::string TallyLine(const Game& g) {

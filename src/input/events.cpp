@@ -57,9 +57,9 @@ void ShowCoach(Game& g, CoachStep coach) {
   PutBack(g, before);
 }
 
-// F2, F3, F4 and F10 act alike in both waiting routines; F1 differs.
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
-                      CoachStep coach = CoachStep::kNone) {
+}  // namespace
+
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, CoachStep coach) {
   switch (scanCode) {
     case scan::kF1:
       if (toggleHelp) g.HelpOn = !g.HelpOn;
@@ -89,6 +89,8 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
       break;
   }
 }
+
+namespace {
 
 constexpr int kEscape = 27;
 

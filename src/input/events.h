@@ -20,6 +20,12 @@ inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M'
 // can ever be read as it.
 inline constexpr char kTakeBackEvent = 'U';
 
+// What F1, F2, F3, F4 and F10 do at every wait: F1 shows helpPage (and
+// toggles HelpOn when toggleHelp), F2 reveal, F3 sound, F4 colours, F10
+// quit; F5 the coach page for `coach`. Other scan codes do nothing.
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
+                      CoachStep coach = CoachStep::kNone);
+
 // One key press: an ordinary code, or 0 and a scan code for a function or
 // cursor key.
 struct KeyPress {

@@ -29,6 +29,7 @@ namespace {
 constexpr int kBlack = 0, kGreen = 2, kMagenta = 5, kYellow = 14, kWhite = 15;
 // ReadEvent never gives this, so the rules page waits for a real event.
 constexpr char kNoAnswer = '!';
+constexpr int kCountingRulesRow = 25;
 
 // Marks the welcome screen as showing for as long as WelcomeScreen runs,
 // whichever way it returns.
@@ -82,6 +83,13 @@ void ShowRulesPage(Game& g) {
   if (g.MousePresent) {
     c.Write(welcome_text::kRulesPromptMouse);
     c.EndLine();  // row 24 is free, so this scrolls nothing
+  }
+  if (g.Options.CountsOwnHands()) {
+    const int cursorX = c.Screen().CursorX(), cursorY = c.Screen().CursorY();
+    c.GoTo(1, kCountingRulesRow);
+    RowColour(g, kYellow);
+    c.Write(g.Options.muggins ? welcome_text::kRulesMuggins : welcome_text::kRulesCountYourself);
+    c.GoTo(cursorX, cursorY);
   }
   g.AnswerKey = kNoAnswer;
   while (!g.QuitRequested && g.AnswerKey == kNoAnswer) g.AnswerKey = Answer(g);

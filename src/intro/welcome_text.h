@@ -78,6 +78,13 @@ inline constexpr std::array<std::string_view, 21> kRules = {
     "for his knob. If this sounds like gibberish buy a book of card games!",
 };
 
+// Row 25 of the rules page, only when the person counts his own cards
+// (row 24 is left out on terminals of 24 rows).
+inline constexpr std::string_view kRulesCountYourself =
+    "       Counting yourself: type the points of your hand and crib, then Enter.";
+inline constexpr std::string_view kRulesMuggins =
+    "  Muggins: type the points of your hand and crib, then Enter. I take any missed";
+
 inline constexpr std::string_view kRulesPrompt = "                    PRESS A LETTER KEY";
 inline constexpr std::string_view kRulesPromptMouse = " OR A BUTTON";
 

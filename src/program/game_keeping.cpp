@@ -24,6 +24,8 @@ DecisionKind KindOf(Choice::Kind kind) {
       return DecisionKind::kAway;
     case Choice::Kind::kLay:
       return DecisionKind::kLay;
+    case Choice::Kind::kClaim:
+      return DecisionKind::kClaim;
     case Choice::Kind::kGo:
       break;
   }
@@ -66,8 +68,9 @@ KeptGame KeptGameOf(const Game& g) {
   kept.takebacks = g.Stats.TakeBacks;
   kept.marks = MarksOf(g);
   for (const Choice& choice : Replaying(log) ? log.replay : log.made) {
-    KeptDecision decision{choice.side, KindOf(choice.kind), "", 0};
-    if (choice.kind != Choice::Kind::kGo) decision.card = choice.card.Name();
+    KeptDecision decision{choice.side, KindOf(choice.kind), "", choice.points};
+    if (choice.kind == Choice::Kind::kAway || choice.kind == Choice::Kind::kLay)
+      decision.card = choice.card.Name();
     kept.decisions.push_back(decision);
   }
   return kept;
@@ -97,11 +100,16 @@ std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem) {
         break;
       case DecisionKind::kGo:
         break;
+      case DecisionKind::kClaim:
+        choice.kind = Choice::Kind::kClaim;
+        choice.points = decision.seed;
+        break;
       case DecisionKind::kSeed:
         problem = "it holds a choice this Pegwarren does not make (a seed)";
         return std::nullopt;
     }
-    if (choice.kind != Choice::Kind::kGo) choice.card = CardNamed(decision.card);
+    if (choice.kind == Choice::Kind::kAway || choice.kind == Choice::Kind::kLay)
+      choice.card = CardNamed(decision.card);
     start.choices.push_back(choice);
   }
   return start;

@@ -12,10 +12,19 @@ const char* OnOff(bool on) {
   return on ? "on" : "off";
 }
 
+// How the person's cards are counted, for a game he counts himself;
+// nothing when the computer counts them (as kept games always did).
+const char* CountingWord(const GameOptions& options) {
+  return options.muggins ? "muggins" : "yourself";
+}
+
 }  // namespace
 
 KeptOptions KeptOptionsOf(const GameOptions& options) {
-  return {{"opponent", OpponentWord(options.opponent)}, {"brisk", OnOff(options.brisk)}};
+  KeptOptions kept = {{"opponent", OpponentWord(options.opponent)},
+                      {"brisk", OnOff(options.brisk)}};
+  if (options.CountsOwnHands()) kept.emplace_back("counting", CountingWord(options));
+  return kept;
 }
 
 std::optional<GameOptions> GameOptionsOf(const KeptOptions& kept, std::string& problem) {
@@ -27,6 +36,10 @@ std::optional<GameOptions> GameOptionsOf(const KeptOptions& kept, std::string& p
       known = true;
     } else if (name == "brisk" && (value == "on" || value == "off")) {
       options.brisk = value == "on";
+      known = true;
+    } else if (name == "counting" && (value == "yourself" || value == "muggins")) {
+      options.countYourself = true;
+      options.muggins = value == "muggins";
       known = true;
     }
     if (!known) {
@@ -47,10 +60,16 @@ std::string OverruledOptions(const GameOptions& kept, const GameOptions& asked) 
   if (asked.opponent != usual.opponent && asked.opponent != kept.opponent)
     name(std::string("--opponent ") + OpponentWord(asked.opponent));
   if (asked.brisk != usual.brisk && asked.brisk != kept.brisk) name("--brisk");
+  if (asked.CountsOwnHands() &&
+      (asked.CountsOwnHands() != kept.CountsOwnHands() || asked.muggins != kept.muggins))
+    name(asked.muggins ? "--muggins" : "--count-yourself");
   if (named.empty()) return "";
+  const std::string counting = !kept.CountsOwnHands() ? ""
+                               : kept.muggins         ? ", muggins"
+                                                      : ", counting yourself";
   return "The kept game goes on with its own options (against " +
-         std::string(OpponentWord(kept.opponent)) + (kept.brisk ? ", brisk" : "") + "), not " +
-         named + ".";
+         std::string(OpponentWord(kept.opponent)) + (kept.brisk ? ", brisk" : "") + counting +
+         "), not " + named + ".";
 }
 
 }  // namespace pegwarren

@@ -67,10 +67,12 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
   ChoiceLog& log = g.Choices;
   for (;;) {
     if (start) {
-      // The kept game's own opponent and pace; the display and the sound
-      // come back with its marks.
+      // The kept game's own opponent, pace and way of counting; the
+      // display and the sound come back with its marks.
       g.Options.opponent = start->options.opponent;
       g.Options.brisk = start->options.brisk;
+      g.Options.countYourself = start->options.countYourself;
+      g.Options.muggins = start->options.muggins;
       ApplyMarks(g, start->marks);  // the colours, before the new game draws
     }
     NewGame(g);

@@ -67,7 +67,7 @@ bool IsOpponentName(std::string_view text) {
 // The fields of one entry, each once.
 struct Fields {
   std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
-      bestHand, bestCrib, takebacks, givenDiscards, givenPlay;
+      bestHand, bestCrib, takebacks, givenDiscards, givenPlay, counting, counts, claimed, counted;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -95,9 +95,38 @@ struct Fields {
     if (key == "takebacks") return &takebacks;
     if (key == "given-discards") return &givenDiscards;
     if (key == "given-play") return &givenPlay;
+    if (key == "counting") return &counting;
+    if (key == "counts") return &counts;
+    if (key == "claimed") return &claimed;
+    if (key == "counted") return &counted;
     return nullptr;
   }
 };
+
+// The own counts are all four fields or none. A claim of too many is never
+// taken, so no game claims more than its cards made; a person counts his
+// hand every deal and his crib every other.
+std::optional<std::optional<OwnCountTally>> OwnCountsOf(const Fields& f, int deals) {
+  const int given = int{f.counting.has_value()} + int{f.counts.has_value()} +
+                    int{f.claimed.has_value()} + int{f.counted.has_value()};
+  if (given == 0) return std::optional<OwnCountTally>{};
+  if (given != 4) return std::nullopt;
+  OwnCountTally t;
+  if (*f.counting == "muggins") {
+    t.muggins = true;
+  } else if (*f.counting != "yourself") {
+    return std::nullopt;
+  }
+  const auto counts = Number(*f.counts, 2 * deals);
+  const auto claimed = Number(*f.claimed, kMostPoints);
+  const auto counted = Number(*f.counted, kMostPoints);
+  if (!counts || !claimed || !counted || *claimed > *counted || *counted > kBestCount * *counts)
+    return std::nullopt;
+  t.counts = *counts;
+  t.claimed = *claimed;
+  t.counted = *counted;
+  return t;
+}
 
 std::optional<RecordEntry> EntryOf(const Fields& f) {
   if (!f.at || !f.opponent || !f.winner || !f.score || !f.deals || !f.play || !f.hands ||
@@ -126,6 +155,8 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
       !bestCrib || !takebacks)
     return std::nullopt;
+  const auto ownCounts = OwnCountsOf(f, *deals);
+  if (!ownCounts) return std::nullopt;
   // A game ends when one side reaches 121; the other never has.
   const Side loser = Opponent(e.winner);
   if ((*score)[e.winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
@@ -137,6 +168,7 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   e.heels = *heels;
   e.bestHand = *bestHand;
   e.bestCrib = *bestCrib;
+  e.ownCounts = *ownCounts;
   e.takebacks = *takebacks;
   // The points given away come both or not at all.
   if (f.givenDiscards.has_value() != f.givenPlay.has_value()) return std::nullopt;
@@ -153,6 +185,12 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
 }  // namespace
 
 std::string FormatEntry(const RecordEntry& e) {
+  std::string own;
+  if (const auto& t = e.ownCounts) {
+    own = std::string(" counting=") + (t->muggins ? "muggins" : "yourself") +
+          " counts=" + std::to_string(t->counts) + " claimed=" + std::to_string(t->claimed) +
+          " counted=" + std::to_string(t->counted);
+  }
   return std::string(kTag) + " at=" + e.at + " opponent=" + e.opponent +
          " winner=" + (e.winner == kComputer ? "computer" : "person") + " score=" + Pair(e.score) +
          " deals=" + std::to_string(e.deals) + " play=" + Pair(e.play) + " hands=" + Pair(e.hands) +
@@ -161,7 +199,7 @@ std::string FormatEntry(const RecordEntry& e) {
          (e.HasGiven() ? " given-discards=" + Tenths(e.givenDiscardsTenths) +
                              " given-play=" + Tenths(e.givenPlayTenths)
                        : "") +
-         " takebacks=" + std::to_string(e.takebacks);
+         " takebacks=" + std::to_string(e.takebacks) + own;
 }
 
 ParsedLine ParseLine(std::string_view line) {

@@ -7,7 +7,10 @@
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
 //        best-hand=16:14 best-crib=12:8 given-discards=6.5 given-play=3.1 takebacks=0
 //
-// (one line in the file). Every pair is the person's number, a colon, the
+// (one line in the file). A game in which the person counted his own hand
+// and crib adds "counting=yourself" (or "counting=muggins"), how many
+// counts he made, the points he claimed and the points that were there:
+// "counts=14 claimed=101 counted=108". Every pair is the person's number, a colon, the
 // computer's; the two "given" fields are the person's alone (points given
 // away, in expectation against the best choice, with one decimal). A line starts with the word
 // "game" and holds fields of the form key=value in any order; fields this version does not know are
@@ -28,6 +31,14 @@ namespace pegwarren {
 // Two numbers indexed by Side (index 0 unused).
 using SidePair = std::array<int, 3>;
 
+// The person's own counts over one game.
+struct OwnCountTally {
+  bool muggins = false;
+  int counts = 0, claimed = 0, counted = 0;
+  int Missed() const { return counted - claimed; }
+  bool operator==(const OwnCountTally&) const = default;
+};
+
 struct RecordEntry {
   std::string at;        // local date and time the game ended, "2026-12-22T10:45:46+0100"
   std::string opponent;  // "classic", "expert"
@@ -36,6 +47,7 @@ struct RecordEntry {
   int deals = 0;
   SidePair play{}, hands{}, cribs{}, heels{};
   SidePair bestHand{}, bestCrib{};
+  std::optional<OwnCountTally> ownCounts;  // only when the person counted
   int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
   // The points the person gave away in the game against the best choice
   // each time, in tenths of a point: in the discards and in the play. -1

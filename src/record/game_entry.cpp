@@ -41,6 +41,7 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
     e.bestHand[side] = s.BestHand[side];
     e.bestCrib[side] = s.BestCrib[side];
   }
+  if (game.countedOwn) e.ownCounts = OwnCountTally{game.muggins, s.OwnCounts, s.Claimed, s.Counted};
   return e;
 }
 

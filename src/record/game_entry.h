@@ -20,7 +20,9 @@ struct FinishedGame {
   Side winner = kNoSide;        // kNoSide: the game was left
   std::array<int, 3> scores{};  // by side
   GameStats stats;
-  GivenAway given;  // by the person, against the best choice
+  bool countedOwn = false;  // the person counted his own hand and crib
+  bool muggins = false;     // ... and the computer took what he missed
+  GivenAway given;          // by the person, against the best choice
 };
 
 // "classic" or "expert": the opponent's name in the record.

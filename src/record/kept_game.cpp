@@ -72,7 +72,8 @@ const char* SideWord(Side side) {
 }
 
 constexpr DecisionKind kKinds[] = {DecisionKind::kAway, DecisionKind::kLay, DecisionKind::kGo,
-                                   DecisionKind::kSeed};
+                                   DecisionKind::kSeed, DecisionKind::kClaim};
+constexpr int kMostClaimed = 29;  // no hand or crib makes more
 
 const char* KindWord(DecisionKind kind) {
   switch (kind) {
@@ -82,6 +83,8 @@ const char* KindWord(DecisionKind kind) {
       return "lay";
     case DecisionKind::kSeed:
       return "seed";
+    case DecisionKind::kClaim:
+      return "claim";
     case DecisionKind::kGo:
       break;
   }
@@ -208,6 +211,8 @@ class Reader {
     if (!known || words_.size() != WordsOfKind(decision.kind) + 2) return false;
     if (decision.kind == DecisionKind::kSeed)
       return ReadNumber(words_[2], INT32_MAX, decision.seed);
+    if (decision.kind == DecisionKind::kClaim)
+      return decision.side == kPerson && ReadNumber(words_[2], kMostClaimed, decision.seed);
     if (decision.kind == DecisionKind::kGo) return true;
     if (!IsKeptCardName(words_[2])) return false;
     decision.card = words_[2];
@@ -247,7 +252,8 @@ std::string FormatKeptGame(const KeptGame& game) {
     text += SideWord(decision.side);
     text += " ";
     text += KindWord(decision.kind);
-    if (decision.kind == DecisionKind::kSeed) text += " " + std::to_string(decision.seed);
+    if (decision.kind == DecisionKind::kSeed || decision.kind == DecisionKind::kClaim)
+      text += " " + std::to_string(decision.seed);
     if (decision.kind == DecisionKind::kAway || decision.kind == DecisionKind::kLay)
       text += " " + decision.card;
     text += "\n";

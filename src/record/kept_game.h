@@ -43,16 +43,15 @@ namespace pegwarren {
 inline constexpr int kKeptGameVersion = 1;
 
 // One choice of one side: a card laid away into the crib, a card laid in
-// the play, a go, or a seed the side's chooser drew from the game's random
-// numbers (so a game that is replayed draws the same). Cards are named as
-// the person types them, upper case: rank letter (A 2..9 T J Q K) then
-// suit letter (S C D H).
-enum class DecisionKind { kAway, kLay, kGo, kSeed };
+// the play, a go, the points the person claimed for his own count, or a seed the side's chooser
+// drew from the game's random numbers (so a game that is replayed draws the same). Cards are named
+// as the person types them, upper case: rank letter (A 2..9 T J Q K) then suit letter (S C D H).
+enum class DecisionKind { kAway, kLay, kGo, kSeed, kClaim };
 struct KeptDecision {
   Side side = kPerson;
   DecisionKind kind = DecisionKind::kGo;
   std::string card;  // for kAway and kLay
-  int seed = 0;      // for kSeed: 0 .. 2147483647
+  int seed = 0;      // for kSeed: 0 .. 2147483647; for kClaim the points, 0 .. 29
   bool operator==(const KeptDecision&) const = default;
 };
 

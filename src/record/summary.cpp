@@ -69,6 +69,34 @@ std::string GivenChart(const std::vector<RecordSummary::Given>& given) {
   return out;
 }
 
+// The games counted by the person, oldest first, in at most this many
+// groups of equal size (the last may be smaller), so the trend reads at a
+// glance however long the record is.
+constexpr std::size_t kTrendGroups = 5;
+
+std::string GamesLabel(std::size_t first, std::size_t last) {
+  std::string label = first == last
+                          ? "  game " + std::to_string(first)
+                          : "  games " + std::to_string(first) + "-" + std::to_string(last);
+  label.resize(std::max<std::size_t>(label.size() + 1, 20), ' ');
+  return label;
+}
+
+std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
+  std::string out = "Points you missed a hand or crib you counted, oldest games first:\n";
+  const std::size_t size = (games.size() + kTrendGroups - 1) / kTrendGroups;
+  for (std::size_t first = 0; first < games.size(); first += size) {
+    const std::size_t last = std::min(first + size, games.size());
+    std::int64_t counts = 0, missed = 0;
+    for (std::size_t i = first; i < last; ++i) {
+      counts += games[i].counts;
+      missed += games[i].missed;
+    }
+    out += GamesLabel(first + 1, last) + Average(missed, counts) + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 void RecordSummary::Add(const RecordEntry& e) {
@@ -96,6 +124,7 @@ void RecordSummary::Add(const RecordEntry& e) {
   ++currentRun[e.winner];
   currentRun[loser] = 0;
   longestRun[e.winner] = std::max(longestRun[e.winner], currentRun[e.winner]);
+  if (e.ownCounts) ownCountGames.push_back({e.ownCounts->counts, e.ownCounts->Missed()});
   if (e.HasGiven()) given.push_back({e.deals, e.givenDiscardsTenths, e.givenPlayTenths});
 }
 
@@ -139,6 +168,7 @@ std::string FormatSummary(const RecordSummary& s) {
            Best(s.bestCrib[kComputer], s.bestCribAt[kComputer]) + "\n";
     out += "Longest run of wins: you " + std::to_string(s.longestRun[kPerson]) + ", I " +
            std::to_string(s.longestRun[kComputer]) + "\n";
+    if (!s.ownCountGames.empty()) out += MissedTrend(s.ownCountGames);
     out += GivenChart(s.given);
   }
   if (s.damaged > 0)

@@ -35,6 +35,12 @@ struct RecordSummary {
     int discardsTenths = 0, playTenths = 0;
   };
   std::vector<Given> given;
+  // Each game in which the person counted his own cards, in order: how
+  // many counts he made and the points he missed.
+  struct OwnCountGame {
+    int counts = 0, missed = 0;
+  };
+  std::vector<OwnCountGame> ownCountGames;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line

@@ -88,7 +88,7 @@ double GenerateCribMean(const CribRowKey& key, std::uint64_t seed, int deals) {
     crib[3] = six[i];
     crib[4] = six[j];
     crib[5] = CardOfNumber(deck[10]);
-    const HandCount count = CountCards(crib, 4, /*withTurnUp=*/true, /*isCrib=*/true);
+    const HandCount count = CountFour(crib, crib[5], /*isCrib=*/true);
     total += count.Total() + count.hisKnob;
   }
   return deals > 0 ? static_cast<double>(total) / deals : 0.0;

@@ -29,10 +29,7 @@ void Compact(CardRow& row) {
 }
 
 ScoreParts CountParts(const CardRow& four, const Card& turnUp, bool isCrib) {
-  CardRow cards{};
-  for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = four[slot];
-  cards[kHandCards + 1] = turnUp;
-  const HandCount count = CountCards(cards, kHandCards, /*withTurnUp=*/true, isCrib);
+  const HandCount count = CountFour(four, turnUp, isCrib);
   ScoreParts parts;
   parts.fifteens = count.fifteens;
   parts.pairs = count.pairs;
@@ -292,6 +289,7 @@ void DealEngine::ClearSeries() {
 // --- The count ---
 
 ScoreEvent DealEngine::CountHand(Side side) {
+  if (AwaitsClaim()) return {};
   const DealStep step = Next();
   const bool pone = step == DealStep::kCountPone && side == Opponent(s_.dealer);
   const bool dealer = step == DealStep::kCountDealer && side == s_.dealer;
@@ -303,9 +301,72 @@ ScoreEvent DealEngine::CountHand(Side side) {
 }
 
 ScoreEvent DealEngine::CountCrib() {
-  if (Next() != DealStep::kCountCrib) return {};
+  if (AwaitsClaim() || Next() != DealStep::kCountCrib) return {};
   s_.step = DealStep::kStartDeal;
   return Peg(s_.dealer, PointSource::kCrib, CountParts(s_.crib, s_.turnUp, /*isCrib=*/true));
+}
+
+void DealEngine::SetPersonClaims(bool claims, bool muggins) {
+  s_.personClaims = claims;
+  s_.muggins = claims && muggins;
+}
+
+bool DealEngine::AwaitsClaim() const {
+  if (!s_.personClaims) return false;
+  switch (Next()) {
+    case DealStep::kCountPone:
+      return s_.dealer == kComputer;
+    case DealStep::kCountDealer:
+    case DealStep::kCountCrib:
+      return s_.dealer == kPerson;
+    default:
+      return false;
+  }
+}
+
+ScoreParts DealEngine::PartsToCount() const {
+  switch (Next()) {
+    case DealStep::kCountPone:
+      return CountParts(s_.hands[Opponent(s_.dealer)], s_.turnUp, /*isCrib=*/false);
+    case DealStep::kCountDealer:
+      return CountParts(s_.hands[s_.dealer], s_.turnUp, /*isCrib=*/false);
+    case DealStep::kCountCrib:
+      return CountParts(s_.crib, s_.turnUp, /*isCrib=*/true);
+    default:
+      return {};
+  }
+}
+
+ClaimedCount DealEngine::CountClaimed(int claimed) {
+  if (!AwaitsClaim()) return {};
+  const ScoreParts parts = PartsToCount();
+  if (claimed < 0 || claimed > parts.Total()) return {};
+  const DealStep step = Next();
+  const PointSource source = step == DealStep::kCountCrib ? PointSource::kCrib : PointSource::kHand;
+  if (step == DealStep::kCountCrib) {
+    s_.step = DealStep::kStartDeal;
+  } else {
+    s_.pile = {};
+    s_.pileCount = 0;
+    s_.step = step == DealStep::kCountPone ? DealStep::kCountDealer : DealStep::kCountCrib;
+  }
+  ClaimedCount out;
+  out.accepted = true;
+  out.own = {kPerson, claimed, source, parts};
+  s_.stats.AddOwnCount(claimed, parts.Total());
+  if (claimed > 0) {
+    s_.scores[kPerson] += claimed;
+    s_.stats.Add(source, kPerson, claimed);
+  }
+  const int missed = parts.Total() - claimed;
+  if (s_.muggins && missed > 0 && !Over()) {
+    out.muggins = {kComputer, missed, PointSource::kMuggins, {}};
+    s_.scores[kComputer] += missed;
+    s_.stats.Add(PointSource::kMuggins, kComputer, missed);
+    if (Over() && step == DealStep::kCountDealer) s_.step = DealStep::kStartDeal;
+  }
+  Record({Decision::Kind::kClaim, kPerson, BlankCard, claimed});
+  return out;
 }
 
 int DealEngine::DrawSeed(Side side) {
@@ -378,12 +439,15 @@ void AdvanceToChoice(DealEngine& engine) {
         engine.ClearSeries();
         break;
       case DealStep::kCountPone:
+        if (engine.AwaitsClaim()) return;  // the person's claim is his choice
         engine.CountHand(Opponent(engine.Dealer()));
         break;
       case DealStep::kCountDealer:
+        if (engine.AwaitsClaim()) return;
         engine.CountHand(engine.Dealer());
         break;
       case DealStep::kCountCrib:
+        if (engine.AwaitsClaim()) return;
         engine.CountCrib();
         break;
       case DealStep::kLayAway:
@@ -399,6 +463,11 @@ void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer) {
     AdvanceToChoice(engine);
     const DealStep step = engine.Next();
     if (step == DealStep::kGameOver) return;
+    // A chooser claims no counts: a person's count is claimed right.
+    if (engine.AwaitsClaim()) {
+      engine.CountClaimed(engine.PartsToCount().Total());
+      continue;
+    }
     const Side side = engine.SideToAct();
     Chooser& chooser = side == kPerson ? person : computer;
     if (step == DealStep::kLayAway) {
@@ -437,6 +506,9 @@ bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t coun
         break;
       case Decision::Kind::kSeed:
         fits = fresh.Next() == DealStep::kPlay && fresh.DrawSeed(d.side) == d.seed;
+        break;
+      case Decision::Kind::kClaim:
+        fits = d.side == kPerson && fresh.CountClaimed(d.seed).accepted;
         break;
     }
     if (!fits) return false;

@@ -60,6 +60,16 @@ struct CutEvent {
   Side higher = kNoSide;  // the side whose card has more pips
 };
 
+// The person's own count, claimed: `accepted` is false for a claim of more
+// than the cards make (or when no claim is asked for), and nothing changed.
+// `own` is the person's (the claim pegged, the count's parts); `muggins`
+// the computer's points for what the claim missed, with muggins.
+struct ClaimedCount {
+  bool accepted = false;
+  ScoreEvent own;
+  ScoreEvent muggins;
+};
+
 // A card laid in the play. `accepted` is false for a lay the rules refuse
 // (not that side's turn, no such card, past 31): nothing then changed.
 struct LayEvent {
@@ -117,6 +127,10 @@ struct DealState {
   DealStep step = DealStep::kCut;
   std::array<int, 3> scores{};
   GameStats stats;
+  // The person says the points of his own hand and crib; with muggins the
+  // computer takes what a claim misses.
+  bool personClaims = false;
+  bool muggins = false;
   DecisionLog log;
 
   bool operator==(const DealState&) const = default;
@@ -167,8 +181,21 @@ class DealEngine {
   bool CanLay(Side side) const;
 
   // --- The count ---
+  // Neither counts the person's cards while they wait for his claim.
   ScoreEvent CountHand(Side side);
   ScoreEvent CountCrib();
+  // A game in which the person counts his own hand and crib (kept from
+  // game to game).
+  void SetPersonClaims(bool claims, bool muggins);
+  // The count asked for now is the person's and waits for his claim.
+  bool AwaitsClaim() const;
+  // The parts of the count asked for now; nothing is pegged.
+  ScoreParts PartsToCount() const;
+  // The person's count with his claim: the claim is pegged for him and,
+  // with muggins, what it missed for the computer, unless the claim won
+  // the game. Muggins that takes the computer out on the person's own
+  // hand, the dealer's, ends the game there: the crib is not counted.
+  ClaimedCount CountClaimed(int claimed);
 
   // A seed for a chooser, drawn from the game's random source now and
   // logged, so the same game replays with the same draws.

@@ -7,7 +7,8 @@ namespace pegwarren {
 
 namespace {
 
-constexpr std::string_view kAway = "away", kLay = "lay", kGo = "go", kSeed = "seed";
+constexpr std::string_view kAway = "away", kLay = "lay", kGo = "go", kSeed = "seed",
+                           kClaim = "claim";
 
 std::optional<Card> CardNamed(std::string_view name) {
   if (name.size() != 2) return std::nullopt;
@@ -33,6 +34,8 @@ std::string DecisionText(const Decision& decision) {
       return text.append(kGo);
     case Decision::Kind::kSeed:
       return text.append(kSeed).append(" ").append(std::to_string(decision.seed));
+    case Decision::Kind::kClaim:
+      return text.append(kClaim).append(" ").append(std::to_string(decision.seed));
   }
   return text;
 }
@@ -55,8 +58,8 @@ std::optional<Decision> DecisionFromText(const std::string& line) {
     d.kind = Decision::Kind::kGo;
     return value.empty() ? std::optional<Decision>(d) : std::nullopt;
   }
-  if (kind == kSeed) {
-    d.kind = Decision::Kind::kSeed;
+  if (kind == kSeed || kind == kClaim) {
+    d.kind = kind == kSeed ? Decision::Kind::kSeed : Decision::Kind::kClaim;
     const char* end = value.data() + value.size();
     const auto [ptr, ec] = std::from_chars(value.data(), end, d.seed);
     if (ec != std::errc{} || ptr != end || value.empty() || d.seed < 0) return std::nullopt;

@@ -21,6 +21,7 @@ struct Decision {
     kLay,      // `card` is laid on the pile
     kGo,       // the side can lay no card
     kSeed,     // a chooser drew `seed` from the game's random source
+    kClaim,    // the person claimed `seed` points for the count asked for
   };
   Kind kind = Kind::kGo;
   Side side = kNoSide;
@@ -31,7 +32,7 @@ struct Decision {
 
 // One decision as one line of text: the side ("P" the person, "C" the
 // computer), the kind and its card or seed, e.g. "P lay 7H", "C away KS",
-// "C go", "C seed 123456".
+// "C go", "C seed 123456", "P claim 7".
 std::string DecisionText(const Decision& decision);
 // The decision a line of DecisionText names; nullopt for any other line.
 std::optional<Decision> DecisionFromText(const std::string& line);

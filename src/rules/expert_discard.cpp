@@ -25,10 +25,7 @@ int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
   int total = 0;
   for (int number = 1; number <= kDeckSize; ++number) {
     if (inHand.Has(number)) continue;
-    CardRow cards{};
-    for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = kept[slot];
-    cards[5] = CardOfNumber(number);
-    const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, /*isCrib=*/false);
+    const HandCount count = CountFour(kept, CardOfNumber(number), /*isCrib=*/false);
     total += count.Total() + count.hisKnob;
   }
   return total;

@@ -128,10 +128,7 @@ class PlaySearch {
 };
 
 int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
-  CardRow cards{};
-  for (int slot = 1; slot <= kHandCards; ++slot) cards[slot] = four[slot];
-  cards[5] = turnUp;
-  const HandCount count = CountCards(cards, 4, /*withTurnUp=*/true, isCrib);
+  const HandCount count = CountFour(four, turnUp, isCrib);
   return count.Total() + count.hisKnob;
 }
 

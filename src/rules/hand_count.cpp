@@ -152,6 +152,9 @@ struct RankTable {
   std::uint16_t entry[kSize] = {};
   // C(rank + slot - 1, slot) for rank 0..12 and slot 1..N.
   std::uint16_t offset[N + 1][kRanks] = {};
+  // The same by a card's place 0..N-1 and its rank number 1..13, in rows
+  // of 16, so that a card's entry is found by a shift and an addition.
+  std::uint16_t byPlace[N * 16] = {};
 };
 
 template <int N>
@@ -166,33 +169,33 @@ constexpr RankTable<N> MakeRankTable() {
   RankTable<N> table;
   for (int i = 1; i <= N; ++i)
     for (int r = 0; r < kRanks; ++r)
-      table.offset[i][r] = static_cast<std::uint16_t>(Choose(r + i - 1, i));
+      table.offset[i][r] = table.byPlace[16 * (i - 1) + r + 1] =
+          static_cast<std::uint16_t>(Choose(r + i - 1, i));
   int rank[N + 1] = {};
   for (int i = 1; i <= N; ++i) rank[i] = 1;
   for (;;) {
-    int fifteens = 0, pairs = 0, runsOfFive = 0, runsOfFour = 0, runsOfThree = 0;
-    for (unsigned mask = 1; mask < (1u << N); ++mask) {
-      int size = 0, sum = 0, low = 99, high = 0;
-      bool distinct = true;
-      int seen = 0;
-      for (int i = 0; i < N; ++i) {
-        if ((mask & (1u << i)) == 0) continue;
-        const int r = rank[i + 1];
-        ++size;
-        sum += r < 10 ? r : 10;
-        low = r < low ? r : low;
-        high = r > high ? r : high;
-        if ((seen & (1 << r)) != 0) distinct = false;
-        seen |= 1 << r;
-      }
-      if (sum == 15) fifteens += 2;
-      if (size == 2 && low == high) pairs += 2;
-      const bool run = distinct && high - low == size - 1;
-      if (run && size == 3) runsOfThree += 3;
-      if (run && size == 4) runsOfFour += 4;
-      if (run && size == 5) runsOfFive += 5;
+    // Worked out from how many cards have each rank, cheaply enough for the
+    // table to be built with the program.
+    int many[kRanks + 2] = {};
+    for (int i = 1; i <= N; ++i) ++many[rank[i]];
+    // The ways of making each sum up to 15 from some of the cards.
+    int ways[16] = {1};
+    for (int i = 1; i <= N; ++i) {
+      const int pips = rank[i] < 10 ? rank[i] : 10;
+      for (int sum = 15; sum >= pips; --sum) ways[sum] += ways[sum - pips];
     }
-    const int runs = runsOfFive != 0 ? runsOfFive : runsOfFour != 0 ? runsOfFour : runsOfThree;
+    const int fifteens = 2 * ways[15];
+    int pairs = 0, runs = 0;
+    for (int r = 1; r <= kRanks; ++r) pairs += many[r] * (many[r] - 1);
+    // A run is the longest stretch of ranks held, once for each way of
+    // taking one card of each of its ranks (no more than one stretch of
+    // three can be held in so few cards).
+    for (int low = 1; low <= kRanks; ++low) {
+      if (many[low] == 0 || many[low - 1] != 0) continue;
+      int high = low, choices = 1;
+      while (many[high] != 0) choices *= many[high++];
+      if (high - low >= 3) runs += (high - low) * choices;
+    }
     table.entry[TableIndex(table, rank)] =
         static_cast<std::uint16_t>(fifteens | pairs << 5 | runs << 10);
     // The next choice of ranks in ascending order.
@@ -205,12 +208,17 @@ constexpr RankTable<N> MakeRankTable() {
   return table;
 }
 
-// Made at the first count (in well under a millisecond), not at start-up
-// nor at every build.
+// Built with the program: a lookup needs no check that its table is made,
+// and the tables lie in read-only pages, read in only where they are used.
+constexpr RankTable<4> kFourCardTable = MakeRankTable<4>();
+constexpr RankTable<5> kFiveCardTable = MakeRankTable<5>();
+
 template <int N>
 const RankTable<N>& TableOf() {
-  static const RankTable<N> table = MakeRankTable<N>();
-  return table;
+  if constexpr (N == 4)
+    return kFourCardTable;
+  else
+    return kFiveCardTable;
 }
 
 template <int N>
@@ -408,6 +416,76 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
 }
 
 }  // namespace
+
+HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
+  constexpr int kCards = 5;
+  const int rank[kCards] = {slotOne[0].rankNumber, slotOne[1].rankNumber, slotOne[2].rankNumber,
+                            slotOne[3].rankNumber, turnUp.rankNumber};
+  int odd = 0;
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i) odd |= int{static_cast<unsigned>(rank[i] - 1) >= kRanks};
+  if (odd != 0) {  // an empty slot among them: counted the long way
+    CardRow row{};
+    for (int i = 0; i < 4; ++i) row[i + 1] = slotOne[i];
+    row[5] = turnUp;
+    return CountCards(row, 4, /*withTurnUp=*/true, isCrib);
+  }
+  HandCount count;
+  // (Truth values are combined with | and &, not branched on: on random
+  // deals the branches would be mispredicted often.)
+  const char suit = turnUp.suit;
+  // His knob: a jack in the hand's own cards of the turn-up's suit, the
+  // rank and suit read as one two-byte word.
+  static_assert(offsetof(Card, rank) == 0 && offsetof(Card, suit) == 1);
+  const auto jackByte = std::uint16_t{static_cast<unsigned char>('J')};
+  const auto suitByte = std::uint16_t{static_cast<unsigned char>(suit)};
+  const auto knobWord = static_cast<std::uint16_t>(std::endian::native == std::endian::little
+                                                       ? jackByte | suitByte << 8
+                                                       : jackByte << 8 | suitByte);
+  int knob = 0;
+#pragma GCC unroll 4
+  for (int i = 0; i < 4; ++i) {
+    std::uint16_t word = 0;
+    std::memcpy(&word, &slotOne[i], sizeof word);
+    knob |= int{word == knobWord};
+  }
+  count.hisKnob = knob;
+  const char first = slotOne[0].suit;
+  const int firstFourAlike =
+      int{slotOne[1].suit == first} & int{slotOne[2].suit == first} & int{slotOne[3].suit == first};
+  const int fiveAlike = firstFourAlike & int{suit == first};
+  count.flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
+
+  // Each card's place among the ranks sorted: the cards of lower rank, and
+  // those of its rank before it (cards of one rank take their places in
+  // any order, the index is the same). Both are read from a word of
+  // four-bit fields, one a rank, that counts the cards of each rank: while
+  // it is filled card by card, the field of a card's rank holds those
+  // before it; once full, one multiplication sums every field into those
+  // above it (no sum reaches 16, so nothing carries), and the field below
+  // a card's rank then holds the cards of lower rank.
+  std::uint64_t ranks = 0;
+  int place[kCards] = {};
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i) {
+    ranks += kRankFields.one[rank[i]];
+#pragma GCC unroll 5
+    for (int j = 0; j < i; ++j) place[i] += int{rank[j] == rank[i]};
+  }
+  const RankTable<kCards>& table = kFiveCardTable;
+  int index = 0;
+#pragma GCC unroll 5
+  for (int i = 0; i < kCards; ++i) {
+    const std::uint64_t below = ranks & kRankFields.below[rank[i]];
+    place[i] += static_cast<int>((below * 0x1111'1111'1111'1111) >> 60);
+    index += table.byPlace[16 * place[i] + rank[i]];
+  }
+  const std::uint16_t entry = table.entry[index];
+  count.fifteens = entry & 0x1F;
+  count.pairs = (entry >> 5) & 0x1F;
+  count.runs = entry >> 10;
+  return count;
+}
 
 HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
   HandCount count;

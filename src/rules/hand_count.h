@@ -1,6 +1,8 @@
 // Counting a hand or crib as a pure function of its cards.
 #pragma once
 
+#include <array>
+
 #include "state/cards.h"
 #include "state/rule_numbers.h"
 
@@ -17,5 +19,16 @@ struct HandCount {
 // then 4) and his knob is judged against it. Sorts the counted slots by
 // rank as a side effect, as the count of a hand leaves them.
 HandCount CountCards(CardRow& cards, int cardCount, bool withTurnUp, bool isCrib);
+
+// The count of four cards and a turn-up, exactly as CountCards makes it,
+// without touching the cards: for the counts made by the million, whose
+// callers have no use for a sorted row. The four are slots 1..4.
+HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib);
+inline HandCount CountFour(const std::array<Card, 5>& four, const Card& turnUp, bool isCrib) {
+  return CountFour(&four[1], turnUp, isCrib);
+}
+inline HandCount CountFour(const CardRow& four, const Card& turnUp, bool isCrib) {
+  return CountFour(&four[1], turnUp, isCrib);
+}
 
 }  // namespace pegwarren

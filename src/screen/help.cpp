@@ -51,6 +51,13 @@ HelpText TextOf(int page) {
            "  If you can't go enter \"go\".",
            "For example ten of diamonds enter \"td\", six of clubs \"6c\"."
            "  \"u\" takes back."}};
+    case kHelpClaim:
+    case kHelpClaimMuggins:
+      return {{"Count the cards with the turn up card, type their points and press Enter.",
+               "Backspace mends a mistake. For a hand of nothing type 0, or 19 as we say.",
+               page == kHelpClaim
+                   ? "Claim too few and the points you missed are lost; too many is refused."
+                   : "Claim too few and I take the points you missed for myself: that's muggins!"}};
     default:
       return {};
   }

@@ -8,6 +8,8 @@ namespace pegwarren {
 namespace {
 constexpr std::uint8_t kRule = 196, kBar = 179, kTee = 194, kCross = 197;
 constexpr int kValueColumn = 13, kBarColumn = 11;
+// The line under the total: free in the count-up, where no pip count shows.
+constexpr int kClaimLine = 10;
 }  // namespace
 
 void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int hisKnob) {
@@ -56,6 +58,18 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   c.WriteChar(kTee);
   c.GoTo(kBarColumn, 8);
   c.WriteChar(kCross);
+}
+
+void ShowClaimInScoreTable(Game& g, int claimed) {
+  Console& c = g.console;
+  SelectRegion(g, ScoreTable);
+  c.Background(g.Colours.ScoreBack);
+  c.Foreground(g.Colours.ScoreFore);
+  c.GoTo(1, kClaimLine);
+  c.ClearToEndOfLine();
+  c.Write(" You said");
+  c.GoTo(kValueColumn, kClaimLine);
+  c.WriteInt(claimed);
 }
 
 }  // namespace pegwarren

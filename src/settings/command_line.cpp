@@ -109,6 +109,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       printRecord = true;
     } else if (argument == "--no-record") {
       line.keepRecord = false;
+    } else if (argument == "--count-yourself") {
+      line.countYourself = true;
+    } else if (argument == "--muggins") {
+      line.countYourself = line.muggins = true;
     } else if (argument == "--new") {
       line.newGame = true;
     } else if (argument == "--save-settings") {
@@ -136,6 +140,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
     if (line.seed) return Refused(line, "--seed is for one run and is not saved");
     if (!line.keepRecord) return Refused(line, "--no-record is for one run and is not saved");
+    if (line.countYourself)
+      return Refused(line, std::string(line.muggins ? "--muggins" : "--count-yourself") +
+                               " is for one run and is not saved");
     if (line.newGame) return Refused(line, "--new is for one run and is not saved");
     if (!HasAnySetting(line.settings)) {
       return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
@@ -151,8 +158,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
-         "                 [--save-settings] [--record] [--no-record] [--new]\n"
-         "                 [-h | --help] [--version]\n"
+         "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
+         "                 [--no-record] [--new] [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -163,6 +170,10 @@ std::string UsageText() {
          "                from the last card to the next deal, space only after the\n"
          "                two hands and after the crib, each count shown for a read\n"
          "  --no-brisk    the usual pace (the default)\n"
+         "  --count-yourself\n"
+         "                count your own hand and crib: type the points and Enter;\n"
+         "                too few are pegged as claimed, too many are refused\n"
+         "  --muggins     count yourself, and the computer takes the points you miss\n"
          "  --display colour|black-and-white\n"
          "                the display, so the welcome screen does not ask (F4 still\n"
          "                switches); NO_COLOR set and not empty means black-and-white\n"

@@ -27,6 +27,9 @@ struct CommandLine {
   Settings settings;  // the options that are settings too
   std::optional<std::uint32_t> seed;
   bool keepRecord = true;
+  // Counting one's own hand and crib, for this run (muggins counts as it).
+  bool countYourself = false;
+  bool muggins = false;
   bool newGame = false;  // --new: a kept game is set aside, not offered
   std::string refusal;   // what is wrong, when refused (without the usage)
 };

@@ -14,8 +14,9 @@ const Choice& NextReplayed(const ChoiceLog& log, std::size_t ahead, Choice::Kind
     throw ReplayDoesNotFit("the person's choice " + std::to_string(at + 1) + " is not kept");
   const Choice& choice = log.replay[at];
   // A lay and a go answer the same question.
-  const bool fits = kind == Choice::Kind::kAway ? choice.kind == Choice::Kind::kAway
-                                                : choice.kind != Choice::Kind::kAway;
+  const bool answersPlay = choice.kind == Choice::Kind::kLay || choice.kind == Choice::Kind::kGo;
+  const bool fits =
+      kind == Choice::Kind::kLay || kind == Choice::Kind::kGo ? answersPlay : choice.kind == kind;
   if (!fits) throw ReplayDoesNotFit("choice " + std::to_string(at + 1) + " is of another kind");
   return choice;
 }

@@ -25,13 +25,15 @@ struct Game;
 
 struct Choice {
   enum class Kind {
-    kAway,  // `card` laid away into the crib
-    kLay,   // `card` laid in the play
-    kGo,    // the side can lay no card
+    kAway,   // `card` laid away into the crib
+    kLay,    // `card` laid in the play
+    kGo,     // the side can lay no card
+    kClaim,  // the person's points for his own count
   };
   Side side = kPerson;
   Kind kind = Kind::kGo;
   Card card = BlankCard;
+  int points = 0;  // for kClaim
   bool operator==(const Choice&) const = default;
 };
 

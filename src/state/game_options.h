@@ -17,6 +17,11 @@ struct GameOptions {
   // welcome screen then does not ask. Unset, it asks.
   std::optional<bool> colour = std::nullopt;
   bool sound = true;  // the sound as the first game starts
+  // The person says the points of his own hand and crib; with muggins the
+  // computer takes what a low claim missed. Muggins is counting oneself too.
+  bool countYourself = false;
+  bool muggins = false;
+  bool CountsOwnHands() const { return countYourself || muggins; }
 };
 
 }  // namespace pegwarren

@@ -8,8 +8,9 @@
 
 namespace pegwarren {
 
-// The four ways points are pegged.
-enum class PointSource { kPlay, kHand, kCrib, kHeels };
+// The ways points are pegged: the four of every game, and the points a
+// person's low claim missed, taken by the computer when playing muggins.
+enum class PointSource { kPlay, kHand, kCrib, kHeels, kMuggins };
 
 // One game's points by source and side (indexed by Side, index 0 unused),
 // its deals, and each side's best hand and best crib.
@@ -17,6 +18,16 @@ struct GameStats {
   int Deals = 0;
   std::array<int, 3> Play{}, Hands{}, Cribs{}, Heels{};
   std::array<int, 3> BestHand{}, BestCrib{};
+  std::array<int, 3> Muggins{};  // taken from the other side's low claims
+  // The person's own counts of hand and crib, when he counts them: how
+  // many, the points he claimed and the points the cards made.
+  int OwnCounts = 0, Claimed = 0, Counted = 0;
+
+  void AddOwnCount(int claimed, int counted) {
+    ++OwnCounts;
+    Claimed += claimed;
+    Counted += counted;
+  }
   int TakeBacks = 0;  // the person's choices taken back
 
   bool operator==(const GameStats&) const = default;
@@ -37,6 +48,9 @@ struct GameStats {
         break;
       case PointSource::kHeels:
         Heels[side] += points;
+        break;
+      case PointSource::kMuggins:
+        Muggins[side] += points;
         break;
     }
   }

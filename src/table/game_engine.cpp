@@ -27,6 +27,7 @@ const DecisionLog& Log(const Game& g) {
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
   if (count > log.decisions.size()) return false;
   DealEngine fresh(*g.Deal.random);
+  fresh.SetPersonClaims(g.Options.CountsOwnHands(), g.Options.muggins);
   if (!ReplayDecisions(fresh, log, count)) return false;
   g.Deal.engine->Restore(fresh.State());
   return true;

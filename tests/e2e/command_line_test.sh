@@ -53,3 +53,16 @@ run --seed 4294967295
 [ "$STATUS:$ERR" = "1:pegwarren: standard input is not a terminal" ] ||
   fail "--seed 4294967295: status $STATUS, '$ERR'"
 pass "--seed 4294967295 is a seed"
+
+# Counting one's own hand: listed in the usage, and taken (the program goes
+# on to look for its terminal).
+run --help
+grep -qE '^  --count-yourself$' <<<"$OUT" || fail "--count-yourself is not listed: $OUT"
+grep -qE '^  --muggins +count yourself' <<<"$OUT" || fail "--muggins is not listed: $OUT"
+for option in --count-yourself --muggins "--muggins --count-yourself"; do
+  # shellcheck disable=SC2086 # the options are split on purpose
+  run $option --seed 1
+  [ "$STATUS:$ERR" = "1:pegwarren: standard input is not a terminal" ] ||
+    fail "$option: status $STATUS, '$ERR'"
+done
+pass "--count-yourself and --muggins are taken"

@@ -73,7 +73,34 @@ board_score() {
   [[ $REPLY =~ ^[0-9]+$ ]] || REPLY=0
 }
 
-typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0
+# The person's own count: the refusals and the help once, then a claim of
+# 0, and what the table and the message area show for it.
+claim_nothing() {
+  if [ -n "${E2E_CLAIM_CHECKS:-}" ] && [ "$claims" = 0 ]; then
+    send_bytes x
+    wait_for_text_at 2 16 "Digits only, please"
+    send_keys F1
+    wait_for_text_at 2 21 "Count the cards with the turn up card"
+    send_bytes 99
+    send_keys Enter
+    wait_for_text_at 2 16 "That's too many"
+    wait_for_text_at 20 11 "  "  # the entry starts again
+    pass "the question refuses a letter and too many, and F1 tells how to count"
+  fi
+  send_bytes 0
+  send_keys Enter
+  wait_for_text_at 63 18 " You said   0"
+  take_snapshot
+  snapshot_at 75 17 3
+  local total=${REPLY// /}
+  if [[ " ${E2E_GAME_ARGS:-} " == *" --muggins "* ]] && [ "$total" != 0 ]; then
+    wait_for_text_at 2 13 "Muggins! I take $total"
+    muggins+=1
+  fi
+  claims+=1
+}
+
+typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0
 winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
 player_score=0 computer_score=0
 started=$SECONDS
@@ -114,8 +141,12 @@ while :; do
   snapshot_at 2 19 12; bottom=$REPLY
   snapshot_at 36 19 1; first_slot=$REPLY
   snapshot_at 2 9 23; message=$REPLY
+  snapshot_at 2 13 19; hint=$REPLY
   if [[ $help == *"If you would like another game"* ]]; then
     break
+  elif [ "$hint" = "type them and Enter" ]; then
+    claim_nothing
+    same=0
   elif [[ $message == "which is the first"* || $message == "which is the second"* ]]; then
     # The first card of the hand row goes to the crib.
     snapshot_cards 19 6
@@ -190,7 +221,7 @@ fi
 expect_text_at 2 21 "$tally"
 [ "$discards" -ge 2 ] && [ "$plays" -ge 1 ] && [ "$spaces" -ge 3 ] ||
   fail "only $discards discards, $plays cards played and $spaces spaces"
-pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces)"
+pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins)"
 
 send_bytes n
 expect_status 0

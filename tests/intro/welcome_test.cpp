@@ -160,6 +160,23 @@ TEST_P(WelcomeRows, RulesPageReplacesTheScreen) {
   ExpectScreen(h, RulesRows(GetParam().mouse), GetParam().colour, false);
 }
 
+// Counting one's own cards adds a line under the rules, on the row that
+// terminals of 24 rows still show; the rest of the page stays as it is.
+TEST_P(WelcomeRows, RulesPageTellsHowToCountWhenThePersonCounts) {
+  for (const bool muggins : {false, true}) {
+    Harness counting(1, GameOptions{.countYourself = true, .muggins = muggins});
+    counting.console.WithMouse(GetParam().mouse);
+    counting.game.MousePresent = GetParam().mouse;
+    counting.console.Type(DisplayAnswer() + "s");
+    EXPECT_THROW(WelcomeScreen(counting.game), ScriptEnded);
+    const std::string line =
+        muggins ? "  Muggins: type the points of your hand and crib, then Enter. I take any missed"
+                : "       Counting yourself: type the points of your hand and crib, then Enter.";
+    ExpectScreen(counting, Join(RulesRows(GetParam().mouse), {{25, line, kYellow}}),
+                 GetParam().colour, false);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndDisplay, WelcomeRows,
                          ::testing::Values(ScreenCase{false, true}, ScreenCase{true, true},
                                            ScreenCase{false, false}, ScreenCase{true, false}),

@@ -84,6 +84,8 @@ const Kind kKinds[] = {
     {"expert", {OpponentKind::kExpert, false}},
     {"classic brisk", {OpponentKind::kClassic, true}},
     {"expert brisk", {OpponentKind::kExpert, true}},
+    {"count yourself", {.countYourself = true}},
+    {"muggins brisk", {.brisk = true, .countYourself = true, .muggins = true}},
 };
 
 TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
@@ -100,6 +102,7 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
 
       ConsoleStream stream(live.seed);
       DealEngine fresh(stream);
+      fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
       std::vector<DealState> replayed;
       fresh.OnDecision([&replayed](const DealEngine& e) { replayed.push_back(e.State()); });
       ASSERT_TRUE(ReplayDecisions(fresh, live.log));
@@ -126,6 +129,7 @@ TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
     const DecisionLog& log = Log(h.game);
     ConsoleStream stream(h.console.GameSeeds().back());
     DealEngine fresh(stream);
+    fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
     ASSERT_TRUE(ReplayDecisions(fresh, log));
     AdvanceToChoice(fresh);  // the counts after the last decision
     EXPECT_EQ(fresh.Scores(), h.game.Scores);
@@ -164,6 +168,8 @@ TEST(GameLog, ReplayGameTakesTheGameBackToAnyDecision) {
 
 TEST(GameLog, TheEngineAloneWithTheSameChoicesPlaysTheSameGame) {
   for (const Kind& kind : kKinds) {
+    // A chooser claims every count right; the scripted person does not.
+    if (kind.options.CountsOwnHands()) continue;
     for (std::uint32_t seed = 101; seed <= 125; ++seed) {
       SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
       const LiveGame live = PlayOne(seed, kind.options);

@@ -20,6 +20,33 @@ TEST(KeptGameOptions, EveryOptionReadsBackAsItWasKept) {
             (KeptOptions{{"opponent", "expert"}, {"brisk", "on"}}));
 }
 
+// Counting one's own cards is kept only when chosen, so the games kept
+// before it existed read the same.
+TEST(KeptGameOptions, TheWayOfCountingIsKeptWhenThePersonCounts) {
+  const GameOptions computer{}, yourself{.countYourself = true},
+      muggins{.countYourself = true, .muggins = true};
+  EXPECT_EQ(KeptOptionsOf(computer), (KeptOptions{{"opponent", "classic"}, {"brisk", "off"}}));
+  EXPECT_EQ(KeptOptionsOf(muggins),
+            (KeptOptions{{"opponent", "classic"}, {"brisk", "off"}, {"counting", "muggins"}}));
+  for (const GameOptions& options : {computer, yourself, muggins}) {
+    std::string problem;
+    const auto back = GameOptionsOf(KeptOptionsOf(options), problem);
+    ASSERT_TRUE(back) << problem;
+    EXPECT_EQ(back->countYourself, options.countYourself);
+    EXPECT_EQ(back->muggins, options.muggins);
+  }
+  std::string problem;
+  EXPECT_FALSE(GameOptionsOf({{"counting", "cheat"}}, problem));
+  EXPECT_EQ(OverruledOptions(yourself, muggins),
+            "The kept game goes on with its own options (against classic, counting yourself), "
+            "not --muggins.");
+  EXPECT_EQ(OverruledOptions(computer, yourself),
+            "The kept game goes on with its own options (against classic), not "
+            "--count-yourself.");
+  EXPECT_EQ(OverruledOptions(muggins, computer), "") << "nothing asked for";
+  EXPECT_EQ(OverruledOptions(muggins, muggins), "");
+}
+
 TEST(KeptGameOptions, AnOptionThisVersionDoesNotKnowIsNamed) {
   const struct {
     KeptOptions kept;

@@ -66,6 +66,35 @@ TEST(RecordedGames, EachFinishedGameAddsOneEntryThatAddsUp) {
   EXPECT_EQ(personWins, referee.Report().won[1]);
 }
 
+// A game counted by the person keeps his claims and the points there were;
+// with muggins the computer's score holds what he missed besides its own.
+TEST(RecordedGames, AGameCountedByThePersonKeepsItsClaims) {
+  for (const bool muggins : {false, true}) {
+    TempDir dir;
+    RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
+    Harness h(5, GameOptions{.brisk = true, .countYourself = true, .muggins = muggins});
+    ScriptedPlayer referee(h, 1);
+    ASSERT_EQ(RunProgram(h.game, &keeper), 0);
+    for (const auto& fault : referee.Report().faults) ADD_FAILURE() << fault;
+    const auto entries = EntriesIn(keeper.Location().path);
+    ASSERT_EQ(entries.size(), 1u);
+    const RecordEntry& e = entries.front();
+    ASSERT_TRUE(e.ownCounts.has_value());
+    const OwnCountTally& t = *e.ownCounts;
+    EXPECT_EQ(t.muggins, muggins);
+    EXPECT_EQ(t.counts, referee.Report().claims - referee.Report().claims_refused);
+    EXPECT_EQ(t.claimed, e.hands[kPerson] + e.cribs[kPerson]);
+    EXPECT_GT(t.Missed(), 0) << "the player claims low now and then";
+    const int taken = muggins ? t.Missed() : 0;
+    EXPECT_EQ(
+        e.play[kComputer] + e.hands[kComputer] + e.cribs[kComputer] + e.heels[kComputer] + taken,
+        e.score[kComputer]);
+    RecordSummary summary;
+    summary.Add(e);
+    EXPECT_NE(FormatSummary(summary).find("Points you missed a hand"), std::string::npos);
+  }
+}
+
 TEST(RecordedGames, AGameLeftWithF10AddsNone) {
   TempDir dir;
   RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr));

@@ -61,10 +61,12 @@ ChoiceState StateOf(const Harness& h) {
           g.PlayerUnplayed,     g.ComputerUnplayed,     g.PlayPile};
 }
 
-// The person is asked for a choice: a discard or a card of the play.
+// The person is asked for a choice: a discard, a card of the play, or the
+// points of his own count.
 bool AtChoice(const ScriptedConsole& console) {
   const std::string first = console.Text(2, 9, 18);
-  return first == "which is the first" || first.rfind("which card do you", 0) == 0;
+  return first == "which is the first" || first.rfind("which card do you", 0) == 0 ||
+         console.Text(2, 13, 19) == "type them and Enter";
 }
 
 // The state at each of the person's choices in one whole game, with the
@@ -203,8 +205,10 @@ TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
-                         ::testing::Values(GameOptions{}, GameOptions{OpponentKind::kExpert, true}),
+                         ::testing::Values(GameOptions{}, GameOptions{OpponentKind::kExpert, true},
+                                           GameOptions{.countYourself = true, .muggins = true}),
                          [](const auto& p) {
+                           if (p.param.muggins) return std::string("Muggins");
                            return std::string(p.param.opponent == OpponentKind::kExpert
                                                   ? "ExpertBrisk"
                                                   : "Classic");

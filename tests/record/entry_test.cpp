@@ -79,6 +79,49 @@ TEST(RecordEntry, PointsGivenAwayReadBackAndMayBeMissing) {
     EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).kind, LineKind::kDamaged) << bad;
 }
 
+constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
+
+TEST(RecordEntry, AGameCountedByThePersonKeepsItsClaimsAndItsPoints) {
+  RecordEntry e = SampleEntry();
+  e.ownCounts = OwnCountTally{.muggins = true, .counts = 14, .claimed = 101, .counted = 108};
+  const std::string line = std::string(kSampleLine) + kOwnCounts;
+  EXPECT_EQ(FormatEntry(e), line);
+  ASSERT_EQ(ParseLine(line).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(line).entry, e);
+  EXPECT_EQ(ParseLine(line).entry.ownCounts->Missed(), 7);
+
+  e.ownCounts->muggins = false;
+  const std::string yourself = std::string(kSampleLine) + " counted=108 counting=yourself" +
+                               " claimed=101 counts=14";  // in any order
+  ASSERT_EQ(ParseLine(yourself).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(yourself).entry, e);
+  EXPECT_FALSE(ParseLine(kSampleLine).entry.ownCounts.has_value()) << "a game counted for him";
+
+  // Every claim right, and the most counts of nine deals.
+  const std::string exact =
+      std::string(kSampleLine) + " counting=yourself counts=18 claimed=108 counted=108";
+  EXPECT_EQ(ParseLine(exact).kind, LineKind::kEntry);
+}
+
+TEST(RecordEntry, OwnCountsThatCannotBeAreDamaged) {
+  const auto with = [](const std::string& from, const std::string& to) {
+    std::string line = std::string(kSampleLine) + kOwnCounts;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  const std::string cases[] = {
+      with(" counts=14", ""),                      // one of the four missing
+      with(" counting=muggins", ""),               // the way of counting missing
+      with("counting=muggins", "counting=cheat"),  // no such way
+      with("claimed=101", "claimed=109"),          // more claimed than there was
+      with("counts=14", "counts=19"),              // more than two counts a deal
+      with("counts=14", "counts=3"),               // more than 29 a count
+      with("claimed=101", "claimed=-1"),
+      with("counted=108", "counted=10800"),
+  };
+  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).kind, LineKind::kDamaged) << line;
+}
+
 TEST(RecordEntry, EmptyLinesAndNotesArePassedOver) {
   EXPECT_EQ(ParseLine("").kind, LineKind::kPassedOver);
   EXPECT_EQ(ParseLine("# my games at the club").kind, LineKind::kPassedOver);

@@ -90,6 +90,20 @@ TEST(KeptGame, TheTextReadsAsItIsDescribed) {
             "computer seed 2147483647\n");
 }
 
+// The points the person claimed for his own count: 0 to 29, his alone.
+TEST(KeptGame, AClaimReadsBackAndOnlyThePersonsFromZeroTo29) {
+  KeptGame game = SampleGame();
+  game.decisions.push_back({kPerson, DecisionKind::kClaim, "", 0});
+  game.decisions.push_back({kPerson, DecisionKind::kClaim, "", 29});
+  const std::string text = FormatKeptGame(game);
+  EXPECT_NE(text.find("person claim 0\nperson claim 29\n"), std::string::npos) << text;
+  const KeptGameParse parsed = ParseKeptGame(text);
+  ASSERT_TRUE(parsed.game) << parsed.problem;
+  EXPECT_EQ(*parsed.game, game);
+  for (const char* bad : {"person claim 30", "computer claim 5", "person claim", "person claim -1"})
+    EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "person claim 29", bad))).game) << bad;
+}
+
 TEST(KeptGame, EveryBadFileGivesItsReason) {
   const std::string good = FormatKeptGame(SampleGame());
   const std::string damaged = "the file is damaged";

@@ -138,5 +138,59 @@ TEST(RecordSummary, ALineCutShortCountsAsDamagedWhateverItHolds) {
   EXPECT_EQ(s.damaged, 1);
 }
 
+// Eight games counted by the person and one counted for him: the trend
+// groups the eight two by two, oldest first, and weighs each group by its
+// counts.
+TEST(RecordSummary, ThePointsMissedAHandAsATrendOverTheGames) {
+  std::string record;
+  const char* const counts[] = {
+      "counting=yourself counts=10 claimed=60 counted=80",   // 20 missed in 10
+      "counting=yourself counts=14 claimed=88 counted=100",  // 12 in 14: 32 in 24, 1.3
+      "counting=muggins counts=12 claimed=70 counted=76",
+      "counting=muggins counts=12 claimed=80 counted=82",  // 8 in 24, 0.3
+      "",                                                  // counted for him: not in the trend
+      "counting=muggins counts=13 claimed=90 counted=90",
+      "counting=muggins counts=11 claimed=70 counted=71",  // 1 in 24, 0.0
+      "counting=muggins counts=0 claimed=0 counted=0",     // no count made
+      "counting=muggins counts=12 claimed=94 counted=98",  // 4 in 12: 4 in 12, 0.3
+  };
+  for (const char* own : counts)
+    record += std::string(
+                  "game at=2026-11-01T20:00:00+0100 opponent=classic winner=person "
+                  "score=121:90 deals=9 play=29:26 hands=70:44 cribs=22:20 heels=0:0 "
+                  "best-hand=18:10 best-crib=10:10") +
+              (*own != '\0' ? " " : "") + own + "\n";
+  const std::string summary = FormatSummary(SummaryOf(record));
+  const std::string trend = summary.substr(summary.find("Points you missed"));
+  EXPECT_EQ(trend,
+            "Points you missed a hand or crib you counted, oldest games first:\n"
+            "  games 1-2           1.3\n"
+            "  games 3-4           0.3\n"
+            "  games 5-6           0.0\n"
+            "  games 7-8           0.3\n");
+}
+
+TEST(RecordSummary, TheTrendHasAtMostFiveGroupsAndNoneWithoutOwnCounts) {
+  std::string record;
+  for (int game = 1; game <= 23; ++game)
+    record +=
+        "game at=2026-11-01T20:00:00+0100 opponent=classic winner=person score=121:90 "
+        "deals=9 play=29:26 hands=70:44 cribs=22:20 heels=0:0 best-hand=18:10 "
+        "best-crib=10:10 counting=yourself counts=10 claimed=" +
+        std::to_string(100 - game) + " counted=100\n";
+  const std::string summary = FormatSummary(SummaryOf(record));
+  const std::string trend = summary.substr(summary.find("Points you missed"));
+  EXPECT_EQ(trend,
+            "Points you missed a hand or crib you counted, oldest games first:\n"
+            "  games 1-5           0.3\n"  // 15 missed in 50 counts
+            "  games 6-10          0.8\n"  // 40 in 50
+            "  games 11-15         1.3\n"
+            "  games 16-20         1.8\n"
+            "  games 21-23         2.2\n");  // 66 in 30
+  EXPECT_EQ(FormatSummary(SummaryOf(kRecord)).find("missed"), std::string::npos);
+  const std::string one = FormatSummary(SummaryOf(record.substr(0, record.find('\n') + 1)));
+  EXPECT_NE(one.find("oldest games first:\n  game 1              0.1\n"), std::string::npos) << one;
+}
+
 }  // namespace
 }  // namespace pegwarren

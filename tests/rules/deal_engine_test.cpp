@@ -329,6 +329,74 @@ TEST(DealEngine, TheDealerReaching121WithTheHandStillPegsTheCrib) {
   EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
 }
 
+// In a game counted by the person, his hand and crib wait for his claim;
+// the computer's count does not. The counts are those of the test above:
+// the computer's 4, the person's (the dealer's) hand 6 and crib 2.
+TEST(DealEngine, ThePersonsCountsWaitForHisClaimWhichIsPeggedAndLogged) {
+  PlayDeal d;
+  PlayOutTheDeal(d.engine);
+  const std::array<int, 3> play = d.engine.Scores();  // what the play pegged
+  d.engine.SetPersonClaims(true, /*muggins=*/false);
+  EXPECT_FALSE(d.engine.AwaitsClaim());
+  EXPECT_EQ(d.engine.CountHand(kComputer).points, 4);
+  ASSERT_TRUE(d.engine.AwaitsClaim());
+  EXPECT_EQ(d.engine.CountHand(kPerson), ScoreEvent{}) << "the claim is his";
+  EXPECT_EQ(d.engine.PartsToCount().Total(), 6);
+  EXPECT_FALSE(d.engine.CountClaimed(7).accepted) << "too many";
+  EXPECT_FALSE(d.engine.CountClaimed(-1).accepted);
+  EXPECT_EQ(d.engine.Score(kPerson), play[kPerson]);
+  const ClaimedCount low = d.engine.CountClaimed(5);
+  ASSERT_TRUE(low.accepted);
+  EXPECT_EQ(low.own.points, 5);
+  EXPECT_EQ(low.own.parts.flush, 4);
+  EXPECT_EQ(low.muggins, ScoreEvent{}) << "no muggins without it";
+  EXPECT_EQ(d.engine.Scores(), (std::array<int, 3>{0, play[kPerson] + 5, play[kComputer] + 4}));
+  ASSERT_EQ(d.engine.Next(), DealStep::kCountCrib);
+  EXPECT_TRUE(d.engine.AwaitsClaim());
+  EXPECT_TRUE(d.engine.CountClaimed(2).accepted);
+  EXPECT_EQ(d.engine.Next(), DealStep::kStartDeal);
+  EXPECT_EQ(DecisionText(d.engine.State().log.decisions.back()), "P claim 2");
+  EXPECT_EQ(d.engine.State().stats.Claimed, 7);
+  EXPECT_EQ(d.engine.State().stats.Counted, 8);
+  EXPECT_EQ(d.engine.State().stats.Cribs[kPerson], 2);
+}
+
+TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
+  struct MugginsCase {
+    const char* name;
+    std::array<int, 3> scores;  // after the play
+    int claimed;                // of the person's 6
+    std::array<int, 3> after;
+    DealStep next;
+  };
+  const MugginsCase cases[] = {
+      {"taken", {0, 10, 10}, 3, {0, 13, 17}, DealStep::kCountCrib},
+      {"the claim wins: nothing taken", {0, 118, 100}, 3, {0, 121, 104}, DealStep::kCountCrib},
+      {"muggins takes the computer out: no crib",
+       {0, 50, 114},
+       3,
+       {0, 53, 121},
+       DealStep::kGameOver},
+      {"a right claim gives nothing", {0, 10, 10}, 6, {0, 16, 14}, DealStep::kCountCrib},
+  };
+  for (const MugginsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayDeal d;
+    PlayOutTheDeal(d.engine);
+    SetScores(d.engine, c.scores);
+    d.engine.SetPersonClaims(true, /*muggins=*/true);
+    d.engine.CountHand(kComputer);
+    const ClaimedCount count = d.engine.CountClaimed(c.claimed);
+    ASSERT_TRUE(count.accepted);
+    EXPECT_EQ(d.engine.Scores(), c.after);
+    EXPECT_EQ(count.muggins.points, c.after[kComputer] - c.scores[kComputer] - 4);
+    if (count.muggins.points > 0) {
+      EXPECT_EQ(count.muggins.source, PointSource::kMuggins);
+    }
+    EXPECT_EQ(d.engine.Next(), c.next);
+  }
+}
+
 // Chooses at random among the legal choices; the expert-like one draws a
 // seed from the game's source first, as the game's expert does.
 class RandomChooser final : public Chooser {
@@ -402,6 +470,7 @@ TEST(DecisionLog, EachDecisionReadsBackFromItsText) {
       {{Decision::Kind::kLay, kPerson, Harness::C("7H"), 0}, "P lay 7H"},
       {{Decision::Kind::kGo, kComputer, BlankCard, 0}, "C go"},
       {{Decision::Kind::kSeed, kComputer, BlankCard, 1073741823}, "C seed 1073741823"},
+      {{Decision::Kind::kClaim, kPerson, BlankCard, 7}, "P claim 7"},
   };
   for (const auto& [decision, text] : cases) {
     EXPECT_EQ(DecisionText(decision), text);

@@ -55,7 +55,15 @@ std::vector<PageCase> AllPages() {
       {8, kPlayPage},
       {9, {}},
       {10, kEnterCardsPage},
-      {11, {}},
+      {11,
+       {"Count the cards with the turn up card, type their points and press Enter.",
+        "Backspace mends a mistake. For a hand of nothing type 0, or 19 as we say.",
+        "Claim too few and the points you missed are lost; too many is refused."}},
+      {12,
+       {"Count the cards with the turn up card, type their points and press Enter.",
+        "Backspace mends a mistake. For a hand of nothing type 0, or 19 as we say.",
+        "Claim too few and I take the points you missed for myself: that's muggins!"}},
+      {13, {}},
       {-1, {}},
       {1000, {}},
   };
@@ -111,7 +119,7 @@ TEST(HelpPageWidths, JoinedLinesFitTheHelpArea) {
   EXPECT_EQ(HelpLines(kHelpSeriesEnd).at(2).size(), 68U);
   EXPECT_EQ(HelpLines(kHelpEnterCards).at(0).size(), 65U);
   EXPECT_EQ(HelpLines(kHelpEnterCards).at(1).size(), 76U);
-  for (int page = 0; page <= 10; ++page) {
+  for (int page = 0; page <= kHelpClaimMuggins; ++page) {
     EXPECT_LE(HelpLines(page).size(), 3U) << "page " << page;
     for (const std::string& line : HelpLines(page))
       EXPECT_LE(line.size(), static_cast<std::size_t>(kHelpWidth)) << "page " << page;

@@ -106,6 +106,18 @@ TEST_F(ScoreTableTest, ClearScoreTableZeroesComponentsButKeepsCountTotal) {
   EXPECT_EQ(Line(9), " Total    │ 0   ");
 }
 
+TEST_F(ScoreTableTest, TheClaimStandsUnderTheTrueTotalUntilTheTableIsRedrawn) {
+  ShowScoreTable(g, 2, 2, 6, 0, 0);
+  ShowClaimInScoreTable(g, 7);
+  EXPECT_EQ(Line(9), " Total    │ 10  ");
+  EXPECT_EQ(Line(10), " You said   7   ");
+  ExpectEveryCellAttribute(0x1F);
+  ShowClaimInScoreTable(g, 29);
+  EXPECT_EQ(Line(10), " You said   29  ");
+  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Line(10), kBlankLine);
+}
+
 TEST_F(ScoreTableTest, BlackAndWhiteIsBlackOnLightGrey) {
   g.ColourMode = false;
   ApplyColourScheme(g);

@@ -180,13 +180,36 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
   }
 }
 
+TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
+  struct CountCase {
+    std::vector<std::string_view> arguments;
+    bool countYourself, muggins;
+  };
+  const CountCase cases[] = {{{}, false, false},
+                             {{"--count-yourself"}, true, false},
+                             {{"--muggins"}, true, true},
+                             {{"--muggins", "--count-yourself"}, true, true},
+                             {{"--brisk", "--muggins", "--seed", "3"}, true, true}};
+  for (const CountCase& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.action, Action::kPlay);
+    EXPECT_EQ(line.countYourself, c.countYourself);
+    EXPECT_EQ(line.muggins, c.muggins);
+  }
+  EXPECT_EQ(Parse({"--save-settings", "--brisk", "--muggins"}).refusal,
+            "--muggins is for one run and is not saved");
+  EXPECT_EQ(Parse({"--save-settings", "--count-yourself", "--brisk"}).refusal,
+            "--count-yourself is for one run and is not saved");
+  EXPECT_EQ(Parse({"--muggin"}).action, Action::kRefuse) << "only the whole name";
+}
+
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
   const std::string usage = UsageText();
   for (const char* option :
        {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
         "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
-        "--no-record", "-h, --help", "--version", "NO_COLOR", "pegwarren/settings", "Escape then 1",
-        "? is F1"}) {
+        "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
+        "pegwarren/settings", "Escape then 1", "? is F1"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

@@ -1,5 +1,6 @@
 #include "support/scripted_player.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <stdexcept>
@@ -195,6 +196,9 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
   const std::string first = MessageLine(console, 1);
   if (first.rfind("which is the ", 0) == 0) return Discard(console);
   if (first == "which card do you") return Play(console);
+  if (MessageLine(console, 3).rfind("How many points ?", 0) == 0 &&
+      MessageLine(console, 5) == "type them and Enter")
+    return Claim(console);
   if (MessageLine(console, 11) == "Press space") {
     WatchPause(console);
     Answer(console, " ");
@@ -203,6 +207,86 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
   }
   Fault("a prompt the player does not know:\n" + console.TextDump());
   throw std::runtime_error("a prompt the player does not know; the screen:\n" + console.TextDump());
+}
+
+// The cards being counted and their recount, from the count's message.
+std::optional<int> CountShown(const ScriptedConsole& console, const std::string& message) {
+  const bool crib = message.find("crib") != std::string::npos;
+  const int scorer = message.rfind("Your", 0) == 0 ? 1 : 2;
+  const int line = crib ? (scorer == 2 ? 3 : 9) : (scorer == 2 ? 1 : 11);
+  const auto cards = CardsOnLine(console, line, 4);
+  const auto turnUp = CardAt(console, SlotColumn(1), kCardTableRow + 5);
+  if (cards.size() != 4 || !turnUp) return std::nullopt;
+  return RecountHand({cards[0], cards[1], cards[2], cards[3]}, *turnUp, crib).Total();
+}
+
+void ScriptedPlayer::Claim(ScriptedConsole& console) {
+  const std::string message = MessageLine(console, 1);
+  if (message != "Your count first" && message != "Your hand count" && message != "Your crib score")
+    Fault("the points are asked at '" + message + "'");
+  if (!h_.game.Options.CountsOwnHands()) Fault("the points are asked without the option");
+  if (h_.game.Scores != last_scores_) Fault("a score moved before the claim was answered");
+  const std::optional<int> counted = CountShown(console, message);
+  if (!counted) {
+    Fault("the points are asked without four cards and the turn-up shown");
+    throw std::runtime_error("no cards at the claim; the screen:\n" + console.TextDump());
+  }
+  const bool refused = MessageLine(console, 8) == "That's too many";
+  if (refused) {
+    if (!pending_claim_ || *pending_claim_ <= *counted)
+      Fault("a claim was refused as too many that was not");
+    ++report_.claims_refused;
+  }
+  // Right, low, too many: in turn; after a refusal, right or low.
+  int claim = *counted;
+  const int turn = claim_turn_++ % 4;
+  if (refused) {
+    claim = turn % 2 == 0 ? *counted : *counted / 2;
+  } else if (turn == 1 || turn == 3) {
+    claim = *counted - (turn == 1 ? 1 : 3);
+  } else if (turn == 2) {
+    claim = *counted + 2;
+  }
+  claim = std::max(claim, 0);
+  // 19 is said for a hand of nothing: a claim of 19 points is 18 or 20.
+  if (claim == 19) claim = 18;
+  ++report_.claims;
+  pending_claim_ = claim;
+  // A hand of nothing is said "nineteen" now and then.
+  Answer(console, (claim == 0 && turn == 0 ? std::string("19") : std::to_string(claim)) + "\r");
+}
+
+void ScriptedPlayer::CheckOwnCount(ScriptedConsole& console, const std::string& message,
+                                   int counted) {
+  if (!pending_claim_) {
+    Fault("'" + message + "' was counted without a claim");
+    return;
+  }
+  const int claim = *pending_claim_;
+  pending_claim_.reset();
+  if (claim > counted) Fault("a claim of too many was taken");
+  const std::string said = Trim(console.Text(63, 18, 16));
+  if (said != " You said   " + std::to_string(claim))
+    Fault("the table shows '" + said + "' for a claim of " + std::to_string(claim));
+  const auto gained = [&](int side) { return h_.game.Scores[side] - last_scores_[side]; };
+  const bool won = h_.game.Scores[1] >= 121;
+  const int missed = counted - claim;
+  if (claim < counted) ++report_.claims_low;
+  const int taken = h_.game.Options.muggins && !won ? missed : 0;
+  if (gained(1) != claim)
+    Fault("a claim of " + std::to_string(claim) + " pegged " + std::to_string(gained(1)));
+  if (gained(2) != taken)
+    Fault("the computer gained " + std::to_string(gained(2)) + " on a claim " +
+          std::to_string(missed) + " short");
+  const std::string muggins = MessageLine(console, 5);
+  if (taken > 0) {
+    ++report_.muggins_taken;
+    if (muggins != "Muggins! I take " + std::to_string(taken))
+      Fault("muggins announced as '" + muggins + "'");
+    if (MessageLine(console, 6).empty()) Fault("muggins did not name what was missed");
+  } else if (!muggins.empty()) {
+    Fault("'" + muggins + "' without muggins to take");
+  }
 }
 
 void ScriptedPlayer::Discard(ScriptedConsole& console) {
@@ -314,6 +398,11 @@ void ScriptedPlayer::CheckCount(ScriptedConsole& console, const std::string& mes
   if (shown != recount.Total())
     Fault("'" + message + "' shows " + std::to_string(shown.value_or(-1)) + ", a recount gives " +
           std::to_string(recount.Total()));
+  if (scorer == 1 && h_.game.Options.CountsOwnHands()) {
+    CheckOwnCount(console, message, recount.Total());
+    ++report_.counts_checked;
+    return;
+  }
   const int gained = h_.game.Scores[scorer] - last_scores_[scorer];
   if (gained != recount.Total() || h_.game.Scores[3 - scorer] != last_scores_[3 - scorer])
     Fault("'" + message + "' pegged " + std::to_string(gained) + " for " +

@@ -15,6 +15,13 @@
 // checks that the game says go for a person who cannot play (and never asks
 // them), that no wait follows the person's own card unless it scored, and
 // that every announcement names what the last card scored.
+//
+// In a game where the person counts his own cards the player claims his
+// hand and crib from a recount: right, low, or too many and then right or
+// low, in turn. The referee then checks that a refused claim pegged
+// nothing, that the table shows the true count and the claim under it,
+// that the claim was pegged, and that muggins gave the computer exactly
+// what was missed (named in the message area) and nothing otherwise.
 #pragma once
 
 #include <array>
@@ -44,6 +51,10 @@ struct MatchReport {
   int auto_goes_alone = 0;      // ... while the computer held no card
   int computer_goes_shown = 0;  // the computer's go shown for a pause (brisk play)
   int announcements_checked = 0;
+  int claims = 0;                   // claims answered, refused ones included
+  int claims_low = 0;               // taken, below the true count
+  int claims_refused = 0;           // too many
+  int muggins_taken = 0;            // counts in which the computer took missed points
   std::map<int, int> pauses;        // how many pauses of each length (ms)
   std::vector<std::string> faults;  // what the referee found wrong
 };
@@ -66,6 +77,8 @@ class ScriptedPlayer {
   void Fault(const std::string& what);
   void Answer(ScriptedConsole& console, const std::string& keys);
 
+  void Claim(ScriptedConsole& console);
+  void CheckOwnCount(ScriptedConsole& console, const std::string& message, int counted);
   void Discard(ScriptedConsole& console);
   void Play(ScriptedConsole& console);
   void WatchPause(ScriptedConsole& console);
@@ -89,6 +102,8 @@ class ScriptedPlayer {
   std::string last_prompt_;
   std::string last_message_;
   int same_prompt_count_ = 0;
+  int claim_turn_ = 0;                // which kind of claim comes next
+  std::optional<int> pending_claim_;  // the last claim typed, until its count is checked
 };
 
 }  // namespace pegwarren::testing
