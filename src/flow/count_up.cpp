@@ -2,6 +2,7 @@
 
 #include "flow/match.h"
 #include "flow/own_count.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "screen/card_table.h"
@@ -65,7 +66,7 @@ bool ShowEveryCard(Game& g) {
   ShowHands(g);
   ShowCrib(g);
   WriteMessage(g, "Now for count up");
-  WaitToContinueOrPause(g, kHelpCountUp, kBriskCountReadMs);
+  WaitToContinueOrPause(g, kHelpCountUp, kBriskCountReadMs, CoachStep::kReview);
   if (g.QuitRequested) return false;
 
   SelectCardTable(g);
@@ -80,12 +81,12 @@ bool ShowEveryCard(Game& g) {
 bool CountNonDealersHand(Game& g) {
   const Side pone = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
-  Engine(g).CountHand(pone);
+  ReviewCount(g, Engine(g).CountHand(pone), pone, /*isCrib=*/false);
   CountHandOfScorer(g, pone);
   CheckGameOver(g);
   if (g.QuitRequested || g.Winner != kNoSide) return false;
   // Brisk play waits once for both hands, after the dealer's.
-  WaitToContinueOrPause(g, kHelpFirstHand, kBriskCountReadMs);
+  WaitToContinueOrPause(g, kHelpFirstHand, kBriskCountReadMs, CoachStep::kReview);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g, pone);
   return true;
@@ -97,7 +98,7 @@ bool CountNonDealersHand(Game& g) {
 bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   const Side dealer = g.ComputerDeals ? kComputer : kPerson;
-  Engine(g).CountHand(dealer);
+  ReviewCount(g, Engine(g).CountHand(dealer), dealer, /*isCrib=*/false);
   CountHandOfScorer(g, dealer);
   if (g.QuitRequested) return false;
   // Muggins on the dealer's own count can take the other side out; then
@@ -106,17 +107,17 @@ bool CountDealersHandAndCrib(Game& g) {
     CheckGameOver(g);
     return false;
   }
-  WaitToContinue(g, kHelpDealerHand);
+  WaitToContinue(g, kHelpDealerHand, CoachStep::kReview);
   if (g.QuitRequested) return false;
   RemoveCountedHand(g, dealer);
 
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  Engine(g).CountCrib();
+  ReviewCount(g, Engine(g).CountCrib(), dealer, /*isCrib=*/true);
   CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
   if (g.QuitRequested) return false;
-  WaitToContinue(g, kHelpCrib);
+  WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;
   CheckGameOver(g);
   return !g.QuitRequested && g.Winner == kNoSide;

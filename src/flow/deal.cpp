@@ -1,8 +1,10 @@
 #include "flow/deal.h"
 
+#include "flow/coach_tally.h"
 #include "flow/count_up.h"
 #include "flow/match.h"
 #include "flow/play.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/choose_discards.h"
 #include "input/discard_dialogue.h"
@@ -47,8 +49,10 @@ void PlayDeal(Game& g) {
   c.ClearRegion();
   c.Write(g.ComputerDeals ? "My deal" : "Your deal");
   c.EndLine();
-  WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs);
+  // Until the cards are dealt the last deal can still be looked at again.
+  WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs, CoachStep::kReview);
   if (g.QuitRequested) return;
+  StartReview(g);
   engine.Deal();  // each hand sorted by rank
   g.CardRows[PlayerHand] = engine.Hand(kPerson);
   g.CardRows[ComputerHand] = engine.Hand(kComputer);
@@ -68,6 +72,7 @@ void PlayDeal(Game& g) {
   engine.LayAway(kPerson, g.CardRows[Crib][3]);
   engine.LayAway(kPerson, g.CardRows[Crib][4]);
   NoteDiscards(g, kPerson);
+  NoteDiscard(g);
   CompactRow(g, PlayerHand);
   SortRow(g, PlayerHand, kHandCards);
   SortRow(g, Crib, kHandCards);
@@ -88,7 +93,7 @@ void TurnUpAndHeels(Game& g) {
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
   g.TurnUpShown = true;
-  Engine(g).TurnUp();
+  ReviewHeels(g, Engine(g).TurnUp());
   if (g.TurnUp.rank != 'J') return;
   SelectMessageArea(g);
   c.ClearRegion();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "rules/game_end.h"
@@ -65,6 +66,8 @@ void NewGame(Game& g) {
   g.PegPoints = 0;
   g.HelpOn = false;
   g.Stats = {};
+  ForgetReview(g);
+  g.Given = {};
 }
 
 void CutForDealer(Game& g) {
@@ -97,12 +100,12 @@ void CutForDealer(Game& g) {
 
 void CheckGameOver(Game& g) {
   g.Winner = WinnerOf(g.Scores);
-  if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp);
+  if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp, CoachStep::kReview);
 }
 
 FinishedGame FinishedOf(const Game& g) {
-  return {g.Options.opponent,         g.Winner,         g.Scores, g.Stats,
-          g.Options.CountsOwnHands(), g.Options.muggins};
+  return {g.Options.opponent,         g.Winner,          g.Scores, g.Stats,
+          g.Options.CountsOwnHands(), g.Options.muggins, g.Given};
 }
 
 std::string TallyLine(const Game& g) {

@@ -11,7 +11,9 @@
 
 #include <optional>
 
+#include "flow/coach_tally.h"
 #include "flow/match.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
 #include "input/play_dialogue.h"
@@ -63,7 +65,8 @@ void StartPlay(Game& g) {
 // without it, and what it scores is shown, pegged and announced. True when
 // it scored.
 bool LayAndScore(Game& g, Side side, int slot) {
-  Engine(g).Lay(side, slot);
+  const LayEvent laid = Engine(g).Lay(side, slot);
+  ReviewLaid(g, laid, side);
   MoveToPile(g, side, slot);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
@@ -145,6 +148,7 @@ bool PersonTurn(Game& g) {
     NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
     return true;
   }
+  NotePlay(g, *slot);
   const bool scored = LayAndScore(g, kPerson, *slot);
   if (GameEndsHere(g)) return false;
   if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
@@ -226,7 +230,7 @@ void MoveToPile(Game& g, Side side, int slot) {
 
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
-  Engine(g).EndSeries();
+  ReviewSeriesEnd(g, Engine(g).EndSeries());
   ScoreSeriesEnd(g);
   // The last card of the deal leads into the count-up, which brisk play
   // reads without a press of its own.

@@ -93,7 +93,7 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
     if (code == 0) {
       // As at a pause: the key acts, the status line is redrawn, and the
       // question stands as it was. HelpOn is the play's and stays alone.
-      ActOnFunctionKey(g, key.scanCode, HelpPageOf(g), /*toggleHelp=*/false);
+      ActOnFunctionKey(g, key.scanCode, HelpPageOf(g), /*toggleHelp=*/false, CoachStep::kReview);
       if (g.QuitRequested) return std::nullopt;
       ShowStatusLine(g);
       ShowEntry(g, typed);

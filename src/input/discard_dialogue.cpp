@@ -37,7 +37,7 @@ void AskForCard(Game& g, int cardNumber) {
 }
 
 char NextEvent(Game& g) {
-  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp);
+  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp, CoachStep::kDiscard);
 }
 
 // What ReadCardName gives for the take-back key at the second card: the

@@ -1,6 +1,8 @@
 #include "input/events.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "input/mouse.h"
 #include "screen/card_table.h"
@@ -37,9 +39,27 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
+// The coach page for this step, until any key is pressed (the key does
+// nothing more); then the screen under it as it was. Asking the coach at a
+// choice is help, as F1's advice is; the review of a deal played is not.
+void ShowCoach(Game& g, CoachStep coach) {
+  if (g.WelcomeShowing || coach == CoachStep::kNone) return;
+  const std::vector<std::string> lines = CoachLines(g, coach);
+  if (lines.empty()) return;
+  if (coach != CoachStep::kReview) g.Helped = true;
+  const Region area = CoachArea(coach);
+  const ScreenPicture before = TakePicture(g, area);
+  DrawCoachPage(g, area, lines);
+  // The keyboard alone is read (a function key, or Escape and a digit, is
+  // one key): a click meanwhile stays with the mouse driver, and the next
+  // wait forgets it.
+  ReadKeyPress(g);
+  PutBack(g, before);
+}
+
 }  // namespace
 
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, CoachStep coach) {
   switch (scanCode) {
     case scan::kF1:
       if (toggleHelp) g.HelpOn = !g.HelpOn;
@@ -58,6 +78,9 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp) {
       // The whole game on the screen takes the new colours at once. The
       // welcome screen has colours of its own and keeps them.
       if (!g.WelcomeShowing) RecolourScreen(g);
+      break;
+    case scan::kF5:
+      ShowCoach(g, coach);
       break;
     case scan::kF10:
       g.QuitRequested = true;
@@ -116,7 +139,8 @@ KeyPress ReadKeyPress(Game& g) {
   return {kEscape, 0};
 }
 
-char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage) {
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
+               CoachStep coach) {
   Console& c = g.console;
   MouseShow(g);
   MouseForgetPresses(g);
@@ -129,7 +153,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
         pending = kFunctionEvent;
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true);
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true, coach);
         // The welcome screen holds no game to redraw; its region and cursor
         // stay where its own lines go on.
         if (!g.WelcomeShowing) {
@@ -173,7 +197,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   return result;
 }
 
-void WaitToContinue(Game& g, int helpPage) {
+void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   Console& c = g.console;
   SelectMessageArea(g);
   c.Foreground(g.Colours.MessageFore);
@@ -202,7 +226,7 @@ void WaitToContinue(Game& g, int helpPage) {
       keyRead = true;
       const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false);
+        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false, coach);
         if (scanCode == scan::kF10) return;
       } else {
         pending = code;
@@ -217,8 +241,8 @@ void WaitToContinue(Game& g, int helpPage) {
   c.ClearRegion();
 }
 
-void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs) {
-  if (!g.Options.brisk) return WaitToContinue(g, helpPage);
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
+  if (!g.Options.brisk) return WaitToContinue(g, helpPage, coach);
   g.console.Delay(briskPauseMs);
 }
 

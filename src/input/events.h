@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/coach_page.h"
 #include "state/game.h"
 
 namespace pegwarren {
@@ -21,8 +22,9 @@ inline constexpr char kTakeBackEvent = 'U';
 
 // What F1, F2, F3, F4 and F10 do at every wait: F1 shows helpPage (and
 // toggles HelpOn when toggleHelp), F2 reveal, F3 sound, F4 colours, F10
-// quit. Other scan codes do nothing.
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp);
+// quit; F5 the coach page for `coach`. Other scan codes do nothing.
+void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
+                      CoachStep coach = CoachStep::kNone);
 
 // One key press: an ordinary code, or 0 and a scan code for a function or
 // cursor key.
@@ -41,13 +43,16 @@ KeyPress ReadKeyPress(Game& g);
 
 // Waits for one event: an accepted key, 'f', 'n', 'U', 'L', 'R' or 'M'. Acts on
 // the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
-// F10 quit). The space bar never ends it.
-char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage);
-// "Press space ": waits for the space bar or the left button alone.
-void WaitToContinue(Game& g, int helpPage);
+// F5 the coach page for `coach`, F10 quit). The space bar never ends it.
+char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
+               CoachStep coach = CoachStep::kNone);
+// "Press space ": waits for the space bar or the left button alone. F5
+// shows the coach page for `coach`.
+void WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
 // A wait that brisk play turns into a pause of `briskPauseMs` to read what
 // is shown, with no press of space; without brisk play, WaitToContinue.
-void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs);
+void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs,
+                           CoachStep coach = CoachStep::kNone);
 // The person's hand slot under a pointer position in pixels.
 int SlotFromMouseX(int x);
 

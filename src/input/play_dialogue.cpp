@@ -65,7 +65,7 @@ void ShowPrompt(Game& g) {
 }
 
 char NextEvent(Game& g) {
-  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay);
+  return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay, CoachStep::kPlay);
 }
 
 int RefuseBlank(Game& g) {

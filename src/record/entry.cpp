@@ -12,6 +12,12 @@ constexpr int kMostPoints = 9999;  // of any one source in one game
 constexpr int kMostDeals = 999;
 constexpr int kBestCount = 29;  // the most a hand or crib can count
 constexpr int kMostTakebacks = 9999;
+constexpr int kMostGivenTenths = 99999;  // 9999.9 points given away in one game
+
+// Tenths of a point as "12.3".
+std::string Tenths(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 std::string Pair(const SidePair& pair) {
   return std::to_string(pair[kPerson]) + ":" + std::to_string(pair[kComputer]);
@@ -35,6 +41,16 @@ std::optional<SidePair> ParsePair(std::string_view text, int most) {
   return SidePair{0, *person, *computer};
 }
 
+// "12.3" (one decimal, no sign) as 123.
+std::optional<int> ParseTenths(std::string_view text) {
+  const auto point = text.find('.');
+  if (point == std::string_view::npos || point + 2 != text.size()) return std::nullopt;
+  const auto whole = Number(text.substr(0, point), kMostGivenTenths / 10);
+  const char digit = text.back();
+  if (!whole || digit < '0' || digit > '9') return std::nullopt;
+  return *whole * 10 + (digit - '0');
+}
+
 bool AllOf(std::string_view text, std::string_view allowed, std::size_t shortest,
            std::size_t longest) {
   if (text.size() < shortest || text.size() > longest) return false;
@@ -51,7 +67,7 @@ bool IsOpponentName(std::string_view text) {
 // The fields of one entry, each once.
 struct Fields {
   std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
-      bestHand, bestCrib, takebacks, counting, counts, claimed, counted;
+      bestHand, bestCrib, takebacks, givenDiscards, givenPlay, counting, counts, claimed, counted;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -77,6 +93,8 @@ struct Fields {
     if (key == "best-hand") return &bestHand;
     if (key == "best-crib") return &bestCrib;
     if (key == "takebacks") return &takebacks;
+    if (key == "given-discards") return &givenDiscards;
+    if (key == "given-play") return &givenPlay;
     if (key == "counting") return &counting;
     if (key == "counts") return &counts;
     if (key == "claimed") return &claimed;
@@ -152,6 +170,15 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   e.bestCrib = *bestCrib;
   e.ownCounts = *ownCounts;
   e.takebacks = *takebacks;
+  // The points given away come both or not at all.
+  if (f.givenDiscards.has_value() != f.givenPlay.has_value()) return std::nullopt;
+  if (f.givenDiscards) {
+    const auto discards = ParseTenths(*f.givenDiscards);
+    const auto inPlay = ParseTenths(*f.givenPlay);
+    if (!discards || !inPlay) return std::nullopt;
+    e.givenDiscardsTenths = *discards;
+    e.givenPlayTenths = *inPlay;
+  }
   return e;
 }
 
@@ -168,7 +195,11 @@ std::string FormatEntry(const RecordEntry& e) {
          " winner=" + (e.winner == kComputer ? "computer" : "person") + " score=" + Pair(e.score) +
          " deals=" + std::to_string(e.deals) + " play=" + Pair(e.play) + " hands=" + Pair(e.hands) +
          " cribs=" + Pair(e.cribs) + " heels=" + Pair(e.heels) + " best-hand=" + Pair(e.bestHand) +
-         " best-crib=" + Pair(e.bestCrib) + " takebacks=" + std::to_string(e.takebacks) + own;
+         " best-crib=" + Pair(e.bestCrib) +
+         (e.HasGiven() ? " given-discards=" + Tenths(e.givenDiscardsTenths) +
+                             " given-play=" + Tenths(e.givenPlayTenths)
+                       : "") +
+         " takebacks=" + std::to_string(e.takebacks) + own;
 }
 
 ParsedLine ParseLine(std::string_view line) {

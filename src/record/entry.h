@@ -5,14 +5,15 @@
 //
 //   game at=2026-12-22T10:45:46+0100 opponent=classic winner=person
 //        score=121:97 deals=9 play=31:28 hands=62:50 cribs=20:15 heels=2:4
-//        best-hand=16:14 best-crib=12:8 takebacks=0
+//        best-hand=16:14 best-crib=12:8 given-discards=6.5 given-play=3.1 takebacks=0
 //
 // (one line in the file). A game in which the person counted his own hand
 // and crib adds "counting=yourself" (or "counting=muggins"), how many
 // counts he made, the points he claimed and the points that were there:
 // "counts=14 claimed=101 counted=108". Every pair is the person's number, a colon, the
-// computer's. A line starts with the word "game" and holds fields of the
-// form key=value in any order; fields this version does not know are
+// computer's; the two "given" fields are the person's alone (points given
+// away, in expectation against the best choice, with one decimal). A line starts with the word
+// "game" and holds fields of the form key=value in any order; fields this version does not know are
 // passed over, so a later version may add some. Empty lines and lines
 // starting with "#" are passed over too; any other line is damaged or
 // foreign and is counted, never used.
@@ -48,6 +49,11 @@ struct RecordEntry {
   SidePair bestHand{}, bestCrib{};
   std::optional<OwnCountTally> ownCounts;  // only when the person counted
   int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
+  // The points the person gave away in the game against the best choice
+  // each time, in tenths of a point: in the discards and in the play. -1
+  // for a game recorded without them (by an earlier version).
+  int givenDiscardsTenths = -1, givenPlayTenths = -1;
+  bool HasGiven() const { return givenDiscardsTenths >= 0 && givenPlayTenths >= 0; }
   bool operator==(const RecordEntry&) const = default;
 };
 

@@ -1,5 +1,8 @@
 #include "record/game_entry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pegwarren {
 
 std::string OpponentName(OpponentKind kind) {
@@ -23,6 +26,12 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.winner = game.winner;
   e.deals = s.Deals;
   e.takebacks = s.TakeBacks;
+  // Tenths of a point, as the record keeps them (never below nothing).
+  const auto tenths = [](double points) {
+    return static_cast<int>(std::lround(std::max(0.0, points) * 10));
+  };
+  e.givenDiscardsTenths = tenths(game.given.discards);
+  e.givenPlayTenths = tenths(game.given.play);
   for (Side side : {kPerson, kComputer}) {
     e.score[side] = game.scores[side];
     e.play[side] = s.Play[side];

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "record/entry.h"
+#include "state/coach_notes.h"
 #include "state/game_options.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
@@ -21,6 +22,7 @@ struct FinishedGame {
   GameStats stats;
   bool countedOwn = false;  // the person counted his own hand and crib
   bool muggins = false;     // ... and the computer took what he missed
+  GivenAway given;          // by the person, against the best choice
 };
 
 // "classic" or "expert": the opponent's name in the record.

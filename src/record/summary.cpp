@@ -23,6 +23,52 @@ std::string Best(int points, const std::string& at) {
   return std::to_string(points) + (at.empty() ? "" : " (" + DateOf(at) + ")");
 }
 
+// The chart of the points given away: a deal's average over the last ten
+// games that carry them against the average over all of them, one mark for
+// each tenth of a point.
+constexpr std::size_t kRecentGames = 10;
+constexpr int kWidestBar = 40;
+
+std::string Bar(double perDeal) {
+  const int marks = static_cast<int>(perDeal * 10 + 0.5);
+  if (marks > kWidestBar) return std::string(kWidestBar, '#') + "+";
+  return std::string(static_cast<std::size_t>(marks), '#');
+}
+
+std::string GivenChart(const std::vector<RecordSummary::Given>& given) {
+  if (given.empty()) return "";
+  const std::size_t recent = std::min(given.size(), kRecentGames);
+  struct Average {
+    double discards = 0, play = 0;
+  };
+  const auto averageOf = [&given](std::size_t from) {
+    std::int64_t deals = 0, discards = 0, play = 0;
+    for (std::size_t i = from; i < given.size(); ++i) {
+      deals += given[i].deals;
+      discards += given[i].discardsTenths;
+      play += given[i].playTenths;
+    }
+    const double tenthsPerDeal = deals > 0 ? 10.0 * static_cast<double>(deals) : 1.0;
+    return Average{static_cast<double>(discards) / tenthsPerDeal,
+                   static_cast<double>(play) / tenthsPerDeal};
+  };
+  const Average last = averageOf(given.size() - recent), all = averageOf(0);
+  char lastLabel[16];
+  std::snprintf(lastLabel, sizeof lastLabel, "last %-3zu", recent);
+  std::string out = "Points you gave away a deal, against the best choice (# = 0.1):\n";
+  const auto row = [&out](const char* what, const char* label, double perDeal) {
+    char text[64];
+    std::snprintf(text, sizeof text, "  %-16s%-9s%4.1f", what, label, perDeal);
+    const std::string bar = Bar(perDeal);
+    out += text + (bar.empty() ? "" : " " + bar) + "\n";
+  };
+  row("in the discards", lastLabel, last.discards);
+  row("", "all", all.discards);
+  row("in the play", lastLabel, last.play);
+  row("", "all", all.play);
+  return out;
+}
+
 // The games counted by the person, oldest first, in at most this many
 // groups of equal size (the last may be smaller), so the trend reads at a
 // glance however long the record is.
@@ -79,6 +125,7 @@ void RecordSummary::Add(const RecordEntry& e) {
   currentRun[loser] = 0;
   longestRun[e.winner] = std::max(longestRun[e.winner], currentRun[e.winner]);
   if (e.ownCounts) ownCountGames.push_back({e.ownCounts->counts, e.ownCounts->Missed()});
+  if (e.HasGiven()) given.push_back({e.deals, e.givenDiscardsTenths, e.givenPlayTenths});
 }
 
 void RecordSummary::AddLine(std::string_view line, bool whole) {
@@ -122,6 +169,7 @@ std::string FormatSummary(const RecordSummary& s) {
     out += "Longest run of wins: you " + std::to_string(s.longestRun[kPerson]) + ", I " +
            std::to_string(s.longestRun[kComputer]) + "\n";
     if (!s.ownCountGames.empty()) out += MissedTrend(s.ownCountGames);
+    out += GivenChart(s.given);
   }
   if (s.damaged > 0)
     out += std::to_string(s.damaged) +

@@ -29,6 +29,12 @@ struct RecordSummary {
   std::array<std::string, 3> bestHandAt, bestCribAt;  // when each best was first made
   std::array<int, 3> longestRun{};                    // wins in a row
   std::array<int, 3> currentRun{};
+  // The games that carry the points the person gave away, in order.
+  struct Given {
+    int deals = 0;
+    int discardsTenths = 0, playTenths = 0;
+  };
+  std::vector<Given> given;
   // Each game in which the person counted his own cards, in order: how
   // many counts he made and the points he missed.
   struct OwnCountGame {

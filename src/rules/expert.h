@@ -97,4 +97,21 @@ struct ExpertPlaySettings {
 int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed,
                const ExpertPlaySettings& settings = {});
 
+// What the expert's search makes of each card it could play: the value
+// ExpertPlay compares, averaged over the hands drawn. Without the game's end
+// in reach it is the points the expert is expected to peg less those the
+// opponent pegs, from this card to the end of the play; reaching the target
+// counts as 1000.
+struct ExpertCardValues {
+  std::array<int, 5> slots{};  // [1..count]: every playable card, in slot order
+  std::array<double, 5> points{};
+  int count = 0;
+};
+
+// The values of every playable card in view.hand, from the same search and
+// the same seed as ExpertPlay (so its card is one of greatest value); a
+// single playable rank is searched too.
+ExpertCardValues ExpertPlayValues(const ExpertPlayView& view, std::uint64_t seed,
+                                  const ExpertPlaySettings& settings = {});
+
 }  // namespace pegwarren

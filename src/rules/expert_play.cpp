@@ -138,21 +138,31 @@ int CardsIn(const Unplayed& cards) {
   return n;
 }
 
-}  // namespace
+// Each candidate card's value summed over the drawn hands, by their
+// weights: the one search behind the expert's card and the values it shows.
+struct CandidateTotals {
+  std::array<int, 5> slots{};  // [1..count]: one slot of each playable rank
+  std::array<double, 5> total{};
+  int count = 0;
+  double weight = 0;  // of all the hands drawn
+};
 
-int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlaySettings& settings) {
+// A single rank is searched only when `evenOne` (the expert just plays it).
+CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
+                                 const ExpertPlaySettings& settings, bool evenOne) {
+  CandidateTotals result;
   // The expert's candidates: one card of each playable rank.
   std::array<int, 5> slots{};
   const int playable = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
-  std::array<int, 5> candidates{};
-  int candidateCount = 0;
+  std::array<int, 5>& candidates = result.slots;
+  int& candidateCount = result.count;
   unsigned ranks = 0;
   for (int i = 1; i <= playable; ++i) {
     const unsigned bit = 1u << view.hand[slots[i]].rankNumber;
     if ((ranks & bit) == 0) candidates[++candidateCount] = slots[i];
     ranks |= bit;
   }
-  if (candidateCount <= 1) return candidates[1];
+  if (candidateCount == 0 || (candidateCount == 1 && !evenOne)) return result;
 
   const int opponentHeld = 4 - CardsIn(view.opponentPlayed);
   SeededRandom random(seed);
@@ -170,7 +180,7 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
 
   DealAfterPlay after;
   after.expertHand = HandCountWith(view.kept, view.turnUp, false);
-  std::array<double, 5> total{};
+  std::array<double, 5>& total = result.total;
   for (const WeightedHand& weighted : hands) {
     const std::array<int, 4>& hand = weighted.numbers;
     Unplayed opponentHand{};
@@ -200,15 +210,41 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlayS
 
     table.unplayed[kOpponent] = opponentHand;
     table.stopped = {false, view.opponentStopped || opponentHeld == 0};
+    result.weight += weighted.weight;
     const PlaySearch search(view, after);
     for (int i = 1; i <= candidateCount; ++i)
       total[i] += weighted.weight * search.ValueOfCard(table, candidates[i]);
   }
 
+  return result;
+}
+
+}  // namespace
+
+int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlaySettings& settings) {
+  const CandidateTotals totals = SearchCandidates(view, seed, settings, /*evenOne=*/false);
+  if (totals.count <= 1) return totals.slots[1];
   int best = 1;
-  for (int i = 2; i <= candidateCount; ++i)
-    if (total[i] > total[best]) best = i;
-  return candidates[best];
+  for (int i = 2; i <= totals.count; ++i)
+    if (totals.total[i] > totals.total[best]) best = i;
+  return totals.slots[best];
+}
+
+ExpertCardValues ExpertPlayValues(const ExpertPlayView& view, std::uint64_t seed,
+                                  const ExpertPlaySettings& settings) {
+  ExpertCardValues values;
+  std::array<int, 5> slots{};
+  values.count = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  const CandidateTotals totals = SearchCandidates(view, seed, settings, /*evenOne=*/true);
+  for (int i = 1; i <= values.count; ++i) {
+    values.slots[i] = slots[i];
+    // Cards of one rank are one card in the play: each takes its rank's value.
+    for (int k = 1; k <= totals.count; ++k)
+      if (view.hand[totals.slots[k]].rankNumber == view.hand[slots[i]].rankNumber &&
+          totals.weight > 0)
+        values.points[i] = totals.total[k] / totals.weight;
+  }
+  return values;
 }
 
 }  // namespace pegwarren

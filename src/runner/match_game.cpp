@@ -49,11 +49,21 @@ SidePoints PointsOf(const GameStats& stats, Side side) {
 }  // namespace
 
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, ExpertDecisions* log) {
+                    const std::array<std::uint64_t, 2>& playerSeeds, ExpertDecisions* log,
+                    const GameStart* start) {
   SeededSource cards(cardSeed);
   DealEngine engine(cards);
   SeatChooser seat0(seats[0], playerSeeds[0], log), seat1(seats[1], playerSeeds[1], log);
   engine.NewGame();
+  if (start != nullptr) {
+    // No cut: the scores as given, and the deal about to pass to the seat
+    // that deals first.
+    DealState state = engine.State();
+    for (int seat = 0; seat < 2; ++seat) state.scores[kSeatSide[seat]] = start->scores[seat];
+    state.dealer = Opponent(kSeatSide[start->dealer]);
+    state.step = DealStep::kStartDeal;
+    engine.Restore(state);
+  }
   PlayToEnd(engine, seat0, seat1);
 
   GameRecord record;

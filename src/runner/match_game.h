@@ -33,6 +33,13 @@ struct ExpertDecisions {
   std::vector<ExpertPlayView> plays;
 };
 
+// A game taken up at set scores (below the target), with the seat that
+// deals first; without one a game starts at 0 with a cut for the deal.
+struct GameStart {
+  std::array<int, 2> scores{};
+  int dealer = 0;
+};
+
 // Plays seats[0] (in the person's place: it cuts first and is dealt first)
 // against seats[1] (in the computer's place: it lays away first). Every card
 // comes from cardSeed alone (the cut, then each deal from a fresh pack,
@@ -41,7 +48,7 @@ struct ExpertDecisions {
 // random choices (the random player's, the expert's samples) draw from
 // playerSeeds.
 GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds,
-                    ExpertDecisions* log = nullptr);
+                    const std::array<std::uint64_t, 2>& playerSeeds, ExpertDecisions* log = nullptr,
+                    const GameStart* start = nullptr);
 
 }  // namespace pegwarren::runner

@@ -195,7 +195,9 @@ std::string UsageText() {
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
          "u takes back your last choice of the deal. The game in progress is kept after\n"
-         "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n";
+         "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n"
+         "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
+         "   from the count-up until the next deal, the last deal again.\n";
 }
 
 }  // namespace pegwarren

@@ -15,6 +15,8 @@
 #include "console/layout.h"
 #include "state/cards.h"
 #include "state/choices.h"
+#include "state/coach_notes.h"
+#include "state/deal_review.h"
 #include "state/game_options.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
@@ -126,6 +128,11 @@ struct Game {
   // --- This game's points by source, for the record of games ---
   GameStats Stats;
 
+  // --- The person's choices in this deal, as the coach weighs them ---
+  CoachNotes Coached;
+  GivenAway Given;  // this game's, for the record
+  // The deal last played, for the coach's review of it.
+  DealReview LastDeal;
   // --- Every choice of this game, and the replay of a game kept before ---
   ChoiceLog Choices;
 

@@ -17,6 +17,7 @@ for help in --help -h; do
   [ "$STATUS" = 0 ] || fail "$help: status $STATUS"
   [[ $OUT == usage:\ pegwarren* ]] || fail "$help: the usage is not shown: $OUT"
   grep -qE '^  -h, --help +show this help and exit$' <<<"$OUT" || fail "$help: -h is not listed: $OUT"
+  grep -q '^F5 the coach' <<<"$OUT" || fail "$help: F5 is not listed: $OUT"
   [ -z "$ERR" ] || fail "$help wrote errors: $ERR"
 done
 pass "--help and -h show the usage, which lists both"

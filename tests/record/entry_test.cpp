@@ -54,6 +54,31 @@ TEST(RecordEntry, FieldsComeInAnyOrderAndUnknownOnesArePassedOver) {
   EXPECT_EQ(ParseLine(noTakebacks).entry.takebacks, 0);
 }
 
+// The points given away come as two numbers of one decimal; a line
+// without them (as earlier versions wrote) is a game all the same.
+TEST(RecordEntry, PointsGivenAwayReadBackAndMayBeMissing) {
+  RecordEntry e = SampleEntry();
+  e.givenDiscardsTenths = 65;
+  e.givenPlayTenths = 3;
+  const std::string line = FormatEntry(e);
+  std::string expected = kSampleLine;
+  expected.insert(expected.find(" takebacks="), " given-discards=6.5 given-play=0.3");
+  EXPECT_EQ(line, expected);
+  ASSERT_EQ(ParseLine(line).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(line).entry, e);
+  EXPECT_FALSE(ParseLine(kSampleLine).entry.HasGiven());
+  // The largest value taken.
+  EXPECT_EQ(ParseLine(std::string(kSampleLine) + " given-discards=9999.9 given-play=0.0")
+                .entry.givenDiscardsTenths,
+            99999);
+  for (const char* bad :
+       {" given-discards=6.5", " given-play=6.5", " given-discards=6 given-play=1.0",
+        " given-discards=6.55 given-play=1.0", " given-discards=-6.5 given-play=1.0",
+        " given-discards=.5 given-play=1.0", " given-discards=6.x given-play=1.0",
+        " given-discards=10000.0 given-play=1.0"})
+    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).kind, LineKind::kDamaged) << bad;
+}
+
 constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
 
 TEST(RecordEntry, AGameCountedByThePersonKeepsItsClaimsAndItsPoints) {

@@ -57,6 +57,43 @@ TEST(RecordSummary, OfAHandWrittenRecord) {
             "2 damaged or unknown lines were skipped.\n");
 }
 
+// Twelve games with the points given away and one without: the chart sets
+// the last ten against all twelve, a mark for each tenth of a point.
+TEST(RecordSummary, ThePointsGivenAwayTheLastTenAgainstAll) {
+  const std::string head =
+      "game at=2026-11-01T20:00:00+0100 opponent=expert winner=person score=121:100 deals=10 "
+      "play=30:30 hands=60:50 cribs=20:20 heels=0:0 best-hand=12:12 best-crib=8:8";
+  std::string record = head + "\n";  // no points given away: not in the chart
+  // The first two games gave away 4 points a deal in the discards and 3 in
+  // the play; the ten after them 1 and 0.5.
+  for (int game = 0; game < 12; ++game)
+    record += head + (game < 2 ? " given-discards=40.0 given-play=30.0\n"
+                               : " given-discards=10.0 given-play=5.0\n");
+  const std::string summary = FormatSummary(SummaryOf(record));
+  const std::string chart =
+      "Points you gave away a deal, against the best choice (# = 0.1):\n"
+      "  in the discards last 10   1.0 ##########\n"
+      "                  all       1.5 ###############\n"  // 180 points in 120 deals
+      "  in the play     last 10   0.5 #####\n"
+      "                  all       0.9 #########\n";  // 110 in 120
+  ASSERT_NE(summary.find(chart), std::string::npos) << summary;
+  EXPECT_EQ(summary.substr(summary.size() - chart.size()), chart);
+}
+
+// Fewer than ten games: the chart says how many; a deal's worth beyond 4
+// points ends the bar in a plus.
+TEST(RecordSummary, TheChartOfAFewGames) {
+  const std::string record =
+      "game at=2026-11-01T20:00:00+0100 opponent=expert winner=person score=121:100 deals=2 "
+      "play=30:30 hands=60:50 cribs=20:20 heels=0:0 best-hand=12:12 best-crib=8:8 "
+      "given-discards=9.0 given-play=0.0\n";
+  const std::string summary = FormatSummary(SummaryOf(record));
+  EXPECT_NE(summary.find("  in the discards last 1    4.5 " + std::string(40, '#') + "+\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("  in the play     last 1    0.0\n"), std::string::npos) << summary;
+}
+
 TEST(RecordSummary, ASkunkIsALossBelowNinetyOneEachWay) {
   struct Case {
     const char* score;  // person:computer

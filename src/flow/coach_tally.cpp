@@ -1,0 +1,55 @@
+#include "flow/coach_tally.h"
+
+#include "rules/coach.h"
+#include "screen/coach_page.h"
+
+namespace pegwarren {
+
+void NoteDiscard(Game& g) {
+  CoachNotes& notes = g.Coached;
+  notes = {};
+  const CardRow& hand = g.CardRows[PlayerHand];
+  const Card& first = g.CardRows[Crib][3];
+  const Card& second = g.CardRows[Crib][4];
+  CardRow six{};
+  int n = 0;
+  for (int slot = 1; slot <= kDealtCards; ++slot)
+    if (!hand[slot].IsBlank() && n < kDealtCards) six[++n] = hand[slot];
+  if (n != kHandCards || first.IsBlank() || second.IsBlank()) return;
+  six[++n] = first;
+  six[++n] = second;
+  SortCards(six.data(), kDealtCards);
+  const std::array<SplitAdvice, 15> splits = RankedSplits(six, !g.ComputerDeals);
+  for (const SplitAdvice& split : splits) {
+    if ((split.first == first && split.second == second) ||
+        (split.first == second && split.second == first)) {
+      notes.laidNet = split.net;
+      notes.discardNoted = true;
+    }
+  }
+  notes.laidAway = {BlankCard, first, second};
+  notes.bestAway = {BlankCard, splits[0].first, splits[0].second};
+  notes.bestNet = splits[0].net;
+  g.Given.discards += notes.DiscardGiven();
+}
+
+void NotePlay(Game& g, int slot) {
+  CoachNotes& notes = g.Coached;
+  if (notes.playCount >= kHandCards) return;
+  const PlayAdvice advice = RankedPlays(PersonsView(g));
+  if (advice.count == 0) return;
+  CoachNotes::PlayNote note;
+  note.best = advice.cards[1].card;
+  note.bestPoints = advice.cards[1].points;
+  for (int i = 1; i <= advice.count; ++i) {
+    if (advice.cards[i].slot == slot) {
+      note.played = advice.cards[i].card;
+      note.playedPoints = advice.cards[i].points;
+    }
+  }
+  if (note.played.IsBlank()) return;
+  notes.plays[++notes.playCount] = note;
+  g.Given.play += note.bestPoints - note.playedPoints;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,26 @@
+// The notes the coach's review of a deal is made of, taken from the deal
+// engine's events as the deal is played: the scores and dealer as it
+// begins, each card laid and what it scored, the end of each series, the
+// counts with their parts, and the person's choices against the best. The
+// review shows them from the count-up until the next deal is dealt.
+#pragma once
+
+#include "rules/deal_engine.h"
+#include "state/game.h"
+
+namespace pegwarren {
+
+// A new game: no deal to review.
+void ForgetReview(Game& g);
+// The deal begins (its dealer known, nothing dealt yet).
+void StartReview(Game& g);
+// The turn-up, with his heels for the dealer when it is a jack.
+void ReviewHeels(Game& g, const ScoreEvent& turnUp);
+// The side laid a card.
+void ReviewLaid(Game& g, const LayEvent& laid, Side side);
+// The series ended on the last card laid: 31 or the last card.
+void ReviewSeriesEnd(Game& g, const ScoreEvent& end);
+// The side's hand (or its crib) was counted.
+void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib);
+
+}  // namespace pegwarren

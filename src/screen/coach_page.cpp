@@ -1,0 +1,179 @@
+#include "screen/coach_page.h"
+
+#include <cstdio>
+
+#include "console/layout.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "screen/review_page.h"
+#include "table/game_engine.h"
+
+namespace pegwarren {
+
+namespace {
+
+constexpr int kBlinkColour = 128;  // added to a foreground colour, it blinks
+
+// A card as two characters: its rank letter and its suit's sign.
+std::string CardText(const Card& card) {
+  return {card.rank, static_cast<char>(SuitSymbol(card.suit))};
+}
+
+// Three splits to a line, each 24 columns: the place (starred when the
+// split holds the card already laid away), the two cards, then hand, crib
+// and net; " |" (the box line) between them.
+constexpr int kSplitsPerLine = 3;
+constexpr int kSplitLines = 2;
+constexpr char kColumnRule = static_cast<char>(179);
+
+std::string SplitHeader() {
+  char text[32];
+  std::snprintf(text, sizeof text, "%3s %-5s%5s%5s%5s", "#", "away", "hand", "crib", "net");
+  return text;
+}
+
+std::string SplitText(int place, const SplitAdvice& split, bool marked) {
+  char front[16];
+  std::snprintf(front, sizeof front, "%c%2d ", marked ? '*' : ' ', place);
+  char numbers[32];
+  std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", split.hand, split.crib, split.net);
+  return front + CardText(split.first) + " " + CardText(split.second) + numbers;
+}
+
+std::string JoinColumns(const std::vector<std::string>& columns) {
+  std::string line;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) line += std::string(" ") + kColumnRule;
+    line += columns[i];
+  }
+  return line;
+}
+
+bool Holds(const SplitAdvice& split, const Card& card) {
+  return !card.IsBlank() && (split.first == card || split.second == card);
+}
+
+}  // namespace
+
+std::vector<std::string> DiscardCoachLines(const CardRow& six, bool ownCrib, const Card& laidAway) {
+  const std::array<SplitAdvice, 15> splits = RankedSplits(six, ownCrib);
+  // The best five, and a sixth: once a card is laid away, the best split
+  // with it when none of the five has it; else the sixth best.
+  std::array<int, kSplitsPerLine * kSplitLines> shown{0, 1, 2, 3, 4, 5};
+  bool fiveHaveIt = false;
+  for (int i = 0; i < 5; ++i) fiveHaveIt = fiveHaveIt || Holds(splits[i], laidAway);
+  if (!laidAway.IsBlank() && !fiveHaveIt) {
+    for (int i = 5; i < 15; ++i) {
+      if (Holds(splits[i], laidAway)) {
+        shown[5] = i;
+        break;
+      }
+    }
+  }
+  std::vector<std::string> lines;
+  lines.push_back(JoinColumns({SplitHeader(), SplitHeader(), SplitHeader()}));
+  for (int line = 0; line < kSplitLines; ++line) {
+    std::vector<std::string> columns;
+    for (int k = 0; k < kSplitsPerLine; ++k) {
+      const int index = shown[line * kSplitsPerLine + k];
+      columns.push_back(SplitText(index + 1, splits[index], Holds(splits[index], laidAway)));
+    }
+    lines.push_back(JoinColumns(columns));
+  }
+  return lines;
+}
+
+std::vector<std::string> PlayCoachLines(const PlayAdvice& advice) {
+  if (advice.count == 0) return {"No card you hold keeps the count at 31 or below: say go."};
+  std::string cards;
+  for (int i = 1; i <= advice.count; ++i) {
+    char points[16];
+    std::snprintf(points, sizeof points, " %+.1f", advice.cards[i].points);
+    if (i > 1) cards += "    ";
+    cards += CardText(advice.cards[i].card) + points;
+  }
+  return {"Points to the end of the play, yours less mine, best first:", cards};
+}
+
+ExpertPlayView PersonsView(const Game& g) {
+  return Engine(g).ViewFor(kPerson);
+}
+
+std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
+  switch (step) {
+    case CoachStep::kDiscard: {
+      // The six as dealt: the hand's cards, and the one already laid away
+      // once the hand is down to five.
+      const CardRow& hand = g.CardRows[PlayerHand];
+      CardRow six{};
+      int n = 0;
+      for (int slot = 1; slot <= kDealtCards; ++slot)
+        if (!hand[slot].IsBlank()) six[++n] = hand[slot];
+      Card laidAway = BlankCard;
+      if (n == kDealtCards - 1) six[++n] = laidAway = g.CardRows[Crib][3];
+      if (n != kDealtCards || six[n].IsBlank()) return {};
+      SortCards(six.data(), kDealtCards);
+      return DiscardCoachLines(six, !g.ComputerDeals, laidAway);
+    }
+    case CoachStep::kPlay:
+      return PlayCoachLines(RankedPlays(PersonsView(g)));
+    case CoachStep::kReview:
+      if (!g.LastDeal.ready) return {};
+      return ReviewLines(g.LastDeal);
+    default:
+      return {};
+  }
+}
+
+Region CoachArea(CoachStep step) {
+  return step == CoachStep::kReview ? kReviewArea : HelpArea;
+}
+
+ScreenPicture TakePicture(const Game& g, const Region& area) {
+  const TextScreen& screen = g.console.Screen();
+  ScreenPicture picture;
+  picture.area = area;
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) picture.cells.push_back(screen.At(x, y));
+  picture.region = screen.CurrentRegion();
+  picture.cursorX = screen.CursorX();
+  picture.cursorY = screen.CursorY();
+  picture.attribute = screen.CurrentAttribute();
+  return picture;
+}
+
+void PutBack(Game& g, const ScreenPicture& picture) {
+  Console& c = g.console;
+  const Region& area = picture.area;
+  c.SetRegion(area.x1, area.y1, area.x2, area.y2);
+  std::size_t i = 0;
+  for (int y = 1; y <= area.Height(); ++y) {
+    c.GoTo(1, y);
+    for (int x = 1; x <= area.Width(); ++x, ++i) {
+      const Cell& cell = picture.cells[i];
+      c.Background(cell.Background());
+      c.Foreground(cell.Foreground() + (cell.Blinks() ? kBlinkColour : 0));
+      c.WriteChar(cell.code);
+    }
+  }
+  const Region& r = picture.region;
+  c.SetRegion(r.x1, r.y1, r.x2, r.y2);
+  c.GoTo(picture.cursorX, picture.cursorY);
+  const Cell current{' ', picture.attribute};
+  c.Background(current.Background());
+  c.Foreground(current.Foreground() + (current.Blinks() ? kBlinkColour : 0));
+}
+
+void DrawCoachPage(Game& g, const Region& area, const std::vector<std::string>& lines) {
+  Console& c = g.console;
+  c.Background(g.Colours.HelpBack);
+  c.Foreground(g.Colours.HelpFore);
+  SelectRegion(g, area);
+  c.ClearRegion();
+  for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < area.Height(); ++i) {
+    c.GoTo(1, static_cast<int>(i) + 1);
+    c.Write(lines[i]);
+  }
+}
+
+}  // namespace pegwarren

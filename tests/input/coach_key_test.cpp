@@ -1,0 +1,177 @@
+// F5 through the waiting routines: the coach page at the discard and in the
+// play, what it counts as, and the help area given back as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/play_fixture.h"
+#include "input/discard_dialogue.h"
+#include "input/events.h"
+#include "input/play_dialogue.h"
+#include "rules/coach.h"
+#include "screen/card_table.h"
+#include "screen/coach_page.h"
+#include "screen/help.h"
+#include "screen/regions.h"
+#include "support/harness.h"
+#include "support/play_position.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Harness;
+using testing::MakeRow;
+
+// The help area's three rows as text, and all its cells.
+std::vector<std::string> HelpRows(const ScriptedConsole& c) {
+  std::vector<std::string> rows;
+  for (int y = HelpArea.y1; y <= HelpArea.y2; ++y)
+    rows.push_back(c.Text(HelpArea.x1, y, HelpArea.Width()));
+  return rows;
+}
+std::vector<Cell> HelpCells(const ScriptedConsole& c) {
+  std::vector<Cell> cells;
+  for (int y = HelpArea.y1; y <= HelpArea.y2; ++y)
+    for (int x = HelpArea.x1; x <= HelpArea.x2; ++x) cells.push_back(c.CellAt(x, y));
+  return cells;
+}
+std::vector<std::string> Utf8(const std::vector<std::string>& cp437, std::size_t width) {
+  std::vector<std::string> rows;
+  for (const std::string& line : cp437)
+    rows.push_back(Cp437ToUtf8(line + std::string(width - line.size(), ' ')));
+  while (rows.size() < 3) rows.push_back(std::string(width, ' '));
+  return rows;
+}
+
+// The script's key that leaves the page comes while the page is up: the
+// help area is taken at every step of the script.
+struct Watcher {
+  explicit Watcher(ScriptedConsole& c) {
+    c.BeforeEachStep([this](ScriptedConsole& console) { seen.push_back(HelpRows(console)); });
+  }
+  std::vector<std::vector<std::string>> seen;
+};
+
+class CoachAtTheDiscard : public ::testing::Test {
+ protected:
+  CoachAtTheDiscard() : game(console) {
+    ApplyColourScheme(game);
+    game.ComputerDeals = true;
+    game.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
+    game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
+    game.Row(Crib) = MakeRow("2C 9D");
+    DrawTableLabels(game);
+    ShowHands(game);
+    // Something in the help area beforehand, to be given back.
+    ShowHelp(game, kHelpEnterCards);
+  }
+  void Run() {
+    try {
+      DiscardDialogue(game);
+    } catch (const ScriptEnded&) {
+    }
+  }
+  ScriptedConsole console;
+  Game game;
+};
+
+TEST_F(CoachAtTheDiscard, ShowsTheSplitsUntilAKeyThenTheHelpAreaAsItWas) {
+  const std::vector<Cell> before = HelpCells(console);
+  Watcher watch(console);
+  console.Function(scan::kF5).Type("x");
+  Run();
+  ASSERT_EQ(watch.seen.size(), 2u);
+  const CardRow six = MakeRow("3S 5H 7C TD JS KH");
+  EXPECT_EQ(watch.seen[1], Utf8(DiscardCoachLines(six, false, BlankCard), HelpArea.Width()));
+  EXPECT_EQ(HelpCells(console), before);
+  EXPECT_TRUE(game.Helped);
+  // The key that left the page named no card: the first card is still asked.
+  EXPECT_EQ(console.Text(MessageArea.x1, MessageArea.y1, 13), "which is the ");
+  EXPECT_EQ(game.Row(PlayerHand), six);
+}
+
+// At the second card the six are the five in hand and the one laid away,
+// and the splits with it are starred.
+TEST_F(CoachAtTheDiscard, AtTheSecondCardTheCardLaidAwayIsCounted) {
+  Watcher watch(console);
+  console.Type("kh").Function(scan::kF5).Type("x");
+  Run();
+  ASSERT_EQ(watch.seen.size(), 4u);
+  const std::vector<std::string> page = Utf8(
+      DiscardCoachLines(MakeRow("3S 5H 7C TD JS KH"), false, Harness::C("KH")), HelpArea.Width());
+  EXPECT_EQ(watch.seen[3], page);
+  EXPECT_TRUE(page[1].find("*") != std::string::npos || page[2].find("*") != std::string::npos);
+}
+
+TEST(CoachPage, DiscardLinesFitTheHelpAreaBestFirst) {
+  const CardRow six = MakeRow("3S 5H 7C TD JS KH");
+  for (bool own : {true, false}) {
+    const std::vector<std::string> lines = DiscardCoachLines(six, own, Harness::C("3S"));
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines)
+      EXPECT_LE(static_cast<int>(line.size()), HelpArea.Width());
+    const SplitAdvice best = RankedSplits(six, own)[0];
+    char numbers[32];
+    std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", best.hand, best.crib, best.net);
+    const std::string first = Cp437ToUtf8(lines[1]);
+    EXPECT_EQ(first.substr(0, 4),
+              best.first == Harness::C("3S") || best.second == Harness::C("3S") ? "* 1 " : "  1 ");
+    EXPECT_NE(first.find(numbers), std::string::npos) << first;
+  }
+}
+
+TEST(CoachPage, PlayLinesBestFirstOrGo) {
+  PlayAdvice advice;
+  advice.count = 2;
+  advice.cards[1] = {2, Harness::C("TD"), 2.25};
+  advice.cards[2] = {1, Harness::C("4C"), -0.5};
+  const std::vector<std::string> lines = PlayCoachLines(advice);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Cp437ToUtf8(lines[1]), "T♦ +2.2    4♣ -0.5");
+  EXPECT_EQ(PlayCoachLines(PlayAdvice{}),
+            std::vector<std::string>{"No card you hold keeps the count at 31 or below: say go."});
+}
+
+// In the play: the cards that fit, the one making 31 first; the page draws
+// nothing from the game's random numbers, so the game goes on as it would.
+TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
+  testing::PlayTable t;
+  Game& g = t.game;
+  testing::SetPlayPosition(g);
+  DrawTableLabels(g);
+  ShowHands(g);
+  int draws = 0;
+  t.console.SetRandom([&draws](int) {
+    ++draws;
+    return 0;
+  });
+  Watcher watch(t.console);
+  t.console.Function(scan::kF5).Type("x");
+  try {
+    AskPlayerPlay(g);
+  } catch (const ScriptEnded&) {
+  }
+  ASSERT_EQ(watch.seen.size(), 2u);
+  const PlayAdvice advice = RankedPlays(PersonsView(g));
+  ASSERT_EQ(advice.count, 3);
+  EXPECT_EQ(advice.cards[1].card.Name(), "TD");
+  EXPECT_EQ(watch.seen[1], Utf8(PlayCoachLines(advice), HelpArea.Width()));
+  EXPECT_TRUE(g.Helped);
+  EXPECT_EQ(draws, 0);
+}
+
+// From the count-up on F5 shows nothing and is no help.
+TEST(CoachInTheCountUp, NoPageAndNoHelp) {
+  Harness h;
+  ShowHelp(h.game, kHelpCountUp);
+  Watcher watch(h.console);
+  h.console.Function(scan::kF5).Type(" ");
+  WaitToContinue(h.game, kHelpCountUp);
+  ASSERT_EQ(watch.seen.size(), 2u);
+  EXPECT_EQ(watch.seen[1], watch.seen[0]);
+  EXPECT_FALSE(h.game.Helped);
+}
+
+}  // namespace
+}  // namespace pegwarren

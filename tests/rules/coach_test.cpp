@@ -1,0 +1,200 @@
+#include "rules/coach.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "rules/card_names.h"
+#include "rules/card_set.h"
+#include "rules/hand_count.h"
+#include "rules/seeded_random.h"
+#include "support/harness.h"
+
+namespace pegwarren {
+namespace {
+
+using testing::Cards;
+using testing::MakeRow;
+
+// --- The splits ---
+
+// The kept four's count averaged over every card not among the six, worked
+// out the long way, and the crib with its sign: added with the chance of
+// his heels for one's own crib, taken off for the other's.
+struct BruteSplit {
+  double hand = 0, crib = 0;
+};
+
+BruteSplit BruteForce(const CardRow& six, int i, int j, bool ownCrib) {
+  int total = 0, turnUps = 0, jacks = 0;
+  for (int number = 1; number <= 52; ++number) {
+    const Card turnUp = CardOfNumber(number);
+    if (std::find(six.begin() + 1, six.end(), turnUp) != six.end()) continue;
+    ++turnUps;
+    jacks += turnUp.rank == 'J' ? 1 : 0;
+    CardRow cards{};
+    int n = 0;
+    for (int slot = 1; slot <= 6; ++slot)
+      if (slot != i && slot != j) cards[++n] = six[slot];
+    cards[5] = turnUp;
+    const HandCount count = CountCards(cards, 4, true, false);
+    total += count.Total() + count.hisKnob;
+  }
+  const double crib = ExpectedCrib(six[i], six[j], ownCrib);
+  return {static_cast<double>(total) / turnUps, ownCrib ? crib + 2.0 * jacks / turnUps : -crib};
+}
+
+struct SplitCase {
+  const char* six;
+  bool ownCrib;
+  const char* best;  // the two cards of the best split
+};
+
+class CoachSplits : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(CoachSplits, EverySplitOnceBestFirstWithTheBruteForceNumbers) {
+  const SplitCase& c = GetParam();
+  const CardRow six = MakeRow(c.six);
+  const std::array<SplitAdvice, 15> ranked = RankedSplits(six, c.ownCrib);
+  std::set<std::pair<int, int>> seen;
+  for (std::size_t k = 0; k < ranked.size(); ++k) {
+    const SplitAdvice& s = ranked[k];
+    ASSERT_TRUE(s.firstSlot >= 1 && s.firstSlot < s.secondSlot && s.secondSlot <= 6);
+    EXPECT_TRUE(seen.insert({s.firstSlot, s.secondSlot}).second) << "a split twice";
+    EXPECT_EQ(s.first, six[s.firstSlot]);
+    EXPECT_EQ(s.second, six[s.secondSlot]);
+    const BruteSplit expected = BruteForce(six, s.firstSlot, s.secondSlot, c.ownCrib);
+    EXPECT_NEAR(s.hand, expected.hand, 1e-9);
+    EXPECT_NEAR(s.crib, expected.crib, 1e-9);
+    EXPECT_NEAR(s.net, expected.hand + expected.crib, 1e-9);
+    if (c.ownCrib) {
+      EXPECT_GT(s.crib, 0);
+    } else {
+      EXPECT_LT(s.crib, 0);
+    }
+    if (k > 0) {
+      EXPECT_GE(ranked[k - 1].net, s.net) << "not best first at " << k;
+    }
+  }
+  EXPECT_EQ(ranked[0].first.Name() + " " + ranked[0].second.Name(), c.best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, CoachSplits,
+                         ::testing::Values(
+                             // Four fives keep 20 at least: the two tens go, to either crib.
+                             SplitCase{"5H 5D 5C 5S JH KD", true, "JH KD"},
+                             SplitCase{"5H 5D 5C 5S JH KD", false, "JH KD"},
+                             // Whose crib it is changes the choice: the nine and ten make a
+                             // good crib of one's own, the nine and queen a poor one for the
+                             // other side.
+                             SplitCase{"5H 5D 9C TS JH QD", true, "9C TS"},
+                             SplitCase{"5H 5D 9C TS JH QD", false, "9C QD"}));
+
+// --- The play ---
+
+struct PlayCase {
+  const char* hand;
+  const char* kept;
+  const char* pile;
+  const char* opponentPlayed;
+  bool opponentStopped;
+  const char* best;
+  double bestPoints;  // < -100: not known exactly
+  const char* why;
+};
+
+ExpertPlayView ViewOf(const PlayCase& p) {
+  ExpertPlayView view;
+  view.hand = Cards<5>(p.hand);
+  view.kept = Cards<5>(p.kept);
+  view.laidAway = Cards<3>("2D 3D");
+  view.turnUp = Cards<2>("TC")[1];
+  view.pile = Cards<9>(p.pile, &view.pileCount);
+  view.opponentPlayed = Cards<5>(p.opponentPlayed);
+  view.opponentStopped = p.opponentStopped;
+  view.expertScore = 50;
+  view.opponentScore = 50;
+  return view;
+}
+
+class CoachPlays : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(CoachPlays, TheKnownBestCardFirst) {
+  const PlayCase& p = GetParam();
+  const ExpertPlayView view = ViewOf(p);
+  const PlayAdvice advice = RankedPlays(view);
+  ASSERT_GE(advice.count, 1);
+  EXPECT_EQ(advice.cards[1].card.Name(), p.best) << p.why;
+  EXPECT_EQ(view.hand[advice.cards[1].slot], advice.cards[1].card);
+  if (p.bestPoints > -100) {
+    EXPECT_DOUBLE_EQ(advice.cards[1].points, p.bestPoints) << p.why;
+  }
+  for (int i = 2; i <= advice.count; ++i) {
+    EXPECT_GE(advice.cards[i - 1].points, advice.cards[i].points);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CoachPlays,
+                         ::testing::Values(
+                             // The other side has played all four: the four makes 31 for 2 and
+                             // the ace then scores 1 for the last card; the ace first scores 1
+                             // for the last card at 28 and the four 1 more.
+                             PlayCase{"AH 4C", "AH 4C 8C 7H", "KS 8C 9D", "QH 6S KS 9D", true, "4C",
+                                      3.0, "31, then last"},
+                             // Count 21: the ten makes 31 for 2.
+                             PlayCase{"4C 9S TD", "3H 4C 9S TD", "KS 3H 8C", "KS 8C", false, "TD",
+                                      -1000, "31 for 2"}));
+
+// Both cards of a rank show, each with its rank's value.
+TEST(CoachPlays, EveryPlayableCardShown) {
+  const PlayAdvice advice =
+      RankedPlays(ViewOf({"5H 5C KD QS", "5H 5C KD QS", "TH", "TH", false, "", 0, ""}));
+  ASSERT_EQ(advice.count, 4);
+  std::set<int> slots;
+  for (int i = 1; i <= 4; ++i) slots.insert(advice.cards[i].slot);
+  EXPECT_EQ(slots.size(), 4u);
+  for (int i = 1; i <= 4; ++i) {
+    for (int k = 1; k <= 4; ++k) {
+      if (advice.cards[i].card.rank == advice.cards[k].card.rank) {
+        EXPECT_EQ(advice.cards[i].points, advice.cards[k].points);
+      }
+    }
+  }
+}
+
+// The values come from the very search the expert plays by: over random
+// positions (its own game's end within reach or not) the card it plays is
+// one of the greatest value.
+TEST(ExpertPlayValues, TheExpertsCardHasTheGreatestValue) {
+  SeededRandom random(11);
+  for (int trial = 0; trial < 200; ++trial) {
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+    for (int i = 0; i < 9; ++i) std::swap(deck[i], deck[i + random.Below(52 - i)]);
+    ExpertPlayView view;
+    for (int slot = 1; slot <= 4; ++slot) view.kept[slot] = CardOfNumber(deck[slot - 1]);
+    view.laidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
+    view.turnUp = CardOfNumber(deck[6]);
+    view.hand = view.kept;
+    view.pile[1] = CardOfNumber(deck[7]);
+    view.pileCount = 1;
+    view.opponentPlayed[1] = view.pile[1];
+    view.expertScore = trial % 2 == 0 ? 60 : 115;
+    view.opponentScore = trial % 3 == 0 ? 70 : 117;
+    const auto seed = static_cast<std::uint64_t>(trial);
+    const int played = ExpertPlay(view, seed);
+    const ExpertCardValues values = ExpertPlayValues(view, seed);
+    double best = -1e9, playedValue = -1e9;
+    for (int i = 1; i <= values.count; ++i) {
+      best = std::max(best, values.points[i]);
+      if (values.slots[i] == played) playedValue = values.points[i];
+    }
+    ASSERT_GT(values.count, 0) << trial;
+    EXPECT_NEAR(playedValue, best, 1e-9) << trial;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren

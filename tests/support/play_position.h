@@ -1,0 +1,49 @@
+// A position in the play for the coach's tests: the person deals, holds
+// 3H 4C 9S TD and laid 7D AD into the crib; the computer holds KS 8C 2H 2D
+// and laid 2C 9D; KD turned up. The computer led KS, the person played 3H,
+// the computer 8C: count 21, the person to play, the ten making 31.
+// Header only: the test build compiles the *_test.cpp files alone.
+#pragma once
+
+#include <string>
+
+#include "support/harness.h"
+#include "table/game_engine.h"
+
+namespace pegwarren::testing {
+
+inline void LayNamed(DealEngine& engine, Side side, const std::string& name) {
+  for (int slot = 1; slot <= kHandCards; ++slot)
+    if (engine.UnplayedOf(side)[slot].Name() == name) engine.Lay(side, slot);
+}
+
+inline void SetPlayPosition(Game& g) {
+  g.ComputerDeals = false;
+  g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
+  g.CardRows[ComputerHand] = MakeRow("2H 2D 8C KS");
+  g.CardRows[Crib] = MakeRow("2C 9D 7D AD");
+  g.TurnUp = Harness::C("KD");
+  DealEngine& engine = Engine(g);
+  DealState state;
+  state.dealer = kPerson;
+  state.hands[kPerson] = g.CardRows[PlayerHand];
+  state.hands[kComputer] = g.CardRows[ComputerHand];
+  state.crib = g.CardRows[Crib];
+  state.turnUp = g.TurnUp;
+  state.laidAway = {0, kCribDiscards, kCribDiscards};
+  state.step = DealStep::kTurnUp;
+  engine.Restore(state);
+  engine.TurnUp();
+  LayNamed(engine, kComputer, "KS");
+  LayNamed(engine, kPerson, "3H");
+  LayNamed(engine, kComputer, "8C");
+  // The game's own copies of what the table shows.
+  for (int slot = 1; slot <= kHandCards; ++slot) {
+    g.PlayerUnplayed[slot] = engine.UnplayedOf(kPerson)[slot];
+    g.ComputerUnplayed[slot] = engine.UnplayedOf(kComputer)[slot];
+  }
+  g.PlayPile = engine.State().pile;
+  g.PileCount = engine.State().pileCount;
+}
+
+}  // namespace pegwarren::testing
