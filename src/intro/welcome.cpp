@@ -130,6 +130,7 @@ void WelcomeScreen(Game& g) {
   // Their other keys go below everything else, then the rows go on here.
   c.GoTo(1, welcome_text::kOtherFunctionKeysRow);
   WriteLine(g, welcome_text::kOtherFunctionKeys);
+  WriteLine(g, welcome_text::kCoachKey);
   c.GoTo(1, 13);
   WriteLine(g, "");
   RowColour(g, kGreen);

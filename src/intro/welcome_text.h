@@ -32,6 +32,10 @@ inline constexpr std::array<std::string_view, 4> kFunctionKeys = {
 inline constexpr int kOtherFunctionKeysRow = 22;
 inline constexpr std::string_view kOtherFunctionKeys =
     "             Esc then 1 to 9 or 0 also gives F1 to F10, and ? gives F1";
+// Row 23, under them: the coach, which has no place on the game's
+// function key line.
+inline constexpr std::string_view kCoachKey =
+    "             F5 shows the coach: the numbers behind each choice";
 
 // Rows 14 and 15.
 inline constexpr std::array<std::string_view, 2> kRulesOrStart = {

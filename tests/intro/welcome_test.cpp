@@ -56,6 +56,7 @@ std::vector<Row> SecondRows(bool mouse) {
   }
   rows.push_back(
       {22, "             Esc then 1 to 9 or 0 also gives F1 to F10, and ? gives F1", kWhite});
+  rows.push_back({23, "             F5 shows the coach: the numbers behind each choice", kWhite});
   return rows;
 }
 
@@ -394,7 +395,7 @@ TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
                          ::testing::Values(QuitCase{"DisplayChoice", "", false, 7, 200},
-                                           QuitCase{"RulesOrStart", "c", false, 22, 900},
+                                           QuitCase{"RulesOrStart", "c", false, 23, 900},
                                            QuitCase{"RulesPage", "cs", true, 23, 1600}),
                          CaseName());
 
