@@ -9,85 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "record/player_files.h"
+
 namespace pegwarren {
 
-namespace {
-
-constexpr const char* kFolder = "pegwarren";
-constexpr const char* kFileName = "game";
-
-std::string Why(const std::string& what, int error) {
-  return what + ": " + std::strerror(error);
-}
-
-// Closes the descriptor however the function that opened it ends.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  int Release() {
-    const int taken = fd;
-    fd = -1;
-    return taken;
-  }
-};
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes every missing folder of `folder`, each with mode 0700; folders that
-// exist keep their modes.
-std::optional<std::string> MakeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string prefix = folder.substr(0, slash);
-    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
-  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
-  return std::nullopt;
-}
-
-std::optional<std::string> SyncFolder(const std::string& folder) {
-  Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd < 0) return Why(folder, errno);
-  if (::fsync(dir.fd) != 0 && errno != EINVAL) return Why(folder, errno);
-  return std::nullopt;
-}
-
-std::optional<std::string> WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return Why(path, errno);
-    if (written == 0) return Why(path, ENOSPC);
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return std::nullopt;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RecordLocation LocateKeptGame(const char* xdgStateHome, const char* home) {
-  const auto withoutTrailingSlashes = [](std::string path) {
-    while (!path.empty() && path.back() == '/') path.pop_back();
-    return path;
-  };
-  std::string state;
-  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
-    state = withoutTrailingSlashes(xdgStateHome);
-  } else if (home != nullptr && home[0] == '/') {
-    state = withoutTrailingSlashes(home) + "/.local/state";
-  } else {
-    return {"",
-            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
-  }
-  return {state + "/" + kFolder + "/" + kFileName, ""};
+  return LocatePlayerFile(xdgStateHome, home, ".local/state", "game");
 }
 
 RecordLocation LocateKeptGameFromEnvironment() {
@@ -100,11 +29,12 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
   if (auto problem = MakeFolders(folder)) return problem;
   const std::string fresh = path + ".new";
   // O_NOFOLLOW: a link put in the new file's place is never written through.
-  Descriptor file{
+  FileDescriptor file{
       ::open(fresh.c_str(),
              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600)};
   if (file.fd < 0) return Why(fresh, errno);
-  std::optional<std::string> problem = WriteAll(file.fd, bytes, fresh);
+  std::optional<std::string> problem;
+  if (!WriteAll(file.fd, bytes)) problem = Why(fresh, errno);
   if (!problem && ::fsync(file.fd) != 0) problem = Why(fresh, errno);
   if (::close(file.Release()) != 0 && !problem) problem = Why(fresh, errno);
   if (!problem && ::rename(fresh.c_str(), path.c_str()) != 0) problem = Why(path, errno);
@@ -118,7 +48,7 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
 }
 
 KeptFileRead ReadKeptFile(const std::string& path) {
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) {
     if (errno == ENOENT) return {true, "", ""};
     return {false, "", Why(path, errno)};

@@ -13,48 +13,11 @@
 #include <cstring>
 
 #include "record/entry.h"
+#include "record/player_files.h"
 
 namespace pegwarren {
 
 namespace {
-
-constexpr const char* kFolder = "pegwarren";
-constexpr const char* kFileName = "record";
-
-bool IsAbsolute(const char* path) {
-  return path != nullptr && path[0] == '/';
-}
-
-std::string Why(const std::string& what, int error) {
-  return what + ": " + std::strerror(error);
-}
-
-// Closes the descriptor however the function that opened it ends.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  int Release() {
-    const int taken = fd;
-    fd = -1;
-    return taken;
-  }
-};
-
-// Makes every missing folder of `folder`, each with mode 0700; folders that
-// exist keep their modes.
-std::optional<std::string> MakeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string prefix = folder.substr(0, slash);
-    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
-  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
-  return std::nullopt;
-}
 
 bool WriteWhole(int fd, const std::string& bytes, int& error) {
   for (;;) {
@@ -103,20 +66,7 @@ void TakeTurn(int fd) {
 }  // namespace
 
 RecordLocation LocateRecord(const char* xdgDataHome, const char* home) {
-  const auto withoutTrailingSlashes = [](std::string path) {
-    while (!path.empty() && path.back() == '/') path.pop_back();
-    return path;
-  };
-  std::string data;
-  if (IsAbsolute(xdgDataHome)) {
-    data = withoutTrailingSlashes(xdgDataHome);
-  } else if (IsAbsolute(home)) {
-    data = withoutTrailingSlashes(home) + "/.local/share";
-  } else {
-    return {"",
-            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
-  }
-  return {data + "/" + kFolder + "/" + kFileName, ""};
+  return LocatePlayerFile(xdgDataHome, home, ".local/share", "record");
 }
 
 RecordLocation LocateRecordFromEnvironment() {
@@ -135,7 +85,7 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
   // Opened for reading too, to look at the last byte; a file that may only
   // be written is written without that look.
   constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-  Descriptor file{::open(path.c_str(), O_RDWR | kFlags, 0644)};
+  FileDescriptor file{::open(path.c_str(), O_RDWR | kFlags, 0644)};
   if (file.fd < 0 && errno == EACCES) file.fd = ::open(path.c_str(), O_WRONLY | kFlags, 0644);
   if (file.fd < 0) return Why(path, errno);
   struct stat info {};
@@ -172,17 +122,14 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
   if (::fsync(file.fd) != 0) return Why(path, errno);
   if (::close(file.Release()) != 0) return Why(path, errno);
   // A new file is kept only once its folder's entry for it is on the disk.
-  if (info.st_size == 0 && slash != std::string::npos) {
-    Descriptor folder{::open(slash == 0 ? "/" : path.substr(0, slash).c_str(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (folder.fd >= 0) ::fsync(folder.fd);
-  }
+  // (A failure there is not told: the entry itself is on the disk.)
+  if (info.st_size == 0 && slash != std::string::npos) SyncFolder(FolderOf(path));
   return std::nullopt;
 }
 
 RecordReadResult ReadRecordLines(const std::string& path,
                                  const std::function<void(std::string_view, bool)>& line) {
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) {
     if (errno == ENOENT) return {true, ""};
     return {false, Why(path, errno)};

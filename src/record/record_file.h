@@ -11,13 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "record/player_files.h"
+
 namespace pegwarren {
 
 // The record's path, or why there is none.
-struct RecordLocation {
-  std::string path;     // empty when there is none
-  std::string problem;  // why there is none
-};
+using RecordLocation = PlayerFileLocation;
 
 // $XDG_DATA_HOME/pegwarren/record, or ~/.local/share/pegwarren/record when
 // XDG_DATA_HOME is unset, empty or not an absolute path. Both arguments are

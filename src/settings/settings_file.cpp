@@ -10,28 +10,13 @@
 #include <cstring>
 #include <set>
 
+#include "record/player_files.h"
+
 namespace pegwarren {
 
 namespace {
 
-constexpr const char* kFolder = "pegwarren";
-constexpr const char* kFileName = "settings";
 constexpr std::string_view kBlanks = " \t\r";
-
-bool IsAbsolute(const char* path) {
-  return path != nullptr && path[0] == '/';
-}
-
-std::string Why(const std::string& what, int error) {
-  return what + ": " + std::strerror(error);
-}
-
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -65,48 +50,10 @@ void ForEachLine(std::string_view text, Each each) {
   }
 }
 
-std::optional<std::string> MakeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string prefix = folder.substr(0, slash);
-    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return Why(prefix, errno);
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) return Why(folder, errno);
-  if (!S_ISDIR(info.st_mode)) return Why(folder, ENOTDIR);
-  return std::nullopt;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 SettingsLocation LocateSettings(const char* xdgConfigHome, const char* home) {
-  const auto withoutTrailingSlashes = [](std::string path) {
-    while (!path.empty() && path.back() == '/') path.pop_back();
-    return path;
-  };
-  std::string config;
-  if (IsAbsolute(xdgConfigHome)) {
-    config = withoutTrailingSlashes(xdgConfigHome);
-  } else if (IsAbsolute(home)) {
-    config = withoutTrailingSlashes(home) + "/.config";
-  } else {
-    return {"",
-            home == nullptr || *home == '\0' ? "HOME is not set" : "HOME is not an absolute path"};
-  }
-  return {config + "/" + kFolder + "/" + kFileName, ""};
+  return LocatePlayerFile(xdgConfigHome, home, ".config", "settings");
 }
 
 SettingsLocation LocateSettingsFromEnvironment() {
@@ -116,7 +63,7 @@ SettingsLocation LocateSettingsFromEnvironment() {
 SettingsText LoadSettingsText(const std::string& path) {
   // O_NONBLOCK: a pipe or device in the file's place cannot hold the game
   // up; only a plain file is read.
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) {
     if (errno == ENOENT) return {true, "", ""};
     return {false, "", Why(path, errno)};
@@ -205,12 +152,12 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const std:
   std::string target = path;
   if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved) != nullptr) target = resolved;
   const auto slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+  const std::string folder = FolderOf(target);
   if (slash != std::string::npos && slash > 0) {
     if (auto problem = MakeFolders(folder)) return problem;
   }
   std::string temporary = target + ".XXXXXX";
-  Descriptor file{::mkstemp(temporary.data())};
+  FileDescriptor file{::mkstemp(temporary.data())};
   if (file.fd < 0) return Why(folder, errno);
   // A file that was there keeps its permissions (mkstemp gives 0600).
   if (struct stat old{}; ::stat(target.c_str(), &old) == 0) ::fchmod(file.fd, old.st_mode & 07777);
@@ -220,14 +167,11 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const std:
   };
   if (!WriteAll(file.fd, text)) return fail(errno);
   if (::fsync(file.fd) != 0) return fail(errno);
-  const int closed = ::close(file.fd);
-  file.fd = -1;
-  if (closed != 0) return fail(errno);
+  if (::close(file.Release()) != 0) return fail(errno);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
   // The new name is kept only once the folder's entry for it is on the disk.
-  Descriptor directory{
-      ::open(slash == 0 ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (directory.fd >= 0) ::fsync(directory.fd);
+  // (A failure here is not told: the file itself is whole either way.)
+  SyncFolder(folder);
   return std::nullopt;
 }
 

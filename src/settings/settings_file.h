@@ -19,15 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "record/player_files.h"
 #include "settings/settings.h"
 
 namespace pegwarren {
 
 // The settings file's path, or why there is none.
-struct SettingsLocation {
-  std::string path;     // empty when there is none
-  std::string problem;  // why there is none
-};
+using SettingsLocation = PlayerFileLocation;
 
 // $XDG_CONFIG_HOME/pegwarren/settings, or ~/.config/pegwarren/settings when
 // XDG_CONFIG_HOME is unset, empty or not an absolute path. Both arguments

@@ -1,0 +1,56 @@
+// What every file kept for the player needs: where it lives under the XDG
+// folders, its folders made, its descriptor closed, whole writes, the
+// folder synced, and a failure told as one reason.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pegwarren {
+
+// A file's path, or why there is none.
+struct PlayerFileLocation {
+  std::string path;     // empty when there is none
+  std::string problem;  // why there is none
+};
+
+// `xdgHome`/pegwarren/`fileName` when that variable is an absolute path,
+// else HOME/`homeFallback`/pegwarren/`fileName` (homeFallback such as
+// ".local/share"); none when HOME is unset or not absolute either.
+PlayerFileLocation LocatePlayerFile(const char* xdgHome, const char* home,
+                                    std::string_view homeFallback, std::string_view fileName);
+
+// "what: the error's text".
+std::string Why(const std::string& what, int error);
+
+// Closes the descriptor however the function that opened it ends.
+struct FileDescriptor {
+  int fd = -1;
+  FileDescriptor() = default;
+  explicit FileDescriptor(int opened) : fd(opened) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+  int Release() {
+    const int taken = fd;
+    fd = -1;
+    return taken;
+  }
+};
+
+// The folder that holds `path` ("." for a bare name, "/" at the root).
+std::string FolderOf(const std::string& path);
+
+// Makes every missing folder of `folder`, each with mode 0700; folders that
+// exist keep their modes.
+std::optional<std::string> MakeFolders(const std::string& folder);
+
+// Writes all of `bytes`, across short writes and interruptions. False with
+// errno set when it cannot (ENOSPC when nothing more would go).
+bool WriteAll(int fd, std::string_view bytes);
+
+// Puts the folder's entries on the disk, so a file renamed into it stays.
+std::optional<std::string> SyncFolder(const std::string& folder);
+
+}  // namespace pegwarren
