@@ -393,7 +393,7 @@ void DealEngine::Record(const Decision& decision) {
 ExpertPlayView DealEngine::ViewFor(Side side) const {
   const Side other = Opponent(side);
   ExpertPlayView view;
-  view.self = side;
+  view.Self = side;
   view.hand = s_.unplayed[side];
   for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = s_.hands[side][slot];
   view.laidAway = s_.laidAwayCards[side];
@@ -408,8 +408,8 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   view.laidCount = s_.cardsPlayed;
   view.opponentStopped = s_.stopped[other];
   view.opponentLeastPips = s_.leastPips[other];
-  view.dealer = s_.dealer;
-  for (Side each : kBothSides) view.scores[each] = s_.scores[each];
+  view.Dealer = s_.dealer;
+  for (Side each : kBothSides) view.Scores[each] = s_.scores[each];
   view.target = kGameHole;
   return view;
 }

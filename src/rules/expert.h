@@ -54,14 +54,14 @@ std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib);
 // A card laid in this deal's play.
 struct LaidCard {
   Card card = BlankCard;
-  Side by = kNoSide;  // the side that laid it
+  Side By = kNoSide;  // the side that laid it
   int position = 0;   // its place in its series: 1 for a lead
 };
 
-// What the expert knows when it is to play a card for the side `self`.
+// What the expert knows when it is to play a card for the side `Self`.
 // "The opponent" is the other side.
 struct ExpertPlayView {
-  Side self = kComputer;
+  Side Self = kComputer;
   Unplayed hand{};                 // its unplayed cards; at least one is playable
   Unplayed kept{};                 // its four kept cards, played or not (its hand at the count)
   std::array<Card, 3> laidAway{};  // [1..2]: the two cards it laid into the crib
@@ -77,8 +77,8 @@ struct ExpertPlayView {
   // Every card the opponent still holds has at least these pips: after a go
   // at count c its cards were all above 31 - c. 1 when it never said go.
   int opponentLeastPips = 1;
-  Side dealer = kNoSide;   // whose crib it is, and who counts first after the play
-  BySide<int> scores{};    // before this card
+  Side Dealer = kNoSide;   // whose crib it is, and who counts first after the play
+  BySide<int> Scores{};    // before this card
   int target = kGameHole;  // the score that wins the game
 };
 

@@ -36,13 +36,13 @@ struct DealAfterPlay {
 class PlaySearch {
  public:
   PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after)
-      : view_(view), after_(after), self_(view.self), selfDeals_(view.dealer == view.self) {}
+      : view_(view), after_(after), self_(view.Self), selfDeals_(view.Dealer == view.Self) {}
 
   // The value of laying the card at `slot` from `table` (the expert to play).
   int ValueOfCard(const PlayTable& table, int slot) const {
     PlayTable next = table;
     const int points = LayCard(next, slot);
-    return AfterPoints(next, self_, points, view_.scores[self_], view_.scores[Opponent(self_)], 0,
+    return AfterPoints(next, self_, points, view_.Scores[self_], view_.Scores[Opponent(self_)], 0,
                        -kInfinity, kInfinity);
   }
 
@@ -170,14 +170,14 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
   const OpponentHands possible(view, opponentHeld);
   const std::vector<WeightedHand> hands = possible.Hands(settings.samples, random);
 
-  const Side opponent = Opponent(view.self);
+  const Side opponent = Opponent(view.Self);
   PlayTable table;
-  table.unplayed[view.self] = view.hand;
+  table.unplayed[view.Self] = view.hand;
   table.pile = view.pile;
   table.pileCount = view.pileCount;
   table.count = SeriesCount(view.pile, view.pileCount);
   table.cardsPlayed = (4 - CardsIn(view.hand)) + (4 - opponentHeld);
-  table.toPlay = view.self;
+  table.toPlay = view.Self;
   table.lastPlayer = opponent;
 
   DealAfterPlay after;
@@ -211,7 +211,7 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
     after.crib = HandCountWith(crib, view.turnUp, true);
 
     table.unplayed[opponent] = opponentHand;
-    table.stopped[view.self] = false;
+    table.stopped[view.Self] = false;
     table.stopped[opponent] = view.opponentStopped || opponentHeld == 0;
     result.weight += weighted.weight;
     const PlaySearch search(view, after);

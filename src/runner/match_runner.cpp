@@ -28,7 +28,7 @@ GameSeeds SeedsOfGame(std::uint64_t seed, int index) {
 
 // The side A sits at in game `index`: the person's in the first game of a
 // pair, the computer's in the second.
-Side SideOfA(int index) {
+Side SideOfAInGame(int index) {
   return index % 2 == 0 ? kPerson : kComputer;
 }
 
@@ -69,7 +69,7 @@ struct Totals {
 
   // Counts game `index`; gives 1 when A won it.
   int Count(int index, const GameRecord& record) {
-    const Side sideOfA = SideOfA(index);
+    const Side sideOfA = SideOfAInGame(index);
     for (Side side : kBothSides) {
       const int player = PlayerAt(side, sideOfA);
       SidePoints& p = points[player];
@@ -139,7 +139,7 @@ MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer)
       int won = 0, size = 0;
       for (int index = 2 * unit; index < std::min(2 * unit + 2, games); ++index) {
         const GameSeeds seeds = SeedsOfGame(options.seed, index);
-        const Side sideOfA = SideOfA(index);
+        const Side sideOfA = SideOfAInGame(index);
         BySide<PlayerKind> players;
         players[sideOfA] = options.players[0];
         players[Opponent(sideOfA)] = options.players[1];

@@ -36,7 +36,7 @@ struct MatchFigures {
 // A game of a match once it is over.
 struct FinishedGame {
   int index = 0;           // 0 .. games - 1
-  Side sideOfA = kPerson;  // the side A sat at; B sat at the other
+  Side SideOfA = kPerson;  // the side A sat at; B sat at the other
   GameRecord record;
 };
 

@@ -114,7 +114,7 @@ ExpertPlayView ViewOf(const PlayCase& p) {
   view.pile = Cards<9>(p.pile, &view.pileCount);
   view.opponentPlayed = Cards<5>(p.opponentPlayed);
   view.opponentStopped = p.opponentStopped;
-  view.scores = {50, 50};
+  view.Scores = {50, 50};
   return view;
 }
 
@@ -180,8 +180,8 @@ TEST(ExpertPlayValues, TheExpertsCardHasTheGreatestValue) {
     view.pile[1] = CardOfNumber(deck[7]);
     view.pileCount = 1;
     view.opponentPlayed[1] = view.pile[1];
-    view.scores[view.self] = trial % 2 == 0 ? 60 : 115;
-    view.scores[Opponent(view.self)] = trial % 3 == 0 ? 70 : 117;
+    view.Scores[view.Self] = trial % 2 == 0 ? 60 : 115;
+    view.Scores[Opponent(view.Self)] = trial % 3 == 0 ? 70 : 117;
     const auto seed = static_cast<std::uint64_t>(trial);
     const int played = ExpertPlay(view, seed);
     const ExpertCardValues values = ExpertPlayValues(view, seed);

@@ -31,7 +31,7 @@ struct Position {
 // side.
 ExpertPlayView ViewOf(const Position& p, Side self = kComputer) {
   ExpertPlayView view;
-  view.self = self;
+  view.Self = self;
   view.hand = Cards<5>(p.hand);
   view.kept = Cards<5>(p.kept);
   view.laidAway = Cards<3>(p.laidAway);
@@ -40,9 +40,9 @@ ExpertPlayView ViewOf(const Position& p, Side self = kComputer) {
   view.opponentPlayed = Cards<5>(p.opponentPlayed);
   view.opponentLeastPips = p.opponentLeastPips;
   view.opponentStopped = p.opponentStopped;
-  view.dealer = p.expertDeals ? self : Opponent(self);
-  view.scores[self] = p.expertScore;
-  view.scores[Opponent(self)] = p.opponentScore;
+  view.Dealer = p.expertDeals ? self : Opponent(self);
+  view.Scores[self] = p.expertScore;
+  view.Scores[Opponent(self)] = p.opponentScore;
   view.target = p.target;
   return view;
 }

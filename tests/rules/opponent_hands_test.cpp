@@ -24,7 +24,7 @@ using testing::Cards;
 // made at 21 goes with the end of the series, and is not.)
 ExpertPlayView History(Side expert) {
   ExpertPlayView view;
-  view.self = expert;
+  view.Self = expert;
   view.kept = Cards<5>("7C 4S 2D 3H");
   view.hand = Cards<5>("-- -- 2D 3H");
   view.laidAway = Cards<3>("AC AD");

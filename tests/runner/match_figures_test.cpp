@@ -54,7 +54,7 @@ Recount RecountOf(const std::vector<FinishedGame>& games) {
   for (const FinishedGame& game : games) {
     const GameRecord& record = game.record;
     for (Side side : kBothSides) {
-      const int player = side == game.sideOfA ? 0 : 1;
+      const int player = side == game.SideOfA ? 0 : 1;
       count.points[player].play += record.points[side].play;
       count.points[player].hand += record.points[side].hand;
       count.points[player].crib += record.points[side].crib;
@@ -76,8 +76,8 @@ Recount RecountOf(const std::vector<FinishedGame>& games) {
   count.share = static_cast<double>(count.wins[0]) / static_cast<double>(games.size());
   double squares = 0;
   for (int pair = 0; pair < n; ++pair) {
-    const double won = (games[2 * pair].record.winner == games[2 * pair].sideOfA ? 1 : 0) +
-                       (games[2 * pair + 1].record.winner == games[2 * pair + 1].sideOfA ? 1 : 0);
+    const double won = (games[2 * pair].record.winner == games[2 * pair].SideOfA ? 1 : 0) +
+                       (games[2 * pair + 1].record.winner == games[2 * pair + 1].SideOfA ? 1 : 0);
     squares += (won / 2 - count.share) * (won / 2 - count.share);
   }
   count.margin = 1.96 * std::sqrt(squares / (n - 1) / n);
@@ -135,7 +135,7 @@ TEST_P(MatchFiguresRecounted, FromTheGamesPlayed) {
     EXPECT_GE(record.scores[record.winner], kGameHole) << index;
     // A and B change sides within each pair.
     if (index % 2 == 1) {
-      EXPECT_NE(games[index].sideOfA, games[index - 1].sideOfA) << index;
+      EXPECT_NE(games[index].SideOfA, games[index - 1].SideOfA) << index;
     }
   }
 
