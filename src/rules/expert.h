@@ -58,7 +58,8 @@ struct LaidCard {
   int position = 0;   // its place in its series: 1 for a lead
 };
 
-// What the expert knows when it is to play a card for the side `Self`.
+// What the expert knows when it is to play a card for the side `Self`
+// (the computer unless the view names the person, as the coach's does).
 // "The opponent" is the other side.
 struct ExpertPlayView {
   Side Self = kComputer;
@@ -78,7 +79,7 @@ struct ExpertPlayView {
   // at count c its cards were all above 31 - c. 1 when it never said go.
   int opponentLeastPips = 1;
   Side Dealer = kNoSide;   // whose crib it is, and who counts first after the play
-  BySide<int> Scores{};    // before this card
+  BySide<int> Scores{};    // both sides', before this card
   int target = kGameHole;  // the score that wins the game
 };
 
