@@ -36,10 +36,10 @@ const runner::ExpertDecisions& Positions() {
     for (std::uint64_t n = 0; kept.plays.size() < kPages || kept.discards.size() < kPages; ++n) {
       game = {};
       const bool expertFirst = n % 2 == 0;
-      const std::array<runner::PlayerKind, 2> seats{
+      const BySide<runner::PlayerKind> players{
           expertFirst ? runner::PlayerKind::Expert : runner::PlayerKind::Classic,
           expertFirst ? runner::PlayerKind::Classic : runner::PlayerKind::Expert};
-      runner::PlayGame(seats, StreamSeed(17, n), {StreamSeed(18, n), StreamSeed(19, n)}, &game);
+      runner::PlayGame(players, StreamSeed(17, n), {StreamSeed(18, n), StreamSeed(19, n)}, &game);
       for (const ExpertPlayView& view : game.plays)
         if (kept.plays.size() < kPages) kept.plays.push_back(view);
       for (const auto& discard : game.discards)

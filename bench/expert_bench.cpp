@@ -36,10 +36,10 @@ const runner::ExpertDecisions& Decisions() {
     for (std::uint64_t game = 0; kept.plays.size() < kDecisions || all.discards.size() < kDecisions;
          ++game) {
       all.plays.clear();
-      const std::array<runner::PlayerKind, 2> seats{
+      const BySide<runner::PlayerKind> players{
           game % 2 == 0 ? runner::PlayerKind::Expert : runner::PlayerKind::Classic,
           game % 2 == 0 ? runner::PlayerKind::Classic : runner::PlayerKind::Expert};
-      runner::PlayGame(seats, StreamSeed(7, game), {StreamSeed(8, game), StreamSeed(9, game)},
+      runner::PlayGame(players, StreamSeed(7, game), {StreamSeed(8, game), StreamSeed(9, game)},
                        &all);
       for (const ExpertPlayView& view : all.plays)
         if (RealChoice(view) && kept.plays.size() < kDecisions) kept.plays.push_back(view);

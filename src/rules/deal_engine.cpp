@@ -393,6 +393,7 @@ void DealEngine::Record(const Decision& decision) {
 ExpertPlayView DealEngine::ViewFor(Side side) const {
   const Side other = Opponent(side);
   ExpertPlayView view;
+  view.Self = side;
   view.hand = s_.unplayed[side];
   for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = s_.hands[side][slot];
   view.laidAway = s_.laidAwayCards[side];
@@ -401,16 +402,14 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   view.pileCount = s_.pileCount;
   int otherPlayed = 0;
   for (int i = 1; i <= s_.cardsPlayed; ++i) {
-    const bool byOther = s_.laidBy[i] == other;
-    view.laid[i] = {s_.laid[i], byOther, s_.laidPosition[i]};
-    if (byOther) view.opponentPlayed[++otherPlayed] = s_.laid[i];
+    view.laid[i] = {s_.laid[i], s_.laidBy[i], s_.laidPosition[i]};
+    if (s_.laidBy[i] == other) view.opponentPlayed[++otherPlayed] = s_.laid[i];
   }
   view.laidCount = s_.cardsPlayed;
   view.opponentStopped = s_.stopped[other];
   view.opponentLeastPips = s_.leastPips[other];
-  view.expertDeals = s_.dealer == side;
-  view.expertScore = s_.scores[side];
-  view.opponentScore = s_.scores[other];
+  view.Dealer = s_.dealer;
+  for (Side each : kBothSides) view.Scores[each] = s_.scores[each];
   view.target = kGameHole;
   return view;
 }

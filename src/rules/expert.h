@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "rules/play_step.h"
+#include "state/by_side.h"
 #include "state/cards.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 
@@ -52,12 +54,15 @@ std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib);
 // A card laid in this deal's play.
 struct LaidCard {
   Card card = BlankCard;
-  bool byOpponent = false;
-  int position = 0;  // its place in its series: 1 for a lead
+  Side By = kNoSide;  // the side that laid it
+  int position = 0;   // its place in its series: 1 for a lead
 };
 
-// What the expert knows when it is to play a card.
+// What the expert knows when it is to play a card for the side `Self`
+// (the computer unless the view names the person, as the coach's does).
+// "The opponent" is the other side.
 struct ExpertPlayView {
+  Side Self = kComputer;
   Unplayed hand{};                 // its unplayed cards; at least one is playable
   Unplayed kept{};                 // its four kept cards, played or not (its hand at the count)
   std::array<Card, 3> laidAway{};  // [1..2]: the two cards it laid into the crib
@@ -73,10 +78,9 @@ struct ExpertPlayView {
   // Every card the opponent still holds has at least these pips: after a go
   // at count c its cards were all above 31 - c. 1 when it never said go.
   int opponentLeastPips = 1;
-  bool expertDeals = false;  // whose crib it is, and who counts first after the play
-  int expertScore = 0;       // the expert's score before this card
-  int opponentScore = 0;     // the opponent's score
-  int target = kGameHole;    // the score that wins the game
+  Side Dealer = kNoSide;   // whose crib it is, and who counts first after the play
+  BySide<int> Scores{};    // both sides', before this card
+  int target = kGameHole;  // the score that wins the game
 };
 
 struct ExpertPlaySettings {

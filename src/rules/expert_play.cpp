@@ -25,8 +25,6 @@ namespace pegwarren {
 
 namespace {
 
-constexpr int kExpert = 0;
-constexpr int kOpponent = 1;
 constexpr int kWin = 1000;
 constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
@@ -37,21 +35,22 @@ struct DealAfterPlay {
 
 class PlaySearch {
  public:
-  PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after) : view_(view), after_(after) {}
+  PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after)
+      : view_(view), after_(after), self_(view.Self), selfDeals_(view.Dealer == view.Self) {}
 
   // The value of laying the card at `slot` from `table` (the expert to play).
   int ValueOfCard(const PlayTable& table, int slot) const {
     PlayTable next = table;
     const int points = LayCard(next, slot);
-    return AfterPoints(next, kExpert, points, view_.expertScore, view_.opponentScore, 0, -kInfinity,
-                       kInfinity);
+    return AfterPoints(next, self_, points, view_.Scores[self_], view_.Scores[Opponent(self_)], 0,
+                       -kInfinity, kInfinity);
   }
 
  private:
   // `side` has just scored `points` (scores and difference before them).
-  int AfterPoints(const PlayTable& table, int side, int points, int expertScore, int opponentScore,
+  int AfterPoints(const PlayTable& table, Side side, int points, int expertScore, int opponentScore,
                   int difference, int alpha, int beta) const {
-    if (side == kExpert) {
+    if (side == self_) {
       expertScore += points;
       difference += points;
       if (expertScore >= view_.target) return kWin;
@@ -67,25 +66,25 @@ class PlaySearch {
             int beta) const {
     if (SeriesOver(table)) {
       PlayTable next = table;
-      const int side = table.lastPlayer;
+      const Side side = table.lastPlayer;
       const int points = CloseSeries(next);
       if (PlayOver(next)) {
-        const int expertAfter = expertScore + (side == kExpert ? points : 0);
-        const int opponentAfter = opponentScore + (side == kOpponent ? points : 0);
+        const bool expertLast = side == self_;
+        const int expertAfter = expertScore + (expertLast ? points : 0);
+        const int opponentAfter = opponentScore + (expertLast ? 0 : points);
         if (expertAfter >= view_.target) return kWin;
         if (opponentAfter >= view_.target) return -kWin;
-        return AfterCount(expertAfter, opponentAfter,
-                          difference + (side == kExpert ? points : -points));
+        return AfterCount(expertAfter, opponentAfter, difference + (expertLast ? points : -points));
       }
       return AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
     }
-    const int side = table.toPlay;
+    const Side side = table.toPlay;
     if (!HasPlayable(table.unplayed[side], table.count)) {
       PlayTable next = table;
       SayGo(next);
       return Value(next, expertScore, opponentScore, difference, alpha, beta);
     }
-    const bool expertToPlay = side == kExpert;
+    const bool expertToPlay = side == self_;
     int best = expertToPlay ? -kInfinity : kInfinity;
     unsigned triedRanks = 0;
     for (int slot = 1; slot <= kHandCards; ++slot) {
@@ -113,7 +112,7 @@ class PlaySearch {
   // The count after the play: the non-dealer's hand first, then the
   // dealer's hand and crib. Winning there outweighs the points.
   int AfterCount(int expertScore, int opponentScore, int difference) const {
-    if (view_.expertDeals) {
+    if (selfDeals_) {
       if (opponentScore + after_.opponentHand >= view_.target) return -kWin;
       if (expertScore + after_.expertHand + after_.crib >= view_.target) return kWin;
     } else {
@@ -125,6 +124,8 @@ class PlaySearch {
 
   const ExpertPlayView& view_;
   const DealAfterPlay& after_;
+  const Side self_;  // the expert's side; the opponent is the other
+  const bool selfDeals_;
 };
 
 int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
@@ -169,14 +170,15 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
   const OpponentHands possible(view, opponentHeld);
   const std::vector<WeightedHand> hands = possible.Hands(settings.samples, random);
 
+  const Side opponent = Opponent(view.Self);
   PlayTable table;
-  table.unplayed[kExpert] = view.hand;
+  table.unplayed[view.Self] = view.hand;
   table.pile = view.pile;
   table.pileCount = view.pileCount;
   table.count = SeriesCount(view.pile, view.pileCount);
   table.cardsPlayed = (4 - CardsIn(view.hand)) + (4 - opponentHeld);
-  table.toPlay = kExpert;
-  table.lastPlayer = kOpponent;
+  table.toPlay = view.Self;
+  table.lastPlayer = opponent;
 
   DealAfterPlay after;
   after.expertHand = HandCountWith(view.kept, view.turnUp, false);
@@ -208,8 +210,9 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
     after.opponentHand = HandCountWith(opponentWhole, view.turnUp, false);
     after.crib = HandCountWith(crib, view.turnUp, true);
 
-    table.unplayed[kOpponent] = opponentHand;
-    table.stopped = {false, view.opponentStopped || opponentHeld == 0};
+    table.unplayed[opponent] = opponentHand;
+    table.stopped[view.Self] = false;
+    table.stopped[opponent] = view.opponentStopped || opponentHeld == 0;
     result.weight += weighted.weight;
     const PlaySearch search(view, after);
     for (int i = 1; i <= candidateCount; ++i)

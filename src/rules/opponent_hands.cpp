@@ -128,7 +128,7 @@ std::vector<OpponentHands::PassedUp> OpponentHands::OpponentsPlays(const ExpertP
   for (int i = 1; i <= view.laidCount; ++i) {
     const LaidCard& laid = view.laid[i];
     // A lead passes nothing up; a place beyond the cards laid is no place.
-    if (!laid.byOpponent || laid.position < 2 || laid.position > i) continue;
+    if (laid.By != Opponent(view.Self) || laid.position < 2 || laid.position > i) continue;
     PassedUp play;
     play.n = laid.position;
     for (int p = 1; p < laid.position; ++p) play.before[p] = view.laid[i - laid.position + p].card;

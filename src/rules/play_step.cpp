@@ -81,21 +81,17 @@ int SeriesEndPoints(int count) {
   return count == kThirtyOne ? kThirtyOnePoints : kLastCardPoints;
 }
 
-int OtherSide(int side) {
-  return 1 - side;
-}
-
-PlayTable StartPlay(const Unplayed& side0, const Unplayed& side1, int leader) {
+PlayTable StartPlay(const Unplayed& person, const Unplayed& computer, Side leader) {
   PlayTable table;
-  table.unplayed = {side0, side1};
+  table.unplayed = {person, computer};
   table.toPlay = leader;
-  table.stopped = {HoldsNoCards(side0), HoldsNoCards(side1)};
-  if (table.stopped[leader]) table.toPlay = OtherSide(leader);
+  table.stopped = {HoldsNoCards(person), HoldsNoCards(computer)};
+  if (table.stopped[leader]) table.toPlay = Opponent(leader);
   return table;
 }
 
 bool SeriesOver(const PlayTable& table) {
-  return table.stopped[0] && table.stopped[1];
+  return table.stopped[kPerson] && table.stopped[kComputer];
 }
 
 bool PlayOver(const PlayTable& table) {
@@ -103,7 +99,7 @@ bool PlayOver(const PlayTable& table) {
 }
 
 int LayCard(PlayTable& table, int slot) {
-  const int side = table.toPlay;
+  const Side side = table.toPlay;
   Card& card = table.unplayed[side][slot];
   table.pile[++table.pileCount] = card;
   table.count += card.pips;
@@ -113,13 +109,13 @@ int LayCard(PlayTable& table, int slot) {
   const int points = LaidCardPoints(table.pile, table.pileCount);
   if (HoldsNoCards(table.unplayed[side])) table.stopped[side] = true;
   if (table.count == kThirtyOne) table.stopped = {true, true};
-  if (!table.stopped[OtherSide(side)]) table.toPlay = OtherSide(side);
+  if (!table.stopped[Opponent(side)]) table.toPlay = Opponent(side);
   return points;
 }
 
 void SayGo(PlayTable& table) {
   table.stopped[table.toPlay] = true;
-  table.toPlay = OtherSide(table.toPlay);
+  table.toPlay = Opponent(table.toPlay);
 }
 
 int CloseSeries(PlayTable& table) {
@@ -127,8 +123,8 @@ int CloseSeries(PlayTable& table) {
   table.pile = Pile{};
   table.pileCount = 0;
   table.count = 0;
-  for (int side = 0; side < 2; ++side) table.stopped[side] = HoldsNoCards(table.unplayed[side]);
-  table.toPlay = OtherSide(table.lastPlayer);
+  for (Side side : kBothSides) table.stopped[side] = HoldsNoCards(table.unplayed[side]);
+  table.toPlay = Opponent(table.lastPlayer);
   if (table.stopped[table.toPlay]) table.toPlay = table.lastPlayer;
   return points;
 }

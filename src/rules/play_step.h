@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "state/by_side.h"
 #include "state/cards.h"
 #include "state/rule_numbers.h"
 
@@ -28,24 +29,22 @@ int LaidCardPoints(const Pile& pile, int n);
 // What the last card of a series scores: 2 at exactly 31, else 1.
 int SeriesEndPoints(int count);
 
-// One play between side 0 and side 1.
+// One play between the two sides.
 struct PlayTable {
-  std::array<Unplayed, 2> unplayed{};
+  BySide<Unplayed> unplayed{};
   Pile pile{};
   int pileCount = 0;
   int count = 0;        // of the current series
   int cardsPlayed = 0;  // in this play, 0..8
   // A side is stopped for the rest of the series when it said go, when it
   // holds no cards, or (both sides) when the count reached 31.
-  std::array<bool, 2> stopped{};
-  int toPlay = 0;       // the side to act next; never a stopped side while the other plays
-  int lastPlayer = -1;  // the side that laid the last card of the series
+  BySide<bool> stopped{};
+  Side toPlay = kNoSide;      // the side to act next; never a stopped side while the other plays
+  Side lastPlayer = kNoSide;  // the side that laid the last card of the series
 };
 
-int OtherSide(int side);
-
 // The start of the play: four cards each, `leader` (the non-dealer) to lead.
-PlayTable StartPlay(const Unplayed& side0, const Unplayed& side1, int leader);
+PlayTable StartPlay(const Unplayed& person, const Unplayed& computer, Side leader);
 // Both sides are stopped: the series has to be closed.
 bool SeriesOver(const PlayTable& table);
 // All eight cards are down and the last series is closed.

@@ -1,6 +1,5 @@
 // One game between two computer players on the deal engine: the same cut,
-// deal, play and counts as the game people play, seat 0 in the person's
-// place and seat 1 in the computer's.
+// deal, play and counts as the game people play, a player at each side.
 #include "runner/match_game.h"
 
 #include "rules/deal_engine.h"
@@ -10,12 +9,10 @@ namespace pegwarren::runner {
 
 namespace {
 
-constexpr std::array<Side, 2> kSeatSide{kPerson, kComputer};
-
-// One seat's player behind the engine's questions.
-class SeatChooser final : public Chooser {
+// One side's player behind the engine's questions.
+class SideChooser final : public Chooser {
  public:
-  SeatChooser(PlayerKind kind, std::uint64_t seed, ExpertDecisions* log)
+  SideChooser(PlayerKind kind, std::uint64_t seed, ExpertDecisions* log)
       : kind_(kind), random_(seed), log_(kind == PlayerKind::Expert ? log : nullptr) {}
 
   std::pair<int, int> LayAway(DealEngine& engine, Side side) override {
@@ -48,32 +45,32 @@ SidePoints PointsOf(const GameStats& stats, Side side) {
 
 }  // namespace
 
-GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, ExpertDecisions* log,
+GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
+                    const BySide<std::uint64_t>& playerSeeds, ExpertDecisions* log,
                     const GameStart* start) {
   SeededSource cards(cardSeed);
   DealEngine engine(cards);
-  SeatChooser seat0(seats[0], playerSeeds[0], log), seat1(seats[1], playerSeeds[1], log);
+  SideChooser person(players[kPerson], playerSeeds[kPerson], log);
+  SideChooser computer(players[kComputer], playerSeeds[kComputer], log);
   engine.NewGame();
   if (start != nullptr) {
-    // No cut: the scores as given, and the deal about to pass to the seat
+    // No cut: the scores as given, and the deal about to pass to the side
     // that deals first.
     DealState state = engine.State();
-    for (int seat = 0; seat < 2; ++seat) state.scores[kSeatSide[seat]] = start->scores[seat];
-    state.dealer = Opponent(kSeatSide[start->dealer]);
+    for (Side side : kBothSides) state.scores[side] = start->scores[side];
+    state.dealer = Opponent(start->dealer);
     state.step = DealStep::kStartDeal;
     engine.Restore(state);
   }
-  PlayToEnd(engine, seat0, seat1);
+  PlayToEnd(engine, person, computer);
 
   GameRecord record;
   const DealState& state = engine.State();
-  for (int seat = 0; seat < 2; ++seat) {
-    const Side side = kSeatSide[seat];
-    record.scores[seat] = engine.Score(side);
-    record.points[seat] = PointsOf(state.stats, side);
-    if (engine.Winner() == side) record.winner = seat;
+  for (Side side : kBothSides) {
+    record.scores[side] = engine.Score(side);
+    record.points[side] = PointsOf(state.stats, side);
   }
+  record.winner = engine.Winner();
   record.deals = state.stats.Deals;
   return record;
 }

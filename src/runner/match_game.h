@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "runner/players.h"
+#include "state/by_side.h"
+#include "state/rule_numbers.h"
 
 namespace pegwarren::runner {
 
-// The points a seat made in a game, by where they came from.
+// The points a side made in a game, by where they came from.
 struct SidePoints {
   long play = 0;   // fifteens, pairs, runs, go, 31 and last card
   long hand = 0;   // its hand at the count
@@ -21,34 +23,34 @@ struct SidePoints {
 };
 
 struct GameRecord {
-  int winner = -1;  // the seat that reached the target first
-  std::array<int, 2> scores{};
-  std::array<SidePoints, 2> points{};
+  Side winner = kNoSide;  // the side that reached the target first
+  BySide<int> scores{};
+  BySide<SidePoints> points{};
   int deals = 0;  // including the one in which the game ended
 };
 
-// The decisions the expert seats met in a game, for timing them again.
+// The decisions the expert players met in a game, for timing them again.
 struct ExpertDecisions {
   std::vector<std::pair<CardRow, bool>> discards;  // six cards, own crib
   std::vector<ExpertPlayView> plays;
 };
 
-// A game taken up at set scores (below the target), with the seat that
+// A game taken up at set scores (below the target), with the side that
 // deals first; without one a game starts at 0 with a cut for the deal.
 struct GameStart {
-  std::array<int, 2> scores{};
-  int dealer = 0;
+  BySide<int> scores{};
+  Side dealer = kPerson;
 };
 
-// Plays seats[0] (in the person's place: it cuts first and is dealt first)
-// against seats[1] (in the computer's place: it lays away first). Every card
-// comes from cardSeed alone (the cut, then each deal from a fresh pack,
-// seat 0's six first), so games with the same card seed see the same cards
-// seat by seat whoever sits there and however they play; the players' own
-// random choices (the random player's, the expert's samples) draw from
+// Plays the player at kPerson (it cuts first and is dealt first) against
+// the player at kComputer (it lays away first). Every card comes from
+// cardSeed alone (the cut, then each deal from a fresh pack, the person's
+// six first), so games with the same card seed see the same cards side by
+// side whoever sits there and however they play; the players' own random
+// choices (the random player's, the expert's samples) draw from
 // playerSeeds.
-GameRecord PlayGame(const std::array<PlayerKind, 2>& seats, std::uint64_t cardSeed,
-                    const std::array<std::uint64_t, 2>& playerSeeds, ExpertDecisions* log = nullptr,
+GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
+                    const BySide<std::uint64_t>& playerSeeds, ExpertDecisions* log = nullptr,
                     const GameStart* start = nullptr);
 
 }  // namespace pegwarren::runner

@@ -14,10 +14,10 @@ namespace pegwarren::runner {
 
 namespace {
 
-// The seeds of game `index`: its pair's cards, and each seat's choices.
+// The seeds of game `index`: its pair's cards, and each side's choices.
 struct GameSeeds {
   std::uint64_t cards;
-  std::array<std::uint64_t, 2> players;
+  BySide<std::uint64_t> players;
 };
 
 GameSeeds SeedsOfGame(std::uint64_t seed, int index) {
@@ -26,9 +26,15 @@ GameSeeds SeedsOfGame(std::uint64_t seed, int index) {
   return {StreamSeed(seed, pair, 0), {StreamSeed(seed, game, 1), StreamSeed(seed, game, 2)}};
 }
 
-// Which of A (0) and B (1) sits in seat 0 of game `index`.
-int PlayerInSeatZero(int index) {
-  return index % 2;
+// The side A sits at in game `index`: the person's in the first game of a
+// pair, the computer's in the second.
+Side SideOfAInGame(int index) {
+  return index % 2 == 0 ? kPerson : kComputer;
+}
+
+// Players are counted A (0) then B (1), at whichever side each sat.
+int PlayerAt(Side side, Side sideOfA) {
+  return side == sideOfA ? 0 : 1;
 }
 
 // What a thread adds up as it plays: the match's figures as running
@@ -46,13 +52,13 @@ struct Totals {
   long wonSquared = 0, wonTimesSize = 0, sizeSquared = 0;
 
   void Add(const Totals& other) {
-    for (int side = 0; side < 2; ++side) {
-      wins[side] += other.wins[side];
-      lostBelow91[side] += other.lostBelow91[side];
-      points[side].play += other.points[side].play;
-      points[side].hand += other.points[side].hand;
-      points[side].crib += other.points[side].crib;
-      points[side].heels += other.points[side].heels;
+    for (int player = 0; player < 2; ++player) {
+      wins[player] += other.wins[player];
+      lostBelow91[player] += other.lostBelow91[player];
+      points[player].play += other.points[player].play;
+      points[player].hand += other.points[player].hand;
+      points[player].crib += other.points[player].crib;
+      points[player].heels += other.points[player].heels;
     }
     deals += other.deals;
     units += other.units;
@@ -63,22 +69,22 @@ struct Totals {
 
   // Counts game `index`; gives 1 when A won it.
   int Count(int index, const GameRecord& record) {
-    const int a = PlayerInSeatZero(index);
-    for (int seat = 0; seat < 2; ++seat) {
-      const int player = seat == 0 ? a : 1 - a;
+    const Side sideOfA = SideOfAInGame(index);
+    for (Side side : kBothSides) {
+      const int player = PlayerAt(side, sideOfA);
       SidePoints& p = points[player];
-      p.play += record.points[seat].play;
-      p.hand += record.points[seat].hand;
-      p.crib += record.points[seat].crib;
-      p.heels += record.points[seat].heels;
-      if (record.winner == seat) {
+      p.play += record.points[side].play;
+      p.hand += record.points[side].hand;
+      p.crib += record.points[side].crib;
+      p.heels += record.points[side].heels;
+      if (record.winner == side) {
         ++wins[player];
-      } else if (record.scores[seat] < kSkunkLine) {
+      } else if (record.scores[side] < kSkunkLine) {
         ++lostBelow91[player];
       }
     }
     deals += record.deals;
-    return record.winner == (a == 0 ? 0 : 1) ? 1 : 0;
+    return record.winner == sideOfA ? 1 : 0;
   }
 
   void CountUnit(int won, int size) {
@@ -133,13 +139,14 @@ MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer)
       int won = 0, size = 0;
       for (int index = 2 * unit; index < std::min(2 * unit + 2, games); ++index) {
         const GameSeeds seeds = SeedsOfGame(options.seed, index);
-        const int a = PlayerInSeatZero(index);
-        const std::array<PlayerKind, 2> seats{options.players[a], options.players[1 - a]};
-        const GameRecord record = PlayGame(seats, seeds.cards, seeds.players);
+        const Side sideOfA = SideOfAInGame(index);
+        BySide<PlayerKind> players;
+        players[sideOfA] = options.players[0];
+        players[Opponent(sideOfA)] = options.players[1];
+        const GameRecord record = PlayGame(players, seeds.cards, seeds.players);
         if (observer) {
-          // A sits in seat 0 when it is the player there, else in seat 1.
           const std::lock_guard<std::mutex> oneAtATime(observing);
-          observer({index, a == 0 ? 0 : 1, record});
+          observer({index, sideOfA, record});
         }
         won += totals.Count(index, record);
         ++size;
@@ -193,18 +200,18 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
   }
   out << line;
   const double deals = figures.deals > 0 ? static_cast<double>(figures.deals) : 1.0;
-  for (int side = 0; side < 2; ++side) {
-    const SidePoints& p = figures.points[side];
+  for (int player = 0; player < 2; ++player) {
+    const SidePoints& p = figures.points[player];
     const std::pair<const char*, long> parts[] = {
         {"play", p.play}, {"hand", p.hand}, {"crib", p.crib}, {"heels", p.heels}};
     for (const auto& [part, points] : parts) {
-      std::snprintf(line, sizeof line, "%s %s points per deal: %.3f\n", label[side].c_str(), part,
+      std::snprintf(line, sizeof line, "%s %s points per deal: %.3f\n", label[player].c_str(), part,
                     static_cast<double>(points) / deals);
       out << line;
     }
   }
-  for (int side = 0; side < 2; ++side)
-    out << label[side] << " games lost below 91: " << figures.lostBelow91[side] << "\n";
+  for (int player = 0; player < 2; ++player)
+    out << label[player] << " games lost below 91: " << figures.lostBelow91[player] << "\n";
   std::snprintf(line, sizeof line, "games per second: %.1f\n",
                 figures.seconds > 0 ? figures.games / figures.seconds : 0.0);
   out << line;

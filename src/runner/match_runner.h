@@ -35,16 +35,16 @@ struct MatchFigures {
 
 // A game of a match once it is over.
 struct FinishedGame {
-  int index = 0;    // 0 .. games - 1
-  int seatOfA = 0;  // the seat A sat in; B sat in the other
+  int index = 0;           // 0 .. games - 1
+  Side SideOfA = kPerson;  // the side A sat at; B sat at the other
   GameRecord record;
 };
 
 // Told of each game of a match once, one call at a time, in no set order.
 using GameObserver = std::function<void(const FinishedGame&)>;
 
-// Games 2k and 2k + 1 are a pair: the same cards, seat by seat, with A and
-// B changing seats, so neither side has the luck of the cards. `observer`,
+// Games 2k and 2k + 1 are a pair: the same cards, side by side, with A and
+// B changing sides, so neither side has the luck of the cards. `observer`,
 // when given, is told of every game the figures are made from.
 MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer = {});
 

@@ -114,8 +114,7 @@ ExpertPlayView ViewOf(const PlayCase& p) {
   view.pile = Cards<9>(p.pile, &view.pileCount);
   view.opponentPlayed = Cards<5>(p.opponentPlayed);
   view.opponentStopped = p.opponentStopped;
-  view.expertScore = 50;
-  view.opponentScore = 50;
+  view.Scores = {50, 50};
   return view;
 }
 
@@ -181,8 +180,8 @@ TEST(ExpertPlayValues, TheExpertsCardHasTheGreatestValue) {
     view.pile[1] = CardOfNumber(deck[7]);
     view.pileCount = 1;
     view.opponentPlayed[1] = view.pile[1];
-    view.expertScore = trial % 2 == 0 ? 60 : 115;
-    view.opponentScore = trial % 3 == 0 ? 70 : 117;
+    view.Scores[view.Self] = trial % 2 == 0 ? 60 : 115;
+    view.Scores[Opponent(view.Self)] = trial % 3 == 0 ? 70 : 117;
     const auto seed = static_cast<std::uint64_t>(trial);
     const int played = ExpertPlay(view, seed);
     const ExpertCardValues values = ExpertPlayValues(view, seed);

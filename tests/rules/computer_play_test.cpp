@@ -55,15 +55,16 @@ TEST_F(ComputersViewTest, HoldsWhatTheComputerHasSeenAndNothingOfThePersonsHand)
   EXPECT_EQ(view.turnUp, Harness::C("JD"));
   EXPECT_EQ(view.pileCount, 2);
   EXPECT_EQ(view.laidCount, 2);
-  EXPECT_FALSE(view.laid[1].byOpponent);
-  EXPECT_TRUE(view.laid[2].byOpponent);
+  EXPECT_EQ(view.Self, kComputer);
+  EXPECT_EQ(view.laid[1].By, kComputer);
+  EXPECT_EQ(view.laid[2].By, kPerson);
   // Of the person's cards only the one played is known.
   EXPECT_EQ(view.opponentPlayed[1], Harness::C("6D"));
   EXPECT_TRUE(view.opponentPlayed[2].IsBlank());
   EXPECT_EQ(view.opponentLeastPips, 5);
-  EXPECT_TRUE(view.expertDeals);
-  EXPECT_EQ(view.expertScore, 112);
-  EXPECT_EQ(view.opponentScore, 40);
+  EXPECT_EQ(view.Dealer, kComputer);
+  EXPECT_EQ(view.Scores[kComputer], 112);
+  EXPECT_EQ(view.Scores[kPerson], 40);
   EXPECT_EQ(view.target, kGameHole);
 }
 

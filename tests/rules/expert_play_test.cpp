@@ -27,8 +27,11 @@ struct Position {
   int target = kGameHole;
 };
 
-ExpertPlayView ViewOf(const Position& p) {
+// The position as seen by the expert at `self`, the opponent at the other
+// side.
+ExpertPlayView ViewOf(const Position& p, Side self = kComputer) {
   ExpertPlayView view;
+  view.Self = self;
   view.hand = Cards<5>(p.hand);
   view.kept = Cards<5>(p.kept);
   view.laidAway = Cards<3>(p.laidAway);
@@ -37,29 +40,33 @@ ExpertPlayView ViewOf(const Position& p) {
   view.opponentPlayed = Cards<5>(p.opponentPlayed);
   view.opponentLeastPips = p.opponentLeastPips;
   view.opponentStopped = p.opponentStopped;
-  view.expertDeals = p.expertDeals;
-  view.expertScore = p.expertScore;
-  view.opponentScore = p.opponentScore;
+  view.Dealer = p.expertDeals ? self : Opponent(self);
+  view.Scores[self] = p.expertScore;
+  view.Scores[Opponent(self)] = p.opponentScore;
   view.target = p.target;
   return view;
 }
 
 class ExpertCard : public ::testing::TestWithParam<Position> {};
 
-// The answer holds whatever hands the opponent is drawn: five seeds.
+// The answer holds whatever hands the opponent is drawn (five seeds), and
+// whichever side the expert plays for: the computer, or the person as the
+// coach and the match runner have it.
 TEST_P(ExpertCard, PlaysTheKnownBestCard) {
   const Position& p = GetParam();
-  const ExpertPlayView view = ViewOf(p);
   const bool avoid = p.card[0] == '!';
   const std::string card = avoid ? p.card + 1 : p.card;
-  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-    const int slot = ExpertPlay(view, seed);
-    ASSERT_GE(slot, 1);
-    ASSERT_LE(slot, 4);
-    if (avoid) {
-      EXPECT_NE(view.hand[slot].Name(), card) << p.why << ", seed " << seed;
-    } else {
-      EXPECT_EQ(view.hand[slot].Name(), card) << p.why << ", seed " << seed;
+  for (Side self : kBothSides) {
+    const ExpertPlayView view = ViewOf(p, self);
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      const int slot = ExpertPlay(view, seed);
+      ASSERT_GE(slot, 1);
+      ASSERT_LE(slot, 4);
+      if (avoid) {
+        EXPECT_NE(view.hand[slot].Name(), card) << p.why << ", seed " << seed << ", side " << self;
+      } else {
+        EXPECT_EQ(view.hand[slot].Name(), card) << p.why << ", seed " << seed << ", side " << self;
+      }
     }
   }
 }

@@ -22,8 +22,9 @@ using testing::Cards;
 // The opponent holds two cards. (What a card scores as it is laid is
 // weighed: fifteens, pairs and runs; the 2 for 31 a ten-card would have
 // made at 21 goes with the end of the series, and is not.)
-ExpertPlayView History() {
+ExpertPlayView History(Side expert) {
   ExpertPlayView view;
+  view.Self = expert;
   view.kept = Cards<5>("7C 4S 2D 3H");
   view.hand = Cards<5>("-- -- 2D 3H");
   view.laidAway = Cards<3>("AC AD");
@@ -31,13 +32,17 @@ ExpertPlayView History() {
   view.pile = Cards<9>("7C KS 4S 9C", &view.pileCount);
   view.opponentPlayed = Cards<5>("KS 9C");
   const char* names[] = {"7C", "KS", "4S", "9C"};
-  for (int i = 1; i <= 4; ++i) view.laid[i] = {Cards<2>(names[i - 1])[1], i % 2 == 0, i};
+  for (int i = 1; i <= 4; ++i)
+    view.laid[i] = {Cards<2>(names[i - 1])[1], i % 2 == 0 ? Opponent(expert) : expert, i};
   view.laidCount = 4;
   return view;
 }
 
-TEST(OpponentHands, WeighsTheKeptFourAndThePointsItsPlaysPassedUp) {
-  const ExpertPlayView view = History();
+// The same for the expert at either side: the opponent is the other.
+class OpponentHandsOf : public ::testing::TestWithParam<Side> {};
+
+TEST_P(OpponentHandsOf, WeighsTheKeptFourAndThePointsItsPlaysPassedUp) {
+  const ExpertPlayView view = History(GetParam());
   const OpponentHands possible(view, 2);
   // 52 cards less the expert's four, its two in the crib, the turn-up and
   // the opponent's two: 43 unseen, every pair of them tried.
@@ -72,8 +77,8 @@ TEST(OpponentHands, WeighsTheKeptFourAndThePointsItsPlaysPassedUp) {
 
 // Sampled when there are more hands than asked for: drawn by their weights,
 // so the likely hands come far more often than the unlikely ones.
-TEST(OpponentHands, SampledHandsFollowTheirWeights) {
-  const ExpertPlayView view = History();
+TEST_P(OpponentHandsOf, SampledHandsFollowTheirWeights) {
+  const ExpertPlayView view = History(GetParam());
   const OpponentHands possible(view, 2);
   SeededRandom random(7);
   const std::vector<WeightedHand> hands = possible.Hands(400, random);
@@ -92,6 +97,8 @@ TEST(OpponentHands, SampledHandsFollowTheirWeights) {
   // of the kept fours alone).
   EXPECT_LT(passedUp, 40) << passedUp;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sides, OpponentHandsOf, ::testing::Values(kComputer, kPerson));
 
 }  // namespace
 }  // namespace pegwarren

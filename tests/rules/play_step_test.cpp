@@ -67,36 +67,37 @@ TEST(PlayableSlots, HeldCardsThatKeepTheCountAtMost31) {
 
 // A whole play where each side lays its first playable card, written as
 // "side:card", "+points", "side:go" and "end side+points" for a series'
-// last card.
-std::string PlayOut(const char* side0, const char* side1, int leader) {
-  PlayTable table = StartPlay(Cards<5>(side0), Cards<5>(side1), leader);
+// last card, the person's side "p" and the computer's "c".
+std::string PlayOut(const char* person, const char* computer, Side leader) {
+  PlayTable table = StartPlay(Cards<5>(person), Cards<5>(computer), leader);
   std::string events;
   auto add = [&](const std::string& event) { events += (events.empty() ? "" : " ") + event; };
+  auto letter = [](Side side) { return std::string(side == kPerson ? "p" : "c"); };
   while (!PlayOver(table)) {
     if (SeriesOver(table)) {
-      const int last = table.lastPlayer;
+      const Side last = table.lastPlayer;
       const int points = CloseSeries(table);
-      add("end" + std::to_string(last) + "+" + std::to_string(points));
+      add("end" + letter(last) + "+" + std::to_string(points));
       continue;
     }
-    const int side = table.toPlay;
+    const Side side = table.toPlay;
     std::array<int, 5> slots{};
     if (PlayableSlots(table.unplayed[side], table.count, slots) == 0) {
-      add(std::to_string(side) + ":go");
+      add(letter(side) + ":go");
       SayGo(table);
       continue;
     }
     const std::string name = table.unplayed[side][slots[1]].Name();
     const int points = LayCard(table, slots[1]);
-    add(std::to_string(side) + ":" + name + (points > 0 ? "+" + std::to_string(points) : ""));
+    add(letter(side) + ":" + name + (points > 0 ? "+" + std::to_string(points) : ""));
   }
   return events;
 }
 
 struct PlayCase {
-  const char* side0;
-  const char* side1;
-  int leader;
+  const char* person;
+  const char* computer;
+  Side leader;
   const char* events;
 };
 
@@ -104,7 +105,7 @@ class WholePlay : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(WholePlay, TurnsGoThirtyOneAndTheLastCard) {
   const PlayCase& c = GetParam();
-  EXPECT_EQ(PlayOut(c.side0, c.side1, c.leader), c.events);
+  EXPECT_EQ(PlayOut(c.person, c.computer, c.leader), c.events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,32 +113,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Both say go at 30: one for the last card to the side that laid the
         // queen, and the other side leads the next series.
-        PlayCase{"KS QS 5C 6C", "KH 6H 4D 2D", 0,
-                 "0:KS 1:KH+2 0:QS 1:go 0:go end0+1 1:6H 0:5C 1:4D+5 0:6C+3 1:2D end1+1"},
+        PlayCase{"KS QS 5C 6C", "KH 6H 4D 2D", kPerson,
+                 "p:KS c:KH+2 p:QS c:go p:go endp+1 c:6H p:5C c:4D+5 p:6C+3 c:2D endc+1"},
         // 31 closes the series at once for 2 and no last card; the eighth
         // card ends the play with one for the last card.
-        PlayCase{"TS 9H 2C AC", "QS 2H 5D 3D", 1,
-                 "1:QS 0:TS 1:2H 0:9H end0+2 1:5D 0:2C 1:3D 0:AC+3 end0+1"},
+        PlayCase{"TS 9H 2C AC", "QS 2H 5D 3D", kComputer,
+                 "c:QS p:TS c:2H p:9H endp+2 c:5D p:2C c:3D p:AC+3 endp+1"},
         // After a go the other side plays on alone; a side out of cards
         // sits out while the other leads and plays the rest.
-        PlayCase{"AS 2S 3S 4S", "KH QH JH TH", 1,
-                 "1:KH 0:AS 1:QH 0:2S 1:go 0:3S 0:4S+3 end0+1 1:JH 1:TH end1+1"}));
+        PlayCase{"AS 2S 3S 4S", "KH QH JH TH", kComputer,
+                 "c:KH p:AS c:QH p:2S c:go p:3S p:4S+3 endp+1 c:JH c:TH endc+1"}));
 
 TEST(CloseSeries, TheLeadPassesOnWhenItsSideHoldsNoCards) {
   PlayTable table;
-  table.unplayed[1] = Cards<5>("7H");
+  table.unplayed[kComputer] = Cards<5>("7H");
   table.pile = Cards<9>("KS QS");
   table.pileCount = 2;
   table.count = 20;
   table.cardsPlayed = 7;
   table.stopped = {true, true};
-  table.lastPlayer = 1;  // side 0 would lead, but it has played all its cards
+  table.lastPlayer = kComputer;  // the person would lead, but has played all his cards
   EXPECT_EQ(CloseSeries(table), 1);
-  EXPECT_EQ(table.toPlay, 1);
+  EXPECT_EQ(table.toPlay, kComputer);
   EXPECT_EQ(table.pileCount, 0);
   EXPECT_EQ(table.count, 0);
-  EXPECT_TRUE(table.stopped[0]);
-  EXPECT_FALSE(table.stopped[1]);
+  EXPECT_TRUE(table.stopped[kPerson]);
+  EXPECT_FALSE(table.stopped[kComputer]);
 }
 
 }  // namespace

@@ -53,19 +53,19 @@ Recount RecountOf(const std::vector<FinishedGame>& games) {
   Recount count;
   for (const FinishedGame& game : games) {
     const GameRecord& record = game.record;
-    for (int seat = 0; seat < 2; ++seat) {
-      const int player = seat == game.seatOfA ? 0 : 1;
-      count.points[player].play += record.points[seat].play;
-      count.points[player].hand += record.points[seat].hand;
-      count.points[player].crib += record.points[seat].crib;
-      count.points[player].heels += record.points[seat].heels;
-      if (record.winner == seat) {
+    for (Side side : kBothSides) {
+      const int player = side == game.SideOfA ? 0 : 1;
+      count.points[player].play += record.points[side].play;
+      count.points[player].hand += record.points[side].hand;
+      count.points[player].crib += record.points[side].crib;
+      count.points[player].heels += record.points[side].heels;
+      if (record.winner == side) {
         ++count.wins[player];
       } else {
         // Lost double below 91: at 90 it is a skunk, at 91 it is not.
-        if (record.scores[seat] <= 90) ++count.skunked[player];
-        if (record.scores[seat] == 91) count.lossAt[0] = true;
-        if (record.scores[seat] == 90) count.lossAt[1] = true;
+        if (record.scores[side] <= 90) ++count.skunked[player];
+        if (record.scores[side] == 91) count.lossAt[0] = true;
+        if (record.scores[side] == 90) count.lossAt[1] = true;
       }
     }
     count.deals += record.deals;
@@ -76,8 +76,8 @@ Recount RecountOf(const std::vector<FinishedGame>& games) {
   count.share = static_cast<double>(count.wins[0]) / static_cast<double>(games.size());
   double squares = 0;
   for (int pair = 0; pair < n; ++pair) {
-    const double won = (games[2 * pair].record.winner == games[2 * pair].seatOfA ? 1 : 0) +
-                       (games[2 * pair + 1].record.winner == games[2 * pair + 1].seatOfA ? 1 : 0);
+    const double won = (games[2 * pair].record.winner == games[2 * pair].SideOfA ? 1 : 0) +
+                       (games[2 * pair + 1].record.winner == games[2 * pair + 1].SideOfA ? 1 : 0);
     squares += (won / 2 - count.share) * (won / 2 - count.share);
   }
   count.margin = 1.96 * std::sqrt(squares / (n - 1) / n);
@@ -131,11 +131,11 @@ TEST_P(MatchFiguresRecounted, FromTheGamesPlayed) {
 
   for (std::size_t index = 0; index < games.size(); ++index) {
     const GameRecord& record = games[index].record;
-    ASSERT_TRUE(record.winner == 0 || record.winner == 1) << index;
+    ASSERT_TRUE(record.winner == kPerson || record.winner == kComputer) << index;
     EXPECT_GE(record.scores[record.winner], kGameHole) << index;
-    // A and B change seats within each pair.
+    // A and B change sides within each pair.
     if (index % 2 == 1) {
-      EXPECT_NE(games[index].seatOfA, games[index - 1].seatOfA) << index;
+      EXPECT_NE(games[index].SideOfA, games[index - 1].SideOfA) << index;
     }
   }
 
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         // One kind on both sides, told apart by their letters.
         Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 60, true}));
 
-// The stronger side wins most games whichever letter it has: the seats the
-// games report are the seats the players sat in.
+// The stronger player wins most games whichever letter it has: the sides
+// the games report are the sides the players sat at.
 TEST(MatchFigures, TheStrongerSideWinsAsAOrB) {
   MatchFigures asA, asB;
   GamesOf({"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 60, false}, 2, asA);

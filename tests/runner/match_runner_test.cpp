@@ -64,33 +64,35 @@ TEST(RunMatch, TheSeedChoosesTheCards) {
 // point is accounted for by where it came from.
 TEST(PlayGame, EndsAtTheFirstToReach121WithEveryPointAccounted) {
   for (std::uint64_t game = 0; game < 400; ++game) {
-    const std::array<PlayerKind, 2> seats{PlayerKind::Random, PlayerKind::Classic};
-    const GameRecord record = PlayGame(seats, StreamSeed(3, game), {game, game + 1});
-    ASSERT_TRUE(record.winner == 0 || record.winner == 1) << game;
-    const int loser = 1 - record.winner;
+    const BySide<PlayerKind> players{PlayerKind::Random, PlayerKind::Classic};
+    const GameRecord record = PlayGame(players, StreamSeed(3, game), {game, game + 1});
+    ASSERT_TRUE(record.winner == kPerson || record.winner == kComputer) << game;
+    const Side loser = Opponent(record.winner);
     EXPECT_GE(record.scores[record.winner], kGameHole) << game;
     EXPECT_LT(record.scores[loser], kGameHole) << game;
     // No single score in cribbage reaches 30, so the winner stops short of it.
     EXPECT_LT(record.scores[record.winner], kGameHole + 29) << game;
-    for (int seat = 0; seat < 2; ++seat)
-      EXPECT_EQ(record.points[seat].Total(), record.scores[seat]) << game;
+    for (Side side : kBothSides)
+      EXPECT_EQ(record.points[side].Total(), record.scores[side]) << game;
     EXPECT_GE(record.deals, 1);
   }
 }
 
 // Paired games need the cards to come from the card seed alone: whoever
-// sits where and however they play, seat 0 and seat 1 get the same hands.
+// sits where and however they play, each side gets the same hands.
 TEST(PlayGame, TheCardsDependOnTheCardSeedAlone) {
   for (std::uint64_t game = 0; game < 20; ++game) {
     const std::uint64_t cards = StreamSeed(8, game);
-    // The hands of the expert seats, deal by deal; seat 1 lays away first.
+    // The hands of the expert sides, deal by deal; the computer's side lays
+    // away first.
     ExpertDecisions both, first, second;
     PlayGame({PlayerKind::Expert, PlayerKind::Expert}, cards, {1, 2}, &both);
     PlayGame({PlayerKind::Expert, PlayerKind::Random}, cards, {3, 4}, &first);
     PlayGame({PlayerKind::Classic, PlayerKind::Expert}, cards, {5, 6}, &second);
     ASSERT_GE(both.discards.size(), 2u);
-    EXPECT_EQ(first.discards[0].first, both.discards[1].first) << game;    // seat 0, first deal
-    EXPECT_EQ(second.discards[0].first, both.discards[0].first) << game;   // seat 1, first deal
+    EXPECT_EQ(first.discards[0].first, both.discards[1].first) << game;  // the person's, first deal
+    EXPECT_EQ(second.discards[0].first, both.discards[0].first)
+        << game;  // the computer's, first deal
     EXPECT_EQ(first.discards[0].second, both.discards[1].second) << game;  // the same dealer
   }
 }

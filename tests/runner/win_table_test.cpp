@@ -43,13 +43,13 @@ TEST(WinTable, AnEntryMadeAgainWholeIsTheTables) {
 // and at 120 apiece the first deal ends it.
 TEST(WinTable, GamesStartAtTheScoresGiven) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    const GameStart start{{100, 110}, static_cast<int>(seed % 2)};
+    const GameStart start{{100, 110}, seed % 2 == 0 ? kPerson : kComputer};
     const GameRecord game = PlayGame({PlayerKind::Expert, PlayerKind::Expert}, seed,
                                      {seed + 1, seed + 2}, nullptr, &start);
-    EXPECT_GE(game.scores[0], 100);
-    EXPECT_GE(game.scores[1], 110);
+    EXPECT_GE(game.scores[kPerson], 100);
+    EXPECT_GE(game.scores[kComputer], 110);
     EXPECT_GE(game.scores[game.winner], kGameHole);
-    const GameStart last{{120, 120}, 0};
+    const GameStart last{{120, 120}, kPerson};
     EXPECT_EQ(PlayGame({PlayerKind::Expert, PlayerKind::Expert}, seed, {seed + 1, seed + 2},
                        nullptr, &last)
                   .deals,
