@@ -9,7 +9,6 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/count.h"
 #include "table/game_engine.h"
 
 namespace pegwarren {
@@ -23,25 +22,37 @@ void WriteMessage(Game& g, const char* text) {
   g.console.EndLine();
 }
 
+// The count the engine asks for now: the side's hand, or the dealer's
+// crib. A count that waits for the person's claim pegs nothing yet; its
+// parts are then the engine's parts to count.
+struct Counted {
+  ScoreEvent event;
+  ScoreParts parts;
+};
+Counted CountNow(Game& g, Side side, bool isCrib) {
+  DealEngine& engine = Engine(g);
+  if (engine.AwaitsClaim()) return {{}, engine.PartsToCount()};
+  const ScoreEvent event = isCrib ? engine.CountCrib() : engine.CountHand(side);
+  return {event, event.parts};
+}
+
 // Lays the four cards on their line of the card table (the cursor is there)
-// and into CountHand, counts them with the turn-up, shows the breakdown and
-// pegs it for the scorer. A person who counts his own cards is asked for
-// them first (F10 there pegs nothing and sets QuitRequested).
+// and counts them with the turn-up: the breakdown is shown and pegged for
+// the scorer. A person who counts his own cards is asked for them first
+// (F10 there pegs nothing and sets QuitRequested).
 void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.CardRows[CountHand][slot] = cards[slot];
-    DrawCard(g, cards[slot]);
-  }
+  const Counted counted = CountNow(g, scorer, isCrib);
+  ReviewCount(g, counted.event, scorer, isCrib);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawCard(g, cards[slot]);
   ClearScoreTable(g);
-  ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
   const PointSource source = isCrib ? PointSource::kCrib : PointSource::kHand;
+  const ScoreParts& parts = counted.parts;
   if (scorer == kPerson && g.Options.CountsOwnHands()) {
-    PegOwnCount(g, {g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob}, source);
+    PegOwnCount(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob}, source);
     return;
   }
-  g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  PegScore(g, scorer, g.PegPoints, source);
+  ShowScoreTable(g, parts);
+  PegScore(g, scorer, parts.Total(), source);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
@@ -81,7 +92,6 @@ bool ShowEveryCard(Game& g) {
 bool CountNonDealersHand(Game& g) {
   const Side pone = g.ComputerDeals ? kPerson : kComputer;
   WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
-  ReviewCount(g, Engine(g).CountHand(pone), pone, /*isCrib=*/false);
   CountHandOfScorer(g, pone);
   CheckGameOver(g);
   if (g.QuitRequested || g.Winner != kNoSide) return false;
@@ -98,7 +108,6 @@ bool CountNonDealersHand(Game& g) {
 bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
   const Side dealer = g.ComputerDeals ? kComputer : kPerson;
-  ReviewCount(g, Engine(g).CountHand(dealer), dealer, /*isCrib=*/false);
   CountHandOfScorer(g, dealer);
   if (g.QuitRequested) return false;
   // Muggins on the dealer's own count can take the other side out; then
@@ -114,7 +123,6 @@ bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  ReviewCount(g, Engine(g).CountCrib(), dealer, /*isCrib=*/true);
   CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
   if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);

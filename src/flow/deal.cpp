@@ -84,7 +84,6 @@ void PlayDeal(Game& g) {
   if (g.Winner == kNoSide) CountUp(g);
   if (g.QuitRequested) return;
   ClearScoreTable(g);
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
 }
 
 void TurnUpAndHeels(Game& g) {
@@ -93,8 +92,9 @@ void TurnUpAndHeels(Game& g) {
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, g.TurnUp);
   g.TurnUpShown = true;
-  ReviewHeels(g, Engine(g).TurnUp());
-  if (g.TurnUp.rank != 'J') return;
+  const ScoreEvent heels = Engine(g).TurnUp();
+  ReviewHeels(g, heels);
+  if (heels.points == 0) return;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write(g.ComputerDeals ? "I score" : "You score");
@@ -103,8 +103,7 @@ void TurnUpAndHeels(Game& g) {
   c.EndLine();
   ScoreCue(g);
   ClearScoreTable(g);
-  g.PegPoints = kHisHeelsPoints;
-  PegScore(g, g.ComputerDeals ? kComputer : kPerson, g.PegPoints, PointSource::kHeels);
+  PegScore(g, heels.side, heels.points, heels.source);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

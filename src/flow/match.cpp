@@ -53,7 +53,6 @@ void NewGame(Game& g) {
   for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
   for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ClearScoreTable(g);
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();
@@ -63,7 +62,6 @@ void NewGame(Game& g) {
   for (Side side : {kPerson, kComputer})
     g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
   DrawPegBoard(g);
-  g.PegPoints = 0;
   g.HelpOn = false;
   g.Stats = {};
   ForgetReview(g);

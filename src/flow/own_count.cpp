@@ -73,10 +73,9 @@ void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
   // The engine keeps the game's own tally of the claim and any muggins.
   Engine(g).CountClaimed(verdict->claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer
-  ShowScoreTable(g, parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob);
+  ShowScoreTable(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
   ShowClaimInScoreTable(g, verdict->claimed);
   g.Stats.AddOwnCount(verdict->claimed, verdict->counted);
-  g.PegPoints = verdict->pegged;
   PegScore(g, kPerson, verdict->pegged, source);
   // Points stop once a side has won: a claim that takes the person out
   // leaves nothing to take.

@@ -23,6 +23,7 @@
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "screen/score_table.h"
 #include "table/game_engine.h"
 #include "table/play_scoring.h"
 
@@ -78,9 +79,9 @@ bool LayAndScore(Game& g, Side side, int slot) {
     ShowComputerUnplayed(g);
   }
   ClearScoreTable(g);
-  ScorePlay(g, side);
-  const bool scored = g.PegPoints > 0;
-  if (scored) ShowPlayScore(g, side);
+  ScorePlay(g, laid.score);
+  const bool scored = laid.score.points > 0;
+  if (scored) ShowPlayScore(g, laid.score);
   return scored;
 }
 
@@ -230,8 +231,9 @@ void MoveToPile(Game& g, Side side, int slot) {
 
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
-  ReviewSeriesEnd(g, Engine(g).EndSeries());
-  ScoreSeriesEnd(g);
+  const ScoreEvent end = Engine(g).EndSeries();
+  ReviewSeriesEnd(g, end);
+  ScoreSeriesEnd(g, end);
   // The last card of the deal leads into the count-up, which brisk play
   // reads without a press of its own.
   if (p.CardsPlayed == kPileSlots) {

@@ -103,11 +103,6 @@ struct Game {
   // ends as for a quit (QuitRequested is set too) and the game goes back.
   bool TakeBackRequested = false;
 
-  // --- Scoring ---
-  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
-  int CountTotal = 0;
-  int PegPoints = 0;
-
   // --- Peg board ---
   std::array<PegPosition, 3> BackPeg{};
   std::array<PegPosition, 3> FrontPeg{};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/deck_script.h"
 #include "support/harness.h"
 #include "table/game_engine.h"
@@ -91,6 +92,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     h2.game.ComputerDeals = computerDeals;
     h2.game.TurnUp = Harness::C("JD");
     h2.console.Type(" ");
+    testing::SetEngineForTurnUp(h2.game);
     TurnUpAndHeels(h2.game);
     const int dealer = computerDeals ? 2 : 1;
     EXPECT_EQ(h2.RegionText(MessageArea, 1, 1, 9), computerDeals ? "I score  " : "You score");
@@ -105,6 +107,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
 
 TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
   h.game.TurnUp = Harness::C("QD");
+  testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);  // an empty script: a wait would end the test
   EXPECT_EQ(h.game.Scores[1] + h.game.Scores[2], 0);
   EXPECT_TRUE(h.console.Tones().empty());
@@ -116,6 +119,7 @@ TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   h.game.Scores[1] = 119;
   h.game.TurnUp = Harness::C("JC");
   h.console.Type("  ");
+  testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);

@@ -12,6 +12,7 @@
 #include "input/claim_prompt.h"
 #include "rules/hand_count.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -19,6 +20,12 @@ namespace {
 
 using testing::Harness;
 using testing::MakeRow;
+
+// The count-up of the deal the test laid out, the engine set to it.
+void CountUpOnTable(Game& g) {
+  testing::SetEngineForCount(g);
+  CountUp(g);
+}
 
 std::string Trim(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -102,7 +109,7 @@ TEST_F(OwnCountTest, TheSetHandsCountAsTheCommentsSay) {
 TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
   Deal(/*computerDeals=*/true, {.countYourself = true});
   Keys(" 6!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].message[1], "Your count first");
@@ -121,7 +128,7 @@ TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
 TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
   Deal(true, {.countYourself = true});
   Keys(" 4!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 4);
@@ -136,7 +143,7 @@ TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
 TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 2!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 2);
@@ -151,7 +158,7 @@ TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
 TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 7!6!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 6);
@@ -164,7 +171,7 @@ TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
 TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
   Keys("  6! 3! ");  // the crib's 4 claimed as 3
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[2].message[1], "Your hand count");
@@ -183,7 +190,7 @@ TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
   h.game.CardRows[PlayerHand] = MakeRow("2S 4H 6D 8C");
   h.game.TurnUp = Harness::C("JS");  // 2 4 6 8 J: nothing
   Keys(" 19!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].total, "0");
@@ -196,7 +203,7 @@ TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
   h.game.Scores[1] = 117;
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
   EXPECT_EQ(h.game.Scores[1], 121);
@@ -208,7 +215,7 @@ TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
   Deal(true, {.countYourself = true, .muggins = true});
   h.game.Scores[1] = 115;
   Keys(" 5!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_EQ(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Scores[1], 120);
   EXPECT_EQ(h.game.Scores[2], 1 + 20 + 4);
@@ -218,7 +225,7 @@ TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeThe
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
   h.game.Scores[2] = 96;  // 116 after its own 20
   Keys("  1! ");          // five short: the computer takes them, 121
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
   EXPECT_EQ(h.game.Scores[2], 121);
@@ -231,7 +238,7 @@ TEST_F(OwnCountTest, F10AtTheQuestionPegsNothingAndEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 4");
   h.console.Function(scan::kF10);
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
   EXPECT_EQ(h.game.Scores[1], 0);
   EXPECT_EQ(h.game.Scores[2], 0);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "screen/regions.h"
+#include "screen/score_table.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -26,17 +27,17 @@ class ScorePlayTest : public ::testing::Test {
   Harness h;
 };
 
-TEST_F(ScorePlayTest, PegsTheSumOfTheComponentsToTheScorer) {
+TEST_F(ScorePlayTest, PegsTheCardsPointsToTheScorerAndShowsTheirParts) {
   Game& g = h.game;
   Lay("5S 5H 5D");
   ClearScoreTable(g);
-  ScorePlay(g, kComputer);
-  EXPECT_EQ(g.Fifteens, 2);
-  EXPECT_EQ(g.Pairs, 6);
-  EXPECT_EQ(g.Runs, 0);
-  EXPECT_EQ(g.PegPoints, 8);
+  ScorePlay(g, {kComputer, 8, PointSource::kPlay, {.fifteens = 2, .pairs = 6}});
   EXPECT_EQ(g.Scores[2], 8);
   EXPECT_EQ(g.Scores[1], 0);
+  EXPECT_EQ(g.Stats.Play[kComputer], 8);
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 3, 16), " Fifteens │ 2   ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 4, 16), " pairs    │ 6   ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 8   ");
   // The pile line shows the three fives from column 1 of line 7.
   EXPECT_EQ(h.RegionText(CardTable, 1, 7, 9), "5♠ 5♥ 5♦ ");
 }
@@ -45,20 +46,19 @@ TEST_F(ScorePlayTest, LeadCardScoresNothing) {
   Game& g = h.game;
   Lay("5S");
   ClearScoreTable(g);
-  ScorePlay(g, kPerson);
-  EXPECT_EQ(g.PegPoints, 0);
+  ScorePlay(g, {kPerson, 0, PointSource::kPlay, {}});
   EXPECT_EQ(g.Scores[1], 0);
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 0   ");
 }
 
 TEST_F(ScorePlayTest, AnnouncesTheScoreWithTheCueAndClearsIt) {
   Game& g = h.game;
   g.SoundOn = true;
-  g.PegPoints = 6;
   // Something left in the message area from before goes too.
   SelectMessageArea(g);
   h.console.Write("old words");
   const long start = h.console.Now();
-  ShowPlayScore(g, kPerson);
+  ShowPlayScore(g, {kPerson, 6, PointSource::kPlay, {.pairs = 6}});
   const std::vector<ToneEvent> cue{{start, 880}, {start + 100, 0}};
   EXPECT_EQ(h.console.Tones(), cue);
   EXPECT_EQ(h.console.Now() - start, 100 + 1500);
@@ -83,8 +83,11 @@ TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
   int n = 0;
   g.PlayPile = MakePile(c.pile, &n);
   g.PileCount = n;
-  g.Play.LastPlayer = static_cast<Side>(c.lastPlayer);
-  ScoreSeriesEnd(g);
+  const Side last = static_cast<Side>(c.lastPlayer);
+  g.Play.LastPlayer = last;
+  ScoreParts parts;
+  (c.points == 2 ? parts.thirtyOne : parts.lastCard) = c.points;
+  ScoreSeriesEnd(g, {last, c.points, PointSource::kPlay, parts});
   EXPECT_EQ(g.Scores[c.lastPlayer], c.points);
   EXPECT_EQ(g.Scores[3 - c.lastPlayer], 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 23),

@@ -149,32 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(p.param.computerDeals ? "ComputersCrib" : "PersonsCrib");
     });
 
-// The shared components are scratch for the evaluation; afterwards they
-// hold the last count made, as a later reader of them expects.
-TEST(DiscardAdvice, LeavesTheLastCountInTheScoreComponents) {
-  struct Case {
-    bool helpOn;
-    int fifteens, pairs, total;
-  };
-  // Without help the last count is the last split's pair, the two eights;
-  // with help it is the advised pair, the seven and an eight.
-  for (const Case c : {Case{false, 0, 2, 2}, Case{true, 2, 0, 2}}) {
-    Harness h;
-    Game& g = h.game;
-    g.HelpOn = c.helpOn;
-    g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C 8H");
-    g.Fifteens = g.Pairs = g.Runs = g.Flush = g.CountTotal = 99;
-
-    ChooseDiscards(g, kPerson);
-
-    EXPECT_EQ(g.Fifteens, c.fifteens) << c.helpOn;
-    EXPECT_EQ(g.Pairs, c.pairs) << c.helpOn;
-    EXPECT_EQ(g.Runs, 0) << c.helpOn;
-    EXPECT_EQ(g.Flush, 0) << c.helpOn;
-    EXPECT_EQ(g.CountTotal, c.total) << c.helpOn;
-  }
-}
-
 // With the expert in play, both its own discards and the advice at the
 // first card follow the expert's choice; the advice's text is the same.
 TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {

@@ -62,7 +62,7 @@ void SetTheTable(Game& g, bool inPlay) {
   DrawTableLabels(g);
   ShowHands(g);
   if (inPlay) ShowPlayPile(g);
-  ShowScoreTable(g, 2, 0, 0, 0, 0);
+  ShowScoreTable(g, {.fifteens = 2});
 }
 
 struct Moment {

@@ -408,7 +408,8 @@ TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
   console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
     if (helpLine.empty() && game.Helped) {
       helpLine.push_back(console.Text(2, 21, 61));
-      scoreTotalAtAdvice = game.PegPoints;
+      // The score table's total, at its value column.
+      scoreTotalAtAdvice = std::stoi(console.Text(ScoreTable.x1 + 12, ScoreTable.y1 + 8, 3));
     }
   });
   // The person then picks other cards than the advice.
