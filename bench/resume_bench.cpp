@@ -13,6 +13,7 @@
 #include "record/kept_game_file.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -28,8 +29,8 @@ WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
   WholeGame game;
   int deals = 0;
   h.console.BeforeEachStep([&](ScriptedConsole& c) {
-    if (c.Text(2, 9, 18) == "which is the first" && h.game.Stats.Deals > deals) {
-      deals = h.game.Stats.Deals;
+    if (c.Text(2, 9, 18) == "which is the first" && Engine(h.game).State().stats.Deals > deals) {
+      deals = Engine(h.game).State().stats.Deals;
       game.atLastDeal = KeptGameOf(h.game);
     }
   });

@@ -2,6 +2,7 @@
 
 #include "rules/coach.h"
 #include "screen/coach_page.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -19,7 +20,7 @@ void NoteDiscard(Game& g) {
   six[++n] = first;
   six[++n] = second;
   SortCards(six.data(), kDealtCards);
-  const std::array<SplitAdvice, 15> splits = RankedSplits(six, !g.ComputerDeals);
+  const std::array<SplitAdvice, 15> splits = RankedSplits(six, !Engine(g).ComputerDeals());
   for (const SplitAdvice& split : splits) {
     if ((split.first == first && split.second == second) ||
         (split.first == second && split.second == first)) {

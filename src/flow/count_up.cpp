@@ -45,14 +45,13 @@ void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   ReviewCount(g, counted.event, scorer, isCrib);
   for (int slot = 1; slot <= kHandCards; ++slot) DrawCard(g, cards[slot]);
   ClearScoreTable(g);
-  const PointSource source = isCrib ? PointSource::kCrib : PointSource::kHand;
   const ScoreParts& parts = counted.parts;
   if (scorer == kPerson && g.Options.CountsOwnHands()) {
-    PegOwnCount(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob}, source);
+    PegOwnCount(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
     return;
   }
   ShowScoreTable(g, parts);
-  PegScore(g, scorer, parts.Total(), source);
+  PegScore(g, counted.event);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
@@ -90,8 +89,9 @@ bool ShowEveryCard(Game& g) {
 // The non-dealer counts first and may win before the dealer counts. False
 // when the count-up ends here.
 bool CountNonDealersHand(Game& g) {
-  const Side pone = g.ComputerDeals ? kPerson : kComputer;
-  WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
+  const bool computerDeals = Engine(g).ComputerDeals();
+  const Side pone = computerDeals ? kPerson : kComputer;
+  WriteMessage(g, computerDeals ? "Your count first" : "My count first");
   CountHandOfScorer(g, pone);
   CheckGameOver(g);
   if (g.QuitRequested || g.Winner != kNoSide) return false;
@@ -106,13 +106,14 @@ bool CountNonDealersHand(Game& g) {
 // end, so a dealer reaching 121 with the hand still pegs the crib. False
 // when the count-up ends here.
 bool CountDealersHandAndCrib(Game& g) {
-  WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
-  const Side dealer = g.ComputerDeals ? kComputer : kPerson;
+  const bool computerDeals = Engine(g).ComputerDeals();
+  WriteMessage(g, computerDeals ? "My hand count" : "Your hand count");
+  const Side dealer = computerDeals ? kComputer : kPerson;
   CountHandOfScorer(g, dealer);
   if (g.QuitRequested) return false;
   // Muggins on the dealer's own count can take the other side out; then
   // the crib is not counted. The dealer's own points never stop it.
-  if (dealer == kPerson && g.Scores[kComputer] >= kGameHole) {
+  if (dealer == kPerson && Engine(g).Score(kComputer) >= kGameHole) {
     CheckGameOver(g);
     return false;
   }
@@ -120,7 +121,7 @@ bool CountDealersHandAndCrib(Game& g) {
   if (g.QuitRequested) return false;
   RemoveCountedHand(g, dealer);
 
-  WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
+  WriteMessage(g, computerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
   CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);

@@ -34,7 +34,6 @@ void PlayDeal(Game& g) {
   Console& c = g.console;
   DealEngine& engine = Engine(g);
   engine.StartDeal();
-  g.ComputerDeals = !g.ComputerDeals;
   g.DealerKnown = true;
   ShowStatusLine(g);
   g.TurnUpShown = false;
@@ -47,7 +46,7 @@ void PlayDeal(Game& g) {
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();
-  c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  c.Write(engine.ComputerDeals() ? "My deal" : "Your deal");
   c.EndLine();
   // Until the cards are dealt the last deal can still be looked at again.
   WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs, CoachStep::kReview);
@@ -57,7 +56,6 @@ void PlayDeal(Game& g) {
   g.CardRows[PlayerHand] = engine.Hand(kPerson);
   g.CardRows[ComputerHand] = engine.Hand(kComputer);
   g.TurnUp = engine.State().turnUp;
-  ++g.Stats.Deals;
   ShowHands(g);
   c.Delay(kDealPauseMs);
   ChooseDiscards(g, kComputer);  // the computer lays away first
@@ -97,13 +95,13 @@ void TurnUpAndHeels(Game& g) {
   if (heels.points == 0) return;
   SelectMessageArea(g);
   c.ClearRegion();
-  c.Write(g.ComputerDeals ? "I score" : "You score");
+  c.Write(heels.side == kComputer ? "I score" : "You score");
   c.EndLine();
   c.Write("2 for his heels");
   c.EndLine();
   ScoreCue(g);
   ClearScoreTable(g);
-  PegScore(g, heels.side, heels.points, heels.source);
+  PegScore(g, heels);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

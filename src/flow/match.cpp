@@ -58,12 +58,11 @@ void NewGame(Game& g) {
   c.ClearRegion();
   SelectHelpArea(g);
   c.ClearRegion();
-  g.Scores = {0, 0, 0};
   for (Side side : {kPerson, kComputer})
     g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
   DrawPegBoard(g);
   g.HelpOn = false;
-  g.Stats = {};
+  g.TakeBacks = 0;
   ForgetReview(g);
   g.Given = {};
 }
@@ -90,19 +89,22 @@ void CutForDealer(Game& g) {
   c.Foreground(g.Colours.TableFore);
   c.Write("Your cut ");
   DrawCard(g, person);
-  // The higher card; PlayDeal inverts it, so the lower cut deals first.
+  // The higher card deals; PlayDeal passes the deal, so the lower cut
+  // deals first.
   Engine(g).SettleCut(cut);
-  g.ComputerDeals = cut.higher == kComputer;
   WaitToContinue(g, kHelpEnterCards);
 }
 
 void CheckGameOver(Game& g) {
-  g.Winner = WinnerOf(g.Scores);
+  g.Winner = Engine(g).Winner();
   if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp, CoachStep::kReview);
 }
 
 FinishedGame FinishedOf(const Game& g) {
-  return {g.Options.opponent,         g.Winner,          g.Scores, g.Stats,
+  const DealEngine& engine = Engine(g);
+  GameStats stats = engine.State().stats;
+  stats.TakeBacks = g.TakeBacks;
+  return {g.Options.opponent,         g.Winner,          engine.Scores(), stats,
           g.Options.CountsOwnHands(), g.Options.muggins, g.Given};
 }
 

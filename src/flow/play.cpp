@@ -58,7 +58,7 @@ void StartPlay(Game& g) {
   p.CardsPlayed = 0;
   g.PileCount = 0;
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
-  p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
+  p.ComputerToPlay = !Engine(g).ComputerDeals();  // the non-dealer leads
   p.LastPlayer = kNoSide;
 }
 
@@ -202,7 +202,7 @@ void ComputerPlays(Game& g, int slot) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
-    if (g.Options.brisk && scored && WinnerOf(g.Scores) == kNoSide) {
+    if (g.Options.brisk && scored && !Engine(g).Over()) {
       WaitToContinue(g, kHelpPlay);
       if (g.QuitRequested) return;
     }

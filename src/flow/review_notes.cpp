@@ -35,7 +35,7 @@ void StartReview(Game& g) {
   r = {};
   g.Coached = {};
   r.ready = true;
-  r.dealer = g.ComputerDeals ? kComputer : kPerson;
+  r.dealer = Engine(g).Dealer();
   r.chanceBefore = PersonsChance(g, r.dealer == kPerson);
   Update(g);
 }

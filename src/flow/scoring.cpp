@@ -9,6 +9,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -40,11 +41,10 @@ void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::stri
 
 }  // namespace
 
-void PegScore(Game& g, Side side, int points, PointSource source) {
-  if (points == 0) return;
-  g.Stats.Add(source, side, points);
-  const int score = g.Scores[side] + points;
-  g.Scores[side] = score;
+void PegScore(Game& g, const ScoreEvent& scored) {
+  if (scored.points == 0) return;
+  const Side side = scored.side;
+  const int score = Engine(g).Score(side);
   // Leap-frog: the back peg is lifted out, the front peg stays and becomes
   // the back one, and the lifted peg goes in front at the new score.
   const PegPosition lifted = g.BackPeg[side];
@@ -56,7 +56,7 @@ void PegScore(Game& g, Side side, int points, PointSource source) {
 void ScorePlay(Game& g, const ScoreEvent& laid) {
   ShowPlayPile(g);
   ShowScoreTable(g, laid.parts);
-  PegScore(g, laid.side, laid.points, laid.source);
+  PegScore(g, laid);
 }
 
 void ShowPlayScore(Game& g, const ScoreEvent& laid) {
@@ -82,7 +82,7 @@ void ScoreSeriesEnd(Game& g, const ScoreEvent& end) {
   SelectMessageArea(g);
   c.ClearRegion();
   const bool thirtyOne = end.parts.thirtyOne != 0;
-  PegScore(g, end.side, end.points, end.source);
+  PegScore(g, end);
   SelectMessageArea(g);
   if (g.Options.brisk) {
     WriteNamedScore(g, end.side, end.points, {SeriesEndName(thirtyOne)});

@@ -8,11 +8,10 @@
 
 namespace pegwarren {
 
-// Adds the points to the side's score (Scores), counts them
-// in the game's points from their source, and moves its pegs: the back peg
-// leap-frogs to the new score. Nothing at all happens for 0 points, not even
-// a redraw of the score number.
-void PegScore(Game& g, Side side, int points, PointSource source);
+// The deal engine scored the event: the side's pegs show it, the back peg
+// leap-frogging to the side's new score. Nothing at all happens for 0
+// points, not even a redraw of the score number.
+void PegScore(Game& g, const ScoreEvent& scored);
 
 // The card just laid on the pile and what it scored: the pile, the score
 // table with its parts and the pegs.

@@ -10,6 +10,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -37,7 +38,7 @@ void LayAwayComputerCards(Game& g, std::pair<int, int> away) {
   hand[away.second] = BlankCard;  // the caller closes the gaps
 
   SelectCardTable(g);
-  g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
   DrawSlot(g, crib[1], g.RevealOn);
   DrawSlot(g, crib[2], g.RevealOn);
 }
@@ -85,7 +86,7 @@ void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
 }  // namespace
 
 std::pair<int, int> ChooseDiscards(Game& g, Side player) {
-  const bool ownCrib = (player == kComputer) == g.ComputerDeals;
+  const bool ownCrib = (player == kComputer) == Engine(g).ComputerDeals();
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
   const std::pair<int, int> away = ComputerDiscard(g.Options.opponent, g.CardRows[player], ownCrib);

@@ -11,6 +11,7 @@
 #include "screen/regions.h"
 #include "screen/status_line.h"
 #include "state/pauses.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -206,7 +207,8 @@ bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
 
   // The person's two cards take crib slots 3 and 4, after the computer's.
   SelectCardTable(g);
-  c.GoTo(ColumnOfSlot(cardNumber + 2), g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  c.GoTo(ColumnOfSlot(cardNumber + 2),
+         Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
   DrawSlot(g, card, g.RevealOn);
 
   // The hand closes up behind the card: empty slots sort first.

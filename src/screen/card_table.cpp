@@ -1,6 +1,7 @@
 #include "screen/card_table.h"
 
 #include "screen/regions.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -87,7 +88,7 @@ void ShowHands(Game& g) {
 
 void ShowCrib(Game& g) {
   SelectCardTable(g);
-  g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
   for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.CardRows[Crib][slot], g.RevealOn);
 }
 

@@ -113,7 +113,7 @@ std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
       if (n == kDealtCards - 1) six[++n] = laidAway = g.CardRows[Crib][3];
       if (n != kDealtCards || six[n].IsBlank()) return {};
       SortCards(six.data(), kDealtCards);
-      return DiscardCoachLines(six, !g.ComputerDeals, laidAway);
+      return DiscardCoachLines(six, !Engine(g).ComputerDeals(), laidAway);
     }
     case CoachStep::kPlay:
       return PlayCoachLines(RankedPlays(PersonsView(g)));

@@ -73,7 +73,6 @@ struct Game {
   int PileCount = 0;
 
   // --- Match and game ---
-  std::array<int, 3> Scores{};
   std::array<int, 3> GamesWon{};
   Side Winner = kNoSide;
   bool MousePresent = false;
@@ -82,9 +81,8 @@ struct Game {
   bool Helped = false;
   bool Peeked = false;
   bool RevealOn = false;
-  bool ComputerDeals = false;
-  // The first deal of the game has begun, so ComputerDeals names its dealer
-  // (from the cut until then it holds the higher cut); the status line names
+  // The first deal of the game has begun, so the engine's dealer is its
+  // dealer (from the cut until then the higher cut); the status line names
   // no dealer before.
   bool DealerKnown = false;
   bool QuitRequested = false;
@@ -102,6 +100,8 @@ struct Game {
   // The person pressed the take-back key where one was offered: the dialogue
   // ends as for a quit (QuitRequested is set too) and the game goes back.
   bool TakeBackRequested = false;
+  // The person's choices taken back in this game, for the record.
+  int TakeBacks = 0;
 
   // --- Peg board ---
   std::array<PegPosition, 3> BackPeg{};
@@ -119,9 +119,6 @@ struct Game {
 
   // --- The play ---
   PlayState Play;
-
-  // --- This game's points by source, for the record of games ---
-  GameStats Stats;
 
   // --- The person's choices in this deal, as the coach weighs them ---
   CoachNotes Coached;

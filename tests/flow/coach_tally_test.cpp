@@ -7,6 +7,7 @@
 #include "record/game_entry.h"
 #include "rules/coach.h"
 #include "screen/coach_page.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
 #include "table/game_engine.h"
@@ -21,7 +22,7 @@ using testing::MakeRow;
 // crib.
 Game& AfterDiscard(Harness& h, const std::string& away) {
   Game& g = h.game;
-  g.ComputerDeals = true;
+  testing::SetComputerDeals(g, true);
   const CardRow laid = MakeRow(away);
   CardRow hand = MakeRow("3S 5H 7C TD JS KH");
   for (int slot = 1; slot <= 6; ++slot)

@@ -32,7 +32,7 @@ class CountUpTest : public ::testing::Test {
             const std::string& computer = "5S 5H TD JC", const std::string& crib = "AS 2D 7C KH",
             const std::string& turnUp = "5D") {
     NewGame(h.game);
-    h.game.ComputerDeals = computerDeals;
+    testing::SetComputerDeals(h.game, computerDeals);
     h.game.CardRows[PlayerHand] = MakeRow(person);
     h.game.CardRows[ComputerHand] = MakeRow(computer);
     h.game.CardRows[Crib] = MakeRow(crib);
@@ -43,7 +43,7 @@ class CountUpTest : public ::testing::Test {
       p.message = Trim(c.Text(2, 9, 23));
       for (int line = 1; line <= 11; ++line) p.table[line] = Trim(c.Text(36, 8 + line, 26));
       p.total = Trim(c.Text(75, 17, 4));
-      p.scores = h.game.Scores;
+      p.scores = Engine(h.game).Scores();
       p.help = Trim(c.Text(2, 21, 77));
       pauses.push_back(p);
     });
@@ -54,7 +54,7 @@ class CountUpTest : public ::testing::Test {
       for (int line = 1; line <= 11; ++line) p.table[line] = Trim(c.Text(36, 8 + line, 26));
       for (int row = 1; row <= 5; ++row) p.parts[row] = Trim(c.Text(64, 10 + row, 15));
       p.total = Trim(c.Text(75, 17, 4));
-      p.scores = h.game.Scores;
+      p.scores = Engine(h.game).Scores();
       reads.push_back(p);
     });
   }
@@ -116,30 +116,31 @@ TEST_F(CountUpTest, EachCountIsPeggedForItsOwner) {
   EXPECT_EQ(pauses[1].scores[1], std::stoi(pauses[1].total));
   EXPECT_EQ(pauses[2].scores[2], std::stoi(pauses[2].total));
   EXPECT_EQ(pauses[3].scores[2], std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
-  EXPECT_EQ(h.game.Scores[1], pauses[1].scores[1]);
+  EXPECT_EQ(Engine(h.game).Scores()[1], pauses[1].scores[1]);
 }
 
 TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   Deal(true);
-  h.game.Scores[1] = 118;
+  testing::SetScore(h.game, 1, 118);
   h.console.Type("  ");  // "Now for count up", then the game-over pause
   CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
-  EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "the dealer's hand and crib are not counted";
   EXPECT_TRUE(h.game.RevealOn) << "an early end leaves reveal on until the next game";
 }
 
 TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   Deal(true);
-  h.game.Scores[2] = 115;
+  testing::SetScore(h.game, 2, 115);
   h.console.Type("     ");  // four pauses and the game-over pause after the crib
   CountUpOnTable(h.game);
   ASSERT_EQ(pauses.size(), 5u);
   EXPECT_EQ(pauses[3].message, "My crib score");
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
-  EXPECT_EQ(h.game.Scores[2], 115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
+  EXPECT_EQ(Engine(h.game).Scores()[2],
+            115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
 }
 
 TEST_F(CountUpTest, AHandScoringNothingMovesNoPeg) {
@@ -158,13 +159,13 @@ TEST_P(CountUpQuitTest, F10AtAnyPauseEndsTheCountUpAtOnce) {
   Deal(true);
   for (int i = 0; i < pause; ++i) h.console.Type(" ");
   h.console.Function(scan::kF10);
-  const auto scoresBefore = h.game.Scores;
+  const auto scoresBefore = Engine(h.game).Scores();
   CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
   EXPECT_EQ(pauses.size(), static_cast<std::size_t>(pause + 1));
   EXPECT_TRUE(h.console.ScriptDone());
   if (pause == 0) {
-    EXPECT_EQ(h.game.Scores, scoresBefore) << "nothing counted before the first count";
+    EXPECT_EQ(Engine(h.game).Scores(), scoresBefore) << "nothing counted before the first count";
   }
   EXPECT_TRUE(h.game.RevealOn);
 }
@@ -214,20 +215,20 @@ TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
   EXPECT_EQ(pauses[0].help, "");
   EXPECT_EQ(pauses[1].message, "My crib score");
   EXPECT_EQ(pauses[1].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
-  EXPECT_EQ(h.game.Scores[2], std::stoi(pauses[0].total) + std::stoi(pauses[1].total));
+  EXPECT_EQ(Engine(h.game).Scores()[2], std::stoi(pauses[0].total) + std::stoi(pauses[1].total));
   EXPECT_FALSE(h.game.RevealOn);
 }
 
 TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
   h.game.Options.brisk = true;
   Deal(true);
-  h.game.Scores[1] = 118;
+  testing::SetScore(h.game, 1, 118);
   h.console.Type(" ");  // the game-over pause alone
   CountUpOnTable(h.game);
   EXPECT_TRUE(h.console.ScriptDone());
   EXPECT_EQ(h.game.Winner, 1);
   ASSERT_EQ(reads.size(), 1u) << "the winning count is not read for a pause: the game-over waits";
-  EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "the dealer's hand and crib are not counted";
 }
 
 TEST_F(CountUpTest, BriskPlayAtAPauseLeavesF10ForTheNextWait) {

@@ -32,7 +32,8 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   2\u2663");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut A\u2660");
   EXPECT_EQ(Engine(h.game).State().deck.count, 49) << "four cards cut, no refill";
-  EXPECT_TRUE(h.game.ComputerDeals) << "set to the higher cut, inverted by the first deal";
+  EXPECT_TRUE(Engine(h.game).ComputerDeals())
+      << "set to the higher cut, inverted by the first deal";
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
 
@@ -52,12 +53,12 @@ TEST_F(CutTest, TwoQuickClicksPassOnlyTheFirstWait) {
 }
 
 TEST_F(CutTest, QuitAtTheFirstWaitKeepsTheDealerAndShowsNoCut) {
-  h.game.ComputerDeals = false;
+  testing::SetComputerDeals(h.game, false);
   StackTheDeck(h, {"KS", "AC"});
   h.console.Function(scan::kF10);
   CutForDealer(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_FALSE(h.game.ComputerDeals);
+  EXPECT_FALSE(Engine(h.game).ComputerDeals());
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 6), "      ");
 }
 
@@ -89,7 +90,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     Harness h2;
     NewGame(h2.game);
     h2.game.SoundOn = true;
-    h2.game.ComputerDeals = computerDeals;
+    testing::SetComputerDeals(h2.game, computerDeals);
     h2.game.TurnUp = Harness::C("JD");
     h2.console.Type(" ");
     testing::SetEngineForTurnUp(h2.game);
@@ -97,8 +98,8 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     const int dealer = computerDeals ? 2 : 1;
     EXPECT_EQ(h2.RegionText(MessageArea, 1, 1, 9), computerDeals ? "I score  " : "You score");
     EXPECT_EQ(h2.RegionText(MessageArea, 1, 2, 15), "2 for his heels");
-    EXPECT_EQ(h2.game.Scores[dealer], 2);
-    EXPECT_EQ(h2.game.Scores[3 - dealer], 0);
+    EXPECT_EQ(Engine(h2.game).Scores()[dealer], 2);
+    EXPECT_EQ(Engine(h2.game).Scores()[3 - dealer], 0);
     EXPECT_EQ(h2.console.Tones().front(), (ToneEvent{0, 880}));
     EXPECT_TRUE(h2.game.TurnUpShown);
     EXPECT_EQ(h2.RegionText(CardTable, 1, 5, 2), "J\u2666");
@@ -109,14 +110,14 @@ TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
   h.game.TurnUp = Harness::C("QD");
   testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);  // an empty script: a wait would end the test
-  EXPECT_EQ(h.game.Scores[1] + h.game.Scores[2], 0);
+  EXPECT_EQ(Engine(h.game).Scores()[1] + Engine(h.game).Scores()[2], 0);
   EXPECT_TRUE(h.console.Tones().empty());
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 9), "         ");
 }
 
 TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
-  h.game.ComputerDeals = false;
-  h.game.Scores[1] = 119;
+  testing::SetComputerDeals(h.game, false);
+  testing::SetScore(h.game, 1, 119);
   h.game.TurnUp = Harness::C("JC");
   h.console.Type("  ");
   testing::SetEngineForTurnUp(h.game);
@@ -132,7 +133,7 @@ TEST(CheckGameOver, TheComputerWinsWhenBothHaveTheGameHole) {
   } cases[] = {{120, 120, 0}, {121, 0, 1}, {0, 130, 2}, {121, 125, 2}};
   for (const auto& c : cases) {
     Harness h;
-    h.game.Scores = {0, c.person, c.computer};
+    testing::SetScores(h.game, {0, c.person, c.computer});
     h.console.Type(" ");
     CheckGameOver(h.game);
     EXPECT_EQ(h.game.Winner, c.winner);
@@ -232,14 +233,14 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   h.game.RevealOn = h.game.Peeked = h.game.Helped = true;
   h.game.QuitRequested = h.game.HelpOn = true;
   h.game.Winner = kComputer;
-  h.game.Scores = {0, 50, 60};
+  testing::SetScores(h.game, {0, 50, 60});
   h.game.CardRows[Crib][2] = Harness::C("KS");
   h.game.PlayPile[3] = Harness::C("KS");
   NewGame(h.game);
   EXPECT_FALSE(h.game.RevealOn || h.game.Peeked || h.game.Helped || h.game.QuitRequested ||
                h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
-  EXPECT_EQ(h.game.Scores, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(Engine(h.game).Scores(), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
   EXPECT_EQ(h.game.PlayPile[3], BlankCard);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
@@ -370,7 +371,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
     const std::string first = c.Text(2, 9, 9);
     if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
     ++dealPrompts;
-    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = 119;
+    if (Engine(h.game).Scores()[kPerson] == 0) testing::SetScore(h.game, kPerson, 119);
   });
   // The cut's two waits, the deal, the two discards, his heels, the end of
   // the game, the winner's line, and no other game.
@@ -378,7 +379,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_TRUE(h.console.ScriptDone());
   EXPECT_EQ(dealPrompts, 1);
-  EXPECT_EQ(h.game.Scores[kPerson], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[kPerson], 121);
   EXPECT_EQ(h.game.Winner, kPerson);
   EXPECT_EQ(h.game.GamesWon[kPerson], 1);
   EXPECT_EQ(h.game.Play.CardsPlayed, 0) << "no play after the game was won";

@@ -49,7 +49,7 @@ class OwnCountTest : public ::testing::Test {
   void Deal(bool computerDeals, GameOptions options) {
     h.game.Options = options;
     NewGame(h.game);
-    h.game.ComputerDeals = computerDeals;
+    testing::SetComputerDeals(h.game, computerDeals);
     h.game.CardRows[PlayerHand] = MakeRow(kPerson);
     h.game.CardRows[ComputerHand] = MakeRow(kComputer);
     h.game.CardRows[Crib] = MakeRow(kCrib);
@@ -60,7 +60,7 @@ class OwnCountTest : public ::testing::Test {
       for (int line = 1; line <= 11; ++line) m.message[line] = Trim(c.Text(2, 8 + line, 23));
       m.total = Trim(c.Text(75, 17, 4));
       m.said = Trim(c.Text(63, 18, 16));
-      m.scores = h.game.Scores;
+      m.scores = Engine(h.game).Scores();
       moments.push_back(m);
     });
   }
@@ -118,11 +118,11 @@ TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
   EXPECT_EQ(p[1].said, " You said   6");
   EXPECT_EQ(p[1].scores[1], 6);
   EXPECT_EQ(p[2].said, "") << "the computer's count has no claim";
-  EXPECT_EQ(h.game.Scores[2], 20 + 4) << "the computer's counts stay its own";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 4) << "the computer's counts stay its own";
   EXPECT_EQ(Questions(), 1) << "asked at the person's count only";
-  EXPECT_EQ(h.game.Stats.OwnCounts, 1);
-  EXPECT_EQ(h.game.Stats.Claimed, 6);
-  EXPECT_EQ(h.game.Stats.Counted, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 1);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
@@ -136,8 +136,8 @@ TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
   EXPECT_EQ(p[1].total, "6");
   EXPECT_EQ(p[1].said, " You said   4");
   EXPECT_EQ(p[1].message[5], "");
-  EXPECT_EQ(h.game.Stats.Claimed, 4);
-  EXPECT_EQ(h.game.Stats.Counted, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
@@ -150,9 +150,10 @@ TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
   EXPECT_EQ(p[1].scores[2], 4);
   EXPECT_EQ(p[1].message[5], "Muggins! I take 4");
   EXPECT_EQ(p[1].message[6], "a run of 4");
-  EXPECT_EQ(h.game.Scores[2], 4 + 20 + 4);
-  EXPECT_EQ(h.game.Stats.Muggins[2], 4);
-  EXPECT_EQ(h.game.Stats.Hands[2], 20) << "muggins is no part of the computer's hands";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 4 + 20 + 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Muggins[2], 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Hands[2], 20)
+      << "muggins is no part of the computer's hands";
 }
 
 TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
@@ -179,10 +180,10 @@ TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
   EXPECT_EQ(p[3].said, " You said   3");
   EXPECT_EQ(p[3].message[5], "Muggins! I take 1");
   EXPECT_EQ(p[3].message[6], "1 point") << "no piece of the crib's count makes 1";
-  EXPECT_EQ(h.game.Scores[1], 6 + 3);
-  EXPECT_EQ(h.game.Scores[2], 20 + 1);
-  EXPECT_EQ(h.game.Stats.OwnCounts, 2);
-  EXPECT_EQ(h.game.Stats.Cribs[1], 3);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 6 + 3);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 1);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 2);
+  EXPECT_EQ(Engine(h.game).State().stats.Cribs[1], 3);
 }
 
 TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
@@ -196,40 +197,40 @@ TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
   EXPECT_EQ(p[1].total, "0");
   EXPECT_EQ(p[1].said, " You said   0");
   EXPECT_EQ(p[1].scores[1], 0);
-  EXPECT_EQ(h.game.Stats.Claimed, 0);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 0);
 }
 
 TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = 117;
+  testing::SetScore(h.game, 1, 117);
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
   CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
-  EXPECT_EQ(h.game.Scores[1], 121);
-  EXPECT_EQ(h.game.Scores[2], 0) << "no muggins once the game is won, and no more counts";
+  EXPECT_EQ(Engine(h.game).Scores()[1], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "no muggins once the game is won, and no more counts";
   EXPECT_TRUE(h.console.ScriptDone());
 }
 
 TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = 115;
+  testing::SetScore(h.game, 1, 115);
   Keys(" 5!   ");
   CountUpOnTable(h.game);
   EXPECT_EQ(h.game.Winner, kNoSide);
-  EXPECT_EQ(h.game.Scores[1], 120);
-  EXPECT_EQ(h.game.Scores[2], 1 + 20 + 4);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 120);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 1 + 20 + 4);
 }
 
 TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeTheCrib) {
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
-  h.game.Scores[2] = 96;  // 116 after its own 20
-  Keys("  1! ");          // five short: the computer takes them, 121
+  testing::SetScore(h.game, 2, 96);  // 116 after its own 20
+  Keys("  1! ");                     // five short: the computer takes them, 121
   CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
-  EXPECT_EQ(h.game.Scores[2], 121);
-  EXPECT_EQ(h.game.Scores[1], 1) << "the crib is not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 1) << "the crib is not counted";
   EXPECT_EQ(Questions(), 1);
   EXPECT_TRUE(h.console.ScriptDone());
 }
@@ -240,9 +241,9 @@ TEST_F(OwnCountTest, F10AtTheQuestionPegsNothingAndEndsTheCountUp) {
   h.console.Function(scan::kF10);
   CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.game.Scores[1], 0);
-  EXPECT_EQ(h.game.Scores[2], 0);
-  EXPECT_EQ(h.game.Stats.OwnCounts, 0);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 0);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 0);
   EXPECT_TRUE(h.console.ScriptDone());
 }
 

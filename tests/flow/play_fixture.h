@@ -12,6 +12,7 @@
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "state/game.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_console.h"
 #include "table/game_engine.h"
@@ -155,7 +156,7 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
   g.CardRows[ComputerHand] = MakeRow(computer);
   SortRow(g, PlayerHand, 4);
   SortRow(g, ComputerHand, 4);
-  g.ComputerDeals = computerDeals;
+  testing::SetComputerDeals(g, computerDeals);
   g.TurnUp = Harness::C("KD");
   g.TurnUpShown = true;
   DrawTableLabels(g);
@@ -167,12 +168,12 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
 inline void SetEngineForPlay(Game& g) {
   DealEngine& engine = Engine(g);
   DealState state;
-  state.dealer = g.ComputerDeals ? kComputer : kPerson;
+  state.dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
   state.hands[kPerson] = g.CardRows[PlayerHand];
   state.hands[kComputer] = g.CardRows[ComputerHand];
   state.turnUp = g.TurnUp;
   state.laidAway = {0, kCribDiscards, kCribDiscards};
-  state.scores = g.Scores;
+  state.scores = Engine(g).Scores();
   state.step = DealStep::kTurnUp;
   engine.Restore(state);
   engine.TurnUp();

@@ -10,6 +10,7 @@
 #include "screen/score_table.h"
 #include "support/harness.h"
 #include "support/test_names.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -17,24 +18,52 @@ namespace {
 using testing::Harness;
 using testing::MakePile;
 
+// The deal engine in the play with `names` on the pile, the last of them
+// laid by `last`, and both sides stopped when `stopped`; the game's pile the
+// same.
+void SetPile(Game& g, const std::string& names, Side last, bool stopped) {
+  int n = 0;
+  g.PlayPile = MakePile(names, &n);
+  g.PileCount = n;
+  DealState state;
+  state.turnedUp = true;
+  state.pile = g.PlayPile;
+  state.pileCount = n;
+  state.lastPlayer = last;
+  state.toPlay = Opponent(last);
+  state.stopped = {false, stopped, stopped};
+  state.step = DealStep::kPlay;
+  Engine(g).Restore(state);
+}
+
+// The card named is laid by `side` onto the pile of `before`; what it
+// scored, as the engine scored it.
+ScoreEvent LayOnto(Game& g, const std::string& before, Side side, const std::string& card) {
+  SetPile(g, before, Opponent(side), false);
+  DealState state = Engine(g).State();
+  state.unplayed[side][1] = Harness::C(card);
+  state.unplayed[Opponent(side)][1] = Harness::C("KC");
+  Engine(g).Restore(state);
+  const LayEvent laid = Engine(g).Lay(side, 1);
+  EXPECT_TRUE(laid.accepted);
+  g.PlayPile = Engine(g).State().pile;
+  g.PileCount = Engine(g).State().pileCount;
+  return laid.score;
+}
+
 class ScorePlayTest : public ::testing::Test {
  protected:
-  void Lay(const std::string& names) {
-    int n = 0;
-    h.game.PlayPile = MakePile(names, &n);
-    h.game.PileCount = n;
-  }
   Harness h;
 };
 
 TEST_F(ScorePlayTest, PegsTheCardsPointsToTheScorerAndShowsTheirParts) {
   Game& g = h.game;
-  Lay("5S 5H 5D");
+  const ScoreEvent laid = LayOnto(g, "5S 5H", kComputer, "5D");
   ClearScoreTable(g);
-  ScorePlay(g, {kComputer, 8, PointSource::kPlay, {.fifteens = 2, .pairs = 6}});
-  EXPECT_EQ(g.Scores[2], 8);
-  EXPECT_EQ(g.Scores[1], 0);
-  EXPECT_EQ(g.Stats.Play[kComputer], 8);
+  ScorePlay(g, laid);
+  EXPECT_EQ(Engine(g).Scores()[2], 8);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
+  EXPECT_EQ(Engine(g).State().stats.Play[kComputer], 8);
   EXPECT_EQ(h.RegionText(ScoreTable, 1, 3, 16), " Fifteens │ 2   ");
   EXPECT_EQ(h.RegionText(ScoreTable, 1, 4, 16), " pairs    │ 6   ");
   EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 8   ");
@@ -44,10 +73,10 @@ TEST_F(ScorePlayTest, PegsTheCardsPointsToTheScorerAndShowsTheirParts) {
 
 TEST_F(ScorePlayTest, LeadCardScoresNothing) {
   Game& g = h.game;
-  Lay("5S");
+  const ScoreEvent laid = LayOnto(g, "", kPerson, "5S");
   ClearScoreTable(g);
-  ScorePlay(g, {kPerson, 0, PointSource::kPlay, {}});
-  EXPECT_EQ(g.Scores[1], 0);
+  ScorePlay(g, laid);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
   EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 0   ");
 }
 
@@ -80,16 +109,12 @@ TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
   Harness h;
   Game& g = h.game;
   g.SoundOn = true;
-  int n = 0;
-  g.PlayPile = MakePile(c.pile, &n);
-  g.PileCount = n;
   const Side last = static_cast<Side>(c.lastPlayer);
+  SetPile(g, c.pile, last, /*stopped=*/true);
   g.Play.LastPlayer = last;
-  ScoreParts parts;
-  (c.points == 2 ? parts.thirtyOne : parts.lastCard) = c.points;
-  ScoreSeriesEnd(g, {last, c.points, PointSource::kPlay, parts});
-  EXPECT_EQ(g.Scores[c.lastPlayer], c.points);
-  EXPECT_EQ(g.Scores[3 - c.lastPlayer], 0);
+  ScoreSeriesEnd(g, Engine(g).EndSeries());
+  EXPECT_EQ(Engine(g).Scores()[c.lastPlayer], c.points);
+  EXPECT_EQ(Engine(g).Scores()[3 - c.lastPlayer], 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 23),
             std::string(c.firstLine) + std::string(23 - std::string(c.firstLine).size(), ' '));
   EXPECT_EQ(h.RegionText(MessageArea, 1, 2, 17), c.secondLine);

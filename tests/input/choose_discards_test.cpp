@@ -7,6 +7,7 @@
 #include "rules/discard_choice.h"
 #include "rules/expert.h"
 #include "screen/card_table.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -29,7 +30,7 @@ TEST_P(ComputerLaysAwayTest, MovesTheCardsAndShowsThemOnTheDealersCribLine) {
   const LayAwayCase& c = GetParam();
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(g, c.computerDeals);
   g.RevealOn = c.revealOn;
   g.Row(ComputerHand) = MakeRow("7C 8C 9H JH QH KC");
   const CardRow before = g.Row(ComputerHand);
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Deals, ComputerLaysAwayTest,
 TEST(DiscardAdvice, WithHelpOffChangesNothingVisible) {
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = false;
+  testing::SetComputerDeals(g, false);
   g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
   ShowHands(g);
   const std::string text = h.console.TextDump(), colours = h.console.ColourDump();
@@ -103,7 +104,7 @@ TEST_P(DiscardAdviceTest, ShowsTheSplitItsPointsAndTheKeptBreakdown) {
   const AdviceCase& c = GetParam();
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(g, c.computerDeals);
   g.HelpOn = true;
   g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
 
@@ -162,7 +163,7 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
 
     Harness h(1, GameOptions{.opponent = OpponentKind::kExpert});
     Game& g = h.game;
-    g.ComputerDeals = computerDeals;
+    testing::SetComputerDeals(g, computerDeals);
     g.HelpOn = true;
     g.Row(PlayerHand) = MakeRow(hand);
     EXPECT_EQ(ChooseDiscards(g, kPerson), expert);
@@ -171,7 +172,8 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
     EXPECT_NE(line.find(" in hand and puts "), std::string::npos) << line;
 
     Harness computer(1, GameOptions{.opponent = OpponentKind::kExpert});
-    computer.game.ComputerDeals = !computerDeals;  // the same crib, seen from the computer
+    testing::SetComputerDeals(computer.game,
+                              !computerDeals);  // the same crib, seen from the computer
     computer.game.Row(ComputerHand) = MakeRow(hand);
     EXPECT_EQ(ChooseDiscards(computer.game, kComputer), expert);
   }

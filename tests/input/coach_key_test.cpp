@@ -14,6 +14,7 @@
 #include "screen/coach_page.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
 
@@ -57,7 +58,7 @@ class CoachAtTheDiscard : public ::testing::Test {
  protected:
   CoachAtTheDiscard() : game(console) {
     ApplyColourScheme(game);
-    game.ComputerDeals = true;
+    testing::SetComputerDeals(game, true);
     game.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
     game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
     game.Row(Crib) = MakeRow("2C 9D");

@@ -17,6 +17,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -34,11 +35,11 @@ void SetTheTable(Game& g, bool inPlay) {
   g.MousePresent = true;
   NewGame(g);
   g.InGame = g.DealerKnown = true;
-  g.ComputerDeals = true;
-  PegScore(g, kPerson, 7, PointSource::kPlay);
-  PegScore(g, kPerson, 60, PointSource::kPlay);
-  PegScore(g, kComputer, 12, PointSource::kPlay);
-  PegScore(g, kComputer, 3, PointSource::kPlay);
+  testing::SetComputerDeals(g, true);
+  testing::Peg(g, kPerson, 7, PointSource::kPlay);
+  testing::Peg(g, kPerson, 60, PointSource::kPlay);
+  testing::Peg(g, kComputer, 12, PointSource::kPlay);
+  testing::Peg(g, kComputer, 3, PointSource::kPlay);
   ShowStatusLine(g);
   g.TurnUp = Harness::C("KD");
   g.TurnUpShown = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/card_table.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 #include "support/harness.h"
 #include "support/test_names.h"
@@ -53,7 +54,7 @@ class DiscardDialogueTest : public ::testing::Test {
   DiscardDialogueTest() : game(console) {
     ApplyColourScheme(game);
     game.SoundOn = true;
-    game.ComputerDeals = true;
+    testing::SetComputerDeals(game, true);
     game.Row(PlayerHand) = MakeRow(kHand);
     game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
     game.Row(Crib) = MakeRow("2C 9D");
@@ -101,7 +102,7 @@ class DiscardCribLineTest : public DiscardDialogueTest,
 
 TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
   const CribCase& c = GetParam();
-  game.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(game, c.computerDeals);
   game.RevealOn = c.revealOn;
   std::vector<std::string> secondPrompt;
   std::string handAtSecondPrompt;

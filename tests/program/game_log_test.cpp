@@ -65,8 +65,8 @@ LiveGame PlayOne(std::uint32_t seed, GameOptions options) {
   EXPECT_EQ(h.console.GameSeeds().size(), 1u);
   live.seed = h.console.GameSeeds().front();
   live.log = Log(h.game);
-  live.scores = h.game.Scores;
-  live.stats = h.game.Stats;
+  live.scores = Engine(h.game).Scores();
+  live.stats = Engine(h.game).State().stats;
   live.winner = h.game.Winner;
   const DealEngine& engine = Engine(h.game);
   live.engineScores = engine.Scores();
@@ -132,8 +132,8 @@ TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
     fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
     ASSERT_TRUE(ReplayDecisions(fresh, log));
     AdvanceToChoice(fresh);  // the counts after the last decision
-    EXPECT_EQ(fresh.Scores(), h.game.Scores);
-    EXPECT_EQ(fresh.State().stats, h.game.Stats);
+    EXPECT_EQ(fresh.Scores(), Engine(h.game).Scores());
+    EXPECT_EQ(fresh.State().stats, Engine(h.game).State().stats);
     EXPECT_EQ(fresh.Winner(), h.game.Winner);
   }
 }

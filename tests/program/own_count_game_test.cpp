@@ -6,6 +6,7 @@
 
 #include "program/run_program.h"
 #include "support/scripted_player.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -24,7 +25,7 @@ Played PlayOneGame(std::uint32_t seed, GameOptions options) {
   Harness h(seed, options);
   ScriptedPlayer player(h, 1);
   EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
-  return {player.Report(), h.game.Scores, h.game.Stats};
+  return {player.Report(), Engine(h.game).Scores(), Engine(h.game).State().stats};
 }
 
 struct OptionsCase {

@@ -10,6 +10,7 @@
 #include "record/summary.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
+#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -60,7 +61,7 @@ TEST(RecordedGames, EachFinishedGameAddsOneEntryThatAddsUp) {
     deals += e.deals;
   }
   EXPECT_EQ(deals, referee.Report().deals);
-  EXPECT_EQ(entries.back().score, h.game.Scores);
+  EXPECT_EQ(entries.back().score, Engine(h.game).Scores());
   EXPECT_EQ(keeper.Trouble(), "");
   const int personWins = (entries[0].winner == kPerson) + (entries[1].winner == kPerson);
   EXPECT_EQ(personWins, referee.Report().won[1]);

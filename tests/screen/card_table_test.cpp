@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 #include "support/harness.h"
 
@@ -132,7 +133,7 @@ TEST_F(CardTableTest, NoTurnUpYetLeavesItsPlaceBlank) {
 TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
   Deal();
   g.CardRows[Crib] = MakeRow("4H 8D -- --");  // the computer's two so far
-  g.ComputerDeals = true;
+  testing::SetComputerDeals(g, true);
   ShowCrib(g);
   EXPECT_EQ(Line(kComputerCribLine), "** **             ");
   EXPECT_EQ(Attribute(1, kComputerCribLine), kCardBackAttribute);
@@ -140,7 +141,7 @@ TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
 
   // The person's own discards are hidden too.
   g.CardRows[Crib] = MakeRow("4H 8D 9C JS");
-  g.ComputerDeals = false;
+  testing::SetComputerDeals(g, false);
   ShowHands(g);
   EXPECT_EQ(Line(kPlayerCribLine), "** ** ** **       ");
 
@@ -192,7 +193,7 @@ TEST_F(CardTableTest, LabelsClearTheWholeTable) {
 TEST_F(CardTableTest, GoldenDealtTable) {
   Deal();
   g.CardRows[Crib] = MakeRow("4H 8D -- --");
-  g.ComputerDeals = true;
+  testing::SetComputerDeals(g, true);
   DrawTableLabels(g);
   ShowHands(g);
   testing::ExpectScreenMatchesGolden(h.console, "card_table_dealt");

@@ -8,6 +8,7 @@
 #include "flow/scoring.h"
 #include "screen/regions.h"
 #include "support/harness.h"
+#include "table/game_engine.h"
 #include "table/play_scoring.h"
 
 namespace pegwarren {
@@ -59,7 +60,7 @@ TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
 
 TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
   ShowScoreTable(g, {.fifteens = 16, .pairs = 12, .hisKnob = 1});
-  EXPECT_EQ(g.Scores, (std::array<int, 3>{})) << "drawing the table pegs nothing";
+  EXPECT_EQ(Engine(g).Scores(), (std::array<int, 3>{})) << "drawing the table pegs nothing";
   EXPECT_EQ(Line(3), " Fifteens │ 16  ");
   EXPECT_EQ(Line(4), " pairs    │ 12  ");
   EXPECT_EQ(Line(7), " His knob │ 1   ");

@@ -1,24 +1,52 @@
 // The deal engine set at one moment of a deal that a test laid out on the
-// game's table: the dealer, the hands of four, the crib, the turn-up, the
-// scores and the counting options, as the game holds them. Header only:
-// the test build compiles the *_test.cpp files alone.
+// game's table: the hands of four, the crib, the turn-up and the counting
+// options as the game holds them, the dealer and the scores as the engine
+// holds them. Header only: the test build compiles the *_test.cpp files
+// alone.
 #pragma once
 
+#include <array>
+
+#include "flow/scoring.h"
 #include "state/game.h"
 #include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
+// The dealer and the scores, set on the engine as it stands.
+inline void SetComputerDeals(Game& g, bool computerDeals) {
+  DealState state = Engine(g).State();
+  state.dealer = computerDeals ? kComputer : kPerson;
+  Engine(g).Restore(state);
+}
+inline void SetScores(Game& g, const std::array<int, 3>& scores) {
+  DealState state = Engine(g).State();
+  state.scores = scores;
+  Engine(g).Restore(state);
+}
+inline void SetScore(Game& g, int side, int score) {
+  std::array<int, 3> scores = Engine(g).Scores();
+  scores[side] = score;
+  SetScores(g, scores);
+}
+
+// Points scored as the engine scores them, then pegged on the board.
+inline void Peg(Game& g, Side side, int points, PointSource source) {
+  SetScore(g, side, Engine(g).Score(side) + points);
+  PegScore(g, {side, points, source, {}});
+}
+
 inline DealState StateOnTable(const Game& g) {
+  const DealState& now = Engine(g).State();
   DealState state;
-  state.dealer = g.ComputerDeals ? kComputer : kPerson;
+  state.dealer = now.dealer;
   state.hands[kPerson] = g.CardRows[PlayerHand];
   state.hands[kComputer] = g.CardRows[ComputerHand];
   state.crib = g.CardRows[Crib];
   state.turnUp = g.TurnUp;
   state.laidAway = {0, kCribDiscards, kCribDiscards};
-  state.scores = g.Scores;
-  state.stats = g.Stats;
+  state.scores = now.scores;
+  state.stats = now.stats;
   state.personClaims = g.Options.CountsOwnHands();
   state.muggins = state.personClaims && g.Options.muggins;
   return state;

@@ -77,13 +77,15 @@ StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint3
   h.console.BeforeEachStep([&](ScriptedConsole&) {
     const Game& g = h.game;
     const int gamesWon = g.GamesWon[1] + g.GamesWon[2];
-    if (gamesWon != lastGamesWon || (g.Scores[1] == 0 && g.Scores[2] == 0)) last = {};
+    if (gamesWon != lastGamesWon || (Engine(g).Scores()[1] == 0 && Engine(g).Scores()[2] == 0))
+      last = {};
     lastGamesWon = gamesWon;
     for (int p = 1; p <= 2; ++p) {
-      if (g.Scores[p] < last[p]) result.broken.push_back("a score went down");
-      if (g.Scores[p] > 121 + 29 + 24) result.broken.push_back("a score ran past the game");
+      if (Engine(g).Scores()[p] < last[p]) result.broken.push_back("a score went down");
+      if (Engine(g).Scores()[p] > 121 + 29 + 24)
+        result.broken.push_back("a score ran past the game");
     }
-    last = g.Scores;
+    last = Engine(g).Scores();
     CheckDeal(g, result);
   });
   try {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "table/game_engine.h"
 
@@ -18,7 +19,7 @@ inline void LayNamed(DealEngine& engine, Side side, const std::string& name) {
 }
 
 inline void SetPlayPosition(Game& g) {
-  g.ComputerDeals = false;
+  testing::SetComputerDeals(g, false);
   g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
   g.CardRows[ComputerHand] = MakeRow("2H 2D 8C KS");
   g.CardRows[Crib] = MakeRow("2C 9D 7D AD");
