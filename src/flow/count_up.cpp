@@ -68,7 +68,6 @@ void RemoveCountedHand(Game& g, Side scorer) {
 // when the person quit at the wait.
 bool ShowEveryCard(Game& g) {
   Console& c = g.console;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;  // no pip count now
   ClearScoreTable(g);
   SelectCardTable(g);
   c.ClearRegion();

@@ -37,12 +37,7 @@ void PlayDeal(Game& g) {
   g.DealerKnown = true;
   ShowStatusLine(g);
   g.TurnUpShown = false;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.CardRows[Crib][slot] = BlankCard;
-    g.PlayerUnplayed[slot] = BlankCard;
-    g.ComputerUnplayed[slot] = BlankCard;
-  }
+  for (int slot = 1; slot <= kHandCards; ++slot) g.CardRows[Crib][slot] = BlankCard;
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();

@@ -51,7 +51,6 @@ void NewGame(Game& g) {
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
   for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ClearScoreTable(g);
   DrawTableLabels(g);
   SelectMessageArea(g);

@@ -3,8 +3,8 @@
 // play says go, a series ends at 31 or when neither side can play, and the
 // play ends when all eight cards are down.
 //
-// The play works on copies of the hands (PlayerUnplayed, ComputerUnplayed),
-// so the hands reach the count-up whole. Every card pegged is followed by
+// The play works on the engine's copies of the hands (PlayerUnplayed,
+// ComputerUnplayed), so the hands reach the count-up whole. Every card pegged is followed by
 // the test for 121; F10 at any prompt or wait ends the play without
 // scoring the open series.
 #include "flow/play.h"
@@ -25,7 +25,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "table/game_engine.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -49,17 +48,21 @@ void StopBothAtThirtyOne(Game& g) {
 }
 
 void StartPlay(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.PlayerUnplayed[slot] = g.CardRows[PlayerHand][slot];
-    g.ComputerUnplayed[slot] = g.CardRows[ComputerHand][slot];
-  }
   ClearScoreTable(g);
   PlayState& p = g.Play;
   p.CardsPlayed = 0;
-  g.PileCount = 0;
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
   p.ComputerToPlay = !Engine(g).ComputerDeals();  // the non-dealer leads
   p.LastPlayer = kNoSide;
+}
+
+// The card the engine laid joins the game's choices and shows on the pile.
+// A lay the engine refused moves nothing.
+void MoveToPile(Game& g, const LayEvent& laid, Side side) {
+  if (!laid.accepted) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, laid.card});
+  ++g.Play.CardsPlayed;
+  ShowPlayPile(g);
 }
 
 // The side's card at `slot` goes onto the pile, its hand line is redrawn
@@ -68,7 +71,7 @@ void StartPlay(Game& g) {
 bool LayAndScore(Game& g, Side side, int slot) {
   const LayEvent laid = Engine(g).Lay(side, slot);
   ReviewLaid(g, laid, side);
-  MoveToPile(g, side, slot);
+  MoveToPile(g, laid, side);
   g.Play.LastPlayer = side;
   SelectCardTable(g);
   if (side == kPerson) {
@@ -90,7 +93,7 @@ bool ComputerTurn(Game& g) {
   PlayState& p = g.Play;
   DealEngine& engine = Engine(g);
   ComputerChooser chooser(g.Options.opponent);
-  if (g.PileCount == 0) {
+  if (PileCount(g) == 0) {
     ComputerPlays(g, chooser.Lay(engine, kComputer));
     if (GameEndsHere(g)) return false;
   } else {
@@ -120,7 +123,7 @@ bool ComputerTurn(Game& g) {
 // Brisk play says go for a person who holds no card that fits: the
 // message shows for a moment and the play goes on, as after a go typed.
 bool SaidGoForPerson(Game& g) {
-  if (!g.Options.brisk || HasPlayable(g.PlayerUnplayed, PipCount(g))) return false;
+  if (!g.Options.brisk || HasPlayable(PlayerUnplayed(g), PipCount(g))) return false;
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
@@ -167,10 +170,10 @@ bool PersonTurn(Game& g) {
 }  // namespace
 
 bool PlayerHoldsNone(const Game& g) {
-  return HoldsNoCards(g.PlayerUnplayed);
+  return HoldsNoCards(PlayerUnplayed(g));
 }
 bool ComputerHoldsNone(const Game& g) {
-  return HoldsNoCards(g.ComputerUnplayed);
+  return HoldsNoCards(ComputerUnplayed(g));
 }
 
 void PlayPhase(Game& g) {
@@ -214,21 +217,6 @@ void ComputerPlays(Game& g, int slot) {
   StopBothAtThirtyOne(g);
 }
 
-void MoveToPile(Game& g, Side side, int slot) {
-  PlayState& p = g.Play;
-  std::array<Card, 5>& unplayed = side == kPerson ? g.PlayerUnplayed : g.ComputerUnplayed;
-  // The choosers only hand over a held card that keeps the count at 31 or
-  // below; anything else would corrupt the pile, so it is refused here.
-  if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
-  if (g.PileCount >= kPileSlots) return;
-  NoteChoice(g, {side, Choice::Kind::kLay, unplayed[slot]});
-  ++p.CardsPlayed;
-  ++g.PileCount;
-  g.PlayPile[g.PileCount] = unplayed[slot];
-  unplayed[slot] = BlankCard;
-  ShowPlayPile(g);
-}
-
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
   const ScoreEvent end = Engine(g).EndSeries();
@@ -249,8 +237,6 @@ void EndSeries(Game& g) {
   // The side that did not play the last card leads the next series.
   p.ComputerToPlay = p.LastPlayer == kPerson;
   Engine(g).ClearSeries();
-  g.PileCount = 0;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ShowPlayPile(g);
   ClearScoreTable(g);
   // The series' points have been seen at the wait. Cleared now, they

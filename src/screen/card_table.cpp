@@ -26,7 +26,7 @@ namespace {
 
 bool InPlay(const Game& g) {
   for (int slot = 1; slot <= kHandCards; ++slot)
-    if (!g.PlayerUnplayed[slot].IsBlank() || !g.ComputerUnplayed[slot].IsBlank()) return true;
+    if (!PlayerUnplayed(g)[slot].IsBlank() || !ComputerUnplayed(g)[slot].IsBlank()) return true;
   return false;
 }
 
@@ -75,10 +75,10 @@ void ShowHands(Game& g) {
   SelectCardTable(g);
   c.GoTo(1, kComputerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? g.ComputerUnplayed[slot] : g.CardRows[ComputerHand][slot], g.RevealOn);
+    DrawSlot(g, inPlay ? ComputerUnplayed(g)[slot] : g.CardRows[ComputerHand][slot], g.RevealOn);
   c.GoTo(1, kPlayerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? g.PlayerUnplayed[slot] : g.CardRows[PlayerHand][slot], true);
+    DrawSlot(g, inPlay ? PlayerUnplayed(g)[slot] : g.CardRows[PlayerHand][slot], true);
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
@@ -103,17 +103,17 @@ void GoToHandLine(Game& g, Side side) {
 // remain keep their places on the line.
 
 void ShowComputerUnplayed(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.ComputerUnplayed[slot], g.RevealOn);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, ComputerUnplayed(g)[slot], g.RevealOn);
 }
 
 void ShowPlayerUnplayed(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.PlayerUnplayed[slot], true);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, PlayerUnplayed(g)[slot], true);
 }
 
 void ShowPlayPile(Game& g) {
   SelectCardTable(g);
   g.console.GoTo(1, kLayoutLine);
-  for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, g.PlayPile[slot], true);
+  for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, PlayPile(g)[slot], true);
   g.console.ClearToEndOfLine();
 }
 

@@ -13,8 +13,6 @@ void ShowScoreTable(Game& g, const ScoreParts& parts);
 // Under the total, what the person claimed for his own count (the table
 // above shows the true count).
 void ShowClaimInScoreTable(Game& g, int claimed);
-// Sum of the pip values of the play pile's eight slots.
-int PipCount(const Game& g);
 // The table with zeros.
 void ClearScoreTable(Game& g);
 

@@ -67,10 +67,6 @@ struct Game {
   // --- Cards ---
   std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
   Card TurnUp = BlankCard;
-  std::array<Card, 5> PlayerUnplayed{};    // slots 1..4
-  std::array<Card, 5> ComputerUnplayed{};  // slots 1..4
-  std::array<Card, 9> PlayPile{};          // slots 1..8
-  int PileCount = 0;
 
   // --- Match and game ---
   std::array<int, 3> GamesWon{};

@@ -24,6 +24,22 @@ const DecisionLog& Log(const Game& g) {
   return g.Deal.engine->State().log;
 }
 
+const Pile& PlayPile(const Game& g) {
+  return Engine(g).State().pile;
+}
+int PileCount(const Game& g) {
+  return Engine(g).State().pileCount;
+}
+const Unplayed& PlayerUnplayed(const Game& g) {
+  return Engine(g).UnplayedOf(kPerson);
+}
+const Unplayed& ComputerUnplayed(const Game& g) {
+  return Engine(g).UnplayedOf(kComputer);
+}
+int PipCount(const Game& g) {
+  return Engine(g).PipCount();
+}
+
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
   if (count > log.decisions.size()) return false;
   DealEngine fresh(*g.Deal.random);

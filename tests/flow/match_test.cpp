@@ -235,14 +235,16 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   h.game.Winner = kComputer;
   testing::SetScores(h.game, {0, 50, 60});
   h.game.CardRows[Crib][2] = Harness::C("KS");
-  h.game.PlayPile[3] = Harness::C("KS");
+  Pile pile{};
+  pile[3] = Harness::C("KS");
+  testing::SetPile(h.game, pile, 3);
   NewGame(h.game);
   EXPECT_FALSE(h.game.RevealOn || h.game.Peeked || h.game.Helped || h.game.QuitRequested ||
                h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(Engine(h.game).Scores(), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
-  EXPECT_EQ(h.game.PlayPile[3], BlankCard);
+  EXPECT_EQ(PlayPile(h.game)[3], BlankCard);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
   EXPECT_EQ(h.console.CellAt(33, 1).attribute, 0x0E) << "yellow on black";
   EXPECT_EQ(h.console.Text(7, 25, 61),

@@ -36,7 +36,7 @@ class WholePlay : public ::testing::Test {
     EXPECT_EQ(g.Play.CardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
-    EXPECT_EQ(g.PileCount, 0);
+    EXPECT_EQ(PileCount(g), 0);
     EXPECT_EQ(PipCount(g), 0);
     EXPECT_EQ(testing::PileLine(t.console), "");
     ExpectHandsWhole();
@@ -259,11 +259,11 @@ TEST(RandomPlays, AlwaysPlayOut) {
       } else if (m.find("which card do you") != std::string::npos) {
         int slot = 0;
         for (int s = 1; s <= 4; ++s) {
-          const Card& card = g.PlayerUnplayed[s];
+          const Card& card = PlayerUnplayed(g)[s];
           if (card.pips != 0 && PipCount(g) + card.pips <= 31 && (slot == 0 || lastFitting))
             slot = s;
         }
-        c.Type(slot ? g.PlayerUnplayed[slot].Name() : "go");
+        c.Type(slot ? PlayerUnplayed(g)[slot].Name() : "go");
       } else {
         FAIL() << "unexpected wait: " << m;
       }

@@ -19,15 +19,12 @@ using testing::Harness;
 using testing::MakePile;
 
 // The deal engine in the play with `names` on the pile, the last of them
-// laid by `last`, and both sides stopped when `stopped`; the game's pile the
-// same.
+// laid by `last`, and both sides stopped when `stopped`.
 void SetPile(Game& g, const std::string& names, Side last, bool stopped) {
   int n = 0;
-  g.PlayPile = MakePile(names, &n);
-  g.PileCount = n;
   DealState state;
   state.turnedUp = true;
-  state.pile = g.PlayPile;
+  state.pile = MakePile(names, &n);
   state.pileCount = n;
   state.lastPlayer = last;
   state.toPlay = Opponent(last);
@@ -46,8 +43,6 @@ ScoreEvent LayOnto(Game& g, const std::string& before, Side side, const std::str
   Engine(g).Restore(state);
   const LayEvent laid = Engine(g).Lay(side, 1);
   EXPECT_TRUE(laid.accepted);
-  g.PlayPile = Engine(g).State().pile;
-  g.PileCount = Engine(g).State().pileCount;
   return laid.score;
 }
 

@@ -44,16 +44,13 @@ void SetTheTable(Game& g, bool inPlay) {
   g.TurnUp = Harness::C("KD");
   g.TurnUpShown = true;
   if (inPlay) {
-    const CardRow person = MakeRow("5H TD -- KS"), computer = MakeRow("AC -- 9S QD");
-    for (int slot = 1; slot <= 4; ++slot) {
-      g.PlayerUnplayed[slot] = person[slot];
-      g.ComputerUnplayed[slot] = computer[slot];
-    }
+    testing::SetUnplayed(g, kPerson, MakeRow("5H TD -- KS"));
+    testing::SetUnplayed(g, kComputer, MakeRow("AC -- 9S QD"));
     g.CardRows[Crib] = MakeRow("2C 9D 4H JS");
-    g.PlayPile = {};
-    g.PlayPile[1] = Harness::C("7H");
-    g.PlayPile[2] = Harness::C("2C");
-    g.PileCount = 2;
+    Pile pile{};
+    pile[1] = Harness::C("7H");
+    pile[2] = Harness::C("2C");
+    testing::SetPile(g, pile, 2);
   } else {
     g.CardRows[PlayerHand] = MakeRow("3S 5H 7C TD JS KH");
     g.CardRows[ComputerHand] = MakeRow("4C 6D QC QD");

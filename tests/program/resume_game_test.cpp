@@ -58,7 +58,7 @@ std::string SeenColours(const ScriptedConsole& console) {
 ChoiceState StateOf(const Harness& h) {
   const Game& g = h.game;
   return {h.console.TextDump(), SeenColours(h.console), Engine(g).Scores(), g.CardRows,
-          g.PlayerUnplayed,     g.ComputerUnplayed,     g.PlayPile};
+          PlayerUnplayed(g),    ComputerUnplayed(g),    PlayPile(g)};
 }
 
 // The person is asked for a choice: a discard, a card of the play, or the

@@ -154,8 +154,8 @@ TEST_F(CardTableTest, DuringThePlayHandLinesShowTheUnplayedCards) {
   Deal();
   g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C");
   g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S");
-  g.PlayerUnplayed = {BlankCard, Harness::C("AS"), BlankCard, Harness::C("5D"), Harness::C("9C")};
-  g.ComputerUnplayed = {BlankCard, BlankCard, Harness::C("4D"), Harness::C("6H"), BlankCard};
+  testing::SetUnplayed(g, kPerson, MakeRow("AS -- 5D 9C"));
+  testing::SetUnplayed(g, kComputer, MakeRow("-- 4D 6H --"));
   ShowHands(g);
   EXPECT_EQ(Line(kPlayerHandLine), "A♠    5♦ 9♣       ");
   EXPECT_EQ(Line(kComputerHandLine), "   ** **          ");

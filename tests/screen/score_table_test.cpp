@@ -7,9 +7,9 @@
 
 #include "flow/scoring.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "table/game_engine.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 namespace {
@@ -68,8 +68,10 @@ TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
 }
 
 TEST_F(ScoreTableTest, PipCountShownWhileTheSeriesHoldsCards) {
-  g.PlayPile[1] = Harness::C("5H");
-  g.PlayPile[2] = Harness::C("KS");
+  Pile pile{};
+  pile[1] = Harness::C("5H");
+  pile[2] = Harness::C("KS");
+  testing::SetPile(g, pile, 2);
   EXPECT_EQ(PipCount(g), 15);
   ShowScoreTable(g, {.fifteens = 2});
   EXPECT_EQ(Line(11), "Pip count   15  ");
@@ -78,15 +80,17 @@ TEST_F(ScoreTableTest, PipCountShownWhileTheSeriesHoldsCards) {
 
   // A new series: the pip count line goes, and shorter values leave no
   // digits of the old ones behind.
-  g.PlayPile[1] = g.PlayPile[2] = BlankCard;
+  testing::SetPile(g, {}, 0);
   ShowScoreTable(g, {});
   EXPECT_EQ(Line(11), kBlankLine);
   EXPECT_EQ(Line(9), " Total    │ 0   ");
 }
 
 TEST_F(ScoreTableTest, PipCountAddsAllEightSlots) {
-  const char* pile[] = {"AS", "2C", "3D", "4H", "AH", "2S", "3C", "4D"};
-  for (int slot = 1; slot <= 8; ++slot) g.PlayPile[slot] = Harness::C(pile[slot - 1]);
+  const char* names[] = {"AS", "2C", "3D", "4H", "AH", "2S", "3C", "4D"};
+  Pile pile{};
+  for (int slot = 1; slot <= 8; ++slot) pile[slot] = Harness::C(names[slot - 1]);
+  testing::SetPile(g, pile, 8);
   EXPECT_EQ(PipCount(g), 20);
 }
 

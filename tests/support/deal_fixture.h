@@ -36,6 +36,27 @@ inline void Peg(Game& g, Side side, int points, PointSource source) {
   PegScore(g, {side, points, source, {}});
 }
 
+// The play under way: the side's cards not yet played (slots 1..4 of the
+// row), or the pile of the current series with its first `count` slots
+// laid; the rest of the engine as it stands.
+inline void SetUnplayed(Game& g, Side side, const CardRow& cards) {
+  DealState state = Engine(g).State();
+  for (int slot = 1; slot <= kHandCards; ++slot) state.unplayed[side][slot] = cards[slot];
+  state.turnedUp = true;
+  state.step = DealStep::kPlay;
+  if (state.toPlay == kNoSide) state.toPlay = kPerson;
+  Engine(g).Restore(state);
+}
+inline void SetPile(Game& g, const Pile& pile, int count) {
+  DealState state = Engine(g).State();
+  state.pile = pile;
+  state.pileCount = count;
+  state.turnedUp = true;
+  state.step = DealStep::kPlay;
+  if (state.toPlay == kNoSide) state.toPlay = kPerson;
+  Engine(g).Restore(state);
+}
+
 inline DealState StateOnTable(const Game& g) {
   const DealState& now = Engine(g).State();
   DealState state;

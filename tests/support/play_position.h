@@ -38,13 +38,6 @@ inline void SetPlayPosition(Game& g) {
   LayNamed(engine, kComputer, "KS");
   LayNamed(engine, kPerson, "3H");
   LayNamed(engine, kComputer, "8C");
-  // The game's own copies of what the table shows.
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.PlayerUnplayed[slot] = engine.UnplayedOf(kPerson)[slot];
-    g.ComputerUnplayed[slot] = engine.UnplayedOf(kComputer)[slot];
-  }
-  g.PlayPile = engine.State().pile;
-  g.PileCount = engine.State().pileCount;
 }
 
 }  // namespace pegwarren::testing
