@@ -81,7 +81,7 @@ bool ShowEveryCard(Game& g) {
   SelectCardTable(g);
   c.ClearRegion();
   c.GoTo(1, kTurnUpLine);
-  DrawCard(g, g.TurnUp);
+  DrawCard(g, TurnUp(g));
   return true;
 }
 

@@ -50,7 +50,6 @@ void PlayDeal(Game& g) {
   engine.Deal();  // each hand sorted by rank
   g.CardRows[PlayerHand] = engine.Hand(kPerson);
   g.CardRows[ComputerHand] = engine.Hand(kComputer);
-  g.TurnUp = engine.State().turnUp;
   ShowHands(g);
   c.Delay(kDealPauseMs);
   ChooseDiscards(g, kComputer);  // the computer lays away first
@@ -83,7 +82,7 @@ void TurnUpAndHeels(Game& g) {
   Console& c = g.console;
   SelectCardTable(g);
   c.GoTo(1, kTurnUpLine);
-  DrawCard(g, g.TurnUp);
+  DrawCard(g, TurnUp(g));
   g.TurnUpShown = true;
   const ScoreEvent heels = Engine(g).TurnUp();
   ReviewHeels(g, heels);

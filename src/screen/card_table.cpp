@@ -82,7 +82,7 @@ void ShowHands(Game& g) {
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
-  DrawSlot(g, g.TurnUp, g.TurnUpShown || g.RevealOn);
+  DrawSlot(g, TurnUp(g), g.TurnUpShown || g.RevealOn);
   ShowCrib(g);
 }
 

@@ -66,7 +66,6 @@ struct Game {
 
   // --- Cards ---
   std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
-  Card TurnUp = BlankCard;
 
   // --- Match and game ---
   std::array<int, 3> GamesWon{};

@@ -39,6 +39,9 @@ const Unplayed& ComputerUnplayed(const Game& g) {
 int PipCount(const Game& g) {
   return Engine(g).PipCount();
 }
+const Card& TurnUp(const Game& g) {
+  return Engine(g).State().turnUp;
+}
 
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
   if (count > log.decisions.size()) return false;

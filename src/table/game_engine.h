@@ -40,5 +40,7 @@ int PileCount(const Game& g);
 const Unplayed& PlayerUnplayed(const Game& g);
 const Unplayed& ComputerUnplayed(const Game& g);
 int PipCount(const Game& g);
+// The card turned up for the deal (the last deal's until the next is dealt).
+const Card& TurnUp(const Game& g);
 
 }  // namespace pegwarren

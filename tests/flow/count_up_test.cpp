@@ -36,7 +36,7 @@ class CountUpTest : public ::testing::Test {
     h.game.CardRows[PlayerHand] = MakeRow(person);
     h.game.CardRows[ComputerHand] = MakeRow(computer);
     h.game.CardRows[Crib] = MakeRow(crib);
-    h.game.TurnUp = Harness::C(turnUp);
+    testing::SetTurnUp(h.game, Harness::C(turnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {
       Pause p;

@@ -91,7 +91,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     NewGame(h2.game);
     h2.game.SoundOn = true;
     testing::SetComputerDeals(h2.game, computerDeals);
-    h2.game.TurnUp = Harness::C("JD");
+    testing::SetTurnUp(h2.game, Harness::C("JD"));
     h2.console.Type(" ");
     testing::SetEngineForTurnUp(h2.game);
     TurnUpAndHeels(h2.game);
@@ -107,7 +107,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
 }
 
 TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
-  h.game.TurnUp = Harness::C("QD");
+  testing::SetTurnUp(h.game, Harness::C("QD"));
   testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);  // an empty script: a wait would end the test
   EXPECT_EQ(Engine(h.game).Scores()[1] + Engine(h.game).Scores()[2], 0);
@@ -118,7 +118,7 @@ TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
 TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   testing::SetComputerDeals(h.game, false);
   testing::SetScore(h.game, 1, 119);
-  h.game.TurnUp = Harness::C("JC");
+  testing::SetTurnUp(h.game, Harness::C("JC"));
   h.console.Type("  ");
   testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);

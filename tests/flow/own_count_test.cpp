@@ -53,7 +53,7 @@ class OwnCountTest : public ::testing::Test {
     h.game.CardRows[PlayerHand] = MakeRow(kPerson);
     h.game.CardRows[ComputerHand] = MakeRow(kComputer);
     h.game.CardRows[Crib] = MakeRow(kCrib);
-    h.game.TurnUp = Harness::C(kTurnUp);
+    testing::SetTurnUp(h.game, Harness::C(kTurnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {
       Moment m;
@@ -189,7 +189,7 @@ TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
 TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
   Deal(true, {.countYourself = true});
   h.game.CardRows[PlayerHand] = MakeRow("2S 4H 6D 8C");
-  h.game.TurnUp = Harness::C("JS");  // 2 4 6 8 J: nothing
+  testing::SetTurnUp(h.game, Harness::C("JS"));  // 2 4 6 8 J: nothing
   Keys(" 19!   ");
   CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();

@@ -157,7 +157,7 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
   SortRow(g, PlayerHand, 4);
   SortRow(g, ComputerHand, 4);
   testing::SetComputerDeals(g, computerDeals);
-  g.TurnUp = Harness::C("KD");
+  testing::SetTurnUp(g, Harness::C("KD"));
   g.TurnUpShown = true;
   DrawTableLabels(g);
   ShowHands(g);
@@ -171,7 +171,7 @@ inline void SetEngineForPlay(Game& g) {
   state.dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
   state.hands[kPerson] = g.CardRows[PlayerHand];
   state.hands[kComputer] = g.CardRows[ComputerHand];
-  state.turnUp = g.TurnUp;
+  state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.scores = Engine(g).Scores();
   state.step = DealStep::kTurnUp;

@@ -41,7 +41,7 @@ void SetTheTable(Game& g, bool inPlay) {
   testing::Peg(g, kComputer, 12, PointSource::kPlay);
   testing::Peg(g, kComputer, 3, PointSource::kPlay);
   ShowStatusLine(g);
-  g.TurnUp = Harness::C("KD");
+  testing::SetTurnUp(g, Harness::C("KD"));
   g.TurnUpShown = true;
   if (inPlay) {
     testing::SetUnplayed(g, kPerson, MakeRow("5H TD -- KS"));

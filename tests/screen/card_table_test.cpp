@@ -32,7 +32,7 @@ class CardTableTest : public ::testing::Test {
   void Deal() {
     g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C JS KH");
     g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S TC QD");
-    g.TurnUp = Harness::C("7H");
+    testing::SetTurnUp(g, Harness::C("7H"));
   }
 
   Harness h;

@@ -13,10 +13,15 @@
 
 namespace pegwarren::testing {
 
-// The dealer and the scores, set on the engine as it stands.
+// The dealer, the scores and the turn-up, set on the engine as it stands.
 inline void SetComputerDeals(Game& g, bool computerDeals) {
   DealState state = Engine(g).State();
   state.dealer = computerDeals ? kComputer : kPerson;
+  Engine(g).Restore(state);
+}
+inline void SetTurnUp(Game& g, const Card& card) {
+  DealState state = Engine(g).State();
+  state.turnUp = card;
   Engine(g).Restore(state);
 }
 inline void SetScores(Game& g, const std::array<int, 3>& scores) {
@@ -64,7 +69,7 @@ inline DealState StateOnTable(const Game& g) {
   state.hands[kPerson] = g.CardRows[PlayerHand];
   state.hands[kComputer] = g.CardRows[ComputerHand];
   state.crib = g.CardRows[Crib];
-  state.turnUp = g.TurnUp;
+  state.turnUp = now.turnUp;
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.scores = now.scores;
   state.stats = now.stats;

@@ -54,7 +54,7 @@ void CheckDeal(const Game& g, StormResult& result) {
   };
   for (int row : {PlayerHand, ComputerHand, Crib})
     for (int slot = 1; slot <= 6; ++slot) add(g.CardRows[row][slot]);
-  add(g.TurnUp);
+  add(TurnUp(g));
   if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
   if (cards > 13) result.broken.push_back("more than 13 cards dealt");
   if (Engine(g).State().deck.count == 0) return;  // nothing dealt yet

@@ -23,14 +23,14 @@ inline void SetPlayPosition(Game& g) {
   g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
   g.CardRows[ComputerHand] = MakeRow("2H 2D 8C KS");
   g.CardRows[Crib] = MakeRow("2C 9D 7D AD");
-  g.TurnUp = Harness::C("KD");
+  testing::SetTurnUp(g, Harness::C("KD"));
   DealEngine& engine = Engine(g);
   DealState state;
   state.dealer = kPerson;
   state.hands[kPerson] = g.CardRows[PlayerHand];
   state.hands[kComputer] = g.CardRows[ComputerHand];
   state.crib = g.CardRows[Crib];
-  state.turnUp = g.TurnUp;
+  state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.step = DealStep::kTurnUp;
   engine.Restore(state);
