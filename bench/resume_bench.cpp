@@ -8,12 +8,12 @@
 
 #include <filesystem>
 
+#include "engine/game_engine.h"
 #include "program/game_keeping.h"
 #include "program/run_program.h"
 #include "record/kept_game_file.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -1,8 +1,8 @@
 #include "flow/coach_tally.h"
 
+#include "engine/game_engine.h"
 #include "rules/coach.h"
 #include "screen/coach_page.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

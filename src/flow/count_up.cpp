@@ -1,5 +1,6 @@
 #include "flow/count_up.h"
 
+#include "engine/game_engine.h"
 #include "flow/match.h"
 #include "flow/own_count.h"
 #include "flow/review_notes.h"
@@ -9,7 +10,6 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

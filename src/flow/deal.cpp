@@ -1,5 +1,6 @@
 #include "flow/deal.h"
 
+#include "engine/game_engine.h"
 #include "flow/coach_tally.h"
 #include "flow/count_up.h"
 #include "flow/match.h"
@@ -14,7 +15,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -13,7 +14,6 @@
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

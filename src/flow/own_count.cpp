@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "flow/scoring.h"
 #include "input/claim_prompt.h"
 #include "rules/claim.h"
@@ -11,7 +12,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "engine/game_engine.h"
 #include "flow/coach_tally.h"
 #include "flow/match.h"
 #include "flow/review_notes.h"
@@ -24,7 +25,6 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -1,7 +1,7 @@
 #include "flow/review_notes.h"
 
+#include "engine/game_engine.h"
 #include "rules/win_chance.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "rules/play_score_names.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

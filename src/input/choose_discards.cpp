@@ -4,13 +4,13 @@
 
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "rules/computer_chooser.h"
 #include "rules/hand_count.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

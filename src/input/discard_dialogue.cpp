@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "input/choose_discards.h"
 #include "input/events.h"
 #include "screen/card_table.h"
@@ -11,7 +12,6 @@
 #include "screen/regions.h"
 #include "screen/status_line.h"
 #include "state/pauses.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

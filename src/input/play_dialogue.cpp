@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "input/events.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
@@ -15,7 +16,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "input/mouse.h"
@@ -12,7 +13,6 @@
 #include "program/kept_game_offer.h"
 #include "program/kept_game_options.h"
 #include "rules/game_end.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "console/layout.h"
+#include "engine/game_engine.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/review_page.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

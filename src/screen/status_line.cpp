@@ -1,7 +1,7 @@
 #include "screen/status_line.h"
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 

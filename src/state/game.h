@@ -27,7 +27,7 @@ class DealEngine;
 class RandomSource;
 
 // The game's deal engine and its random source, the console's. Defined with
-// the engine (table/game_engine.cpp), which the layers below the rules
+// the engine (engine/game_engine.cpp), which the layers below the rules
 // cannot see; a copy holds an engine of its own in the same state.
 struct EngineSlot {
   explicit EngineSlot(Console& console);

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/game_engine.h"
 #include "flow/play.h"
 #include "play_fixture.h"
 #include "screen/help.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
 #include "record/game_entry.h"
 #include "rules/coach.h"
 #include "screen/coach_page.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

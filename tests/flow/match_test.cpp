@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
 #include "support/deal_fixture.h"
 #include "support/deck_script.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

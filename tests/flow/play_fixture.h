@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "flow/play.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
@@ -15,7 +16,6 @@
 #include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_console.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

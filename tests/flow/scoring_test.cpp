@@ -6,11 +6,11 @@
 
 #include <sstream>
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "support/harness.h"
 #include "support/test_names.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

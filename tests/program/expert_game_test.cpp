@@ -3,9 +3,9 @@
 // same game again for the same seed.
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

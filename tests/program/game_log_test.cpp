@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "rules/computer_chooser.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -4,9 +4,9 @@
 // are exactly the games of before.
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

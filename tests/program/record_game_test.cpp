@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/game_engine.h"
 #include "program/game_keeping.h"
 #include "program/run_program.h"
 #include "record/entry.h"
@@ -20,7 +21,6 @@
 #include "rules/deal_engine.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "input/events.h"
 #include "program/run_program.h"
 #include "rules/win_chance.h"
@@ -12,7 +13,6 @@
 #include "screen/regions.h"
 #include "screen/review_page.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

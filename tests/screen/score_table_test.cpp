@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
 #include "flow/scoring.h"
 #include "screen/regions.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "engine/game_engine.h"
 #include "support/harness.h"
 #include "support/test_names.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <array>
 
+#include "engine/game_engine.h"
 #include "flow/scoring.h"
 #include "state/game.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

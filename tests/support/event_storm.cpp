@@ -3,10 +3,10 @@
 #include <set>
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "flow/match.h"
 #include "program/run_program.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

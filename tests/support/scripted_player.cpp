@@ -5,8 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/game_engine.h"
 #include "support/recount.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

@@ -1,4 +1,4 @@
-#include "table/game_engine.h"
+#include "engine/game_engine.h"
 
 namespace pegwarren {
 
