@@ -56,7 +56,8 @@ void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
 
 void CountHandOfScorer(Game& g, Side scorer) {
   GoToHandLine(g, scorer);
-  CountAndPeg(g, scorer, g.CardRows[scorer], /*isCrib=*/false);
+  const CardRow hand = Engine(g).Hand(scorer);
+  CountAndPeg(g, scorer, hand, /*isCrib=*/false);
 }
 
 void RemoveCountedHand(Game& g, Side scorer) {
@@ -123,7 +124,8 @@ bool CountDealersHandAndCrib(Game& g) {
   WriteMessage(g, computerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
+  const CardRow crib = Engine(g).State().crib;
+  CountAndPeg(g, dealer, crib, /*isCrib=*/true);
   if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;

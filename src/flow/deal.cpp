@@ -20,12 +20,11 @@ namespace pegwarren {
 
 namespace {
 
-// The side's two cards in the crib (the computer's in slots 1 and 2, the
-// person's in 3 and 4) join the game's choices.
+// The two cards the side laid away, in the order laid, join the game's
+// choices.
 void NoteDiscards(Game& g, Side side) {
-  const int first = side == kComputer ? 1 : 3;
-  NoteChoices(g, {{side, Choice::Kind::kAway, g.CardRows[Crib][first]},
-                  {side, Choice::Kind::kAway, g.CardRows[Crib][first + 1]}});
+  const auto& away = Engine(g).State().laidAwayCards[side];
+  NoteChoices(g, {{side, Choice::Kind::kAway, away[1]}, {side, Choice::Kind::kAway, away[2]}});
 }
 
 }  // namespace
