@@ -9,9 +9,10 @@ namespace pegwarren {
 void NoteDiscard(Game& g) {
   CoachNotes& notes = g.Coached;
   notes = {};
-  const CardRow& hand = g.CardRows[PlayerHand];
-  const Card& first = g.CardRows[Crib][3];
-  const Card& second = g.CardRows[Crib][4];
+  const DealEngine& engine = Engine(g);
+  const CardRow& hand = engine.Hand(kPerson);
+  const Card& first = engine.State().laidAwayCards[kPerson][1];
+  const Card& second = engine.State().laidAwayCards[kPerson][2];
   CardRow six{};
   int n = 0;
   for (int slot = 1; slot <= kDealtCards; ++slot)

@@ -36,7 +36,7 @@ void PlayDeal(Game& g) {
   g.DealerKnown = true;
   ShowStatusLine(g);
   g.TurnUpShown = false;
-  for (int slot = 1; slot <= kHandCards; ++slot) g.CardRows[Crib][slot] = BlankCard;
+  g.Discarding = {};
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();
@@ -47,26 +47,23 @@ void PlayDeal(Game& g) {
   if (g.QuitRequested) return;
   StartReview(g);
   engine.Deal();  // each hand sorted by rank
-  g.CardRows[PlayerHand] = engine.Hand(kPerson);
-  g.CardRows[ComputerHand] = engine.Hand(kComputer);
   ShowHands(g);
   c.Delay(kDealPauseMs);
-  ChooseDiscards(g, kComputer);  // the computer lays away first
-  engine.LayAway(kComputer, g.CardRows[Crib][1]);
-  engine.LayAway(kComputer, g.CardRows[Crib][2]);
-  CompactRow(g, ComputerHand);
+  // The computer lays away first; its gaps close after its second card.
+  const CardRow six = engine.Hand(kComputer);
+  const auto [first, second] = ChooseDiscards(g, kComputer);
+  engine.LayAway(kComputer, six[first]);
+  engine.LayAway(kComputer, six[second]);
   NoteDiscards(g, kComputer);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
-  engine.LayAway(kPerson, g.CardRows[Crib][3]);
-  engine.LayAway(kPerson, g.CardRows[Crib][4]);
+  engine.LayAway(kPerson, g.Discarding.Crib[1]);
+  engine.LayAway(kPerson, g.Discarding.Crib[2]);
+  g.Discarding.Active = false;
   NoteDiscards(g, kPerson);
   NoteDiscard(g);
-  CompactRow(g, PlayerHand);
-  SortRow(g, PlayerHand, kHandCards);
-  SortRow(g, Crib, kHandCards);
   ShowHands(g);
   TurnUpAndHeels(g);
   if (g.QuitRequested) return;

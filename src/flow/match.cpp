@@ -50,7 +50,7 @@ void NewGame(Game& g) {
   g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
-  for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
+  g.Discarding = {};
   ClearScoreTable(g);
   DrawTableLabels(g);
   SelectMessageArea(g);

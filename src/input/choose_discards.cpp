@@ -27,28 +27,12 @@ HandCount CountWithoutTurnUp(CardRow cards, int n) {
   return CountCards(cards, n, /*withTurnUp=*/false, /*isCrib=*/false);
 }
 
-// The computer's two cards go to crib slots 1 and 2 and show at the start
-// of the dealer's crib line, face down unless reveal is on.
-void LayAwayComputerCards(Game& g, std::pair<int, int> away) {
-  CardRow& hand = g.CardRows[ComputerHand];
-  CardRow& crib = g.CardRows[Crib];
-  crib[1] = hand[away.first];
-  crib[2] = hand[away.second];
-  hand[away.first] = BlankCard;
-  hand[away.second] = BlankCard;  // the caller closes the gaps
-
-  SelectCardTable(g);
-  g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
-  DrawSlot(g, crib[1], g.RevealOn);
-  DrawSlot(g, crib[2], g.RevealOn);
-}
-
 // The advice for the person: one line in the help area naming the two
 // cards and what the kept hand and the pair would score, with the kept
 // hand's breakdown in the score table.
 void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
   Console& c = g.console;
-  const CardRow& hand = g.CardRows[PlayerHand];
+  const CardRow& hand = Engine(g).Hand(kPerson);
   SelectHelpArea(g);
   c.ClearRegion();
   c.Write(kDiscarding);
@@ -89,12 +73,9 @@ std::pair<int, int> ChooseDiscards(Game& g, Side player) {
   const bool ownCrib = (player == kComputer) == Engine(g).ComputerDeals();
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
-  const std::pair<int, int> away = ComputerDiscard(g.Options.opponent, g.CardRows[player], ownCrib);
-  if (player == kComputer) {
-    LayAwayComputerCards(g, away);
-  } else if (g.HelpOn) {
-    ShowDiscardAdvice(g, away);
-  }
+  const std::pair<int, int> away =
+      ComputerDiscard(g.Options.opponent, Engine(g).Hand(player), ownCrib);
+  if (player == kPerson && g.HelpOn) ShowDiscardAdvice(g, away);
   return away;
 }
 

@@ -72,13 +72,16 @@ void ShowHands(Game& g) {
   Console& c = g.console;
   const bool inPlay = InPlay(g);
   const int slots = inPlay ? kHandCards : kDealtCards;
+  const DealEngine& engine = Engine(g);
+  // The person's hand shows his discards in progress while he chooses them.
+  const CardRow& personsHand = g.Discarding.Active ? g.Discarding.Hand : engine.Hand(kPerson);
   SelectCardTable(g);
   c.GoTo(1, kComputerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? ComputerUnplayed(g)[slot] : g.CardRows[ComputerHand][slot], g.RevealOn);
+    DrawSlot(g, inPlay ? ComputerUnplayed(g)[slot] : engine.Hand(kComputer)[slot], g.RevealOn);
   c.GoTo(1, kPlayerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? PlayerUnplayed(g)[slot] : g.CardRows[PlayerHand][slot], true);
+    DrawSlot(g, inPlay ? PlayerUnplayed(g)[slot] : personsHand[slot], true);
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
@@ -89,7 +92,12 @@ void ShowHands(Game& g) {
 void ShowCrib(Game& g) {
   SelectCardTable(g);
   g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.CardRows[Crib][slot], g.RevealOn);
+  CardRow crib = Engine(g).State().crib;
+  if (g.Discarding.Active) {
+    crib[3] = g.Discarding.Crib[1];
+    crib[4] = g.Discarding.Crib[2];
+  }
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, crib[slot], g.RevealOn);
 }
 
 void GoToHandLine(Game& g, Side side) {

@@ -1,8 +1,11 @@
 // The whole state of one run of the program, owned by one Game object.
 //
 // Every routine of the game takes the Game it works on, so a test can build
-// a fresh one on a scripted console. The two-player arrays are indexed by
-// Side (1 the person, 2 the computer); index 0 is unused.
+// a fresh one on a scripted console. The cards, the scores and the dealer
+// of the game on the table are its deal engine's alone (Deal); the Game
+// keeps the session around it and what the screen shows. The two-player
+// arrays are indexed by Side (1 the person, 2 the computer); index 0 is
+// unused.
 #pragma once
 
 #include <array>
@@ -54,6 +57,17 @@ struct PlayState {
   Side LastPlayer = kNoSide;
 };
 
+// The person's discards while the dialogue takes them, as the card table
+// shows them: his hand closing up behind each card he lays away, and the
+// crib slots 3 and 4 the cards go to. The deal engine lays the two away
+// only once both are chosen, as the first can still be taken back; until
+// then the table shows these rows.
+struct DiscardRows {
+  bool Active = false;
+  CardRow Hand{};              // slots 1..6
+  std::array<Card, 3> Crib{};  // [1] the first card, [2] the second
+};
+
 struct Game {
   explicit Game(Console& screen, GameOptions chosen = {})
       : console(screen), Options(chosen), Deal(screen) {}
@@ -63,9 +77,6 @@ struct Game {
 
   // --- The deal engine: the game's cards, scores and log of decisions ---
   EngineSlot Deal;
-
-  // --- Cards ---
-  std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
 
   // --- Match and game ---
   std::array<int, 3> GamesWon{};
@@ -105,6 +116,7 @@ struct Game {
   // --- Screen ---
   ColourScheme Colours;
   bool TurnUpShown = false;
+  DiscardRows Discarding;
 
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;
@@ -122,8 +134,6 @@ struct Game {
   DealReview LastDeal;
   // --- Every choice of this game, and the replay of a game kept before ---
   ChoiceLog Choices;
-
-  CardRow& Row(int row) { return CardRows[row]; }
 };
 
 }  // namespace pegwarren

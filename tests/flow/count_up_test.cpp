@@ -33,9 +33,9 @@ class CountUpTest : public ::testing::Test {
             const std::string& turnUp = "5D") {
     NewGame(h.game);
     testing::SetComputerDeals(h.game, computerDeals);
-    h.game.CardRows[PlayerHand] = MakeRow(person);
-    h.game.CardRows[ComputerHand] = MakeRow(computer);
-    h.game.CardRows[Crib] = MakeRow(crib);
+    testing::SetHand(h.game, kPerson, MakeRow(person));
+    testing::SetHand(h.game, kComputer, MakeRow(computer));
+    testing::SetCrib(h.game, MakeRow(crib));
     testing::SetTurnUp(h.game, Harness::C(turnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {

@@ -234,7 +234,7 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   h.game.QuitRequested = h.game.HelpOn = true;
   h.game.Winner = kComputer;
   testing::SetScores(h.game, {0, 50, 60});
-  h.game.CardRows[Crib][2] = Harness::C("KS");
+  testing::SetCribSlot(h.game, 2, Harness::C("KS"));
   Pile pile{};
   pile[3] = Harness::C("KS");
   testing::SetPile(h.game, pile, 3);
@@ -243,7 +243,7 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
                h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(Engine(h.game).Scores(), (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
+  EXPECT_EQ(Engine(h.game).State().crib[2], BlankCard);
   EXPECT_EQ(PlayPile(h.game)[3], BlankCard);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
   EXPECT_EQ(h.console.CellAt(33, 1).attribute, 0x0E) << "yellow on black";
@@ -284,7 +284,7 @@ TEST(Program, F10AtTheFirstDealPromptEndsTheGameWithNoCardsAndNoWinner) {
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_EQ(h.console.ExitCode(), 0);
   EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_EQ(h.game.CardRows[PlayerHand][1], BlankCard) << "nothing was dealt";
+  EXPECT_EQ(Engine(h.game).Hand(kPerson)[1], BlankCard) << "nothing was dealt";
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(helpAtTally.substr(0, 26), "You've won 0 -  I've won 0");
   EXPECT_EQ(TallyLine(h.game), "You've won 0 -  I've won 0");

@@ -50,9 +50,9 @@ class OwnCountTest : public ::testing::Test {
     h.game.Options = options;
     NewGame(h.game);
     testing::SetComputerDeals(h.game, computerDeals);
-    h.game.CardRows[PlayerHand] = MakeRow(kPerson);
-    h.game.CardRows[ComputerHand] = MakeRow(kComputer);
-    h.game.CardRows[Crib] = MakeRow(kCrib);
+    testing::SetHand(h.game, Side::kPerson, MakeRow(kPerson));
+    testing::SetHand(h.game, Side::kComputer, MakeRow(kComputer));
+    testing::SetCrib(h.game, MakeRow(kCrib));
     testing::SetTurnUp(h.game, Harness::C(kTurnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {
@@ -188,7 +188,7 @@ TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
 
 TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
   Deal(true, {.countYourself = true});
-  h.game.CardRows[PlayerHand] = MakeRow("2S 4H 6D 8C");
+  testing::SetHand(h.game, Side::kPerson, MakeRow("2S 4H 6D 8C"));
   testing::SetTurnUp(h.game, Harness::C("JS"));  // 2 4 6 8 J: nothing
   Keys(" 19!   ");
   CountUpOnTable(h.game);

@@ -152,10 +152,11 @@ inline PlayTable::PlayTable() {
 inline void PlayTable::Deal(const std::string& person, const std::string& computer,
                             bool computerDeals) {
   Game& g = game;
-  g.CardRows[PlayerHand] = MakeRow(person);
-  g.CardRows[ComputerHand] = MakeRow(computer);
-  SortRow(g, PlayerHand, 4);
-  SortRow(g, ComputerHand, 4);
+  CardRow personsHand = MakeRow(person), computersHand = MakeRow(computer);
+  SortCards(personsHand.data(), 4);
+  SortCards(computersHand.data(), 4);
+  testing::SetHand(g, kPerson, personsHand);
+  testing::SetHand(g, kComputer, computersHand);
   testing::SetComputerDeals(g, computerDeals);
   testing::SetTurnUp(g, Harness::C("KD"));
   g.TurnUpShown = true;
@@ -169,8 +170,8 @@ inline void SetEngineForPlay(Game& g) {
   DealEngine& engine = Engine(g);
   DealState state;
   state.dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
-  state.hands[kPerson] = g.CardRows[PlayerHand];
-  state.hands[kComputer] = g.CardRows[ComputerHand];
+  state.hands[kPerson] = Engine(g).Hand(kPerson);
+  state.hands[kComputer] = Engine(g).Hand(kComputer);
   state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.scores = Engine(g).Scores();

@@ -23,14 +23,14 @@ class WholePlay : public ::testing::Test {
   bool Play(const std::string& person, const std::string& computer, bool computerDeals,
             const std::string& keys) {
     t.Deal(person, computer, computerDeals);
-    handsBefore = {g.CardRows[PlayerHand], g.CardRows[ComputerHand]};
+    handsBefore = {Engine(g).Hand(kPerson), Engine(g).Hand(kComputer)};
     t.console.Type(keys);
     return !t.Play();
   }
   std::vector<std::string> Waits() const { return t.Waits(); }
   void ExpectHandsWhole() const {
-    EXPECT_EQ(g.CardRows[PlayerHand], handsBefore[0]);
-    EXPECT_EQ(g.CardRows[ComputerHand], handsBefore[1]);
+    EXPECT_EQ(Engine(g).Hand(kPerson), handsBefore[0]);
+    EXPECT_EQ(Engine(g).Hand(kComputer), handsBefore[1]);
   }
   void ExpectPlayedOut() const {
     EXPECT_EQ(g.Play.CardsPlayed, 8);
@@ -248,7 +248,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
       (i < 4 ? person : computer) += std::string{ranks[deck[i] % 13], suits[deck[i] / 13], ' '};
     const bool lastFitting = deal % 4 >= 2;
     t.Deal(person, computer, deal % 2 == 0);
-    const CardRow personHand = g.CardRows[PlayerHand], computerHand = g.CardRows[ComputerHand];
+    const CardRow personHand = Engine(g).Hand(kPerson), computerHand = Engine(g).Hand(kComputer);
     int waitsAnswered = 0;
     t.console.OnWait([&](ScriptedConsole& c) {
       if (!c.ScriptDone()) return;
@@ -274,8 +274,8 @@ TEST(RandomPlays, AlwaysPlayOut) {
     EXPECT_EQ(g.Play.CardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
-    EXPECT_EQ(g.CardRows[PlayerHand], personHand);
-    EXPECT_EQ(g.CardRows[ComputerHand], computerHand);
+    EXPECT_EQ(Engine(g).Hand(kPerson), personHand);
+    EXPECT_EQ(Engine(g).Hand(kComputer), computerHand);
     // At least one point for the last card of the play.
     EXPECT_GE(Engine(g).Scores()[1] + Engine(g).Scores()[2], 1);
     EXPECT_GT(waitsAnswered, 0);

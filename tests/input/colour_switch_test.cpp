@@ -46,15 +46,15 @@ void SetTheTable(Game& g, bool inPlay) {
   if (inPlay) {
     testing::SetUnplayed(g, kPerson, MakeRow("5H TD -- KS"));
     testing::SetUnplayed(g, kComputer, MakeRow("AC -- 9S QD"));
-    g.CardRows[Crib] = MakeRow("2C 9D 4H JS");
+    testing::SetCrib(g, MakeRow("2C 9D 4H JS"));
     Pile pile{};
     pile[1] = Harness::C("7H");
     pile[2] = Harness::C("2C");
     testing::SetPile(g, pile, 2);
   } else {
-    g.CardRows[PlayerHand] = MakeRow("3S 5H 7C TD JS KH");
-    g.CardRows[ComputerHand] = MakeRow("4C 6D QC QD");
-    g.CardRows[Crib] = MakeRow("2C 9D");
+    testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    testing::SetHand(g, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(g, MakeRow("2C 9D"));
     g.TurnUpShown = false;
   }
   DrawTableLabels(g);

@@ -77,7 +77,7 @@ TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
   h.game.InGame = h.game.DealerKnown = true;
   testing::SetComputerDeals(h.game, true);
-  h.game.CardRows[PlayerHand] = testing::MakeRow("AS 2S 3S 4S 5S 6S");
+  testing::SetHand(h.game, kPerson, testing::MakeRow("AS 2S 3S 4S 5S 6S"));
   h.console.Function(scan::kUp);
   EXPECT_EQ(Read(h), 'f');
   EXPECT_EQ(h.console.Text(36, 7, 7), "My deal") << "status line redrawn";

@@ -34,7 +34,9 @@ using testing::TempDir;
 struct ChoiceState {
   std::string screen, colours;
   std::array<int, 3> scores{};
-  std::array<CardRow, 5> rows{};
+  std::array<CardRow, 3> hands{};
+  CardRow crib{}, discardingHand{};
+  std::array<Card, 3> discardingCrib{};
   std::array<Card, 5> personUnplayed{}, computerUnplayed{};
   std::array<Card, 9> pile{};
   bool operator==(const ChoiceState&) const = default;
@@ -57,8 +59,17 @@ std::string SeenColours(const ScriptedConsole& console) {
 
 ChoiceState StateOf(const Harness& h) {
   const Game& g = h.game;
-  return {h.console.TextDump(), SeenColours(h.console), Engine(g).Scores(), g.CardRows,
-          PlayerUnplayed(g),    ComputerUnplayed(g),    PlayPile(g)};
+  const DealState& s = Engine(g).State();
+  return {h.console.TextDump(),
+          SeenColours(h.console),
+          Engine(g).Scores(),
+          s.hands,
+          s.crib,
+          g.Discarding.Hand,
+          g.Discarding.Crib,
+          PlayerUnplayed(g),
+          ComputerUnplayed(g),
+          PlayPile(g)};
 }
 
 // The person is asked for a choice: a discard, a card of the play, or the

@@ -44,7 +44,7 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
       std::array<int, 3> play{}, hands{}, cribs{};
       int count = 0;
       for (const ReviewedCard& c : r.laid) {
-        const CardRow& hand = g.CardRows[c.by];
+        const CardRow& hand = Engine(g).Hand(c.by);
         EXPECT_NE(std::find(hand.begin() + 1, hand.begin() + 5, c.card), hand.begin() + 5)
             << c.card.Name() << " is not in the hand of the side that laid it";
         count += c.card.pips;

@@ -30,8 +30,8 @@ class CardTableTest : public ::testing::Test {
 
   // Six cards each, and a turn-up, as right after the deal.
   void Deal() {
-    g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C JS KH");
-    g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S TC QD");
+    testing::SetHand(g, kPerson, MakeRow("AS 3H 5D 9C JS KH"));
+    testing::SetHand(g, kComputer, MakeRow("2C 4D 6H 8S TC QD"));
     testing::SetTurnUp(g, Harness::C("7H"));
   }
 
@@ -79,9 +79,8 @@ TEST_F(CardTableTest, ComputerHandIsFaceDownAndCompactsToTheLeft) {
   for (int column = 1; column <= 18; ++column)
     EXPECT_EQ(Attribute(column, kComputerHandLine), kCardBackAttribute) << column;
 
-  g.CardRows[ComputerHand][2] = BlankCard;
-  g.CardRows[ComputerHand][5] = BlankCard;
-  CompactRow(g, ComputerHand);
+  // Two laid away, the gaps closed.
+  testing::SetHand(g, kComputer, MakeRow("2C 6H 8S QD"));
   ShowHands(g);
   EXPECT_EQ(Line(kComputerHandLine), "** ** ** **       ");
 }
@@ -132,7 +131,7 @@ TEST_F(CardTableTest, NoTurnUpYetLeavesItsPlaceBlank) {
 
 TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
   Deal();
-  g.CardRows[Crib] = MakeRow("4H 8D -- --");  // the computer's two so far
+  testing::SetCrib(g, MakeRow("4H 8D -- --"));  // the computer's two so far
   testing::SetComputerDeals(g, true);
   ShowCrib(g);
   EXPECT_EQ(Line(kComputerCribLine), "** **             ");
@@ -140,7 +139,7 @@ TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
   EXPECT_EQ(Line(kPlayerCribLine), std::string(18, ' '));
 
   // The person's own discards are hidden too.
-  g.CardRows[Crib] = MakeRow("4H 8D 9C JS");
+  testing::SetCrib(g, MakeRow("4H 8D 9C JS"));
   testing::SetComputerDeals(g, false);
   ShowHands(g);
   EXPECT_EQ(Line(kPlayerCribLine), "** ** ** **       ");
@@ -152,8 +151,8 @@ TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
 
 TEST_F(CardTableTest, DuringThePlayHandLinesShowTheUnplayedCards) {
   Deal();
-  g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C");
-  g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S");
+  testing::SetHand(g, kPerson, MakeRow("AS 3H 5D 9C"));
+  testing::SetHand(g, kComputer, MakeRow("2C 4D 6H 8S"));
   testing::SetUnplayed(g, kPerson, MakeRow("AS -- 5D 9C"));
   testing::SetUnplayed(g, kComputer, MakeRow("-- 4D 6H --"));
   ShowHands(g);
@@ -192,7 +191,7 @@ TEST_F(CardTableTest, LabelsClearTheWholeTable) {
 
 TEST_F(CardTableTest, GoldenDealtTable) {
   Deal();
-  g.CardRows[Crib] = MakeRow("4H 8D -- --");
+  testing::SetCrib(g, MakeRow("4H 8D -- --"));
   testing::SetComputerDeals(g, true);
   DrawTableLabels(g);
   ShowHands(g);

@@ -1,8 +1,8 @@
-// The deal engine set at one moment of a deal that a test laid out on the
-// game's table: the hands of four, the crib, the turn-up and the counting
-// options as the game holds them, the dealer and the scores as the engine
-// holds them. Header only: the test build compiles the *_test.cpp files
-// alone.
+// The deal engine set at one moment of a deal that a test lays out: the
+// hands, the crib, the turn-up, the dealer and the scores set on the engine
+// as it stands, then the engine moved to the step the test starts at, with
+// the game's counting options. Header only: the test build compiles the
+// *_test.cpp files alone.
 #pragma once
 
 #include <array>
@@ -23,6 +23,21 @@ inline void SetTurnUp(Game& g, const Card& card) {
   DealState state = Engine(g).State();
   state.turnUp = card;
   Engine(g).Restore(state);
+}
+inline void SetHand(Game& g, Side side, const CardRow& cards) {
+  DealState state = Engine(g).State();
+  state.hands[side] = cards;
+  Engine(g).Restore(state);
+}
+inline void SetCrib(Game& g, const CardRow& cards) {
+  DealState state = Engine(g).State();
+  state.crib = cards;
+  Engine(g).Restore(state);
+}
+inline void SetCribSlot(Game& g, int slot, const Card& card) {
+  CardRow crib = Engine(g).State().crib;
+  crib[slot] = card;
+  SetCrib(g, crib);
 }
 inline void SetScores(Game& g, const std::array<int, 3>& scores) {
   DealState state = Engine(g).State();
@@ -66,9 +81,8 @@ inline DealState StateOnTable(const Game& g) {
   const DealState& now = Engine(g).State();
   DealState state;
   state.dealer = now.dealer;
-  state.hands[kPerson] = g.CardRows[PlayerHand];
-  state.hands[kComputer] = g.CardRows[ComputerHand];
-  state.crib = g.CardRows[Crib];
+  state.hands = now.hands;
+  state.crib = now.crib;
   state.turnUp = now.turnUp;
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.scores = now.scores;
@@ -76,6 +90,25 @@ inline DealState StateOnTable(const Game& g) {
   state.personClaims = g.Options.CountsOwnHands();
   state.muggins = state.personClaims && g.Options.muggins;
   return state;
+}
+
+// The cards are dealt: the computer lays away next, then the person.
+inline void SetEngineForLayAway(Game& g) {
+  DealState state = StateOnTable(g);
+  state.laidAway = {};
+  state.step = DealStep::kLayAway;
+  Engine(g).Restore(state);
+}
+
+// The crib as the card table shows it: the engine's, with the person's
+// discards in progress in slots 3 and 4.
+inline CardRow CribOnTable(const Game& g) {
+  CardRow crib = Engine(g).State().crib;
+  if (g.Discarding.Active) {
+    crib[3] = g.Discarding.Crib[1];
+    crib[4] = g.Discarding.Crib[2];
+  }
+  return crib;
 }
 
 // Both sides have laid away: the turn-up is next.

@@ -52,8 +52,9 @@ void CheckDeal(const Game& g, StormResult& result) {
     ++cards;
     seen.insert(c.Name());
   };
-  for (int row : {PlayerHand, ComputerHand, Crib})
-    for (int slot = 1; slot <= 6; ++slot) add(g.CardRows[row][slot]);
+  const DealState& s = Engine(g).State();
+  for (const CardRow* row : {&s.hands[kPerson], &s.hands[kComputer], &s.crib})
+    for (int slot = 1; slot <= 6; ++slot) add((*row)[slot]);
   add(TurnUp(g));
   if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
   if (cards > 13) result.broken.push_back("more than 13 cards dealt");

@@ -20,16 +20,16 @@ inline void LayNamed(DealEngine& engine, Side side, const std::string& name) {
 
 inline void SetPlayPosition(Game& g) {
   testing::SetComputerDeals(g, false);
-  g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
-  g.CardRows[ComputerHand] = MakeRow("2H 2D 8C KS");
-  g.CardRows[Crib] = MakeRow("2C 9D 7D AD");
+  testing::SetHand(g, kPerson, MakeRow("3H 4C 9S TD"));
+  testing::SetHand(g, kComputer, MakeRow("2H 2D 8C KS"));
+  testing::SetCrib(g, MakeRow("2C 9D 7D AD"));
   testing::SetTurnUp(g, Harness::C("KD"));
   DealEngine& engine = Engine(g);
   DealState state;
   state.dealer = kPerson;
-  state.hands[kPerson] = g.CardRows[PlayerHand];
-  state.hands[kComputer] = g.CardRows[ComputerHand];
-  state.crib = g.CardRows[Crib];
+  state.hands[kPerson] = Engine(g).Hand(kPerson);
+  state.hands[kComputer] = Engine(g).Hand(kComputer);
+  state.crib = Engine(g).State().crib;
   state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.step = DealStep::kTurnUp;
