@@ -30,6 +30,11 @@ namespace pegwarren {
 
 namespace {
 
+// All eight cards of the deal are down.
+bool AllCardsPlayed(const Game& g) {
+  return Engine(g).State().cardsPlayed == kPileSlots;
+}
+
 bool PlayInterrupted(const Game& g) {
   return g.QuitRequested || g.Winner != kNoSide;
 }
@@ -50,10 +55,8 @@ void StopBothAtThirtyOne(Game& g) {
 void StartPlay(Game& g) {
   ClearScoreTable(g);
   PlayState& p = g.Play;
-  p.CardsPlayed = 0;
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
   p.ComputerToPlay = !Engine(g).ComputerDeals();  // the non-dealer leads
-  p.LastPlayer = kNoSide;
 }
 
 // The card the engine laid joins the game's choices and shows on the pile.
@@ -61,7 +64,6 @@ void StartPlay(Game& g) {
 void MoveToPile(Game& g, const LayEvent& laid, Side side) {
   if (!laid.accepted) return;
   NoteChoice(g, {side, Choice::Kind::kLay, laid.card});
-  ++g.Play.CardsPlayed;
   ShowPlayPile(g);
 }
 
@@ -72,7 +74,6 @@ bool LayAndScore(Game& g, Side side, int slot) {
   const LayEvent laid = Engine(g).Lay(side, slot);
   ReviewLaid(g, laid, side);
   MoveToPile(g, laid, side);
-  g.Play.LastPlayer = side;
   SelectCardTable(g);
   if (side == kPerson) {
     g.console.GoTo(1, kPlayerHandLine);
@@ -190,11 +191,11 @@ void PlayPhase(Game& g) {
     if (p.ComputerToPlay && !ComputerTurn(g)) return;
     if (PlayerHoldsNone(g)) p.Stopped[kPerson] = true;
     if (!p.ComputerToPlay && !p.Stopped[kPerson] && !PersonTurn(g)) return;
-    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || p.CardsPlayed == kPileSlots) {
+    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || AllCardsPlayed(g)) {
       EndSeries(g);
       if (PlayInterrupted(g)) return;
     }
-    if (p.CardsPlayed == kPileSlots) return;
+    if (AllCardsPlayed(g)) return;
   }
 }
 
@@ -224,7 +225,7 @@ void EndSeries(Game& g) {
   ScoreSeriesEnd(g, end);
   // The last card of the deal leads into the count-up, which brisk play
   // reads without a press of its own.
-  if (p.CardsPlayed == kPileSlots) {
+  if (AllCardsPlayed(g)) {
     WaitToContinueOrPause(g, kHelpSeriesEnd, kBriskCountReadMs);
   } else {
     WaitToContinue(g, kHelpSeriesEnd);
@@ -235,7 +236,7 @@ void EndSeries(Game& g) {
   p.Stopped[kPerson] = PlayerHoldsNone(g);
   p.Stopped[kComputer] = ComputerHoldsNone(g);
   // The side that did not play the last card leads the next series.
-  p.ComputerToPlay = p.LastPlayer == kPerson;
+  p.ComputerToPlay = Engine(g).State().lastPlayer == kPerson;
   Engine(g).ClearSeries();
   ShowPlayPile(g);
   ClearScoreTable(g);

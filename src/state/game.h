@@ -48,13 +48,12 @@ struct PegPosition {
   bool operator==(const PegPosition&) const = default;
 };
 
-// The state of one play (the pegging), read and written by the play, its
-// scoring, the computer's choice of card and the person's play dialogue.
+// The turn of the play as the game takes it (the cards, the pile and the
+// count are the deal engine's): who has stopped in the series, and who is
+// to play next.
 struct PlayState {
-  int CardsPlayed = 0;
   std::array<bool, 3> Stopped{};  // [1] the person, [2] the computer
   bool ComputerToPlay = false;
-  Side LastPlayer = kNoSide;
 };
 
 // The person's discards while the dialogue takes them, as the card table

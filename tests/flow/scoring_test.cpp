@@ -106,7 +106,6 @@ TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
   g.SoundOn = true;
   const Side last = static_cast<Side>(c.lastPlayer);
   SetPile(g, c.pile, last, /*stopped=*/true);
-  g.Play.LastPlayer = last;
   ScoreSeriesEnd(g, Engine(g).EndSeries());
   EXPECT_EQ(Engine(g).Scores()[c.lastPlayer], c.points);
   EXPECT_EQ(Engine(g).Scores()[3 - c.lastPlayer], 0);
