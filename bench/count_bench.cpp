@@ -15,9 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "rules/hand_count.h"
 #include "support/every_deal.h"
-#include "support/scripted_console.h"
-#include "table/count.h"
 
 namespace pegwarren {
 namespace {
@@ -98,21 +97,6 @@ void BM_CountCribRandomDeals(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CountCribRandomDeals);
-
-void BM_ScoreHand(benchmark::State& state) {
-  ScriptedConsole console;
-  Game g(console);
-  const auto deals = SampleDeals();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const CardRow& deal = deals[next++ % deals.size()];
-    g.CardRows[CountHand] = deal;
-    g.TurnUp = deal[5];
-    ScoreHand(g, 4, true, false);
-    benchmark::DoNotOptimize(g.CountTotal);
-  }
-}
-BENCHMARK(BM_ScoreHand);
 
 // The discard advice's kind of count: four kept cards, no turn-up.
 void BM_CountCardsWithoutTurnUp(benchmark::State& state) {

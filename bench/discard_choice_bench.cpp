@@ -5,6 +5,7 @@
 #include "input/choose_discards.h"
 #include "rules/discard_choice.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/scripted_console.h"
 
 namespace pegwarren {
@@ -23,17 +24,16 @@ void BM_BestDiscard(benchmark::State& state) {
 }
 BENCHMARK(BM_BestDiscard);
 
-// The whole call for the computer: the evaluation through the game's own
-// count, the two cards laid into the crib and drawn on the card table.
+// The whole call for the computer: the evaluation of its hand on the
+// game's engine.
 void BM_ChooseDiscardsForTheComputer(benchmark::State& state) {
   ScriptedConsole console;
   Game g(console);
   ApplyColourScheme(g);
   const CardRow hand = SampleHand();
   for (auto _ : state) {
-    g.CardRows[ComputerHand] = hand;
-    ChooseDiscards(g, kComputer);
-    benchmark::DoNotOptimize(g.CardRows[Crib][1]);
+    testing::SetHand(g, kComputer, hand);
+    benchmark::DoNotOptimize(ChooseDiscards(g, kComputer));
   }
 }
 BENCHMARK(BM_ChooseDiscardsForTheComputer);
@@ -46,7 +46,7 @@ void BM_ChooseDiscardsAdvice(benchmark::State& state) {
   ApplyColourScheme(g);
   const CardRow hand = SampleHand();
   for (auto _ : state) {
-    g.CardRows[PlayerHand] = hand;
+    testing::SetHand(g, kPerson, hand);
     g.HelpOn = true;
     benchmark::DoNotOptimize(ChooseDiscards(g, kPerson));
   }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "engine/game_engine.h"
 #include "program/game_keeping.h"
 #include "program/run_program.h"
 #include "record/kept_game_file.h"
@@ -28,8 +29,8 @@ WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
   WholeGame game;
   int deals = 0;
   h.console.BeforeEachStep([&](ScriptedConsole& c) {
-    if (c.Text(2, 9, 18) == "which is the first" && h.game.Stats.Deals > deals) {
-      deals = h.game.Stats.Deals;
+    if (c.Text(2, 9, 18) == "which is the first" && Engine(h.game).State().stats.Deals > deals) {
+      deals = Engine(h.game).State().stats.Deals;
       game.atLastDeal = KeptGameOf(h.game);
     }
   });

@@ -1,5 +1,6 @@
 #include "flow/coach_tally.h"
 
+#include "engine/game_engine.h"
 #include "rules/coach.h"
 #include "screen/coach_page.h"
 
@@ -8,9 +9,10 @@ namespace pegwarren {
 void NoteDiscard(Game& g) {
   CoachNotes& notes = g.Coached;
   notes = {};
-  const CardRow& hand = g.CardRows[PlayerHand];
-  const Card& first = g.CardRows[Crib][3];
-  const Card& second = g.CardRows[Crib][4];
+  const DealEngine& engine = Engine(g);
+  const CardRow& hand = engine.Hand(kPerson);
+  const Card& first = engine.State().laidAwayCards[kPerson][1];
+  const Card& second = engine.State().laidAwayCards[kPerson][2];
   CardRow six{};
   int n = 0;
   for (int slot = 1; slot <= kDealtCards; ++slot)
@@ -19,7 +21,7 @@ void NoteDiscard(Game& g) {
   six[++n] = first;
   six[++n] = second;
   SortCards(six.data(), kDealtCards);
-  const std::array<SplitAdvice, 15> splits = RankedSplits(six, !g.ComputerDeals);
+  const std::array<SplitAdvice, 15> splits = RankedSplits(six, !Engine(g).ComputerDeals());
   for (const SplitAdvice& split : splits) {
     if ((split.first == first && split.second == second) ||
         (split.first == second && split.second == first)) {

@@ -1,5 +1,6 @@
 #include "flow/count_up.h"
 
+#include "engine/game_engine.h"
 #include "flow/match.h"
 #include "flow/own_count.h"
 #include "flow/review_notes.h"
@@ -9,8 +10,6 @@
 #include "screen/help.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/count.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -23,30 +22,42 @@ void WriteMessage(Game& g, const char* text) {
   g.console.EndLine();
 }
 
+// The count the engine asks for now: the side's hand, or the dealer's
+// crib. A count that waits for the person's claim pegs nothing yet; its
+// parts are then the engine's parts to count.
+struct Counted {
+  ScoreEvent event;
+  ScoreParts parts;
+};
+Counted CountNow(Game& g, Side side, bool isCrib) {
+  DealEngine& engine = Engine(g);
+  if (engine.AwaitsClaim()) return {{}, engine.PartsToCount()};
+  const ScoreEvent event = isCrib ? engine.CountCrib() : engine.CountHand(side);
+  return {event, event.parts};
+}
+
 // Lays the four cards on their line of the card table (the cursor is there)
-// and into CountHand, counts them with the turn-up, shows the breakdown and
-// pegs it for the scorer. A person who counts his own cards is asked for
-// them first (F10 there pegs nothing and sets QuitRequested).
+// and counts them with the turn-up: the breakdown is shown and pegged for
+// the scorer. A person who counts his own cards is asked for them first
+// (F10 there pegs nothing and sets QuitRequested).
 void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.CardRows[CountHand][slot] = cards[slot];
-    DrawCard(g, cards[slot]);
-  }
+  const Counted counted = CountNow(g, scorer, isCrib);
+  ReviewCount(g, counted.event, scorer, isCrib);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawCard(g, cards[slot]);
   ClearScoreTable(g);
-  ScoreHand(g, kHandCards, /*withTurnUp=*/true, isCrib);
-  const PointSource source = isCrib ? PointSource::kCrib : PointSource::kHand;
+  const ScoreParts& parts = counted.parts;
   if (scorer == kPerson && g.Options.CountsOwnHands()) {
-    PegOwnCount(g, {g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob}, source);
+    PegOwnCount(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
     return;
   }
-  g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob;
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-  PegScore(g, scorer, g.PegPoints, source);
+  ShowScoreTable(g, parts);
+  PegScore(g, counted.event);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
   GoToHandLine(g, scorer);
-  CountAndPeg(g, scorer, g.CardRows[scorer], /*isCrib=*/false);
+  const CardRow hand = Engine(g).Hand(scorer);
+  CountAndPeg(g, scorer, hand, /*isCrib=*/false);
 }
 
 void RemoveCountedHand(Game& g, Side scorer) {
@@ -58,7 +69,6 @@ void RemoveCountedHand(Game& g, Side scorer) {
 // when the person quit at the wait.
 bool ShowEveryCard(Game& g) {
   Console& c = g.console;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;  // no pip count now
   ClearScoreTable(g);
   SelectCardTable(g);
   c.ClearRegion();
@@ -72,16 +82,16 @@ bool ShowEveryCard(Game& g) {
   SelectCardTable(g);
   c.ClearRegion();
   c.GoTo(1, kTurnUpLine);
-  DrawCard(g, g.TurnUp);
+  DrawCard(g, TurnUp(g));
   return true;
 }
 
 // The non-dealer counts first and may win before the dealer counts. False
 // when the count-up ends here.
 bool CountNonDealersHand(Game& g) {
-  const Side pone = g.ComputerDeals ? kPerson : kComputer;
-  WriteMessage(g, g.ComputerDeals ? "Your count first" : "My count first");
-  ReviewCount(g, Engine(g).CountHand(pone), pone, /*isCrib=*/false);
+  const bool computerDeals = Engine(g).ComputerDeals();
+  const Side pone = computerDeals ? kPerson : kComputer;
+  WriteMessage(g, computerDeals ? "Your count first" : "My count first");
   CountHandOfScorer(g, pone);
   CheckGameOver(g);
   if (g.QuitRequested || g.Winner != kNoSide) return false;
@@ -96,14 +106,14 @@ bool CountNonDealersHand(Game& g) {
 // end, so a dealer reaching 121 with the hand still pegs the crib. False
 // when the count-up ends here.
 bool CountDealersHandAndCrib(Game& g) {
-  WriteMessage(g, g.ComputerDeals ? "My hand count" : "Your hand count");
-  const Side dealer = g.ComputerDeals ? kComputer : kPerson;
-  ReviewCount(g, Engine(g).CountHand(dealer), dealer, /*isCrib=*/false);
+  const bool computerDeals = Engine(g).ComputerDeals();
+  WriteMessage(g, computerDeals ? "My hand count" : "Your hand count");
+  const Side dealer = computerDeals ? kComputer : kPerson;
   CountHandOfScorer(g, dealer);
   if (g.QuitRequested) return false;
   // Muggins on the dealer's own count can take the other side out; then
   // the crib is not counted. The dealer's own points never stop it.
-  if (dealer == kPerson && g.Scores[kComputer] >= kGameHole) {
+  if (dealer == kPerson && Engine(g).Score(kComputer) >= kGameHole) {
     CheckGameOver(g);
     return false;
   }
@@ -111,11 +121,11 @@ bool CountDealersHandAndCrib(Game& g) {
   if (g.QuitRequested) return false;
   RemoveCountedHand(g, dealer);
 
-  WriteMessage(g, g.ComputerDeals ? "My crib score" : "Your crib score");
+  WriteMessage(g, computerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
   g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  ReviewCount(g, Engine(g).CountCrib(), dealer, /*isCrib=*/true);
-  CountAndPeg(g, dealer, g.CardRows[Crib], /*isCrib=*/true);
+  const CardRow crib = Engine(g).State().crib;
+  CountAndPeg(g, dealer, crib, /*isCrib=*/true);
   if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);
   if (g.QuitRequested) return false;

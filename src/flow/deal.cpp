@@ -1,5 +1,6 @@
 #include "flow/deal.h"
 
+#include "engine/game_engine.h"
 #include "flow/coach_tally.h"
 #include "flow/count_up.h"
 #include "flow/match.h"
@@ -14,18 +15,16 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
 namespace {
 
-// The side's two cards in the crib (the computer's in slots 1 and 2, the
-// person's in 3 and 4) join the game's choices.
+// The two cards the side laid away, in the order laid, join the game's
+// choices.
 void NoteDiscards(Game& g, Side side) {
-  const int first = side == kComputer ? 1 : 3;
-  NoteChoices(g, {{side, Choice::Kind::kAway, g.CardRows[Crib][first]},
-                  {side, Choice::Kind::kAway, g.CardRows[Crib][first + 1]}});
+  const auto& away = Engine(g).State().laidAwayCards[side];
+  NoteChoices(g, {{side, Choice::Kind::kAway, away[1]}, {side, Choice::Kind::kAway, away[2]}});
 }
 
 }  // namespace
@@ -34,48 +33,37 @@ void PlayDeal(Game& g) {
   Console& c = g.console;
   DealEngine& engine = Engine(g);
   engine.StartDeal();
-  g.ComputerDeals = !g.ComputerDeals;
   g.DealerKnown = true;
   ShowStatusLine(g);
   g.TurnUpShown = false;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.CardRows[Crib][slot] = BlankCard;
-    g.PlayerUnplayed[slot] = BlankCard;
-    g.ComputerUnplayed[slot] = BlankCard;
-  }
+  g.Discarding = {};
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();
-  c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  c.Write(engine.ComputerDeals() ? "My deal" : "Your deal");
   c.EndLine();
   // Until the cards are dealt the last deal can still be looked at again.
   WaitToContinueOrPause(g, kHelpEnterCards, kBriskDealShownMs, CoachStep::kReview);
   if (g.QuitRequested) return;
   StartReview(g);
   engine.Deal();  // each hand sorted by rank
-  g.CardRows[PlayerHand] = engine.Hand(kPerson);
-  g.CardRows[ComputerHand] = engine.Hand(kComputer);
-  g.TurnUp = engine.State().turnUp;
-  ++g.Stats.Deals;
   ShowHands(g);
   c.Delay(kDealPauseMs);
-  ChooseDiscards(g, kComputer);  // the computer lays away first
-  engine.LayAway(kComputer, g.CardRows[Crib][1]);
-  engine.LayAway(kComputer, g.CardRows[Crib][2]);
-  CompactRow(g, ComputerHand);
+  // The computer lays away first; its gaps close after its second card.
+  const CardRow six = engine.Hand(kComputer);
+  const auto [first, second] = ChooseDiscards(g, kComputer);
+  engine.LayAway(kComputer, six[first]);
+  engine.LayAway(kComputer, six[second]);
   NoteDiscards(g, kComputer);
   ShowHands(g);
   ChooseDiscards(g, kPerson);  // the advice, shown only with help on
   DiscardDialogue(g);
   if (g.QuitRequested) return;
-  engine.LayAway(kPerson, g.CardRows[Crib][3]);
-  engine.LayAway(kPerson, g.CardRows[Crib][4]);
+  engine.LayAway(kPerson, g.Discarding.Crib[1]);
+  engine.LayAway(kPerson, g.Discarding.Crib[2]);
+  g.Discarding.Active = false;
   NoteDiscards(g, kPerson);
   NoteDiscard(g);
-  CompactRow(g, PlayerHand);
-  SortRow(g, PlayerHand, kHandCards);
-  SortRow(g, Crib, kHandCards);
   ShowHands(g);
   TurnUpAndHeels(g);
   if (g.QuitRequested) return;
@@ -84,27 +72,26 @@ void PlayDeal(Game& g) {
   if (g.Winner == kNoSide) CountUp(g);
   if (g.QuitRequested) return;
   ClearScoreTable(g);
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
 }
 
 void TurnUpAndHeels(Game& g) {
   Console& c = g.console;
   SelectCardTable(g);
   c.GoTo(1, kTurnUpLine);
-  DrawCard(g, g.TurnUp);
+  DrawCard(g, TurnUp(g));
   g.TurnUpShown = true;
-  ReviewHeels(g, Engine(g).TurnUp());
-  if (g.TurnUp.rank != 'J') return;
+  const ScoreEvent heels = Engine(g).TurnUp();
+  ReviewHeels(g, heels);
+  if (heels.points == 0) return;
   SelectMessageArea(g);
   c.ClearRegion();
-  c.Write(g.ComputerDeals ? "I score" : "You score");
+  c.Write(heels.side == kComputer ? "I score" : "You score");
   c.EndLine();
   c.Write("2 for his heels");
   c.EndLine();
   ScoreCue(g);
   ClearScoreTable(g);
-  g.PegPoints = kHisHeelsPoints;
-  PegScore(g, g.ComputerDeals ? kComputer : kPerson, g.PegPoints, PointSource::kHeels);
+  PegScore(g, heels);
   WaitToContinue(g, kHelpEnterCards);
   if (!g.QuitRequested) CheckGameOver(g);
 }

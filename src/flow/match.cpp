@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/events.h"
@@ -13,7 +14,6 @@
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -50,22 +50,18 @@ void NewGame(Game& g) {
   g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
-  for (int slot = 1; slot <= kRowSlots; ++slot) g.CardRows[Crib][slot] = BlankCard;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
+  g.Discarding = {};
   ClearScoreTable(g);
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
   DrawTableLabels(g);
   SelectMessageArea(g);
   c.ClearRegion();
   SelectHelpArea(g);
   c.ClearRegion();
-  g.Scores = {0, 0, 0};
   for (Side side : {kPerson, kComputer})
     g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
   DrawPegBoard(g);
-  g.PegPoints = 0;
   g.HelpOn = false;
-  g.Stats = {};
+  g.TakeBacks = 0;
   ForgetReview(g);
   g.Given = {};
 }
@@ -92,19 +88,22 @@ void CutForDealer(Game& g) {
   c.Foreground(g.Colours.TableFore);
   c.Write("Your cut ");
   DrawCard(g, person);
-  // The higher card; PlayDeal inverts it, so the lower cut deals first.
+  // The higher card deals; PlayDeal passes the deal, so the lower cut
+  // deals first.
   Engine(g).SettleCut(cut);
-  g.ComputerDeals = cut.higher == kComputer;
   WaitToContinue(g, kHelpEnterCards);
 }
 
 void CheckGameOver(Game& g) {
-  g.Winner = WinnerOf(g.Scores);
+  g.Winner = Engine(g).Winner();
   if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp, CoachStep::kReview);
 }
 
 FinishedGame FinishedOf(const Game& g) {
-  return {g.Options.opponent,         g.Winner,          g.Scores, g.Stats,
+  const DealEngine& engine = Engine(g);
+  GameStats stats = engine.State().stats;
+  stats.TakeBacks = g.TakeBacks;
+  return {g.Options.opponent,         g.Winner,          engine.Scores(), stats,
           g.Options.CountsOwnHands(), g.Options.muggins, g.Given};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "flow/scoring.h"
 #include "input/claim_prompt.h"
 #include "rules/claim.h"
@@ -11,7 +12,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -58,7 +58,7 @@ ClaimVerdict ReplayedClaim(Game& g, const HandCount& parts) {
 
 }  // namespace
 
-void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
+void PegOwnCount(Game& g, const HandCount& parts) {
   std::optional<ClaimVerdict> verdict;
   if (Replaying(g.Choices)) {
     verdict = ReplayedClaim(g, parts);
@@ -70,19 +70,16 @@ void PegOwnCount(Game& g, const HandCount& parts, PointSource source) {
   Choice claim{kPerson, Choice::Kind::kClaim, BlankCard};
   claim.points = verdict->claimed;
   NoteChoice(g, claim);
-  // The engine keeps the game's own tally of the claim and any muggins.
-  Engine(g).CountClaimed(verdict->claimed);
+  // The engine pegs the claim and any muggins: points stop once a side
+  // has won, so a claim that takes the person out leaves nothing to take.
+  const ClaimedCount pegged = Engine(g).CountClaimed(verdict->claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer
-  ShowScoreTable(g, parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob);
+  ShowScoreTable(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
   ShowClaimInScoreTable(g, verdict->claimed);
-  g.Stats.AddOwnCount(verdict->claimed, verdict->counted);
-  g.PegPoints = verdict->pegged;
-  PegScore(g, kPerson, verdict->pegged, source);
-  // Points stop once a side has won: a claim that takes the person out
-  // leaves nothing to take.
-  if (verdict->missed == 0 || !g.Options.muggins || WinnerOf(g.Scores) != kNoSide) return;
-  AnnounceMuggins(g, parts, verdict->missed);
-  PegScore(g, kComputer, verdict->missed, PointSource::kMuggins);
+  PegScore(g, pegged.own);
+  if (pegged.muggins.points == 0) return;
+  AnnounceMuggins(g, parts, pegged.muggins.points);
+  PegScore(g, pegged.muggins);
 }
 
 }  // namespace pegwarren

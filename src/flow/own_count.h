@@ -13,6 +13,6 @@ namespace pegwarren {
 // muggins, takes what a low claim missed for the computer, naming it. The
 // true count is recorded beside the claim. Nothing is pegged when F10 was
 // pressed at the question.
-void PegOwnCount(Game& g, const HandCount& parts, PointSource source);
+void PegOwnCount(Game& g, const HandCount& parts);
 
 }  // namespace pegwarren

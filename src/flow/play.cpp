@@ -3,14 +3,15 @@
 // play says go, a series ends at 31 or when neither side can play, and the
 // play ends when all eight cards are down.
 //
-// The play works on copies of the hands (PlayerUnplayed, ComputerUnplayed),
-// so the hands reach the count-up whole. Every card pegged is followed by
+// The play works on the engine's copies of the hands (PlayerUnplayed,
+// ComputerUnplayed), so the hands reach the count-up whole. Every card pegged is followed by
 // the test for 121; F10 at any prompt or wait ends the play without
 // scoring the open series.
 #include "flow/play.h"
 
 #include <optional>
 
+#include "engine/game_engine.h"
 #include "flow/coach_tally.h"
 #include "flow/match.h"
 #include "flow/review_notes.h"
@@ -23,12 +24,16 @@
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/regions.h"
-#include "table/game_engine.h"
-#include "table/play_scoring.h"
+#include "screen/score_table.h"
 
 namespace pegwarren {
 
 namespace {
+
+// All eight cards of the deal are down.
+bool AllCardsPlayed(const Game& g) {
+  return Engine(g).State().cardsPlayed == kPileSlots;
+}
 
 bool PlayInterrupted(const Game& g) {
   return g.QuitRequested || g.Winner != kNoSide;
@@ -48,17 +53,18 @@ void StopBothAtThirtyOne(Game& g) {
 }
 
 void StartPlay(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.PlayerUnplayed[slot] = g.CardRows[PlayerHand][slot];
-    g.ComputerUnplayed[slot] = g.CardRows[ComputerHand][slot];
-  }
   ClearScoreTable(g);
   PlayState& p = g.Play;
-  p.CardsPlayed = 0;
-  g.PileCount = 0;
   p.Stopped[kPerson] = p.Stopped[kComputer] = false;
-  p.ComputerToPlay = !g.ComputerDeals;  // the non-dealer leads
-  p.LastPlayer = kNoSide;
+  p.ComputerToPlay = !Engine(g).ComputerDeals();  // the non-dealer leads
+}
+
+// The card the engine laid joins the game's choices and shows on the pile.
+// A lay the engine refused moves nothing.
+void MoveToPile(Game& g, const LayEvent& laid, Side side) {
+  if (!laid.accepted) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, laid.card});
+  ShowPlayPile(g);
 }
 
 // The side's card at `slot` goes onto the pile, its hand line is redrawn
@@ -67,8 +73,7 @@ void StartPlay(Game& g) {
 bool LayAndScore(Game& g, Side side, int slot) {
   const LayEvent laid = Engine(g).Lay(side, slot);
   ReviewLaid(g, laid, side);
-  MoveToPile(g, side, slot);
-  g.Play.LastPlayer = side;
+  MoveToPile(g, laid, side);
   SelectCardTable(g);
   if (side == kPerson) {
     g.console.GoTo(1, kPlayerHandLine);
@@ -78,9 +83,9 @@ bool LayAndScore(Game& g, Side side, int slot) {
     ShowComputerUnplayed(g);
   }
   ClearScoreTable(g);
-  ScorePlay(g, side);
-  const bool scored = g.PegPoints > 0;
-  if (scored) ShowPlayScore(g, side);
+  ScorePlay(g, laid.score);
+  const bool scored = laid.score.points > 0;
+  if (scored) ShowPlayScore(g, laid.score);
   return scored;
 }
 
@@ -89,7 +94,7 @@ bool ComputerTurn(Game& g) {
   PlayState& p = g.Play;
   DealEngine& engine = Engine(g);
   ComputerChooser chooser(g.Options.opponent);
-  if (g.PileCount == 0) {
+  if (PileCount(g) == 0) {
     ComputerPlays(g, chooser.Lay(engine, kComputer));
     if (GameEndsHere(g)) return false;
   } else {
@@ -119,7 +124,7 @@ bool ComputerTurn(Game& g) {
 // Brisk play says go for a person who holds no card that fits: the
 // message shows for a moment and the play goes on, as after a go typed.
 bool SaidGoForPerson(Game& g) {
-  if (!g.Options.brisk || HasPlayable(g.PlayerUnplayed, PipCount(g))) return false;
+  if (!g.Options.brisk || HasPlayable(PlayerUnplayed(g), PipCount(g))) return false;
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
@@ -166,10 +171,10 @@ bool PersonTurn(Game& g) {
 }  // namespace
 
 bool PlayerHoldsNone(const Game& g) {
-  return HoldsNoCards(g.PlayerUnplayed);
+  return HoldsNoCards(PlayerUnplayed(g));
 }
 bool ComputerHoldsNone(const Game& g) {
-  return HoldsNoCards(g.ComputerUnplayed);
+  return HoldsNoCards(ComputerUnplayed(g));
 }
 
 void PlayPhase(Game& g) {
@@ -186,11 +191,11 @@ void PlayPhase(Game& g) {
     if (p.ComputerToPlay && !ComputerTurn(g)) return;
     if (PlayerHoldsNone(g)) p.Stopped[kPerson] = true;
     if (!p.ComputerToPlay && !p.Stopped[kPerson] && !PersonTurn(g)) return;
-    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || p.CardsPlayed == kPileSlots) {
+    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || AllCardsPlayed(g)) {
       EndSeries(g);
       if (PlayInterrupted(g)) return;
     }
-    if (p.CardsPlayed == kPileSlots) return;
+    if (AllCardsPlayed(g)) return;
   }
 }
 
@@ -201,7 +206,7 @@ void ComputerPlays(Game& g, int slot) {
     p.ComputerToPlay = false;
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
-    if (g.Options.brisk && scored && WinnerOf(g.Scores) == kNoSide) {
+    if (g.Options.brisk && scored && !Engine(g).Over()) {
       WaitToContinue(g, kHelpPlay);
       if (g.QuitRequested) return;
     }
@@ -213,28 +218,14 @@ void ComputerPlays(Game& g, int slot) {
   StopBothAtThirtyOne(g);
 }
 
-void MoveToPile(Game& g, Side side, int slot) {
-  PlayState& p = g.Play;
-  std::array<Card, 5>& unplayed = side == kPerson ? g.PlayerUnplayed : g.ComputerUnplayed;
-  // The choosers only hand over a held card that keeps the count at 31 or
-  // below; anything else would corrupt the pile, so it is refused here.
-  if (slot < 1 || slot > kHandCards || unplayed[slot].IsBlank()) return;
-  if (g.PileCount >= kPileSlots) return;
-  NoteChoice(g, {side, Choice::Kind::kLay, unplayed[slot]});
-  ++p.CardsPlayed;
-  ++g.PileCount;
-  g.PlayPile[g.PileCount] = unplayed[slot];
-  unplayed[slot] = BlankCard;
-  ShowPlayPile(g);
-}
-
 void EndSeries(Game& g) {
   PlayState& p = g.Play;
-  ReviewSeriesEnd(g, Engine(g).EndSeries());
-  ScoreSeriesEnd(g);
+  const ScoreEvent end = Engine(g).EndSeries();
+  ReviewSeriesEnd(g, end);
+  ScoreSeriesEnd(g, end);
   // The last card of the deal leads into the count-up, which brisk play
   // reads without a press of its own.
-  if (p.CardsPlayed == kPileSlots) {
+  if (AllCardsPlayed(g)) {
     WaitToContinueOrPause(g, kHelpSeriesEnd, kBriskCountReadMs);
   } else {
     WaitToContinue(g, kHelpSeriesEnd);
@@ -245,10 +236,8 @@ void EndSeries(Game& g) {
   p.Stopped[kPerson] = PlayerHoldsNone(g);
   p.Stopped[kComputer] = ComputerHoldsNone(g);
   // The side that did not play the last card leads the next series.
-  p.ComputerToPlay = p.LastPlayer == kPerson;
+  p.ComputerToPlay = Engine(g).State().lastPlayer == kPerson;
   Engine(g).ClearSeries();
-  g.PileCount = 0;
-  for (int slot = 1; slot <= kPileSlots; ++slot) g.PlayPile[slot] = BlankCard;
   ShowPlayPile(g);
   ClearScoreTable(g);
   // The series' points have been seen at the wait. Cleared now, they

@@ -7,10 +7,8 @@
 namespace pegwarren {
 
 void PlayPhase(Game& g);
-// Plays ComputerUnplayed[slot].
+// Plays ComputerUnplayed(g)[slot].
 void ComputerPlays(Game& g, int slot);
-// Moves the side's card at `slot` onto the pile.
-void MoveToPile(Game& g, Side side, int slot);
 // Scores and closes the current series, and prepares the next one.
 void EndSeries(Game& g);
 bool PlayerHoldsNone(const Game& g);

@@ -1,7 +1,7 @@
 #include "flow/review_notes.h"
 
+#include "engine/game_engine.h"
 #include "rules/win_chance.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -35,7 +35,7 @@ void StartReview(Game& g) {
   r = {};
   g.Coached = {};
   r.ready = true;
-  r.dealer = g.ComputerDeals ? kComputer : kPerson;
+  r.dealer = Engine(g).Dealer();
   r.chanceBefore = PersonsChance(g, r.dealer == kPerson);
   Update(g);
 }

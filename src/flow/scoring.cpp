@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "rules/play_score_names.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -20,19 +20,19 @@ const char* SideWord(Side side) {
 }
 
 // "You score 6" / "I score 6", and the line ended.
-void WriteScoreLine(Game& g, Side side) {
+void WriteScoreLine(Game& g, Side side, int points) {
   Console& c = g.console;
   c.Write(SideWord(side));
   c.Write("score ");
-  c.WriteInt(g.PegPoints);
+  c.WriteInt(points);
   c.EndLine();
 }
 
 // Brisk play's announcement: "You score 4", and under it what scored
 // ("fifteen 2, a pair 2"), wrapped after a comma to fit the message area.
-void WriteNamedScore(Game& g, Side side, const std::vector<std::string>& names) {
+void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::string>& names) {
   Console& c = g.console;
-  WriteScoreLine(g, side);
+  WriteScoreLine(g, side, points);
   for (const std::string& line : WrapNames(names, MessageArea.Width())) {
     c.Write(line);
     c.EndLine();
@@ -41,17 +41,10 @@ void WriteNamedScore(Game& g, Side side, const std::vector<std::string>& names) 
 
 }  // namespace
 
-void ClearScoreTable(Game& g) {
-  g.PegPoints = 0;
-  g.Fifteens = g.Pairs = g.Runs = g.Flush = g.HisKnob = 0;
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
-}
-
-void PegScore(Game& g, Side side, int points, PointSource source) {
-  if (points == 0) return;
-  g.Stats.Add(source, side, points);
-  const int score = g.Scores[side] + points;
-  g.Scores[side] = score;
+void PegScore(Game& g, const ScoreEvent& scored) {
+  if (scored.points == 0) return;
+  const Side side = scored.side;
+  const int score = Engine(g).Score(side);
   // Leap-frog: the back peg is lifted out, the front peg stays and becomes
   // the back one, and the lifted peg goes in front at the new score.
   const PegPosition lifted = g.BackPeg[side];
@@ -60,51 +53,43 @@ void PegScore(Game& g, Side side, int points, PointSource source) {
   MovePegs(g, side, lifted, g.FrontPeg[side], score);
 }
 
-void ScorePlay(Game& g, Side side) {
-  const int n = g.PileCount;
-  // A lead card scores nothing; the components keep the zeros that the
-  // score table was cleared to.
-  if (n > 1) {
-    CheckFifteen(g, n);
-    CheckPairs(g, n);
-  }
-  if (n > 2) CheckRun(g, n);
+void ScorePlay(Game& g, const ScoreEvent& laid) {
   ShowPlayPile(g);
-  g.PegPoints = g.Fifteens + g.Pairs + g.Runs;
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, 0, 0);
-  PegScore(g, side, g.PegPoints, PointSource::kPlay);
+  ShowScoreTable(g, laid.parts);
+  PegScore(g, laid);
 }
 
-void ShowPlayScore(Game& g, Side side) {
+void ShowPlayScore(Game& g, const ScoreEvent& laid) {
+  const Side side = laid.side;
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
   if (g.Options.brisk) {
     // The announcement stays until the person goes on: the play waits.
-    WriteNamedScore(g, side, PlayScoreNames(g.Fifteens, g.Pairs, g.Runs));
+    WriteNamedScore(g, side, laid.points,
+                    PlayScoreNames(laid.parts.fifteens, laid.parts.pairs, laid.parts.runs));
     ScoreCue(g);
     return;
   }
-  WriteScoreLine(g, side);
+  WriteScoreLine(g, side, laid.points);
   ScoreCue(g);
   c.Delay(kAnnouncePauseMs);
   c.ClearRegion();
 }
 
-void ScoreSeriesEnd(Game& g) {
+void ScoreSeriesEnd(Game& g, const ScoreEvent& end) {
   Console& c = g.console;
   SelectMessageArea(g);
   c.ClearRegion();
-  const bool thirtyOne = PipCount(g) == kThirtyOne;
-  g.PegPoints = thirtyOne ? kThirtyOnePoints : kLastCardPoints;
-  PegScore(g, g.Play.LastPlayer, g.PegPoints, PointSource::kPlay);
+  const bool thirtyOne = end.parts.thirtyOne != 0;
+  PegScore(g, end);
   SelectMessageArea(g);
   if (g.Options.brisk) {
-    WriteNamedScore(g, g.Play.LastPlayer, {SeriesEndName(thirtyOne)});
+    WriteNamedScore(g, end.side, end.points, {SeriesEndName(thirtyOne)});
     ScoreCue(g);
     return;
   }
-  c.Write(g.Play.LastPlayer == kComputer ? "I score " : "You score");
+  c.Write(end.side == kComputer ? "I score " : "You score");
   c.EndLine();
   c.Write(thirtyOne ? " 31 for 2" : "one for last card");
   c.EndLine();

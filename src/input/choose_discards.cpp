@@ -4,13 +4,13 @@
 
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "rules/computer_chooser.h"
-#include "rules/discard_choice.h"
+#include "rules/hand_count.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/count.h"
 
 namespace pegwarren {
 
@@ -22,28 +22,9 @@ constexpr std::string_view kDiscarding = "Discarding ", kAnd = " and ";
 constexpr int kAfterSecondCard =
     static_cast<int>(kDiscarding.size() + kAnd.size()) + 2 * kSlotWidth;
 
-// Counts cards in the game's CountHand with ScoreHand and gives CountTotal.
-int CountInCountHand(Game& g, const CardRow& cards, int n) {
-  CardRow& countHand = g.CardRows[CountHand];
-  for (int slot = 1; slot <= n; ++slot) countHand[slot] = cards[slot];
-  ScoreHand(g, n, /*withTurnUp=*/false, /*isCrib=*/false);
-  return g.CountTotal;
-}
-
-// The computer's two cards go to crib slots 1 and 2 and show at the start
-// of the dealer's crib line, face down unless reveal is on.
-void LayAwayComputerCards(Game& g, std::pair<int, int> away) {
-  CardRow& hand = g.CardRows[ComputerHand];
-  CardRow& crib = g.CardRows[Crib];
-  crib[1] = hand[away.first];
-  crib[2] = hand[away.second];
-  hand[away.first] = BlankCard;
-  hand[away.second] = BlankCard;  // the caller closes the gaps
-
-  SelectCardTable(g);
-  g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
-  DrawSlot(g, crib[1], g.RevealOn);
-  DrawSlot(g, crib[2], g.RevealOn);
+// The count of the first n cards of a row, none turned up yet.
+HandCount CountWithoutTurnUp(CardRow cards, int n) {
+  return CountCards(cards, n, /*withTurnUp=*/false, /*isCrib=*/false);
 }
 
 // The advice for the person: one line in the help area naming the two
@@ -51,7 +32,7 @@ void LayAwayComputerCards(Game& g, std::pair<int, int> away) {
 // hand's breakdown in the score table.
 void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
   Console& c = g.console;
-  const CardRow& hand = g.CardRows[PlayerHand];
+  const CardRow& hand = Engine(g).Hand(kPerson);
   SelectHelpArea(g);
   c.ClearRegion();
   c.Write(kDiscarding);
@@ -65,21 +46,20 @@ void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
   int n = 0;
   for (int slot = 1; slot <= kDealtCards; ++slot)
     if (slot != away.first && slot != away.second) kept[++n] = hand[slot];
-  const int keep = CountInCountHand(g, kept, kHandCards);
+  const HandCount keep = CountWithoutTurnUp(kept, kHandCards);
   // The breakdown is shown as if it were scored, as every count is.
-  g.PegPoints = g.Fifteens + g.Pairs + g.Runs + g.Flush;
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, 0);
+  ShowScoreTable(g, {keep.fifteens, keep.pairs, keep.runs, keep.flush, 0});
 
   SelectHelpArea(g);
   c.GoTo(kAfterSecondCard, 1);
   c.Write(" scores ");
-  c.WriteInt(keep);
+  c.WriteInt(keep.Total());
   c.Write(" in hand and puts ");
 
   CardRow crib{};
   crib[1] = hand[away.first];
   crib[2] = hand[away.second];
-  c.WriteInt(CountInCountHand(g, crib, kCribDiscards));
+  c.WriteInt(CountWithoutTurnUp(crib, kCribDiscards).Total());
   c.Write(" in the crib");
   c.EndLine();
 
@@ -90,21 +70,12 @@ void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
 }  // namespace
 
 std::pair<int, int> ChooseDiscards(Game& g, Side player) {
-  const bool ownCrib = (player == kComputer) == g.ComputerDeals;
+  const bool ownCrib = (player == kComputer) == Engine(g).ComputerDeals();
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
-  // The classic evaluation counts in the game's score components, which
-  // then hold its last count, as the score table's next reader expects.
   const std::pair<int, int> away =
-      g.Options.opponent == OpponentKind::kExpert
-          ? ComputerDiscard(g.Options.opponent, g.CardRows[player], ownCrib)
-          : EvaluateSplits(g.CardRows[player], ownCrib,
-                           [&g](CardRow& cards, int n) { return CountInCountHand(g, cards, n); });
-  if (player == kComputer) {
-    LayAwayComputerCards(g, away);
-  } else if (g.HelpOn) {
-    ShowDiscardAdvice(g, away);
-  }
+      ComputerDiscard(g.Options.opponent, Engine(g).Hand(player), ownCrib);
+  if (player == kPerson && g.HelpOn) ShowDiscardAdvice(g, away);
   return away;
 }
 

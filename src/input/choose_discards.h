@@ -7,9 +7,8 @@
 
 namespace pegwarren {
 
-// The computer: lays the chosen cards into Crib slots 1 and 2 and shows
-// them. The person: works out the advice and shows it only when g.HelpOn is
-// set. Both give the two slots chosen, first < second.
+// The two cards of the side's hand the computer would lay away, as slots
+// first < second. For the person the advice is shown when g.HelpOn is set.
 std::pair<int, int> ChooseDiscards(Game& g, Side player);
 
 }  // namespace pegwarren

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "input/choose_discards.h"
 #include "input/events.h"
 #include "screen/card_table.h"
@@ -44,6 +45,12 @@ char NextEvent(Game& g) {
 // first card comes back to the hand. No card's name is one letter.
 const std::string kTakeBackFirst = "u";
 
+// The table shows the person's discards in progress from the hand dealt.
+void BeginDiscards(Game& g) {
+  if (g.Discarding.Active) return;
+  g.Discarding = {true, Engine(g).Hand(kPerson), {}};
+}
+
 // The name of the card under the pointer, echoed on the entry line. An
 // empty slot is refused here and answered by a name that matches no card.
 std::string NameUnderPointer(Game& g) {
@@ -51,9 +58,9 @@ std::string NameUnderPointer(Game& g) {
   const int slot = SlotFromMouseX(g.MouseX);
   // The pointer is held over the six slots; any other position is taken
   // as an empty slot rather than read outside the hand.
-  const bool empty = slot < 1 || slot > kDealtCards || g.CardRows[PlayerHand][slot].IsBlank();
+  const bool empty = slot < 1 || slot > kDealtCards || g.Discarding.Hand[slot].IsBlank();
   // A single blank, the name of no card, stands for the empty slot.
-  const std::string name = empty ? std::string(1, ' ') : g.CardRows[PlayerHand][slot].Name();
+  const std::string name = empty ? std::string(1, ' ') : g.Discarding.Hand[slot].Name();
   SelectMessageArea(g);
   if (empty) {
     c.GoTo(1, kEntryLine);
@@ -72,7 +79,7 @@ std::string NameUnderPointer(Game& g) {
 void ShowAdvice(Game& g) {
   g.Helped = true;
   ChooseDiscards(g, kPerson);
-  SortRow(g, PlayerHand, kDealtCards);
+  SortCards(g.Discarding.Hand.data(), kDealtCards);
   g.HelpOn = false;
 }
 
@@ -131,6 +138,7 @@ void ReplayDiscards(Game& g) {
 
 void DiscardDialogue(Game& g) {
   Console& c = g.console;
+  BeginDiscards(g);
   if (Replaying(g.Choices)) {
     ReplayDiscards(g);
     SelectHelpArea(g);
@@ -146,14 +154,14 @@ void DiscardDialogue(Game& g) {
   std::string firstDiscardName;
   // The hand as it was before the first card went, so taking that card
   // back shows the hand exactly as it was dealt.
-  CardRow handBefore = g.CardRows[PlayerHand];
+  CardRow handBefore = g.Discarding.Hand;
   for (;;) {
     AskForCard(g, cardNumber);
     const std::optional<std::string> name = ReadCardName(g, cardNumber);
     if (!name) return;
     if (*name == kTakeBackFirst) {
-      g.CardRows[PlayerHand] = handBefore;
-      g.CardRows[Crib][3] = BlankCard;
+      g.Discarding.Hand = handBefore;
+      g.Discarding.Crib[1] = BlankCard;
       ShowHands(g);
       cardNumber = 1;
       continue;
@@ -171,7 +179,7 @@ void DiscardDialogue(Game& g) {
     }
     // Also when refused above: the first card has left the hand, so the
     // search fails and adds "try again ".
-    if (cardNumber == 1) handBefore = g.CardRows[PlayerHand];
+    if (cardNumber == 1) handBefore = g.Discarding.Hand;
     const bool moved = DiscardByName(g, *name, cardNumber);
     if (!moved || !accepted) continue;
     if (cardNumber == 2) break;
@@ -185,7 +193,8 @@ void DiscardDialogue(Game& g) {
 
 bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
   Console& c = g.console;
-  CardRow& hand = g.CardRows[PlayerHand];
+  BeginDiscards(g);
+  CardRow& hand = g.Discarding.Hand;
   // The person's cards go to crib slots 3 and 4 only; slots 1 and 2 hold
   // the computer's.
   if (cardNumber != 1 && cardNumber != 2) return false;
@@ -201,17 +210,18 @@ bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
   }
 
   const Card card = hand[found];
-  g.CardRows[Crib][cardNumber + 2] = card;
+  g.Discarding.Crib[cardNumber] = card;
   hand[found] = BlankCard;
 
   // The person's two cards take crib slots 3 and 4, after the computer's.
   SelectCardTable(g);
-  c.GoTo(ColumnOfSlot(cardNumber + 2), g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
+  c.GoTo(ColumnOfSlot(cardNumber + 2),
+         Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
   DrawSlot(g, card, g.RevealOn);
 
   // The hand closes up behind the card: empty slots sort first.
   c.GoTo(1, kPlayerHandLine);
-  SortRow(g, PlayerHand, kDealtCards);
+  SortCards(hand.data(), kDealtCards);
   for (int slot = 1; slot <= kDealtCards; ++slot) {
     if (hand[slot].IsBlank()) {
       c.Write("   ");

@@ -8,14 +8,16 @@
 namespace pegwarren {
 
 // Asks for the person's two cards in the message area, typed by name or
-// picked with the right button, and lays them into Crib slots 3 and 4. F1
+// picked with the right button, and lays them into the crib's slots 3 and 4
+// as the table shows them (g.Discarding). F1
 // at the first card shows the computer's advice. At the second card the
 // take-back key brings the first back to the hand as it was; at the first
 // it rings the bell, as nothing of the deal has been chosen yet. Returns at
 // once on F10.
 void DiscardDialogue(Game& g);
-// Moves the named card of the person's hand into Crib slot cardNumber + 2;
-// false (with "try again ") when the hand holds no such card.
+// Moves the named card of the person's hand into the crib's slot
+// cardNumber + 2 on the table (g.Discarding); false (with "try again ")
+// when the hand holds no such card.
 bool DiscardByName(Game& g, const std::string& name, int cardNumber);
 
 }  // namespace pegwarren

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "input/events.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
@@ -15,7 +16,6 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -80,7 +80,7 @@ int RefuseBlank(Game& g) {
 }
 
 int TakeGo(Game& g) {
-  if (HasPlayable(g.PlayerUnplayed, PipCount(g))) {
+  if (HasPlayable(PlayerUnplayed(g), PipCount(g))) {
     ClearMessages(g);
     WriteLine(g.console, "You can go!");
     ErrorCue(g);
@@ -102,7 +102,7 @@ int RefuseNotHeld(Game& g, const std::string& entry) {
 // A held card that would take the count past 31 is refused with the count
 // it would make; any other keeps its slot.
 int RefusePastThirtyOne(Game& g, int slot) {
-  const Card& card = g.PlayerUnplayed[slot];
+  const Card& card = PlayerUnplayed(g)[slot];
   const int total = PipCount(g) + card.pips;
   if (total <= kThirtyOne) return slot;
   Console& c = g.console;
@@ -160,7 +160,7 @@ std::optional<int> AskOnce(Game& g) {
     slot = SlotFromMouseX(g.MouseX);
     if (slot == kGoSlot) {
       entry = "GO";
-    } else if (slot < 1 || slot > 4 || g.PlayerUnplayed[slot].IsBlank()) {
+    } else if (slot < 1 || slot > 4 || PlayerUnplayed(g)[slot].IsBlank()) {
       // The gap after the fourth card, a played card's place, or (should a
       // pointer ever report a spot off the row) anything that is no slot.
       slot = RefuseBlank(g);
@@ -182,13 +182,13 @@ int ReplayPlay(Game& g) {
   ShowPrompt(g);  // the "GO" label stays on the table
   const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kLay);
   if (choice.kind == Choice::Kind::kGo) {
-    if (HasPlayable(g.PlayerUnplayed, PipCount(g)))
+    if (HasPlayable(PlayerUnplayed(g), PipCount(g)))
       throw ReplayDoesNotFit("a go kept, but a card fits");
     g.Play.Stopped[kPerson] = true;
     return kGoAccepted;
   }
   const int slot = FindPlayEntry(g, choice.card.Name());
-  if (slot == kNoCard || PipCount(g) + g.PlayerUnplayed[slot].pips > kThirtyOne)
+  if (slot == kNoCard || PipCount(g) + PlayerUnplayed(g)[slot].pips > kThirtyOne)
     throw ReplayDoesNotFit("the card kept, " + choice.card.Name() + ", cannot be laid");
   return slot;
 }
@@ -222,7 +222,7 @@ int FindPlayEntry(const Game& g, const std::string& entry) {
   // An empty slot reads as two blanks; it is passed over, so that no entry,
   // blanks included, can ever name a card that is not there.
   for (int slot = 1; slot <= kHandCards; ++slot) {
-    const Card& card = g.PlayerUnplayed[slot];
+    const Card& card = PlayerUnplayed(g)[slot];
     if (!card.IsBlank() && card.Name() == entry) found = slot;
   }
   return found;

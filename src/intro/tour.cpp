@@ -44,7 +44,7 @@ void LabelCardTable(Game& g) {
 
 void LabelScoreTable(Game& g) {
   Console& c = g.console;
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  ShowScoreTable(g, {});
   // The table is drawn and then wiped to its plain colours for the label.
   SelectRegion(g, ScoreTable);
   c.Background(g.Colours.ScoreBack);

@@ -65,7 +65,7 @@ KeptGame KeptGameOf(const Game& g) {
   kept.seed = log.seed;
   kept.options = KeptOptionsOf(g.Options);
   kept.tally = g.GamesWon;
-  kept.takebacks = g.Stats.TakeBacks;
+  kept.takebacks = g.TakeBacks;
   kept.marks = MarksOf(g);
   for (const Choice& choice : Replaying(log) ? log.replay : log.made) {
     KeptDecision decision{choice.side, KindOf(choice.kind), "", choice.points};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/game_engine.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "input/mouse.h"
@@ -83,8 +84,8 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       c.SeedGame(start->seed);
       log.replay = start->choices;
       g.GamesWon = start->tally;
-      keepNow = g.Stats.TakeBacks != start->takebacks;
-      g.Stats.TakeBacks = start->takebacks;
+      keepNow = g.TakeBacks != start->takebacks;
+      g.TakeBacks = start->takebacks;
       ApplyMarks(g, start->marks);
       c.SetQuiet(true);
     } else if (keeper != nullptr) {
@@ -103,7 +104,7 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       g.InGame = true;
       do {
         PlayDeal(g);
-      } while (WinnerOf(g.Scores) == kNoSide && !g.QuitRequested);
+      } while (!Engine(g).Over() && !g.QuitRequested);
     } catch (const ReplayDoesNotFit& misfit) {
       c.SetQuiet(false);
       if (keeper != nullptr) keeper->SetAsideAsDamaged();
@@ -116,12 +117,9 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     c.SetQuiet(false);
     if (!g.TakeBackRequested) break;
     g.TakeBackRequested = g.QuitRequested = false;
-    start = GameStart{log.seed,
-                      WithoutPersonsLastChoice(log.made, g.Options.brisk),
-                      g.Options,
-                      g.GamesWon,
-                      g.Stats.TakeBacks + 1,
-                      MarksOf(g)};
+    start = GameStart{log.seed,        WithoutPersonsLastChoice(log.made, g.Options.brisk),
+                      g.Options,       g.GamesWon,
+                      g.TakeBacks + 1, MarksOf(g)};
   }
   log.onMade = nullptr;
   if (g.Winner == kNoSide) return;

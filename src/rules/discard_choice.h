@@ -21,10 +21,8 @@ std::pair<int, int> BestDiscard(const CardRow& hand, bool ownCrib);
 // strictly greater value replaces the split held, so among equals the first split wins, also when
 // every value is 0.
 //
-// count(cards, n) counts cards[1..n] and gives the points. It decides where
-// the cards are counted: on a private copy
-// for the pure evaluation, or in the game's CountHand for ChooseDiscards, so
-// that the shared score components hold the last count afterwards.
+// count(cards, n) counts cards[1..n] and gives the points; it may sort
+// them, as a count does.
 template <typename Count>
 std::pair<int, int> EvaluateSplits(const CardRow& hand, bool ownCrib, Count count) {
   std::pair<int, int> best{1, 2};

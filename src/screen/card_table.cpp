@@ -1,5 +1,6 @@
 #include "screen/card_table.h"
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -25,7 +26,7 @@ namespace {
 
 bool InPlay(const Game& g) {
   for (int slot = 1; slot <= kHandCards; ++slot)
-    if (!g.PlayerUnplayed[slot].IsBlank() || !g.ComputerUnplayed[slot].IsBlank()) return true;
+    if (!PlayerUnplayed(g)[slot].IsBlank() || !ComputerUnplayed(g)[slot].IsBlank()) return true;
   return false;
 }
 
@@ -71,24 +72,32 @@ void ShowHands(Game& g) {
   Console& c = g.console;
   const bool inPlay = InPlay(g);
   const int slots = inPlay ? kHandCards : kDealtCards;
+  const DealEngine& engine = Engine(g);
+  // The person's hand shows his discards in progress while he chooses them.
+  const CardRow& personsHand = g.Discarding.Active ? g.Discarding.Hand : engine.Hand(kPerson);
   SelectCardTable(g);
   c.GoTo(1, kComputerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? g.ComputerUnplayed[slot] : g.CardRows[ComputerHand][slot], g.RevealOn);
+    DrawSlot(g, inPlay ? ComputerUnplayed(g)[slot] : engine.Hand(kComputer)[slot], g.RevealOn);
   c.GoTo(1, kPlayerHandLine);
   for (int slot = 1; slot <= slots; ++slot)
-    DrawSlot(g, inPlay ? g.PlayerUnplayed[slot] : g.CardRows[PlayerHand][slot], true);
+    DrawSlot(g, inPlay ? PlayerUnplayed(g)[slot] : personsHand[slot], true);
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
-  DrawSlot(g, g.TurnUp, g.TurnUpShown || g.RevealOn);
+  DrawSlot(g, TurnUp(g), g.TurnUpShown || g.RevealOn);
   ShowCrib(g);
 }
 
 void ShowCrib(Game& g) {
   SelectCardTable(g);
-  g.console.GoTo(1, g.ComputerDeals ? kComputerCribLine : kPlayerCribLine);
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.CardRows[Crib][slot], g.RevealOn);
+  g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
+  CardRow crib = Engine(g).State().crib;
+  if (g.Discarding.Active) {
+    crib[3] = g.Discarding.Crib[1];
+    crib[4] = g.Discarding.Crib[2];
+  }
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, crib[slot], g.RevealOn);
 }
 
 void GoToHandLine(Game& g, Side side) {
@@ -102,17 +111,17 @@ void GoToHandLine(Game& g, Side side) {
 // remain keep their places on the line.
 
 void ShowComputerUnplayed(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.ComputerUnplayed[slot], g.RevealOn);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, ComputerUnplayed(g)[slot], g.RevealOn);
 }
 
 void ShowPlayerUnplayed(Game& g) {
-  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, g.PlayerUnplayed[slot], true);
+  for (int slot = 1; slot <= kHandCards; ++slot) DrawSlot(g, PlayerUnplayed(g)[slot], true);
 }
 
 void ShowPlayPile(Game& g) {
   SelectCardTable(g);
   g.console.GoTo(1, kLayoutLine);
-  for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, g.PlayPile[slot], true);
+  for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, PlayPile(g)[slot], true);
   g.console.ClearToEndOfLine();
 }
 

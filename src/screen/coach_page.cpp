@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "console/layout.h"
+#include "engine/game_engine.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "screen/review_page.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 
@@ -104,16 +104,16 @@ std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
     case CoachStep::kDiscard: {
       // The six as dealt: the hand's cards, and the one already laid away
       // once the hand is down to five.
-      const CardRow& hand = g.CardRows[PlayerHand];
+      const CardRow& hand = g.Discarding.Active ? g.Discarding.Hand : Engine(g).Hand(kPerson);
       CardRow six{};
       int n = 0;
       for (int slot = 1; slot <= kDealtCards; ++slot)
         if (!hand[slot].IsBlank()) six[++n] = hand[slot];
       Card laidAway = BlankCard;
-      if (n == kDealtCards - 1) six[++n] = laidAway = g.CardRows[Crib][3];
+      if (n == kDealtCards - 1) six[++n] = laidAway = g.Discarding.Crib[1];
       if (n != kDealtCards || six[n].IsBlank()) return {};
       SortCards(six.data(), kDealtCards);
-      return DiscardCoachLines(six, !g.ComputerDeals, laidAway);
+      return DiscardCoachLines(six, !Engine(g).ComputerDeals(), laidAway);
     }
     case CoachStep::kPlay:
       return PlayCoachLines(RankedPlays(PersonsView(g)));

@@ -1,7 +1,7 @@
 #include "screen/score_table.h"
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 
@@ -12,7 +12,7 @@ constexpr int kValueColumn = 13, kBarColumn = 11;
 constexpr int kClaimLine = 10;
 }  // namespace
 
-void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int hisKnob) {
+void ShowScoreTable(Game& g, const ScoreParts& parts) {
   Console& c = g.console;
   SelectRegion(g, ScoreTable);
   c.Background(g.Colours.ScoreBack);
@@ -23,11 +23,11 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   const struct {
     const char* label;
     int value;
-  } lines[] = {{" Fifteens", fifteens},
-               {" pairs", pairs},
-               {" runs", runs},
-               {" flush", flush},
-               {" His knob", hisKnob}};
+  } lines[] = {{" Fifteens", parts.fifteens},
+               {" pairs", parts.pairs},
+               {" runs", parts.runs},
+               {" flush", parts.flush},
+               {" His knob", parts.hisKnob}};
   for (int i = 0; i < 5; ++i) {
     c.GoTo(1, 3 + i);
     c.Write(lines[i].label);
@@ -38,7 +38,7 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   c.GoTo(1, 9);
   c.Write(" Total");
   c.GoTo(kValueColumn, 9);
-  c.WriteInt(fifteens + pairs + runs + flush + hisKnob);
+  c.WriteInt(parts.fifteens + parts.pairs + parts.runs + parts.flush + parts.hisKnob);
   c.EndLine();
   if (const int pips = PipCount(g); pips != 0) {
     c.GoTo(1, 11);
@@ -58,6 +58,10 @@ void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int h
   c.WriteChar(kTee);
   c.GoTo(kBarColumn, 8);
   c.WriteChar(kCross);
+}
+
+void ClearScoreTable(Game& g) {
+  ShowScoreTable(g, {});
 }
 
 void ShowClaimInScoreTable(Game& g, int claimed) {

@@ -2,18 +2,18 @@
 // scored, their total, and the pip count of the current series.
 #pragma once
 
+#include "rules/deal_engine.h"
 #include "state/game.h"
 
 namespace pegwarren {
 
-// Redraws the table from the five values; sets g.PegPoints to their sum.
-void ShowScoreTable(Game& g, int fifteens, int pairs, int runs, int flush, int hisKnob);
+// Redraws the table with the parts of a count or of a card laid: the five
+// lines and their total. The points are pegged elsewhere.
+void ShowScoreTable(Game& g, const ScoreParts& parts);
 // Under the total, what the person claimed for his own count (the table
 // above shows the true count).
 void ShowClaimInScoreTable(Game& g, int claimed);
-// Sum of the pip values of the play pile's eight slots.
-int PipCount(const Game& g);
-// PegPoints and the five components to 0, and the table with zeros.
+// The table with zeros.
 void ClearScoreTable(Game& g);
 
 }  // namespace pegwarren

@@ -1,5 +1,6 @@
 #include "screen/status_line.h"
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -24,7 +25,7 @@ void ShowStatusLine(Game& g) {
   c.Write(g.RevealOn ? "ON" : "OFF");
   c.GoTo(kDealColumn, 1);
   // Only once a deal has begun: during the cut nobody deals yet.
-  if (g.InGame && g.DealerKnown) c.Write(g.ComputerDeals ? "My deal" : "Your deal");
+  if (g.InGame && g.DealerKnown) c.Write(Engine(g).ComputerDeals() ? "My deal" : "Your deal");
   if (g.QuitRequested) {
     c.ClearRegion();
     c.GoTo(kQuitColumn, 1);

@@ -18,18 +18,4 @@ void SortCards(Card* slots, int n) {
       if (slots[i].rankNumber > slots[j].rankNumber) std::swap(slots[i], slots[j]);
 }
 
-void SortRow(Game& g, int row, int n) {
-  SortCards(g.CardRows[row].data(), n);
-}
-
-void CompactRow(Game& g, int row) {
-  CardRow& cards = g.CardRows[row];
-  int dst = 1;
-  for (int i = 1; i <= kRowSlots; ++i) {
-    if (!cards[i].IsBlank()) cards[dst++] = cards[i];
-  }
-  cards[5] = BlankCard;
-  cards[6] = BlankCard;
-}
-
 }  // namespace pegwarren

@@ -45,14 +45,8 @@ struct Deck {
 
 using CardRow = std::array<Card, 7>;  // slots 1..6
 
-// Row numbers of CardRows; a hand's row number is its player's index.
-enum RowNumber : int { PlayerHand = 1, ComputerHand = 2, Crib = 3, CountHand = 4 };
-
 Card MakeCard(int suit, int rank);
-// Exchange sort of slots 1..n of a row, ascending by rank number.
-void SortRow(Game& g, int row, int n);
-void SortCards(Card* slots, int n);  // the same on slots[1..n] of any row
-// Closes the gaps of two discards; slots 5 and 6 become blank.
-void CompactRow(Game& g, int row);
+// Exchange sort of slots[1..n] of a row, ascending by rank number.
+void SortCards(Card* slots, int n);
 
 }  // namespace pegwarren

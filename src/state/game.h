@@ -1,8 +1,11 @@
 // The whole state of one run of the program, owned by one Game object.
 //
 // Every routine of the game takes the Game it works on, so a test can build
-// a fresh one on a scripted console. The two-player arrays are indexed by
-// Side (1 the person, 2 the computer); index 0 is unused.
+// a fresh one on a scripted console. The cards, the scores and the dealer
+// of the game on the table are its deal engine's alone (Deal); the Game
+// keeps the session around it and what the screen shows. The two-player
+// arrays are indexed by Side (1 the person, 2 the computer); index 0 is
+// unused.
 #pragma once
 
 #include <array>
@@ -27,7 +30,7 @@ class DealEngine;
 class RandomSource;
 
 // The game's deal engine and its random source, the console's. Defined with
-// the engine (table/game_engine.cpp), which the layers below the rules
+// the engine (engine/game_engine.cpp), which the layers below the rules
 // cannot see; a copy holds an engine of its own in the same state.
 struct EngineSlot {
   explicit EngineSlot(Console& console);
@@ -45,13 +48,23 @@ struct PegPosition {
   bool operator==(const PegPosition&) const = default;
 };
 
-// The state of one play (the pegging), read and written by the play, its
-// scoring, the computer's choice of card and the person's play dialogue.
+// The turn of the play as the game takes it (the cards, the pile and the
+// count are the deal engine's): who has stopped in the series, and who is
+// to play next.
 struct PlayState {
-  int CardsPlayed = 0;
   std::array<bool, 3> Stopped{};  // [1] the person, [2] the computer
   bool ComputerToPlay = false;
-  Side LastPlayer = kNoSide;
+};
+
+// The person's discards while the dialogue takes them, as the card table
+// shows them: his hand closing up behind each card he lays away, and the
+// crib slots 3 and 4 the cards go to. The deal engine lays the two away
+// only once both are chosen, as the first can still be taken back; until
+// then the table shows these rows.
+struct DiscardRows {
+  bool Active = false;
+  CardRow Hand{};              // slots 1..6
+  std::array<Card, 3> Crib{};  // [1] the first card, [2] the second
 };
 
 struct Game {
@@ -64,16 +77,7 @@ struct Game {
   // --- The deal engine: the game's cards, scores and log of decisions ---
   EngineSlot Deal;
 
-  // --- Cards ---
-  std::array<CardRow, 5> CardRows{};  // [PlayerHand], [ComputerHand], [Crib], [CountHand]
-  Card TurnUp = BlankCard;
-  std::array<Card, 5> PlayerUnplayed{};    // slots 1..4
-  std::array<Card, 5> ComputerUnplayed{};  // slots 1..4
-  std::array<Card, 9> PlayPile{};          // slots 1..8
-  int PileCount = 0;
-
   // --- Match and game ---
-  std::array<int, 3> Scores{};
   std::array<int, 3> GamesWon{};
   Side Winner = kNoSide;
   bool MousePresent = false;
@@ -82,9 +86,8 @@ struct Game {
   bool Helped = false;
   bool Peeked = false;
   bool RevealOn = false;
-  bool ComputerDeals = false;
-  // The first deal of the game has begun, so ComputerDeals names its dealer
-  // (from the cut until then it holds the higher cut); the status line names
+  // The first deal of the game has begun, so the engine's dealer is its
+  // dealer (from the cut until then the higher cut); the status line names
   // no dealer before.
   bool DealerKnown = false;
   bool QuitRequested = false;
@@ -102,11 +105,8 @@ struct Game {
   // The person pressed the take-back key where one was offered: the dialogue
   // ends as for a quit (QuitRequested is set too) and the game goes back.
   bool TakeBackRequested = false;
-
-  // --- Scoring ---
-  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
-  int CountTotal = 0;
-  int PegPoints = 0;
+  // The person's choices taken back in this game, for the record.
+  int TakeBacks = 0;
 
   // --- Peg board ---
   std::array<PegPosition, 3> BackPeg{};
@@ -115,6 +115,7 @@ struct Game {
   // --- Screen ---
   ColourScheme Colours;
   bool TurnUpShown = false;
+  DiscardRows Discarding;
 
   // --- Input ---
   std::int16_t MouseX = 0, MouseY = 0, MouseButtons = 0;
@@ -125,9 +126,6 @@ struct Game {
   // --- The play ---
   PlayState Play;
 
-  // --- This game's points by source, for the record of games ---
-  GameStats Stats;
-
   // --- The person's choices in this deal, as the coach weighs them ---
   CoachNotes Coached;
   GivenAway Given;  // this game's, for the record
@@ -135,8 +133,6 @@ struct Game {
   DealReview LastDeal;
   // --- Every choice of this game, and the replay of a game kept before ---
   ChoiceLog Choices;
-
-  CardRow& Row(int row) { return CardRows[row]; }
 };
 
 }  // namespace pegwarren

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/game_engine.h"
 #include "flow/play.h"
 #include "play_fixture.h"
 #include "screen/help.h"
@@ -50,8 +51,8 @@ TEST_F(BriskPlay, UnscoredCardsOfThePersonAreNotWaitedOn) {
   // The computer answers the person's card after the usual game's pause.
   EXPECT_TRUE(Paused("500 | T♠")) << ::testing::PrintToString(t.console.Delays());
   EXPECT_TRUE(Paused("500 | Q♠ 9♣ 2♦"));
-  EXPECT_EQ(g.Scores[2], 3);
-  EXPECT_EQ(g.Play.CardsPlayed, 8);
+  EXPECT_EQ(Engine(g).Scores()[2], 3);
+  EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
 }
 
 TEST_F(BriskPlay, TheGameSaysGoForAPersonWithNothingThatFits) {
@@ -68,8 +69,8 @@ TEST_F(BriskPlay, TheGameSaysGoForAPersonWithNothingThatFits) {
   // The go is shown without the error tone: nothing was refused.
   for (const ToneEvent& tone : t.console.Tones()) EXPECT_NE(tone.hz, kErrorCueHz);
   EXPECT_FALSE(Paused("500 | Q♠")) << "a pause before a computer that has stopped";
-  EXPECT_EQ(g.Scores[1], 1);
-  EXPECT_EQ(g.Scores[2], 4);
+  EXPECT_EQ(Engine(g).Scores()[1], 1);
+  EXPECT_EQ(Engine(g).Scores()[2], 4);
 }
 
 TEST_F(BriskPlay, TheGameSaysGoAlsoWhenOnlyThePersonHoldsCards) {
@@ -82,7 +83,7 @@ TEST_F(BriskPlay, TheGameSaysGoAlsoWhenOnlyThePersonHoldsCards) {
   EXPECT_EQ(waits[waits.size() - 2],
             "space | 9♠ 7♥ J♣ | You score 1 / one for last card / Press space");
   EXPECT_EQ(waits.back(), "pause 2000 | K♥ | You score 1 / one for last card");
-  EXPECT_EQ(g.Play.CardsPlayed, 8);
+  EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
   EXPECT_TRUE(t.console.ScriptDone());
 }
 
@@ -96,7 +97,7 @@ TEST_F(BriskPlay, AScoreOfEitherSideIsNamedAndWaitsForThePerson) {
   EXPECT_EQ(waits.back(), "pause 2000 | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | You score 1 / one for last card");
   // No announcement clears itself after a pause of its own.
   for (const std::string& d : t.console.Delays()) EXPECT_NE(d.substr(0, 5), "1500 ");
-  EXPECT_EQ(g.Scores[1], 4 * 2 + 1);
+  EXPECT_EQ(Engine(g).Scores()[1], 4 * 2 + 1);
 }
 
 TEST_F(BriskPlay, TheComputersScoreWaitsForThePersonBeforeTheNextPrompt) {
@@ -117,8 +118,8 @@ TEST_F(BriskPlay, FunctionKeysWorkAtTheAnnouncementsWait) {
   ASSERT_TRUE(Play("TS 5S QS KS", "5H 5C 2H 4H", true, ""));
   EXPECT_TRUE(g.QuitRequested);
   EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_EQ(g.Scores[2], 2);  // the pair, pegged before the quit
-  EXPECT_EQ(g.Play.CardsPlayed, 2);
+  EXPECT_EQ(Engine(g).Scores()[2], 2);  // the pair, pegged before the quit
+  EXPECT_EQ(Engine(g).State().cardsPlayed, 2);
   EXPECT_EQ(testing::MessageLines(t.console), "I score 2 / a pair 2 / Press space");
 }
 

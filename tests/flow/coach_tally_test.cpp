@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
 #include "record/game_entry.h"
 #include "rules/coach.h"
 #include "screen/coach_page.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -21,15 +22,18 @@ using testing::MakeRow;
 // crib.
 Game& AfterDiscard(Harness& h, const std::string& away) {
   Game& g = h.game;
-  g.ComputerDeals = true;
+  testing::SetComputerDeals(g, true);
   const CardRow laid = MakeRow(away);
   CardRow hand = MakeRow("3S 5H 7C TD JS KH");
   for (int slot = 1; slot <= 6; ++slot)
     if (hand[slot] == laid[1] || hand[slot] == laid[2]) hand[slot] = BlankCard;
-  g.CardRows[PlayerHand] = hand;
-  g.CardRows[Crib] = MakeRow("2C 9D");
-  g.CardRows[Crib][3] = laid[1];
-  g.CardRows[Crib][4] = laid[2];
+  DealState state = Engine(g).State();
+  state.hands[kPerson] = hand;
+  state.crib = MakeRow("2C 9D");
+  state.crib[3] = laid[1];
+  state.crib[4] = laid[2];
+  state.laidAwayCards[kPerson] = {BlankCard, laid[1], laid[2]};
+  Engine(g).Restore(state);
   return g;
 }
 

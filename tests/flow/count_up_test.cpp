@@ -4,6 +4,7 @@
 
 #include "flow/match.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 using testing::Harness;
 using testing::MakeRow;
+
+// The count-up of the deal the test laid out, the engine set to it.
+void CountUpOnTable(Game& g) {
+  testing::SetEngineForCount(g);
+  CountUp(g);
+}
 
 std::string Trim(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -25,18 +32,18 @@ class CountUpTest : public ::testing::Test {
             const std::string& computer = "5S 5H TD JC", const std::string& crib = "AS 2D 7C KH",
             const std::string& turnUp = "5D") {
     NewGame(h.game);
-    h.game.ComputerDeals = computerDeals;
-    h.game.CardRows[PlayerHand] = MakeRow(person);
-    h.game.CardRows[ComputerHand] = MakeRow(computer);
-    h.game.CardRows[Crib] = MakeRow(crib);
-    h.game.TurnUp = Harness::C(turnUp);
+    testing::SetComputerDeals(h.game, computerDeals);
+    testing::SetHand(h.game, kPerson, MakeRow(person));
+    testing::SetHand(h.game, kComputer, MakeRow(computer));
+    testing::SetCrib(h.game, MakeRow(crib));
+    testing::SetTurnUp(h.game, Harness::C(turnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {
       Pause p;
       p.message = Trim(c.Text(2, 9, 23));
       for (int line = 1; line <= 11; ++line) p.table[line] = Trim(c.Text(36, 8 + line, 26));
       p.total = Trim(c.Text(75, 17, 4));
-      p.scores = h.game.Scores;
+      p.scores = Engine(h.game).Scores();
       p.help = Trim(c.Text(2, 21, 77));
       pauses.push_back(p);
     });
@@ -47,7 +54,7 @@ class CountUpTest : public ::testing::Test {
       for (int line = 1; line <= 11; ++line) p.table[line] = Trim(c.Text(36, 8 + line, 26));
       for (int row = 1; row <= 5; ++row) p.parts[row] = Trim(c.Text(64, 10 + row, 15));
       p.total = Trim(c.Text(75, 17, 4));
-      p.scores = h.game.Scores;
+      p.scores = Engine(h.game).Scores();
       reads.push_back(p);
     });
   }
@@ -69,7 +76,7 @@ class CountUpTest : public ::testing::Test {
 TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib) {
   Deal(true);
   h.console.Type("    ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   ASSERT_EQ(pauses.size(), 4u);
   EXPECT_EQ(pauses[0].message, "Now for count up");
   EXPECT_EQ(pauses[0].table[1], "5\u2660 5\u2665 T\u2666 J\u2663") << "everything face up";
@@ -91,7 +98,7 @@ TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib
 TEST_F(CountUpTest, WhenThePersonDealsTheComputerCountsFirst) {
   Deal(false);
   h.console.Type("    ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   ASSERT_EQ(pauses.size(), 4u);
   EXPECT_EQ(pauses[1].message, "My count first");
   EXPECT_EQ(pauses[1].table[1], "5\u2660 5\u2665 T\u2666 J\u2663");
@@ -104,41 +111,42 @@ TEST_F(CountUpTest, WhenThePersonDealsTheComputerCountsFirst) {
 TEST_F(CountUpTest, EachCountIsPeggedForItsOwner) {
   Deal(true);
   h.console.Type("    ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   // Person: 2-3-4-5 run 4, 2+4+9 and 2+3+... fifteens; computer: 5-5-5 and the jacks.
   EXPECT_EQ(pauses[1].scores[1], std::stoi(pauses[1].total));
   EXPECT_EQ(pauses[2].scores[2], std::stoi(pauses[2].total));
   EXPECT_EQ(pauses[3].scores[2], std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
-  EXPECT_EQ(h.game.Scores[1], pauses[1].scores[1]);
+  EXPECT_EQ(Engine(h.game).Scores()[1], pauses[1].scores[1]);
 }
 
 TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   Deal(true);
-  h.game.Scores[1] = 118;
+  testing::SetScore(h.game, 1, 118);
   h.console.Type("  ");  // "Now for count up", then the game-over pause
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
-  EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "the dealer's hand and crib are not counted";
   EXPECT_TRUE(h.game.RevealOn) << "an early end leaves reveal on until the next game";
 }
 
 TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   Deal(true);
-  h.game.Scores[2] = 115;
+  testing::SetScore(h.game, 2, 115);
   h.console.Type("     ");  // four pauses and the game-over pause after the crib
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   ASSERT_EQ(pauses.size(), 5u);
   EXPECT_EQ(pauses[3].message, "My crib score");
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
-  EXPECT_EQ(h.game.Scores[2], 115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
+  EXPECT_EQ(Engine(h.game).Scores()[2],
+            115 + std::stoi(pauses[2].total) + std::stoi(pauses[3].total));
 }
 
 TEST_F(CountUpTest, AHandScoringNothingMovesNoPeg) {
   Deal(false, "2S 4H 6D 8C", "AS 3H 9D KC", "AD 3D 7H QH", "JS");
   h.console.Type("    ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_EQ(pauses[1].total, "0");
   EXPECT_EQ(pauses[1].scores[2], 0);
   EXPECT_EQ(Trim(h.console.Text(2, 4, 9)), "") << "no score number is written for nothing";
@@ -151,13 +159,13 @@ TEST_P(CountUpQuitTest, F10AtAnyPauseEndsTheCountUpAtOnce) {
   Deal(true);
   for (int i = 0; i < pause; ++i) h.console.Type(" ");
   h.console.Function(scan::kF10);
-  const auto scoresBefore = h.game.Scores;
-  CountUp(h.game);
+  const auto scoresBefore = Engine(h.game).Scores();
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
   EXPECT_EQ(pauses.size(), static_cast<std::size_t>(pause + 1));
   EXPECT_TRUE(h.console.ScriptDone());
   if (pause == 0) {
-    EXPECT_EQ(h.game.Scores, scoresBefore) << "nothing counted before the first count";
+    EXPECT_EQ(Engine(h.game).Scores(), scoresBefore) << "nothing counted before the first count";
   }
   EXPECT_TRUE(h.game.RevealOn);
 }
@@ -169,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Pauses, CountUpQuitTest, ::testing::Values(0, 1, 2, 3),
 TEST_F(CountUpTest, EachPauseHandsOverItsHelpPage) {
   Deal(true);
   for (int i = 0; i < 4; ++i) h.console.Function(scan::kF1).Type(" ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   // The help text at each space, which comes right after F1.
   std::vector<std::string> helps;
   for (std::size_t i = 1; i < pauses.size(); i += 2) helps.push_back(pauses[i].help);
@@ -186,7 +194,7 @@ TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
   h.game.Options.brisk = true;
   Deal(true);
   h.console.Type("  ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.console.ScriptDone());
   ASSERT_EQ(reads.size(), 2u);
   EXPECT_EQ(reads[0].message, "Now for count up");
@@ -207,27 +215,27 @@ TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
   EXPECT_EQ(pauses[0].help, "");
   EXPECT_EQ(pauses[1].message, "My crib score");
   EXPECT_EQ(pauses[1].table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
-  EXPECT_EQ(h.game.Scores[2], std::stoi(pauses[0].total) + std::stoi(pauses[1].total));
+  EXPECT_EQ(Engine(h.game).Scores()[2], std::stoi(pauses[0].total) + std::stoi(pauses[1].total));
   EXPECT_FALSE(h.game.RevealOn);
 }
 
 TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
   h.game.Options.brisk = true;
   Deal(true);
-  h.game.Scores[1] = 118;
+  testing::SetScore(h.game, 1, 118);
   h.console.Type(" ");  // the game-over pause alone
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.console.ScriptDone());
   EXPECT_EQ(h.game.Winner, 1);
   ASSERT_EQ(reads.size(), 1u) << "the winning count is not read for a pause: the game-over waits";
-  EXPECT_EQ(h.game.Scores[2], 0) << "the dealer's hand and crib are not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "the dealer's hand and crib are not counted";
 }
 
 TEST_F(CountUpTest, BriskPlayAtAPauseLeavesF10ForTheNextWait) {
   h.game.Options.brisk = true;
   Deal(false);
   h.console.Function(scan::kF10);
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
   EXPECT_TRUE(h.console.ScriptDone());
   EXPECT_EQ(reads.size(), 2u) << "the reading pauses run on to the first wait";

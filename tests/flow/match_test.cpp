@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/deck_script.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -31,7 +32,8 @@ TEST_F(CutTest, ATieIsCutAgainFromTheSameDeckAndTheLowerCardDealsFirst) {
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 11), "My cut   2\u2663");
   EXPECT_EQ(h.RegionText(CardTable, 1, 4, 11), "Your cut A\u2660");
   EXPECT_EQ(Engine(h.game).State().deck.count, 49) << "four cards cut, no refill";
-  EXPECT_TRUE(h.game.ComputerDeals) << "set to the higher cut, inverted by the first deal";
+  EXPECT_TRUE(Engine(h.game).ComputerDeals())
+      << "set to the higher cut, inverted by the first deal";
   EXPECT_EQ(h.RegionCell(CardTable, 1, 2).Foreground(), h.game.Colours.TableFore);
 }
 
@@ -51,12 +53,12 @@ TEST_F(CutTest, TwoQuickClicksPassOnlyTheFirstWait) {
 }
 
 TEST_F(CutTest, QuitAtTheFirstWaitKeepsTheDealerAndShowsNoCut) {
-  h.game.ComputerDeals = false;
+  testing::SetComputerDeals(h.game, false);
   StackTheDeck(h, {"KS", "AC"});
   h.console.Function(scan::kF10);
   CutForDealer(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_FALSE(h.game.ComputerDeals);
+  EXPECT_FALSE(Engine(h.game).ComputerDeals());
   EXPECT_EQ(h.RegionText(CardTable, 1, 2, 6), "      ");
 }
 
@@ -88,15 +90,16 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     Harness h2;
     NewGame(h2.game);
     h2.game.SoundOn = true;
-    h2.game.ComputerDeals = computerDeals;
-    h2.game.TurnUp = Harness::C("JD");
+    testing::SetComputerDeals(h2.game, computerDeals);
+    testing::SetTurnUp(h2.game, Harness::C("JD"));
     h2.console.Type(" ");
+    testing::SetEngineForTurnUp(h2.game);
     TurnUpAndHeels(h2.game);
     const int dealer = computerDeals ? 2 : 1;
     EXPECT_EQ(h2.RegionText(MessageArea, 1, 1, 9), computerDeals ? "I score  " : "You score");
     EXPECT_EQ(h2.RegionText(MessageArea, 1, 2, 15), "2 for his heels");
-    EXPECT_EQ(h2.game.Scores[dealer], 2);
-    EXPECT_EQ(h2.game.Scores[3 - dealer], 0);
+    EXPECT_EQ(Engine(h2.game).Scores()[dealer], 2);
+    EXPECT_EQ(Engine(h2.game).Scores()[3 - dealer], 0);
     EXPECT_EQ(h2.console.Tones().front(), (ToneEvent{0, 880}));
     EXPECT_TRUE(h2.game.TurnUpShown);
     EXPECT_EQ(h2.RegionText(CardTable, 1, 5, 2), "J\u2666");
@@ -104,18 +107,20 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
 }
 
 TEST_F(HeelsTest, AnyOtherTurnUpScoresNothingAndWaitsForNothing) {
-  h.game.TurnUp = Harness::C("QD");
+  testing::SetTurnUp(h.game, Harness::C("QD"));
+  testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);  // an empty script: a wait would end the test
-  EXPECT_EQ(h.game.Scores[1] + h.game.Scores[2], 0);
+  EXPECT_EQ(Engine(h.game).Scores()[1] + Engine(h.game).Scores()[2], 0);
   EXPECT_TRUE(h.console.Tones().empty());
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 9), "         ");
 }
 
 TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
-  h.game.ComputerDeals = false;
-  h.game.Scores[1] = 119;
-  h.game.TurnUp = Harness::C("JC");
+  testing::SetComputerDeals(h.game, false);
+  testing::SetScore(h.game, 1, 119);
+  testing::SetTurnUp(h.game, Harness::C("JC"));
   h.console.Type("  ");
+  testing::SetEngineForTurnUp(h.game);
   TurnUpAndHeels(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
@@ -128,7 +133,7 @@ TEST(CheckGameOver, TheComputerWinsWhenBothHaveTheGameHole) {
   } cases[] = {{120, 120, 0}, {121, 0, 1}, {0, 130, 2}, {121, 125, 2}};
   for (const auto& c : cases) {
     Harness h;
-    h.game.Scores = {0, c.person, c.computer};
+    testing::SetScores(h.game, {0, c.person, c.computer});
     h.console.Type(" ");
     CheckGameOver(h.game);
     EXPECT_EQ(h.game.Winner, c.winner);
@@ -228,16 +233,18 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   h.game.RevealOn = h.game.Peeked = h.game.Helped = true;
   h.game.QuitRequested = h.game.HelpOn = true;
   h.game.Winner = kComputer;
-  h.game.Scores = {0, 50, 60};
-  h.game.CardRows[Crib][2] = Harness::C("KS");
-  h.game.PlayPile[3] = Harness::C("KS");
+  testing::SetScores(h.game, {0, 50, 60});
+  testing::SetCribSlot(h.game, 2, Harness::C("KS"));
+  Pile pile{};
+  pile[3] = Harness::C("KS");
+  testing::SetPile(h.game, pile, 3);
   NewGame(h.game);
   EXPECT_FALSE(h.game.RevealOn || h.game.Peeked || h.game.Helped || h.game.QuitRequested ||
                h.game.HelpOn);
   EXPECT_EQ(h.game.Winner, 0);
-  EXPECT_EQ(h.game.Scores, (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(h.game.CardRows[Crib][2], BlankCard);
-  EXPECT_EQ(h.game.PlayPile[3], BlankCard);
+  EXPECT_EQ(Engine(h.game).Scores(), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(Engine(h.game).State().crib[2], BlankCard);
+  EXPECT_EQ(PlayPile(h.game)[3], BlankCard);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
   EXPECT_EQ(h.console.CellAt(33, 1).attribute, 0x0E) << "yellow on black";
   EXPECT_EQ(h.console.Text(7, 25, 61),
@@ -277,7 +284,7 @@ TEST(Program, F10AtTheFirstDealPromptEndsTheGameWithNoCardsAndNoWinner) {
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_EQ(h.console.ExitCode(), 0);
   EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_EQ(h.game.CardRows[PlayerHand][1], BlankCard) << "nothing was dealt";
+  EXPECT_EQ(Engine(h.game).Hand(kPerson)[1], BlankCard) << "nothing was dealt";
   EXPECT_EQ(h.game.Winner, 0);
   EXPECT_EQ(helpAtTally.substr(0, 26), "You've won 0 -  I've won 0");
   EXPECT_EQ(TallyLine(h.game), "You've won 0 -  I've won 0");
@@ -366,7 +373,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
     const std::string first = c.Text(2, 9, 9);
     if (first != "Your deal" && first.substr(0, 7) != "My deal") return;
     ++dealPrompts;
-    if (h.game.Scores[kPerson] == 0) h.game.Scores[kPerson] = 119;
+    if (Engine(h.game).Scores()[kPerson] == 0) testing::SetScore(h.game, kPerson, 119);
   });
   // The cut's two waits, the deal, the two discards, his heels, the end of
   // the game, the winner's line, and no other game.
@@ -374,10 +381,10 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
   EXPECT_EQ(RunProgram(h.game), 0);
   EXPECT_TRUE(h.console.ScriptDone());
   EXPECT_EQ(dealPrompts, 1);
-  EXPECT_EQ(h.game.Scores[kPerson], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[kPerson], 121);
   EXPECT_EQ(h.game.Winner, kPerson);
   EXPECT_EQ(h.game.GamesWon[kPerson], 1);
-  EXPECT_EQ(h.game.Play.CardsPlayed, 0) << "no play after the game was won";
+  EXPECT_EQ(Engine(h.game).State().cardsPlayed, 0) << "no play after the game was won";
 }
 
 TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {

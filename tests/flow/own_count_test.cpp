@@ -12,6 +12,7 @@
 #include "input/claim_prompt.h"
 #include "rules/hand_count.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -19,6 +20,12 @@ namespace {
 
 using testing::Harness;
 using testing::MakeRow;
+
+// The count-up of the deal the test laid out, the engine set to it.
+void CountUpOnTable(Game& g) {
+  testing::SetEngineForCount(g);
+  CountUp(g);
+}
 
 std::string Trim(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -42,18 +49,18 @@ class OwnCountTest : public ::testing::Test {
   void Deal(bool computerDeals, GameOptions options) {
     h.game.Options = options;
     NewGame(h.game);
-    h.game.ComputerDeals = computerDeals;
-    h.game.CardRows[PlayerHand] = MakeRow(kPerson);
-    h.game.CardRows[ComputerHand] = MakeRow(kComputer);
-    h.game.CardRows[Crib] = MakeRow(kCrib);
-    h.game.TurnUp = Harness::C(kTurnUp);
+    testing::SetComputerDeals(h.game, computerDeals);
+    testing::SetHand(h.game, Side::kPerson, MakeRow(kPerson));
+    testing::SetHand(h.game, Side::kComputer, MakeRow(kComputer));
+    testing::SetCrib(h.game, MakeRow(kCrib));
+    testing::SetTurnUp(h.game, Harness::C(kTurnUp));
     h.game.TurnUpShown = true;
     h.console.BeforeEachStep([this](ScriptedConsole& c) {
       Moment m;
       for (int line = 1; line <= 11; ++line) m.message[line] = Trim(c.Text(2, 8 + line, 23));
       m.total = Trim(c.Text(75, 17, 4));
       m.said = Trim(c.Text(63, 18, 16));
-      m.scores = h.game.Scores;
+      m.scores = Engine(h.game).Scores();
       moments.push_back(m);
     });
   }
@@ -102,7 +109,7 @@ TEST_F(OwnCountTest, TheSetHandsCountAsTheCommentsSay) {
 TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
   Deal(/*computerDeals=*/true, {.countYourself = true});
   Keys(" 6!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].message[1], "Your count first");
@@ -111,17 +118,17 @@ TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
   EXPECT_EQ(p[1].said, " You said   6");
   EXPECT_EQ(p[1].scores[1], 6);
   EXPECT_EQ(p[2].said, "") << "the computer's count has no claim";
-  EXPECT_EQ(h.game.Scores[2], 20 + 4) << "the computer's counts stay its own";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 4) << "the computer's counts stay its own";
   EXPECT_EQ(Questions(), 1) << "asked at the person's count only";
-  EXPECT_EQ(h.game.Stats.OwnCounts, 1);
-  EXPECT_EQ(h.game.Stats.Claimed, 6);
-  EXPECT_EQ(h.game.Stats.Counted, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 1);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
   Deal(true, {.countYourself = true});
   Keys(" 4!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 4);
@@ -129,29 +136,30 @@ TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
   EXPECT_EQ(p[1].total, "6");
   EXPECT_EQ(p[1].said, " You said   4");
   EXPECT_EQ(p[1].message[5], "");
-  EXPECT_EQ(h.game.Stats.Claimed, 4);
-  EXPECT_EQ(h.game.Stats.Counted, 6);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 2!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 2);
   EXPECT_EQ(p[1].scores[2], 4);
   EXPECT_EQ(p[1].message[5], "Muggins! I take 4");
   EXPECT_EQ(p[1].message[6], "a run of 4");
-  EXPECT_EQ(h.game.Scores[2], 4 + 20 + 4);
-  EXPECT_EQ(h.game.Stats.Muggins[2], 4);
-  EXPECT_EQ(h.game.Stats.Hands[2], 20) << "muggins is no part of the computer's hands";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 4 + 20 + 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Muggins[2], 4);
+  EXPECT_EQ(Engine(h.game).State().stats.Hands[2], 20)
+      << "muggins is no part of the computer's hands";
 }
 
 TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 7!6!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].scores[1], 6);
@@ -164,7 +172,7 @@ TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
 TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
   Keys("  6! 3! ");  // the crib's 4 claimed as 3
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[2].message[1], "Your hand count");
@@ -172,57 +180,57 @@ TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
   EXPECT_EQ(p[3].said, " You said   3");
   EXPECT_EQ(p[3].message[5], "Muggins! I take 1");
   EXPECT_EQ(p[3].message[6], "1 point") << "no piece of the crib's count makes 1";
-  EXPECT_EQ(h.game.Scores[1], 6 + 3);
-  EXPECT_EQ(h.game.Scores[2], 20 + 1);
-  EXPECT_EQ(h.game.Stats.OwnCounts, 2);
-  EXPECT_EQ(h.game.Stats.Cribs[1], 3);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 6 + 3);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 1);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 2);
+  EXPECT_EQ(Engine(h.game).State().stats.Cribs[1], 3);
 }
 
 TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
   Deal(true, {.countYourself = true});
-  h.game.CardRows[PlayerHand] = MakeRow("2S 4H 6D 8C");
-  h.game.TurnUp = Harness::C("JS");  // 2 4 6 8 J: nothing
+  testing::SetHand(h.game, Side::kPerson, MakeRow("2S 4H 6D 8C"));
+  testing::SetTurnUp(h.game, Harness::C("JS"));  // 2 4 6 8 J: nothing
   Keys(" 19!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
   EXPECT_EQ(p[1].total, "0");
   EXPECT_EQ(p[1].said, " You said   0");
   EXPECT_EQ(p[1].scores[1], 0);
-  EXPECT_EQ(h.game.Stats.Claimed, 0);
+  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 0);
 }
 
 TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = 117;
+  testing::SetScore(h.game, 1, 117);
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 1);
-  EXPECT_EQ(h.game.Scores[1], 121);
-  EXPECT_EQ(h.game.Scores[2], 0) << "no muggins once the game is won, and no more counts";
+  EXPECT_EQ(Engine(h.game).Scores()[1], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "no muggins once the game is won, and no more counts";
   EXPECT_TRUE(h.console.ScriptDone());
 }
 
 TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
   Deal(true, {.countYourself = true, .muggins = true});
-  h.game.Scores[1] = 115;
+  testing::SetScore(h.game, 1, 115);
   Keys(" 5!   ");
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_EQ(h.game.Winner, kNoSide);
-  EXPECT_EQ(h.game.Scores[1], 120);
-  EXPECT_EQ(h.game.Scores[2], 1 + 20 + 4);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 120);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 1 + 20 + 4);
 }
 
 TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeTheCrib) {
   Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
-  h.game.Scores[2] = 96;  // 116 after its own 20
-  Keys("  1! ");          // five short: the computer takes them, 121
-  CountUp(h.game);
+  testing::SetScore(h.game, 2, 96);  // 116 after its own 20
+  Keys("  1! ");                     // five short: the computer takes them, 121
+  CountUpOnTable(h.game);
   EXPECT_NE(h.game.Winner, kNoSide);
   EXPECT_EQ(h.game.Winner, 2);
-  EXPECT_EQ(h.game.Scores[2], 121);
-  EXPECT_EQ(h.game.Scores[1], 1) << "the crib is not counted";
+  EXPECT_EQ(Engine(h.game).Scores()[2], 121);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 1) << "the crib is not counted";
   EXPECT_EQ(Questions(), 1);
   EXPECT_TRUE(h.console.ScriptDone());
 }
@@ -231,11 +239,11 @@ TEST_F(OwnCountTest, F10AtTheQuestionPegsNothingAndEndsTheCountUp) {
   Deal(true, {.countYourself = true, .muggins = true});
   Keys(" 4");
   h.console.Function(scan::kF10);
-  CountUp(h.game);
+  CountUpOnTable(h.game);
   EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.game.Scores[1], 0);
-  EXPECT_EQ(h.game.Scores[2], 0);
-  EXPECT_EQ(h.game.Stats.OwnCounts, 0);
+  EXPECT_EQ(Engine(h.game).Scores()[1], 0);
+  EXPECT_EQ(Engine(h.game).Scores()[2], 0);
+  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 0);
   EXPECT_TRUE(h.console.ScriptDone());
 }
 

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "flow/play.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "state/game.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_console.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -151,12 +152,13 @@ inline PlayTable::PlayTable() {
 inline void PlayTable::Deal(const std::string& person, const std::string& computer,
                             bool computerDeals) {
   Game& g = game;
-  g.CardRows[PlayerHand] = MakeRow(person);
-  g.CardRows[ComputerHand] = MakeRow(computer);
-  SortRow(g, PlayerHand, 4);
-  SortRow(g, ComputerHand, 4);
-  g.ComputerDeals = computerDeals;
-  g.TurnUp = Harness::C("KD");
+  CardRow personsHand = MakeRow(person), computersHand = MakeRow(computer);
+  SortCards(personsHand.data(), 4);
+  SortCards(computersHand.data(), 4);
+  testing::SetHand(g, kPerson, personsHand);
+  testing::SetHand(g, kComputer, computersHand);
+  testing::SetComputerDeals(g, computerDeals);
+  testing::SetTurnUp(g, Harness::C("KD"));
   g.TurnUpShown = true;
   DrawTableLabels(g);
   ShowHands(g);
@@ -167,12 +169,12 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
 inline void SetEngineForPlay(Game& g) {
   DealEngine& engine = Engine(g);
   DealState state;
-  state.dealer = g.ComputerDeals ? kComputer : kPerson;
-  state.hands[kPerson] = g.CardRows[PlayerHand];
-  state.hands[kComputer] = g.CardRows[ComputerHand];
-  state.turnUp = g.TurnUp;
+  state.dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
+  state.hands[kPerson] = Engine(g).Hand(kPerson);
+  state.hands[kComputer] = Engine(g).Hand(kComputer);
+  state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
-  state.scores = g.Scores;
+  state.scores = Engine(g).Scores();
   state.step = DealStep::kTurnUp;
   engine.Restore(state);
   engine.TurnUp();

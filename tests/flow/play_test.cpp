@@ -7,6 +7,7 @@
 
 #include "play_fixture.h"
 #include "screen/score_table.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 
 namespace pegwarren {
@@ -22,20 +23,20 @@ class WholePlay : public ::testing::Test {
   bool Play(const std::string& person, const std::string& computer, bool computerDeals,
             const std::string& keys) {
     t.Deal(person, computer, computerDeals);
-    handsBefore = {g.CardRows[PlayerHand], g.CardRows[ComputerHand]};
+    handsBefore = {Engine(g).Hand(kPerson), Engine(g).Hand(kComputer)};
     t.console.Type(keys);
     return !t.Play();
   }
   std::vector<std::string> Waits() const { return t.Waits(); }
   void ExpectHandsWhole() const {
-    EXPECT_EQ(g.CardRows[PlayerHand], handsBefore[0]);
-    EXPECT_EQ(g.CardRows[ComputerHand], handsBefore[1]);
+    EXPECT_EQ(Engine(g).Hand(kPerson), handsBefore[0]);
+    EXPECT_EQ(Engine(g).Hand(kComputer), handsBefore[1]);
   }
   void ExpectPlayedOut() const {
-    EXPECT_EQ(g.Play.CardsPlayed, 8);
+    EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
-    EXPECT_EQ(g.PileCount, 0);
+    EXPECT_EQ(PileCount(g), 0);
     EXPECT_EQ(PipCount(g), 0);
     EXPECT_EQ(testing::PileLine(t.console), "");
     ExpectHandsWhole();
@@ -78,8 +79,8 @@ TEST_F(WholePlay, ComputerMakes31AndThePersonLeadsTheNextSeries) {
   ASSERT_NE(queen, log.end());
   EXPECT_EQ(queen->pile, "");
   EXPECT_EQ(queen->messages, kPrompt);
-  EXPECT_EQ(g.Scores[1], 0);
-  EXPECT_EQ(g.Scores[2], 3);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
+  EXPECT_EQ(Engine(g).Scores()[2], 3);
   ExpectPlayedOut();
 }
 
@@ -94,8 +95,8 @@ TEST_F(WholePlay, PersonMakes31AndTheComputerLeadsTheNextSeries) {
   // The computer has led the next series and the person is asked again.
   EXPECT_EQ(testing::PileLine(t.console), "K♣");
   EXPECT_EQ(testing::MessageLines(t.console), kPrompt);
-  EXPECT_EQ(g.Scores[1], 2);
-  EXPECT_EQ(g.Scores[2], 3);
+  EXPECT_EQ(Engine(g).Scores()[1], 2);
+  EXPECT_EQ(Engine(g).Scores()[2], 3);
 }
 
 TEST_F(WholePlay, AfterAGoTheComputerPlaysOnAloneWaitingAfterEachCard) {
@@ -112,8 +113,8 @@ TEST_F(WholePlay, AfterAGoTheComputerPlaysOnAloneWaitingAfterEachCard) {
                          "space | Q♠ K♠ | Press space",
                          "space | Q♠ K♠ | You score / one for last card / Press space",
                      }));
-  EXPECT_EQ(g.Scores[1], 1);
-  EXPECT_EQ(g.Scores[2], 4);
+  EXPECT_EQ(Engine(g).Scores()[1], 1);
+  EXPECT_EQ(Engine(g).Scores()[2], 4);
   ExpectPlayedOut();
 }
 
@@ -133,8 +134,8 @@ TEST_F(WholePlay, AfterICantGoThePersonPlaysOn) {
                          "space | J♠ T♠ | Press space",
                          "space | J♠ T♠ | I score / one for last card / Press space",
                      }));
-  EXPECT_EQ(g.Scores[1], 4);
-  EXPECT_EQ(g.Scores[2], 1);
+  EXPECT_EQ(Engine(g).Scores()[1], 4);
+  EXPECT_EQ(Engine(g).Scores()[2], 1);
   ExpectPlayedOut();
 }
 
@@ -146,8 +147,8 @@ TEST_F(WholePlay, EighthCardScoresItsPairThenOneForLastCard) {
   EXPECT_EQ(waits[waits.size() - 2], "space | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | Press space");
   EXPECT_EQ(waits.back(),
             "space | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | You score / one for last card / Press space");
-  EXPECT_EQ(g.Scores[1], 4 * 2 + 1);
-  EXPECT_EQ(g.Scores[2], 0);
+  EXPECT_EQ(Engine(g).Scores()[1], 4 * 2 + 1);
+  EXPECT_EQ(Engine(g).Scores()[2], 0);
   ExpectPlayedOut();
 }
 
@@ -177,7 +178,7 @@ class GameOverInPlay : public WholePlay, public ::testing::WithParamInterface<Ga
 
 TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   const GameOverCase& c = GetParam();
-  g.Scores = {0, c.person, c.computer};
+  testing::SetScores(g, {0, c.person, c.computer});
   const bool personDeals = c.winner == 1;
   // The person reaches 121 with a pair on the second card; the computer
   // with 31 at the end of the first series.
@@ -187,7 +188,7 @@ TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_NE(g.Winner, kNoSide);
   EXPECT_EQ(g.Winner, c.winner);
-  EXPECT_EQ(g.Play.CardsPlayed, c.cardsPlayed);
+  EXPECT_EQ(Engine(g).State().cardsPlayed, c.cardsPlayed);
   EXPECT_FALSE(PlayerHoldsNone(g));
   EXPECT_FALSE(ComputerHoldsNone(g));
   ExpectHandsWhole();
@@ -204,9 +205,9 @@ TEST_F(WholePlay, F10AtAPromptEndsThePlayUnscored) {
   ASSERT_TRUE(Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, ""));
   EXPECT_TRUE(g.QuitRequested);
   EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_EQ(g.Scores[1], 2);  // the pair, pegged before the quit
-  EXPECT_EQ(g.Scores[2], 0);
-  EXPECT_EQ(g.Play.CardsPlayed, 3);  // the computer's reply is down, unscored by a go
+  EXPECT_EQ(Engine(g).Scores()[1], 2);  // the pair, pegged before the quit
+  EXPECT_EQ(Engine(g).Scores()[2], 0);
+  EXPECT_EQ(Engine(g).State().cardsPlayed, 3);  // the computer's reply is down, unscored by a go
   ExpectHandsWhole();
 }
 
@@ -216,9 +217,9 @@ TEST_F(WholePlay, F10AtAWaitEndsThePlayUnscored) {
   ASSERT_TRUE(Play("TS JS QS KS", "AH 2H 3H 4H", true, ""));
   EXPECT_TRUE(g.QuitRequested);
   EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_EQ(g.Scores[1], 0);
-  EXPECT_EQ(g.Scores[2], 0);
-  EXPECT_EQ(g.Play.CardsPlayed, 5);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
+  EXPECT_EQ(Engine(g).Scores()[2], 0);
+  EXPECT_EQ(Engine(g).State().cardsPlayed, 5);
   EXPECT_EQ(testing::PileLine(t.console), "T♠ 4♥ J♠ 3♥ 2♥");
   ExpectHandsWhole();
 }
@@ -247,7 +248,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
       (i < 4 ? person : computer) += std::string{ranks[deck[i] % 13], suits[deck[i] / 13], ' '};
     const bool lastFitting = deal % 4 >= 2;
     t.Deal(person, computer, deal % 2 == 0);
-    const CardRow personHand = g.CardRows[PlayerHand], computerHand = g.CardRows[ComputerHand];
+    const CardRow personHand = Engine(g).Hand(kPerson), computerHand = Engine(g).Hand(kComputer);
     int waitsAnswered = 0;
     t.console.OnWait([&](ScriptedConsole& c) {
       if (!c.ScriptDone()) return;
@@ -258,11 +259,11 @@ TEST(RandomPlays, AlwaysPlayOut) {
       } else if (m.find("which card do you") != std::string::npos) {
         int slot = 0;
         for (int s = 1; s <= 4; ++s) {
-          const Card& card = g.PlayerUnplayed[s];
+          const Card& card = PlayerUnplayed(g)[s];
           if (card.pips != 0 && PipCount(g) + card.pips <= 31 && (slot == 0 || lastFitting))
             slot = s;
         }
-        c.Type(slot ? g.PlayerUnplayed[slot].Name() : "go");
+        c.Type(slot ? PlayerUnplayed(g)[slot].Name() : "go");
       } else {
         FAIL() << "unexpected wait: " << m;
       }
@@ -270,13 +271,13 @@ TEST(RandomPlays, AlwaysPlayOut) {
     });
     SCOPED_TRACE(person + "against " + computer);
     ASSERT_FALSE(t.Play()) << t.console.LogText();
-    EXPECT_EQ(g.Play.CardsPlayed, 8);
+    EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
-    EXPECT_EQ(g.CardRows[PlayerHand], personHand);
-    EXPECT_EQ(g.CardRows[ComputerHand], computerHand);
+    EXPECT_EQ(Engine(g).Hand(kPerson), personHand);
+    EXPECT_EQ(Engine(g).Hand(kComputer), computerHand);
     // At least one point for the last card of the play.
-    EXPECT_GE(g.Scores[1] + g.Scores[2], 1);
+    EXPECT_GE(Engine(g).Scores()[1] + Engine(g).Scores()[2], 1);
     EXPECT_GT(waitsAnswered, 0);
   }
 }

@@ -6,7 +6,9 @@
 
 #include <sstream>
 
+#include "engine/game_engine.h"
 #include "screen/regions.h"
+#include "screen/score_table.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -16,49 +18,71 @@ namespace {
 using testing::Harness;
 using testing::MakePile;
 
+// The deal engine in the play with `names` on the pile, the last of them
+// laid by `last`, and both sides stopped when `stopped`.
+void SetPile(Game& g, const std::string& names, Side last, bool stopped) {
+  int n = 0;
+  DealState state;
+  state.turnedUp = true;
+  state.pile = MakePile(names, &n);
+  state.pileCount = n;
+  state.lastPlayer = last;
+  state.toPlay = Opponent(last);
+  state.stopped = {false, stopped, stopped};
+  state.step = DealStep::kPlay;
+  Engine(g).Restore(state);
+}
+
+// The card named is laid by `side` onto the pile of `before`; what it
+// scored, as the engine scored it.
+ScoreEvent LayOnto(Game& g, const std::string& before, Side side, const std::string& card) {
+  SetPile(g, before, Opponent(side), false);
+  DealState state = Engine(g).State();
+  state.unplayed[side][1] = Harness::C(card);
+  state.unplayed[Opponent(side)][1] = Harness::C("KC");
+  Engine(g).Restore(state);
+  const LayEvent laid = Engine(g).Lay(side, 1);
+  EXPECT_TRUE(laid.accepted);
+  return laid.score;
+}
+
 class ScorePlayTest : public ::testing::Test {
  protected:
-  void Lay(const std::string& names) {
-    int n = 0;
-    h.game.PlayPile = MakePile(names, &n);
-    h.game.PileCount = n;
-  }
   Harness h;
 };
 
-TEST_F(ScorePlayTest, PegsTheSumOfTheComponentsToTheScorer) {
+TEST_F(ScorePlayTest, PegsTheCardsPointsToTheScorerAndShowsTheirParts) {
   Game& g = h.game;
-  Lay("5S 5H 5D");
+  const ScoreEvent laid = LayOnto(g, "5S 5H", kComputer, "5D");
   ClearScoreTable(g);
-  ScorePlay(g, kComputer);
-  EXPECT_EQ(g.Fifteens, 2);
-  EXPECT_EQ(g.Pairs, 6);
-  EXPECT_EQ(g.Runs, 0);
-  EXPECT_EQ(g.PegPoints, 8);
-  EXPECT_EQ(g.Scores[2], 8);
-  EXPECT_EQ(g.Scores[1], 0);
+  ScorePlay(g, laid);
+  EXPECT_EQ(Engine(g).Scores()[2], 8);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
+  EXPECT_EQ(Engine(g).State().stats.Play[kComputer], 8);
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 3, 16), " Fifteens │ 2   ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 4, 16), " pairs    │ 6   ");
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 8   ");
   // The pile line shows the three fives from column 1 of line 7.
   EXPECT_EQ(h.RegionText(CardTable, 1, 7, 9), "5♠ 5♥ 5♦ ");
 }
 
 TEST_F(ScorePlayTest, LeadCardScoresNothing) {
   Game& g = h.game;
-  Lay("5S");
+  const ScoreEvent laid = LayOnto(g, "", kPerson, "5S");
   ClearScoreTable(g);
-  ScorePlay(g, kPerson);
-  EXPECT_EQ(g.PegPoints, 0);
-  EXPECT_EQ(g.Scores[1], 0);
+  ScorePlay(g, laid);
+  EXPECT_EQ(Engine(g).Scores()[1], 0);
+  EXPECT_EQ(h.RegionText(ScoreTable, 1, 9, 16), " Total    │ 0   ");
 }
 
 TEST_F(ScorePlayTest, AnnouncesTheScoreWithTheCueAndClearsIt) {
   Game& g = h.game;
   g.SoundOn = true;
-  g.PegPoints = 6;
   // Something left in the message area from before goes too.
   SelectMessageArea(g);
   h.console.Write("old words");
   const long start = h.console.Now();
-  ShowPlayScore(g, kPerson);
+  ShowPlayScore(g, {kPerson, 6, PointSource::kPlay, {.pairs = 6}});
   const std::vector<ToneEvent> cue{{start, 880}, {start + 100, 0}};
   EXPECT_EQ(h.console.Tones(), cue);
   EXPECT_EQ(h.console.Now() - start, 100 + 1500);
@@ -80,13 +104,11 @@ TEST_P(SeriesEnd, GivesTheLastPlayerTwoForThirtyOneElseOne) {
   Harness h;
   Game& g = h.game;
   g.SoundOn = true;
-  int n = 0;
-  g.PlayPile = MakePile(c.pile, &n);
-  g.PileCount = n;
-  g.Play.LastPlayer = static_cast<Side>(c.lastPlayer);
-  ScoreSeriesEnd(g);
-  EXPECT_EQ(g.Scores[c.lastPlayer], c.points);
-  EXPECT_EQ(g.Scores[3 - c.lastPlayer], 0);
+  const Side last = static_cast<Side>(c.lastPlayer);
+  SetPile(g, c.pile, last, /*stopped=*/true);
+  ScoreSeriesEnd(g, Engine(g).EndSeries());
+  EXPECT_EQ(Engine(g).Scores()[c.lastPlayer], c.points);
+  EXPECT_EQ(Engine(g).Scores()[3 - c.lastPlayer], 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 23),
             std::string(c.firstLine) + std::string(23 - std::string(c.firstLine).size(), ' '));
   EXPECT_EQ(h.RegionText(MessageArea, 1, 2, 17), c.secondLine);

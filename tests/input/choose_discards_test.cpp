@@ -7,6 +7,7 @@
 #include "rules/discard_choice.h"
 #include "rules/expert.h"
 #include "screen/card_table.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -25,25 +26,27 @@ struct LayAwayCase {
 
 class ComputerLaysAwayTest : public ::testing::TestWithParam<LayAwayCase> {};
 
-TEST_P(ComputerLaysAwayTest, MovesTheCardsAndShowsThemOnTheDealersCribLine) {
+TEST_P(ComputerLaysAwayTest, ChoosesTheCardsThatShowOnTheDealersCribLineOnceLaidAway) {
   const LayAwayCase& c = GetParam();
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(g, c.computerDeals);
   g.RevealOn = c.revealOn;
-  g.Row(ComputerHand) = MakeRow("7C 8C 9H JH QH KC");
-  const CardRow before = g.Row(ComputerHand);
+  testing::SetHand(g, kComputer, MakeRow("7C 8C 9H JH QH KC"));
+  testing::SetEngineForLayAway(g);
+  const CardRow before = Engine(g).Hand(kComputer);
 
   const std::pair<int, int> away = ChooseDiscards(g, kComputer);
-
   EXPECT_EQ(away, c.expected);
-  EXPECT_EQ(g.Row(Crib)[1], before[c.expected.first]);
-  EXPECT_EQ(g.Row(Crib)[2], before[c.expected.second]);
-  for (int slot = 1; slot <= 6; ++slot) {
-    const bool laidAway = slot == c.expected.first || slot == c.expected.second;
-    EXPECT_EQ(g.Row(ComputerHand)[slot], laidAway ? BlankCard : before[slot]) << slot;
-  }
-  for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(g.Row(Crib)[slot], BlankCard);
+  EXPECT_EQ(Engine(g).Hand(kComputer), before) << "choosing lays nothing away";
+
+  // Laid away as the deal lays them, the two show on the dealer's crib line.
+  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.first]));
+  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.second]));
+  ShowCrib(g);
+  EXPECT_EQ(Engine(g).State().crib[1], before[c.expected.first]);
+  EXPECT_EQ(Engine(g).State().crib[2], before[c.expected.second]);
+  for (int slot = 3; slot <= 6; ++slot) EXPECT_EQ(Engine(g).State().crib[slot], BlankCard);
 
   EXPECT_EQ(h.RegionText(CardTable, 1, c.cribLine, 7), std::string(c.cribText) + " ");
   const int otherLine = c.cribLine == kComputerCribLine ? kPlayerCribLine : kComputerCribLine;
@@ -76,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Deals, ComputerLaysAwayTest,
 TEST(DiscardAdvice, WithHelpOffChangesNothingVisible) {
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = false;
-  g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
+  testing::SetComputerDeals(g, false);
+  testing::SetHand(g, kPerson, MakeRow("2D 3S 4D 7C 8C QH"));
   ShowHands(g);
   const std::string text = h.console.TextDump(), colours = h.console.ColourDump();
 
@@ -86,8 +89,8 @@ TEST(DiscardAdvice, WithHelpOffChangesNothingVisible) {
   EXPECT_EQ(away, std::pair(4, 5));
   EXPECT_EQ(h.console.TextDump(), text);
   EXPECT_EQ(h.console.ColourDump(), colours);
-  EXPECT_EQ(g.Row(PlayerHand), MakeRow("2D 3S 4D 7C 8C QH"));
-  EXPECT_EQ(g.Row(Crib), CardRow{});
+  EXPECT_EQ(Engine(g).Hand(kPerson), MakeRow("2D 3S 4D 7C 8C QH"));
+  EXPECT_EQ(Engine(g).State().crib, CardRow{});
 }
 
 struct AdviceCase {
@@ -103,9 +106,9 @@ TEST_P(DiscardAdviceTest, ShowsTheSplitItsPointsAndTheKeptBreakdown) {
   const AdviceCase& c = GetParam();
   Harness h;
   Game& g = h.game;
-  g.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(g, c.computerDeals);
   g.HelpOn = true;
-  g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C QH");
+  testing::SetHand(g, kPerson, MakeRow("2D 3S 4D 7C 8C QH"));
 
   ChooseDiscards(g, kPerson);
 
@@ -132,8 +135,8 @@ TEST_P(DiscardAdviceTest, ShowsTheSplitItsPointsAndTheKeptBreakdown) {
   EXPECT_FALSE(g.HelpOn);
   EXPECT_EQ(h.RegionText(StatusLine, 5, 1, 9), "SOUND OFF");
   // Advice only: neither the hand nor the crib changes.
-  EXPECT_EQ(g.Row(PlayerHand), MakeRow("2D 3S 4D 7C 8C QH"));
-  EXPECT_EQ(g.Row(Crib), CardRow{});
+  EXPECT_EQ(Engine(g).Hand(kPerson), MakeRow("2D 3S 4D 7C 8C QH"));
+  EXPECT_EQ(Engine(g).State().crib, CardRow{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,32 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(p.param.computerDeals ? "ComputersCrib" : "PersonsCrib");
     });
 
-// The shared components are scratch for the evaluation; afterwards they
-// hold the last count made, as a later reader of them expects.
-TEST(DiscardAdvice, LeavesTheLastCountInTheScoreComponents) {
-  struct Case {
-    bool helpOn;
-    int fifteens, pairs, total;
-  };
-  // Without help the last count is the last split's pair, the two eights;
-  // with help it is the advised pair, the seven and an eight.
-  for (const Case c : {Case{false, 0, 2, 2}, Case{true, 2, 0, 2}}) {
-    Harness h;
-    Game& g = h.game;
-    g.HelpOn = c.helpOn;
-    g.Row(PlayerHand) = MakeRow("2D 3S 4D 7C 8C 8H");
-    g.Fifteens = g.Pairs = g.Runs = g.Flush = g.CountTotal = 99;
-
-    ChooseDiscards(g, kPerson);
-
-    EXPECT_EQ(g.Fifteens, c.fifteens) << c.helpOn;
-    EXPECT_EQ(g.Pairs, c.pairs) << c.helpOn;
-    EXPECT_EQ(g.Runs, 0) << c.helpOn;
-    EXPECT_EQ(g.Flush, 0) << c.helpOn;
-    EXPECT_EQ(g.CountTotal, c.total) << c.helpOn;
-  }
-}
-
 // With the expert in play, both its own discards and the advice at the
 // first card follow the expert's choice; the advice's text is the same.
 TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
@@ -188,17 +165,18 @@ TEST(ExpertDiscards, TheComputerAndTheAdviceFollowTheExpert) {
 
     Harness h(1, GameOptions{.opponent = OpponentKind::kExpert});
     Game& g = h.game;
-    g.ComputerDeals = computerDeals;
+    testing::SetComputerDeals(g, computerDeals);
     g.HelpOn = true;
-    g.Row(PlayerHand) = MakeRow(hand);
+    testing::SetHand(g, kPerson, MakeRow(hand));
     EXPECT_EQ(ChooseDiscards(g, kPerson), expert);
     const std::string line = h.RegionText(HelpArea, 1, 1, 61);
     EXPECT_EQ(line.rfind("Discarding ", 0), 0u) << line;
     EXPECT_NE(line.find(" in hand and puts "), std::string::npos) << line;
 
     Harness computer(1, GameOptions{.opponent = OpponentKind::kExpert});
-    computer.game.ComputerDeals = !computerDeals;  // the same crib, seen from the computer
-    computer.game.Row(ComputerHand) = MakeRow(hand);
+    testing::SetComputerDeals(computer.game,
+                              !computerDeals);  // the same crib, seen from the computer
+    testing::SetHand(computer.game, kComputer, MakeRow(hand));
     EXPECT_EQ(ChooseDiscards(computer.game, kComputer), expert);
   }
 }

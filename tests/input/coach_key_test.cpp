@@ -14,6 +14,7 @@
 #include "screen/coach_page.h"
 #include "screen/help.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
 
@@ -57,10 +58,10 @@ class CoachAtTheDiscard : public ::testing::Test {
  protected:
   CoachAtTheDiscard() : game(console) {
     ApplyColourScheme(game);
-    game.ComputerDeals = true;
-    game.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
-    game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
-    game.Row(Crib) = MakeRow("2C 9D");
+    testing::SetComputerDeals(game, true);
+    testing::SetHand(game, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    testing::SetHand(game, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(game, MakeRow("2C 9D"));
     DrawTableLabels(game);
     ShowHands(game);
     // Something in the help area beforehand, to be given back.
@@ -88,7 +89,7 @@ TEST_F(CoachAtTheDiscard, ShowsTheSplitsUntilAKeyThenTheHelpAreaAsItWas) {
   EXPECT_TRUE(game.Helped);
   // The key that left the page named no card: the first card is still asked.
   EXPECT_EQ(console.Text(MessageArea.x1, MessageArea.y1, 13), "which is the ");
-  EXPECT_EQ(game.Row(PlayerHand), six);
+  EXPECT_EQ(Engine(game).Hand(kPerson), six);
 }
 
 // At the second card the six are the five in hand and the one laid away,

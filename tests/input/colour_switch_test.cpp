@@ -17,6 +17,7 @@
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -34,35 +35,32 @@ void SetTheTable(Game& g, bool inPlay) {
   g.MousePresent = true;
   NewGame(g);
   g.InGame = g.DealerKnown = true;
-  g.ComputerDeals = true;
-  PegScore(g, kPerson, 7, PointSource::kPlay);
-  PegScore(g, kPerson, 60, PointSource::kPlay);
-  PegScore(g, kComputer, 12, PointSource::kPlay);
-  PegScore(g, kComputer, 3, PointSource::kPlay);
+  testing::SetComputerDeals(g, true);
+  testing::Peg(g, kPerson, 7, PointSource::kPlay);
+  testing::Peg(g, kPerson, 60, PointSource::kPlay);
+  testing::Peg(g, kComputer, 12, PointSource::kPlay);
+  testing::Peg(g, kComputer, 3, PointSource::kPlay);
   ShowStatusLine(g);
-  g.TurnUp = Harness::C("KD");
+  testing::SetTurnUp(g, Harness::C("KD"));
   g.TurnUpShown = true;
   if (inPlay) {
-    const CardRow person = MakeRow("5H TD -- KS"), computer = MakeRow("AC -- 9S QD");
-    for (int slot = 1; slot <= 4; ++slot) {
-      g.PlayerUnplayed[slot] = person[slot];
-      g.ComputerUnplayed[slot] = computer[slot];
-    }
-    g.CardRows[Crib] = MakeRow("2C 9D 4H JS");
-    g.PlayPile = {};
-    g.PlayPile[1] = Harness::C("7H");
-    g.PlayPile[2] = Harness::C("2C");
-    g.PileCount = 2;
+    testing::SetUnplayed(g, kPerson, MakeRow("5H TD -- KS"));
+    testing::SetUnplayed(g, kComputer, MakeRow("AC -- 9S QD"));
+    testing::SetCrib(g, MakeRow("2C 9D 4H JS"));
+    Pile pile{};
+    pile[1] = Harness::C("7H");
+    pile[2] = Harness::C("2C");
+    testing::SetPile(g, pile, 2);
   } else {
-    g.CardRows[PlayerHand] = MakeRow("3S 5H 7C TD JS KH");
-    g.CardRows[ComputerHand] = MakeRow("4C 6D QC QD");
-    g.CardRows[Crib] = MakeRow("2C 9D");
+    testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    testing::SetHand(g, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(g, MakeRow("2C 9D"));
     g.TurnUpShown = false;
   }
   DrawTableLabels(g);
   ShowHands(g);
   if (inPlay) ShowPlayPile(g);
-  ShowScoreTable(g, 2, 0, 0, 0, 0);
+  ShowScoreTable(g, {.fifteens = 2});
 }
 
 struct Moment {

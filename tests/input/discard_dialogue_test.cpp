@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/card_table.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 #include "support/harness.h"
 #include "support/test_names.h"
@@ -53,10 +54,10 @@ class DiscardDialogueTest : public ::testing::Test {
   DiscardDialogueTest() : game(console) {
     ApplyColourScheme(game);
     game.SoundOn = true;
-    game.ComputerDeals = true;
-    game.Row(PlayerHand) = MakeRow(kHand);
-    game.Row(ComputerHand) = MakeRow("4C 6D QC QD");
-    game.Row(Crib) = MakeRow("2C 9D");
+    testing::SetComputerDeals(game, true);
+    testing::SetHand(game, kPerson, MakeRow(kHand));
+    testing::SetHand(game, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(game, MakeRow("2C 9D"));
   }
 
   void UseMouse() {
@@ -101,12 +102,12 @@ class DiscardCribLineTest : public DiscardDialogueTest,
 
 TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
   const CribCase& c = GetParam();
-  game.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(game, c.computerDeals);
   game.RevealOn = c.revealOn;
   std::vector<std::string> secondPrompt;
   std::string handAtSecondPrompt;
   console.Type("td").OnWait([&](ScriptedConsole&) {
-    if (secondPrompt.empty() && game.Row(Crib)[3].pips != 0) {
+    if (secondPrompt.empty() && testing::CribOnTable(game)[3].pips != 0) {
       secondPrompt = console.MessageLines();
       handAtSecondPrompt = HandRow();
     }
@@ -115,8 +116,8 @@ TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
 
   Run();
 
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
-  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- -- 5H 7C JS KH"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- -- 5H 7C JS KH"));
   // After the first card the hand is redrawn with its empty slot first.
   EXPECT_EQ(handAtSecondPrompt, "   3♠ 5♥ 7♣ J♠ K♥ ");
   EXPECT_EQ(HandRow(), "      5♥ 7♣ J♠ K♥ ");
@@ -165,7 +166,7 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
 
   Run();
 
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD JS"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD JS"));
   EXPECT_EQ(HandRow(), "      3♠ 5♥ 7♣ K♥ ");
   ASSERT_FALSE(firstPrompt.empty());
   EXPECT_EQ(firstPrompt[0], "which is the first");
@@ -183,11 +184,12 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheSixthCard) {
     ApplyColourScheme(g);
     g.MousePresent = true;
     fresh.WithMouse();
-    g.Row(PlayerHand) = MakeRow(kHand);
-    g.Row(Crib) = MakeRow("2C 9D");
+    testing::SetHand(g, kPerson, MakeRow(kHand));
+    testing::SetCrib(g, MakeRow("2C 9D"));
     fresh.At(1000).Click(first, 19, 2).At(5000).Click(second, 19, 2);
     DiscardDialogue(g);
-    EXPECT_EQ(g.Row(Crib), MakeRow("2C 9D KH JS")) << "columns " << first << ", " << second;
+    EXPECT_EQ(testing::CribOnTable(g), MakeRow("2C 9D KH JS"))
+        << "columns " << first << ", " << second;
   }
 }
 
@@ -200,7 +202,7 @@ TEST_F(DiscardDialogueTest, ADoubleClickLaysAwayOneCard) {
 
   Run();
 
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
   EXPECT_TRUE(console.ScriptDone());
   EXPECT_EQ(ErrorTones(), 0);
 }
@@ -225,11 +227,11 @@ TEST_F(DiscardDialogueTest, PausesAfterEachName) {
     ApplyColourScheme(g);
     g.MousePresent = true;
     fresh.WithMouse();
-    g.Row(PlayerHand) = MakeRow(kHand);
+    testing::SetHand(g, kPerson, MakeRow(kHand));
     c.script(fresh);
     DiscardDialogue(g);
     EXPECT_EQ(fresh.Now(), c.ms) << c.what;
-    EXPECT_EQ(g.Row(Crib)[3].Name(), "TD") << c.what;
+    EXPECT_EQ(testing::CribOnTable(g)[3].Name(), "TD") << c.what;
   }
 }
 
@@ -247,13 +249,13 @@ TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
     g.SoundOn = sound;
     g.MousePresent = true;
     console.WithMouse();
-    g.Row(PlayerHand) = MakeRow("3S 5H 7C TD JS KH");
+    testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
     // No such card; the ten; the blank the ten left (slot 1 once the hand
     // has closed up); the ten again; then the three.
     // Each comes late, so no key shares a poll with the click.
     console.Type("qstd").At(10'000).Click(37, 19, 2).At(20'000).Type("td3s");
     DiscardDialogue(g);
-    EXPECT_EQ(g.Row(Crib)[4].Name(), "3S");
+    EXPECT_EQ(testing::CribOnTable(g)[4].Name(), "3S");
     if (sound) {
       atTones = console.refusals;
       onMs = console.Now();
@@ -292,7 +294,8 @@ TEST_P(DiscardRefusalTest, AnswersInTheMessageAreaAndAsksAgain) {
   for (std::size_t i = 0; i < c.atTones.size(); ++i)
     for (const auto& [line, text] : c.atTones[i])
       EXPECT_EQ(console.refusals[i][line - 1], text) << "tone " << i + 1 << ", line " << line;
-  EXPECT_EQ(game.Row(Crib).at(3).Name() + game.Row(Crib).at(4).Name(), c.crib);
+  EXPECT_EQ(testing::CribOnTable(game).at(3).Name() + testing::CribOnTable(game).at(4).Name(),
+            c.crib);
   EXPECT_TRUE(console.ScriptDone());
 }
 
@@ -352,13 +355,13 @@ INSTANTIATE_TEST_SUITE_P(
     NameFromWhat());
 
 TEST_F(DiscardDialogueTest, DiscardByNameNeverLaysAwayAnEmptySlot) {
-  game.Row(PlayerHand) = MakeRow("-- 3S 5H 7C JS KH");
+  testing::SetHand(game, kPerson, MakeRow("-- 3S 5H 7C JS KH"));
   SelectMessageArea(game);
   EXPECT_FALSE(DiscardByName(game, "  ", 1));
-  EXPECT_EQ(game.Row(Crib)[3], BlankCard);
+  EXPECT_EQ(testing::CribOnTable(game)[3], BlankCard);
   EXPECT_EQ(MessageLine(1), "try again");
   EXPECT_EQ(ErrorTones(), 1);
-  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- 3S 5H 7C JS KH"));
+  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- 3S 5H 7C JS KH"));
 }
 
 // --- Buttons that name no card ---
@@ -381,7 +384,7 @@ TEST_F(DiscardDialogueTest, LeftAndMiddleClicksMoveNothing) {
 
   Run();
 
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
   EXPECT_EQ(ErrorTones(), 0);
   EXPECT_TRUE(console.ScriptDone());
   // After each click the same question stands, with nothing echoed or
@@ -408,7 +411,8 @@ TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
   console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
     if (helpLine.empty() && game.Helped) {
       helpLine.push_back(console.Text(2, 21, 61));
-      scoreTotalAtAdvice = game.PegPoints;
+      // The score table's total, at its value column.
+      scoreTotalAtAdvice = std::stoi(console.Text(ScoreTable.x1 + 12, ScoreTable.y1 + 8, 3));
     }
   });
   // The person then picks other cards than the advice.
@@ -423,7 +427,7 @@ TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
   // and seven give the computer nothing.
   EXPECT_EQ(helpLine[0], "Discarding 3♠  and 7♣ scores 6 in hand and puts 0 in the crib");
   EXPECT_EQ(scoreTotalAtAdvice, 6);
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
   EXPECT_EQ(console.Row(21), std::string(80, ' '));  // cleared at the end
 }
 
@@ -455,7 +459,7 @@ TEST_F(DiscardDialogueTest, HelpAtTheSecondCardOnlyTogglesHelp) {
   EXPECT_FALSE(adviceSeen);
   EXPECT_FALSE(game.Helped);
   EXPECT_TRUE(game.HelpOn);  // left set for the play and the next deal
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
 }
 
 TEST_F(DiscardDialogueTest, RevealTurnsTheCribCardsFaceUpAtOnce) {
@@ -490,7 +494,8 @@ TEST_P(DiscardQuitTest, QuitReturnsAtOnce) {
 
   EXPECT_TRUE(game.QuitRequested);
   EXPECT_TRUE(console.ScriptDone());
-  EXPECT_EQ(game.Row(Crib).at(3).Name() + game.Row(Crib).at(4).Name(), c.crib);
+  EXPECT_EQ(testing::CribOnTable(game).at(3).Name() + testing::CribOnTable(game).at(4).Name(),
+            c.crib);
   EXPECT_EQ(MessageLine(1), c.line1);
   EXPECT_EQ(console.Text(31, 7, 13), "About to Quit");
 }
@@ -527,7 +532,7 @@ TEST_F(DiscardDialogueTest, TakeBackAtTheFirstCardRingsTheBellAndWaitsOn) {
   Run();
   EXPECT_EQ(ErrorTones(), 1);
   EXPECT_EQ(handAfterBell, "3♠ 5♥ 7♣ T♦ J♠ K♥ ");
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
 }
 
 TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
@@ -548,8 +553,8 @@ TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
   EXPECT_EQ(cribAfterTakeBack, "2♣ 9♦       ");
   ASSERT_FALSE(promptAfterTakeBack.empty());
   EXPECT_EQ(promptAfterTakeBack[0], "which is the first");
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D 5H 3S"));
-  EXPECT_EQ(game.Row(PlayerHand), MakeRow("-- -- 7C TD JS KH"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D 5H 3S"));
+  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- -- 7C TD JS KH"));
   EXPECT_EQ(ErrorTones(), 0);
   EXPECT_FALSE(game.QuitRequested);
 }
@@ -559,7 +564,7 @@ TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
 TEST_F(DiscardDialogueTest, TheTakeBackKeyBetweenLettersIsPassedOver) {
   console.Type("tUd3s");
   Run();
-  EXPECT_EQ(game.Row(Crib), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
   EXPECT_EQ(ErrorTones(), 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "screen/regions.h"
 #include "screen/status_line.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/test_names.h"
 
@@ -75,8 +76,8 @@ TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
 TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
   h.game.InGame = h.game.DealerKnown = true;
-  h.game.ComputerDeals = true;
-  h.game.CardRows[PlayerHand] = testing::MakeRow("AS 2S 3S 4S 5S 6S");
+  testing::SetComputerDeals(h.game, true);
+  testing::SetHand(h.game, kPerson, testing::MakeRow("AS 2S 3S 4S 5S 6S"));
   h.console.Function(scan::kUp);
   EXPECT_EQ(Read(h), 'f');
   EXPECT_EQ(h.console.Text(36, 7, 7), "My deal") << "status line redrawn";

@@ -31,18 +31,16 @@ class PlayDialogue : public ::testing::Test {
     DrawTableLabels(g);
   }
   // The person's unplayed cards in slot order ("--" an empty slot).
-  void Hold(const std::string& names) {
-    const CardRow row = testing::MakeRow(names);
-    for (int slot = 1; slot <= 4; ++slot) g.PlayerUnplayed[slot] = row[slot];
-  }
+  void Hold(const std::string& names) { testing::SetUnplayed(g, kPerson, testing::MakeRow(names)); }
   void Pile(const std::string& names) {
     const CardRow row = testing::MakeRow(names);
-    g.PlayPile = {};
-    g.PileCount = 0;
+    pegwarren::Pile pile{};
+    int count = 0;
     std::istringstream in(names);
     std::string name;
-    while (in >> name) ++g.PileCount;
-    for (int slot = 1; slot <= g.PileCount && slot <= 6; ++slot) g.PlayPile[slot] = row[slot];
+    while (in >> name) ++count;
+    for (int slot = 1; slot <= count && slot <= 6; ++slot) pile[slot] = row[slot];
+    testing::SetPile(g, pile, count);
   }
   void WithMouse() {
     t.console.WithMouse();
@@ -280,8 +278,7 @@ TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
     game.MousePresent = true;
     fresh.console.WithMouse();
     DrawTableLabels(game);
-    const CardRow row = testing::MakeRow("5H TD -- KS");
-    for (int slot = 1; slot <= 4; ++slot) game.PlayerUnplayed[slot] = row[slot];
+    testing::SetUnplayed(game, kPerson, testing::MakeRow("5H TD -- KS"));
     // The click comes late, so that no key shares a poll with it.
     fresh.console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
     EXPECT_EQ(AskPlayerPlay(game), 2);
@@ -304,7 +301,7 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
     SCOPED_TRACE(second ? "as the second character" : "as the first character");
     PlayTable fresh;
     Game& game = fresh.game;
-    game.PlayerUnplayed[1] = testing::Harness::C("TD");
+    testing::SetUnplayed(game, kPerson, testing::MakeRow("TD"));
     if (second) fresh.console.Type("t");
     fresh.console.Function(scan::kF10);
     AskPlayerPlay(game);
@@ -333,8 +330,7 @@ TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
 TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
   testing::Harness h;
   Game& g = h.game;
-  const CardRow row = testing::MakeRow("5H -- TD KS");
-  for (int slot = 1; slot <= 4; ++slot) g.PlayerUnplayed[slot] = row[slot];
+  testing::SetUnplayed(g, kPerson, testing::MakeRow("5H -- TD KS"));
   const struct {
     const char* entry;
     int slot;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "flow/match.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, TourPrompt,
 TEST(TourStatusLine, ClearsInGame) {
   Harness h;
   h.game.InGame = true;
-  h.game.ComputerDeals = true;
+  testing::SetComputerDeals(h.game, true);
   h.console.Type("x");
   EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
   EXPECT_FALSE(h.game.InGame);

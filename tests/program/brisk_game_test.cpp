@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "support/scripted_player.h"
 
@@ -31,7 +32,7 @@ Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false,
   EXPECT_EQ(h.console.ExitCode(), 0);
   int scoreCues = 0;
   for (const ToneEvent& tone : h.console.Tones()) scoreCues += tone.hz == kScoreCueHz ? 1 : 0;
-  return {player.Report(), h.game.Scores, h.console.Now(), scoreCues};
+  return {player.Report(), Engine(h.game).Scores(), h.console.Now(), scoreCues};
 }
 
 TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {

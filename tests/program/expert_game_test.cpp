@@ -3,6 +3,7 @@
 // same game again for the same seed.
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "support/scripted_player.h"
 
@@ -29,7 +30,8 @@ Played PlayAgainstTheExpert(std::uint32_t seed) {
   const std::string titleRow = h.console.Row(1);
   EXPECT_NE(titleRow.find("Pegwarren"), std::string::npos) << titleRow;
   EXPECT_EQ(titleRow.substr(63, 16), "opponent: expert") << titleRow;
-  return {player.Report(), h.game.Scores, h.console.TextDump(), h.console.Tones(), h.console.Now()};
+  return {player.Report(), Engine(h.game).Scores(), h.console.TextDump(), h.console.Tones(),
+          h.console.Now()};
 }
 
 TEST(ExpertGames, ASeededGameIsRefereedAndRepeatsExactly) {

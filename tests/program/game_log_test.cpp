@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "rules/computer_chooser.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -48,9 +48,7 @@ struct LiveGame {
   std::uint32_t seed = 0;
   std::array<int, 3> scores{};
   GameStats stats;
-  Side winner = kNoSide;
-  std::array<int, 3> engineScores{};
-  GameStats engineStats;
+  Side winner = kNoSide;  // the game's, as it ended the game
   Side engineWinner = kNoSide;
 };
 
@@ -65,12 +63,10 @@ LiveGame PlayOne(std::uint32_t seed, GameOptions options) {
   EXPECT_EQ(h.console.GameSeeds().size(), 1u);
   live.seed = h.console.GameSeeds().front();
   live.log = Log(h.game);
-  live.scores = h.game.Scores;
-  live.stats = h.game.Stats;
-  live.winner = h.game.Winner;
   const DealEngine& engine = Engine(h.game);
-  live.engineScores = engine.Scores();
-  live.engineStats = engine.State().stats;
+  live.scores = engine.Scores();
+  live.stats = engine.State().stats;
+  live.winner = h.game.Winner;
   live.engineWinner = engine.Winner();
   return live;
 }
@@ -93,10 +89,8 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
       SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
       const LiveGame live = PlayOne(seed, kind.options);
-      // The game's own scores are the engine's.
+      // The game ended where the engine's scores say it is won.
       EXPECT_NE(live.winner, kNoSide);
-      EXPECT_EQ(live.engineScores, live.scores);
-      EXPECT_EQ(live.engineStats, live.stats);
       EXPECT_EQ(live.engineWinner, live.winner);
       ASSERT_EQ(live.atDecisions.size(), live.log.decisions.size());
 
@@ -110,6 +104,10 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
       for (std::size_t i = 0; i < replayed.size(); ++i)
         ASSERT_TRUE(replayed[i] == live.atDecisions[i])
             << "decision " << i << ": " << DecisionText(live.log.decisions[i]);
+      // The counts after the last decision end the game as it ended.
+      AdvanceToChoice(fresh);
+      EXPECT_EQ(fresh.Scores(), live.scores);
+      EXPECT_EQ(fresh.State().stats, live.stats);
       // The text form carries the whole log.
       EXPECT_EQ(LogFromText(LogText(live.log)), live.log);
     }
@@ -132,8 +130,8 @@ TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
     fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
     ASSERT_TRUE(ReplayDecisions(fresh, log));
     AdvanceToChoice(fresh);  // the counts after the last decision
-    EXPECT_EQ(fresh.Scores(), h.game.Scores);
-    EXPECT_EQ(fresh.State().stats, h.game.Stats);
+    EXPECT_EQ(fresh.Scores(), Engine(h.game).Scores());
+    EXPECT_EQ(fresh.State().stats, Engine(h.game).State().stats);
     EXPECT_EQ(fresh.Winner(), h.game.Winner);
   }
 }

@@ -4,6 +4,7 @@
 // are exactly the games of before.
 #include <gtest/gtest.h>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "support/scripted_player.h"
 
@@ -24,7 +25,7 @@ Played PlayOneGame(std::uint32_t seed, GameOptions options) {
   Harness h(seed, options);
   ScriptedPlayer player(h, 1);
   EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
-  return {player.Report(), h.game.Scores, h.game.Stats};
+  return {player.Report(), Engine(h.game).Scores(), Engine(h.game).State().stats};
 }
 
 struct OptionsCase {

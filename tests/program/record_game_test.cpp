@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/game_engine.h"
 #include "program/run_program.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
@@ -60,7 +61,7 @@ TEST(RecordedGames, EachFinishedGameAddsOneEntryThatAddsUp) {
     deals += e.deals;
   }
   EXPECT_EQ(deals, referee.Report().deals);
-  EXPECT_EQ(entries.back().score, h.game.Scores);
+  EXPECT_EQ(entries.back().score, Engine(h.game).Scores());
   EXPECT_EQ(keeper.Trouble(), "");
   const int personWins = (entries[0].winner == kPerson) + (entries[1].winner == kPerson);
   EXPECT_EQ(personWins, referee.Report().won[1]);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/game_engine.h"
 #include "program/game_keeping.h"
 #include "program/run_program.h"
 #include "record/entry.h"
@@ -20,7 +21,6 @@
 #include "rules/deal_engine.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -34,7 +34,9 @@ using testing::TempDir;
 struct ChoiceState {
   std::string screen, colours;
   std::array<int, 3> scores{};
-  std::array<CardRow, 5> rows{};
+  std::array<CardRow, 3> hands{};
+  CardRow crib{}, discardingHand{};
+  std::array<Card, 3> discardingCrib{};
   std::array<Card, 5> personUnplayed{}, computerUnplayed{};
   std::array<Card, 9> pile{};
   bool operator==(const ChoiceState&) const = default;
@@ -57,8 +59,17 @@ std::string SeenColours(const ScriptedConsole& console) {
 
 ChoiceState StateOf(const Harness& h) {
   const Game& g = h.game;
-  return {h.console.TextDump(), SeenColours(h.console), g.Scores,  g.CardRows,
-          g.PlayerUnplayed,     g.ComputerUnplayed,     g.PlayPile};
+  const DealState& s = Engine(g).State();
+  return {h.console.TextDump(),
+          SeenColours(h.console),
+          Engine(g).Scores(),
+          s.hands,
+          s.crib,
+          g.Discarding.Hand,
+          g.Discarding.Crib,
+          PlayerUnplayed(g),
+          ComputerUnplayed(g),
+          PlayPile(g)};
 }
 
 // The person is asked for a choice: a discard, a card of the play, or the
@@ -263,7 +274,7 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
       const std::vector<Choice>& made = h.game.Choices.made;
       // In the play, once the deal's first card is on the table.
       if (c.Text(2, 9, 17) != "which card do you" || !LastPersonChoiceIs(made, kind)) return false;
-      if (kind == Choice::Kind::kAway && h.game.Stats.Deals < 2) return false;
+      if (kind == Choice::Kind::kAway && Engine(h.game).State().stats.Deals < 2) return false;
       position = WithoutPersonsLastChoice(made).size();
       h.console.Type("u");
       return true;
@@ -293,7 +304,8 @@ TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   std::optional<ChoiceState> before, after;
   std::size_t tonesBefore = 0;
   player.StopWhen([&](const ScriptedConsole& c) {
-    if (c.Text(2, 9, 18) != "which is the first" || h.game.Stats.Deals != 2) return false;
+    if (c.Text(2, 9, 18) != "which is the first" || Engine(h.game).State().stats.Deals != 2)
+      return false;
     if (!before) {
       before = StateOf(h);
       tonesBefore = c.Tones().size();
@@ -308,7 +320,7 @@ TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   EXPECT_TRUE(*after == *before);
   ASSERT_GT(h.console.Tones().size(), tonesBefore);
   EXPECT_EQ(h.console.Tones()[tonesBefore].hz, 110);  // the bell of a refusal
-  EXPECT_EQ(h.game.Stats.TakeBacks, 0);
+  EXPECT_EQ(h.game.TakeBacks, 0);
 }
 
 TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
@@ -479,7 +491,7 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   h.console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
   ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
   EXPECT_EQ(h.game.Winner, played.game.Winner);
-  EXPECT_EQ(h.game.Scores, played.game.Scores);
+  EXPECT_EQ(Engine(h.game).Scores(), Engine(played.game).Scores());
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(EntriesIn(record.Location().path).size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "input/events.h"
 #include "program/run_program.h"
 #include "rules/win_chance.h"
@@ -12,7 +13,6 @@
 #include "screen/regions.h"
 #include "screen/review_page.h"
 #include "support/scripted_player.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -39,12 +39,12 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
       const DealReview& r = g.LastDeal;
       ASSERT_TRUE(r.ready);
       EXPECT_TRUE(r.over);
-      EXPECT_EQ(r.dealer, g.ComputerDeals ? kComputer : kPerson);
+      EXPECT_EQ(r.dealer, Engine(g).ComputerDeals() ? kComputer : kPerson);
       ASSERT_EQ(r.laid.size(), 8u);
       std::array<int, 3> play{}, hands{}, cribs{};
       int count = 0;
       for (const ReviewedCard& c : r.laid) {
-        const CardRow& hand = g.CardRows[c.by];
+        const CardRow& hand = Engine(g).Hand(c.by);
         EXPECT_NE(std::find(hand.begin() + 1, hand.begin() + 5, c.card), hand.begin() + 5)
             << c.card.Name() << " is not in the hand of the side that laid it";
         count += c.card.pips;
@@ -69,14 +69,15 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
       EXPECT_TRUE(r.counts[2].crib);
       for (const ReviewedCount& c : r.counts) (c.crib ? cribs : hands)[c.whose] += c.Total();
       for (Side side : {kPerson, kComputer}) {
-        EXPECT_EQ(play[side], g.Stats.Play[side]);
-        EXPECT_EQ(hands[side], g.Stats.Hands[side]);
-        EXPECT_EQ(cribs[side], g.Stats.Cribs[side]);
+        EXPECT_EQ(play[side], Engine(g).State().stats.Play[side]);
+        EXPECT_EQ(hands[side], Engine(g).State().stats.Hands[side]);
+        EXPECT_EQ(cribs[side], Engine(g).State().stats.Cribs[side]);
       }
-      EXPECT_EQ(r.heels, g.Stats.Heels[r.dealer]);
+      EXPECT_EQ(r.heels, Engine(g).State().stats.Heels[r.dealer]);
       EXPECT_DOUBLE_EQ(r.chanceBefore, ChanceToWin(0, 0, r.dealer == kPerson));
       EXPECT_DOUBLE_EQ(r.chanceAfter,
-                       ChanceToWin(g.Scores[kPerson], g.Scores[kComputer], r.dealer == kComputer));
+                       ChanceToWin(Engine(g).Scores()[kPerson], Engine(g).Scores()[kComputer],
+                                   r.dealer == kComputer));
       EXPECT_TRUE(r.notes.discardNoted);
       EXPECT_EQ(r.notes.playCount, 4);
       EXPECT_NEAR(r.notes.DiscardGiven() + r.notes.PlayGiven(), g.Given.discards + g.Given.play,

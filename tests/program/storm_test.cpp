@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/game_engine.h"
 #include "flow/match.h"
 #include "program/run_program.h"
 #include "support/deck_script.h"
@@ -54,8 +55,8 @@ TEST(EventStorms, DiscardsTypedDuringTheDealPauseAreKept) {
                             "QH", "KH", "AD"});
   std::string crib;
   h.console.BeforeEachStep([&](ScriptedConsole&) {
-    if (h.game.CardRows[Crib][4].pips == 0 || !crib.empty()) return;
-    for (int slot = 1; slot <= 4; ++slot) crib += h.game.CardRows[Crib][slot].Name() + " ";
+    if (Engine(h.game).State().crib[4].pips == 0 || !crib.empty()) return;
+    for (int slot = 1; slot <= 4; ++slot) crib += Engine(h.game).State().crib[slot].Name() + " ";
   });
   h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
   RunProgram(h.game);

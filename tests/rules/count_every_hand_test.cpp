@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/hand_count.h"
 #include "support/every_deal.h"
-#include "table/count.h"
 
 namespace pegwarren {
 namespace {

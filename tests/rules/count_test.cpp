@@ -1,5 +1,5 @@
 // The count of a hand or crib, component by component.
-#include "table/count.h"
+#include "rules/hand_count.h"
 
 #include <gtest/gtest.h>
 
@@ -110,36 +110,6 @@ const HandCase kHandCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HandCountTest, ::testing::ValuesIn(kHandCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// ScoreHand on the game: the shared components and CountHand.
-class ScoreHandTest : public ::testing::Test {
- protected:
-  void Place(const std::string& names) { h.game.CardRows[CountHand] = MakeRow(names); }
-  Card Slot(int slot) const { return h.game.CardRows[CountHand][slot]; }
-
-  Harness h;
-  Game& g = h.game;
-};
-
-TEST_F(ScoreHandTest, BestHandLeavesKnobOutOfCountTotal) {
-  Place("5H 5D 5C JS");
-  g.TurnUp = Harness::C("5S");
-  ScoreHand(g, 4, true, false);
-  EXPECT_EQ(g.Fifteens, 16);
-  EXPECT_EQ(g.Pairs, 12);
-  EXPECT_EQ(g.Runs, 0);
-  EXPECT_EQ(g.Flush, 0);
-  EXPECT_EQ(g.HisKnob, 1);
-  EXPECT_EQ(g.CountTotal, 28);
-}
-
-TEST_F(ScoreHandTest, CopiesTurnUpAndLeavesCardsSorted) {
-  Place("KH 5D JS AH -- QC");  // slot 6 holds a stale card
-  g.TurnUp = Harness::C("3S");
-  ScoreHand(g, 4, true, false);
-  const CardRow want = MakeRow("AH 3S 5D JS KH QC");
-  for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(Slot(slot), want[slot]) << "slot " << slot;
-}
-
 // Cards of one rank end in the order of the exchange sort the displays
 // show, whatever order they came in: every arrangement of hands rich in
 // ties, with and without the turn-up, and the slot past them untouched.
@@ -168,40 +138,27 @@ TEST(CountCardsOrder, LeavesTheRowAsTheExchangeSortDoes) {
   }
 }
 
-TEST_F(ScoreHandTest, OverwritesEarlierComponentsButNeverClearsHisKnob) {
-  g.Fifteens = g.Pairs = g.Runs = g.Flush = 99;
-  g.HisKnob = 1;  // from an earlier count; only ClearScoreTable clears it
-  Place("2S 3D 4C 9H");
-  g.TurnUp = Harness::C("KD");
-  ScoreHand(g, 4, true, false);
-  EXPECT_EQ(g.Fifteens, 4);
-  EXPECT_EQ(g.Pairs, 0);
-  EXPECT_EQ(g.Runs, 3);
-  EXPECT_EQ(g.Flush, 0);
-  EXPECT_EQ(g.HisKnob, 1);
-  EXPECT_EQ(g.CountTotal, 7);
+// The cards past those counted are never read: a stale fifth card of the
+// jack's suit makes no knob, and a count of two leaves the rest untouched.
+TEST(CountCardsSlots, WithoutTurnUpIgnoresSlotFiveAndNeverScoresHisKnob) {
+  CardRow row = MakeRow("JH 2H 4H 6H 9H");
+  const HandCount count = CountCards(row, 4, false, false);
+  EXPECT_EQ(count.hisKnob, 0);
+  EXPECT_EQ(count.flush, 4);
+  EXPECT_EQ(count.fifteens, 0);  // J+5 would be a fifteen had the turn-up been counted
+  EXPECT_EQ(count.Total(), 4);
+  EXPECT_EQ(row[5], Harness::C("9H"));
 }
 
-TEST_F(ScoreHandTest, WithoutTurnUpIgnoresSlotFiveAndNeverSetsHisKnob) {
-  Place("JH 2H 4H 6H 9H");  // a stale fifth card of the jack's suit
-  g.TurnUp = Harness::C("5H");
-  ScoreHand(g, 4, false, false);
-  EXPECT_EQ(g.HisKnob, 0);
-  EXPECT_EQ(g.Flush, 4);
-  EXPECT_EQ(g.Fifteens, 0);  // J+5 would be a fifteen had the turn-up been counted
-  EXPECT_EQ(g.CountTotal, 4);
-  EXPECT_EQ(Slot(5), Harness::C("9H"));
-}
-
-TEST_F(ScoreHandTest, TwoCardCountReadsOnlyItsTwoSlots) {
-  Place("KS 8D 7C 5H 5D QH");
-  ScoreHand(g, 2, false, false);
-  EXPECT_EQ(g.Fifteens, 0);
-  EXPECT_EQ(g.Pairs, 0);
-  EXPECT_EQ(g.CountTotal, 0);
-  EXPECT_EQ(Slot(1), Harness::C("8D"));  // the two are sorted, the rest untouched
-  EXPECT_EQ(Slot(2), Harness::C("KS"));
-  EXPECT_EQ(Slot(3), Harness::C("7C"));
+TEST(CountCardsSlots, TwoCardCountReadsOnlyItsTwoSlots) {
+  CardRow row = MakeRow("KS 8D 7C 5H 5D QH");
+  const HandCount count = CountCards(row, 2, false, false);
+  EXPECT_EQ(count.fifteens, 0);
+  EXPECT_EQ(count.pairs, 0);
+  EXPECT_EQ(count.Total(), 0);
+  EXPECT_EQ(row[1], Harness::C("8D"));  // the two are sorted, the rest untouched
+  EXPECT_EQ(row[2], Harness::C("KS"));
+  EXPECT_EQ(row[3], Harness::C("7C"));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "rules/card_set.h"
 #include "rules/expert.h"
+#include "rules/hand_count.h"
 #include "support/harness.h"
-#include "table/count.h"
 
 namespace pegwarren {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "console/layout.h"
+#include "rules/play_points.h"
 #include "support/harness.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/play_scoring.h"
+#include "rules/play_points.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "rules/card_names.h"
+#include "rules/play_points.h"
 #include "rules/seeded_random.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 #include "support/harness.h"
 
@@ -29,9 +30,9 @@ class CardTableTest : public ::testing::Test {
 
   // Six cards each, and a turn-up, as right after the deal.
   void Deal() {
-    g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C JS KH");
-    g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S TC QD");
-    g.TurnUp = Harness::C("7H");
+    testing::SetHand(g, kPerson, MakeRow("AS 3H 5D 9C JS KH"));
+    testing::SetHand(g, kComputer, MakeRow("2C 4D 6H 8S TC QD"));
+    testing::SetTurnUp(g, Harness::C("7H"));
   }
 
   Harness h;
@@ -78,9 +79,8 @@ TEST_F(CardTableTest, ComputerHandIsFaceDownAndCompactsToTheLeft) {
   for (int column = 1; column <= 18; ++column)
     EXPECT_EQ(Attribute(column, kComputerHandLine), kCardBackAttribute) << column;
 
-  g.CardRows[ComputerHand][2] = BlankCard;
-  g.CardRows[ComputerHand][5] = BlankCard;
-  CompactRow(g, ComputerHand);
+  // Two laid away, the gaps closed.
+  testing::SetHand(g, kComputer, MakeRow("2C 6H 8S QD"));
   ShowHands(g);
   EXPECT_EQ(Line(kComputerHandLine), "** ** ** **       ");
 }
@@ -131,16 +131,16 @@ TEST_F(CardTableTest, NoTurnUpYetLeavesItsPlaceBlank) {
 
 TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
   Deal();
-  g.CardRows[Crib] = MakeRow("4H 8D -- --");  // the computer's two so far
-  g.ComputerDeals = true;
+  testing::SetCrib(g, MakeRow("4H 8D -- --"));  // the computer's two so far
+  testing::SetComputerDeals(g, true);
   ShowCrib(g);
   EXPECT_EQ(Line(kComputerCribLine), "** **             ");
   EXPECT_EQ(Attribute(1, kComputerCribLine), kCardBackAttribute);
   EXPECT_EQ(Line(kPlayerCribLine), std::string(18, ' '));
 
   // The person's own discards are hidden too.
-  g.CardRows[Crib] = MakeRow("4H 8D 9C JS");
-  g.ComputerDeals = false;
+  testing::SetCrib(g, MakeRow("4H 8D 9C JS"));
+  testing::SetComputerDeals(g, false);
   ShowHands(g);
   EXPECT_EQ(Line(kPlayerCribLine), "** ** ** **       ");
 
@@ -151,10 +151,10 @@ TEST_F(CardTableTest, CribIsHiddenFromBothOnTheDealersLine) {
 
 TEST_F(CardTableTest, DuringThePlayHandLinesShowTheUnplayedCards) {
   Deal();
-  g.CardRows[PlayerHand] = MakeRow("AS 3H 5D 9C");
-  g.CardRows[ComputerHand] = MakeRow("2C 4D 6H 8S");
-  g.PlayerUnplayed = {BlankCard, Harness::C("AS"), BlankCard, Harness::C("5D"), Harness::C("9C")};
-  g.ComputerUnplayed = {BlankCard, BlankCard, Harness::C("4D"), Harness::C("6H"), BlankCard};
+  testing::SetHand(g, kPerson, MakeRow("AS 3H 5D 9C"));
+  testing::SetHand(g, kComputer, MakeRow("2C 4D 6H 8S"));
+  testing::SetUnplayed(g, kPerson, MakeRow("AS -- 5D 9C"));
+  testing::SetUnplayed(g, kComputer, MakeRow("-- 4D 6H --"));
   ShowHands(g);
   EXPECT_EQ(Line(kPlayerHandLine), "A♠    5♦ 9♣       ");
   EXPECT_EQ(Line(kComputerHandLine), "   ** **          ");
@@ -191,8 +191,8 @@ TEST_F(CardTableTest, LabelsClearTheWholeTable) {
 
 TEST_F(CardTableTest, GoldenDealtTable) {
   Deal();
-  g.CardRows[Crib] = MakeRow("4H 8D -- --");
-  g.ComputerDeals = true;
+  testing::SetCrib(g, MakeRow("4H 8D -- --"));
+  testing::SetComputerDeals(g, true);
   DrawTableLabels(g);
   ShowHands(g);
   testing::ExpectScreenMatchesGolden(h.console, "card_table_dealt");

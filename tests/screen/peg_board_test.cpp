@@ -11,6 +11,7 @@
 #include "flow/match.h"
 #include "flow/scoring.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/golden.h"
 #include "support/harness.h"
 
@@ -43,7 +44,7 @@ class PegBoardTest : public ::testing::Test {
     h.console.Background(0);
     SelectRegion(g, FullScreen);
     h.console.ClearRegion();
-    g.Scores = {0, 0, 0};
+    testing::SetScores(g, {0, 0, 0});
     g.BackPeg[kPerson] = g.FrontPeg[kPerson] = PegPosition{12, 3};
     g.BackPeg[kComputer] = g.FrontPeg[kComputer] = PegPosition{12, 4};
     DrawPegBoard(g);
@@ -51,7 +52,7 @@ class PegBoardTest : public ::testing::Test {
 
   // Pegs points for a player the way every scoring routine does.
   void Peg(int player, int points) {
-    PegScore(g, static_cast<Side>(player), points, PointSource::kPlay);
+    testing::Peg(g, static_cast<Side>(player), points, PointSource::kPlay);
   }
 
   const Cell& At(const PegPosition& p) const { return h.console.CellAt(p.column, p.row); }
@@ -114,14 +115,14 @@ TEST_F(PegBoardTest, FreshBoardHasLabelsStartHolesAndSixGroupsOfTen) {
 }
 
 TEST_F(PegBoardTest, NewGameDrawsTheBoardUnderTheTitle) {
-  g.Scores = {0, 50, 70};  // from the game before
+  testing::SetScores(g, {0, 50, 70});  // from the game before
   NewGame(g);
   EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
   EXPECT_EQ(h.console.Text(2, 2, 9), "Player   ");
   EXPECT_EQ(h.console.CellAt(12, 3), (Cell{kHole, kPersonTrack.holeAttribute}));
   EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.holeAttribute}));
   Peg(1, 3);
-  EXPECT_EQ(g.Scores[1], 3) << "a new game pegs from nothing";
+  EXPECT_EQ(Engine(g).Scores()[1], 3) << "a new game pegs from nothing";
   EXPECT_EQ(h.console.CellAt(16, 2), (Cell{kHole, kPersonTrack.pegAttribute}));
 }
 
@@ -135,8 +136,8 @@ TEST_F(PegBoardTest, FirstScoreShowsOnePegAndTheNumber) {
     SCOPED_TRACE(t.player);
     FreshBoard();
     Peg(t.player, 2);
-    EXPECT_EQ(g.Scores[t.player], 2);
-    EXPECT_EQ(g.Scores[t.player], 2);
+    EXPECT_EQ(Engine(g).Scores()[t.player], 2);
+    EXPECT_EQ(Engine(g).Scores()[t.player], 2);
     EXPECT_EQ(g.FrontPeg[t.player], (PegPosition{15, t.outRow}));
     EXPECT_EQ(g.BackPeg[t.player], (PegPosition{12, t.backRow}));
     EXPECT_EQ(h.console.CellAt(15, t.outRow), (Cell{kHole, t.pegAttribute}));
@@ -145,7 +146,7 @@ TEST_F(PegBoardTest, FirstScoreShowsOnePegAndTheNumber) {
     EXPECT_EQ(h.console.Text(2, t.backRow, 4), "2   ");
     for (int column = 2; column <= 5; ++column)
       EXPECT_EQ(h.console.CellAt(column, t.backRow).attribute, t.scoreAttribute);
-    EXPECT_EQ(g.Scores[3 - t.player], 0) << "the other side is untouched";
+    EXPECT_EQ(Engine(g).Scores()[3 - t.player], 0) << "the other side is untouched";
   }
 }
 
@@ -159,7 +160,7 @@ TEST_F(PegBoardTest, PegsLeapFrogAcrossTheTurnOfTheBoard) {
   EXPECT_EQ(h.console.CellAt(76, 2), (Cell{kHole, kPersonTrack.pegAttribute}));  // 58
 
   Peg(1, 5);  // 63, round the end of the board
-  EXPECT_EQ(g.Scores[1], 63);
+  EXPECT_EQ(Engine(g).Scores()[1], 63);
   EXPECT_EQ(g.BackPeg[1], (PegPosition{76, 2}));
   EXPECT_EQ(g.FrontPeg[1], (PegPosition{76, 3}));
   EXPECT_EQ(h.console.CellAt(67, 2), (Cell{kHole, kPersonTrack.holeAttribute}));
@@ -172,7 +173,7 @@ TEST_F(PegBoardTest, GameHoleTakesScoresOfOneHundredAndTwentyOneAndMore) {
   FreshBoard();
   for (int points : {29, 29, 29, 28}) Peg(2, points);  // 115
   Peg(2, 12);                                          // 127
-  EXPECT_EQ(g.Scores[2], 127);
+  EXPECT_EQ(Engine(g).Scores()[2], 127);
   EXPECT_EQ(g.FrontPeg[2], (PegPosition{12, 4}));
   EXPECT_EQ(g.BackPeg[2], HoleForScore(kComputer, 115));
   EXPECT_EQ(h.console.CellAt(12, 4), (Cell{kHole, kComputerTrack.pegAttribute}));
@@ -189,13 +190,13 @@ TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
   const auto version = h.console.Screen().Version();
   const Game before = g;
 
-  PegScore(g, kPerson, 0, PointSource::kHand);
-  PegScore(g, kComputer, 0, PointSource::kCrib);
+  testing::Peg(g, kPerson, 0, PointSource::kHand);
+  testing::Peg(g, kComputer, 0, PointSource::kCrib);
 
   EXPECT_EQ(h.console.TextDump(), text);
   EXPECT_EQ(h.console.ColourDump(), colours);
   EXPECT_EQ(h.console.Screen().Version(), version);
-  EXPECT_EQ(g.Scores, before.Scores);
+  EXPECT_EQ(Engine(g).Scores(), Engine(before).Scores());
   EXPECT_EQ(g.BackPeg, before.BackPeg);
   EXPECT_EQ(g.FrontPeg, before.FrontPeg);
 }
@@ -208,7 +209,7 @@ TEST_F(PegBoardTest, MovePegsOnlyDrawsWhatItIsGiven) {
   MovePegs(g, kComputer, HoleForScore(kComputer, 0), HoleForScore(kComputer, 9), 9);
   EXPECT_EQ(At(HoleForScore(kComputer, 9)), (Cell{kHole, kComputerTrack.pegAttribute}));
   EXPECT_EQ(h.console.Text(2, kComputerTrack.backRow, 4), "9   ");
-  EXPECT_EQ(g.Scores, before.Scores);
+  EXPECT_EQ(Engine(g).Scores(), Engine(before).Scores());
   EXPECT_EQ(g.BackPeg, before.BackPeg);
   EXPECT_EQ(g.FrontPeg, before.FrontPeg);
 }

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
 #include "flow/scoring.h"
 #include "screen/regions.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
-#include "table/count.h"
-#include "table/play_scoring.h"
 
 namespace pegwarren {
 namespace {
@@ -37,7 +37,7 @@ const std::string kCrossRule = " ─────────┼──── ";
 const std::string kBlankLine(16, ' ');
 
 TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  ShowScoreTable(g, {});
   const std::string want[] = {
       " Score Points   ", kRule,
       " Fifteens │ 0   ", " pairs    │ 0   ",
@@ -47,7 +47,6 @@ TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
       kBlankLine,
   };
   for (int line = 1; line <= 11; ++line) EXPECT_EQ(Line(line), want[line - 1]) << "line " << line;
-  EXPECT_EQ(g.PegPoints, 0);
   ExpectEveryCellAttribute(0x1F);  // white on blue
 
   // The box pieces are the code page 437 characters themselves.
@@ -60,8 +59,8 @@ TEST_F(ScoreTableTest, ZerosWithoutPipCountCellByCell) {
 }
 
 TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
-  ShowScoreTable(g, 16, 12, 0, 0, 1);
-  EXPECT_EQ(g.PegPoints, 0) << "drawing the table pegs nothing";
+  ShowScoreTable(g, {.fifteens = 16, .pairs = 12, .hisKnob = 1});
+  EXPECT_EQ(Engine(g).Scores(), (std::array<int, 3>{})) << "drawing the table pegs nothing";
   EXPECT_EQ(Line(3), " Fifteens │ 16  ");
   EXPECT_EQ(Line(4), " pairs    │ 12  ");
   EXPECT_EQ(Line(7), " His knob │ 1   ");
@@ -69,59 +68,64 @@ TEST_F(ScoreTableTest, BestHandTotalsTwentyNine) {
 }
 
 TEST_F(ScoreTableTest, PipCountShownWhileTheSeriesHoldsCards) {
-  g.PlayPile[1] = Harness::C("5H");
-  g.PlayPile[2] = Harness::C("KS");
+  Pile pile{};
+  pile[1] = Harness::C("5H");
+  pile[2] = Harness::C("KS");
+  testing::SetPile(g, pile, 2);
   EXPECT_EQ(PipCount(g), 15);
-  ShowScoreTable(g, 2, 0, 0, 0, 0);
+  ShowScoreTable(g, {.fifteens = 2});
   EXPECT_EQ(Line(11), "Pip count   15  ");
   EXPECT_EQ(Line(9), " Total    │ 2   ");
   ExpectEveryCellAttribute(0x1F);
 
   // A new series: the pip count line goes, and shorter values leave no
   // digits of the old ones behind.
-  g.PlayPile[1] = g.PlayPile[2] = BlankCard;
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  testing::SetPile(g, {}, 0);
+  ShowScoreTable(g, {});
   EXPECT_EQ(Line(11), kBlankLine);
   EXPECT_EQ(Line(9), " Total    │ 0   ");
 }
 
 TEST_F(ScoreTableTest, PipCountAddsAllEightSlots) {
-  const char* pile[] = {"AS", "2C", "3D", "4H", "AH", "2S", "3C", "4D"};
-  for (int slot = 1; slot <= 8; ++slot) g.PlayPile[slot] = Harness::C(pile[slot - 1]);
+  const char* names[] = {"AS", "2C", "3D", "4H", "AH", "2S", "3C", "4D"};
+  Pile pile{};
+  for (int slot = 1; slot <= 8; ++slot) pile[slot] = Harness::C(names[slot - 1]);
+  testing::SetPile(g, pile, 8);
   EXPECT_EQ(PipCount(g), 20);
 }
 
-TEST_F(ScoreTableTest, ClearScoreTableZeroesComponentsButKeepsCountTotal) {
-  g.CardRows[CountHand] = testing::MakeRow("5H 5D 5C JS");
-  g.TurnUp = Harness::C("5S");
-  ScoreHand(g, 4, true, false);
-  g.PegPoints = 29;
-  ShowScoreTable(g, g.Fifteens, g.Pairs, g.Runs, g.Flush, g.HisKnob);
-
+TEST_F(ScoreTableTest, ClearScoreTableShowsZeros) {
+  ShowScoreTable(g, {.fifteens = 16, .pairs = 12, .hisKnob = 1});
   ClearScoreTable(g);
-  EXPECT_EQ(g.PegPoints, 0);
-  EXPECT_EQ(g.Fifteens + g.Pairs + g.Runs + g.Flush + g.HisKnob, 0);
-  EXPECT_EQ(g.CountTotal, 28);
   EXPECT_EQ(Line(3), " Fifteens │ 0   ");
+  EXPECT_EQ(Line(4), " pairs    │ 0   ");
+  EXPECT_EQ(Line(7), " His knob │ 0   ");
   EXPECT_EQ(Line(9), " Total    │ 0   ");
 }
 
+// Only the five lines of a count make the total: a series' end or his
+// heels are pegged without the table.
+TEST_F(ScoreTableTest, TheTotalIsTheFiveLinesAlone) {
+  ShowScoreTable(g, {.runs = 3, .thirtyOne = 2});
+  EXPECT_EQ(Line(9), " Total    │ 3   ");
+}
+
 TEST_F(ScoreTableTest, TheClaimStandsUnderTheTrueTotalUntilTheTableIsRedrawn) {
-  ShowScoreTable(g, 2, 2, 6, 0, 0);
+  ShowScoreTable(g, {.fifteens = 2, .pairs = 2, .runs = 6});
   ShowClaimInScoreTable(g, 7);
   EXPECT_EQ(Line(9), " Total    │ 10  ");
   EXPECT_EQ(Line(10), " You said   7   ");
   ExpectEveryCellAttribute(0x1F);
   ShowClaimInScoreTable(g, 29);
   EXPECT_EQ(Line(10), " You said   29  ");
-  ShowScoreTable(g, 0, 0, 0, 0, 0);
+  ShowScoreTable(g, {});
   EXPECT_EQ(Line(10), kBlankLine);
 }
 
 TEST_F(ScoreTableTest, BlackAndWhiteIsBlackOnLightGrey) {
   g.ColourMode = false;
   ApplyColourScheme(g);
-  ShowScoreTable(g, 4, 2, 3, 0, 0);
+  ShowScoreTable(g, {.fifteens = 4, .pairs = 2, .runs = 3});
   EXPECT_EQ(Line(9), " Total    │ 9   ");
   ExpectEveryCellAttribute(0x70);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -29,7 +30,7 @@ TEST_P(StatusLineTest, FieldsStandAtTheirColumns) {
   h.game.RevealOn = c.reveal;
   h.game.InGame = c.inGame;
   h.game.DealerKnown = c.dealerKnown;
-  h.game.ComputerDeals = c.computerDeals;
+  testing::SetComputerDeals(h.game, c.computerDeals);
   h.game.QuitRequested = c.quit;
   ShowStatusLine(h.game);
   EXPECT_EQ(Trimmed(h.console.Text(2, 7, 77)), c.text);

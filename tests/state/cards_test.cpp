@@ -4,9 +4,10 @@
 
 #include <set>
 
+#include "engine/game_engine.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/test_names.h"
-#include "table/game_engine.h"
 
 namespace pegwarren {
 namespace {
@@ -90,17 +91,16 @@ struct SortCase {
   const char* sorted;
 };
 
-class SortRowTest : public ::testing::TestWithParam<SortCase> {};
+class SortCardsTest : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(SortRowTest, SortsTheFirstNSlotsByRankAlone) {
-  Harness h;
-  h.game.CardRows[CountHand] = MakeRow(GetParam().row);
-  SortRow(h.game, CountHand, GetParam().n);
-  EXPECT_EQ(Names(h.game.CardRows[CountHand], 6), GetParam().sorted);
+TEST_P(SortCardsTest, SortsTheFirstNSlotsByRankAlone) {
+  CardRow row = MakeRow(GetParam().row);
+  SortCards(row.data(), GetParam().n);
+  EXPECT_EQ(Names(row, 6), GetParam().sorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, SortRowTest,
+    Rows, SortCardsTest,
     ::testing::Values(
         // The exchange with the three carries the five of spades past the five of hearts.
         SortCase{"5S 5H 3C -- -- --", 3, "3C 5H 5S -- -- --"},
@@ -109,18 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"9D -- 4C -- AS KH", 6, "-- -- AS 4C 9D KH"},
         SortCase{"QH JD TS 9C AS 2S", 4, "9C TS JD QH AS 2S"}),
     [](const auto& p) { return CardsName(p.param.row) + "_first_" + std::to_string(p.param.n); });
-
-TEST(CompactRow, ClosesTheGapsAndBlanksTheLastTwoSlots) {
-  Harness h;
-  h.game.CardRows[PlayerHand] = MakeRow("AS -- 3C -- 9D KH");
-  CompactRow(h.game, PlayerHand);
-  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "AS 3C 9D KH -- --");
-  EXPECT_EQ(h.game.CardRows[PlayerHand][5], BlankCard);
-
-  h.game.CardRows[PlayerHand] = MakeRow("AS 2C 3D 4H 5S 6C");
-  CompactRow(h.game, PlayerHand);
-  EXPECT_EQ(Names(h.game.CardRows[PlayerHand], 6), "AS 2C 3D 4H -- --");
-}
 
 }  // namespace
 }  // namespace pegwarren

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <string_view>
 
+#include "engine/game_engine.h"
 #include "flow/match.h"
 #include "program/run_program.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -52,9 +52,10 @@ void CheckDeal(const Game& g, StormResult& result) {
     ++cards;
     seen.insert(c.Name());
   };
-  for (int row : {PlayerHand, ComputerHand, Crib})
-    for (int slot = 1; slot <= 6; ++slot) add(g.CardRows[row][slot]);
-  add(g.TurnUp);
+  const DealState& s = Engine(g).State();
+  for (const CardRow* row : {&s.hands[kPerson], &s.hands[kComputer], &s.crib})
+    for (int slot = 1; slot <= 6; ++slot) add((*row)[slot]);
+  add(TurnUp(g));
   if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
   if (cards > 13) result.broken.push_back("more than 13 cards dealt");
   if (Engine(g).State().deck.count == 0) return;  // nothing dealt yet
@@ -77,13 +78,15 @@ StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint3
   h.console.BeforeEachStep([&](ScriptedConsole&) {
     const Game& g = h.game;
     const int gamesWon = g.GamesWon[1] + g.GamesWon[2];
-    if (gamesWon != lastGamesWon || (g.Scores[1] == 0 && g.Scores[2] == 0)) last = {};
+    if (gamesWon != lastGamesWon || (Engine(g).Scores()[1] == 0 && Engine(g).Scores()[2] == 0))
+      last = {};
     lastGamesWon = gamesWon;
     for (int p = 1; p <= 2; ++p) {
-      if (g.Scores[p] < last[p]) result.broken.push_back("a score went down");
-      if (g.Scores[p] > 121 + 29 + 24) result.broken.push_back("a score ran past the game");
+      if (Engine(g).Scores()[p] < last[p]) result.broken.push_back("a score went down");
+      if (Engine(g).Scores()[p] > 121 + 29 + 24)
+        result.broken.push_back("a score ran past the game");
     }
-    last = g.Scores;
+    last = Engine(g).Scores();
     CheckDeal(g, result);
   });
   try {

@@ -7,8 +7,9 @@
 
 #include <string>
 
+#include "engine/game_engine.h"
+#include "support/deal_fixture.h"
 #include "support/harness.h"
-#include "table/game_engine.h"
 
 namespace pegwarren::testing {
 
@@ -18,18 +19,18 @@ inline void LayNamed(DealEngine& engine, Side side, const std::string& name) {
 }
 
 inline void SetPlayPosition(Game& g) {
-  g.ComputerDeals = false;
-  g.CardRows[PlayerHand] = MakeRow("3H 4C 9S TD");
-  g.CardRows[ComputerHand] = MakeRow("2H 2D 8C KS");
-  g.CardRows[Crib] = MakeRow("2C 9D 7D AD");
-  g.TurnUp = Harness::C("KD");
+  testing::SetComputerDeals(g, false);
+  testing::SetHand(g, kPerson, MakeRow("3H 4C 9S TD"));
+  testing::SetHand(g, kComputer, MakeRow("2H 2D 8C KS"));
+  testing::SetCrib(g, MakeRow("2C 9D 7D AD"));
+  testing::SetTurnUp(g, Harness::C("KD"));
   DealEngine& engine = Engine(g);
   DealState state;
   state.dealer = kPerson;
-  state.hands[kPerson] = g.CardRows[PlayerHand];
-  state.hands[kComputer] = g.CardRows[ComputerHand];
-  state.crib = g.CardRows[Crib];
-  state.turnUp = g.TurnUp;
+  state.hands[kPerson] = Engine(g).Hand(kPerson);
+  state.hands[kComputer] = Engine(g).Hand(kComputer);
+  state.crib = Engine(g).State().crib;
+  state.turnUp = TurnUp(g);
   state.laidAway = {0, kCribDiscards, kCribDiscards};
   state.step = DealStep::kTurnUp;
   engine.Restore(state);
@@ -37,13 +38,6 @@ inline void SetPlayPosition(Game& g) {
   LayNamed(engine, kComputer, "KS");
   LayNamed(engine, kPerson, "3H");
   LayNamed(engine, kComputer, "8C");
-  // The game's own copies of what the table shows.
-  for (int slot = 1; slot <= kHandCards; ++slot) {
-    g.PlayerUnplayed[slot] = engine.UnplayedOf(kPerson)[slot];
-    g.ComputerUnplayed[slot] = engine.UnplayedOf(kComputer)[slot];
-  }
-  g.PlayPile = engine.State().pile;
-  g.PileCount = engine.State().pileCount;
 }
 
 }  // namespace pegwarren::testing

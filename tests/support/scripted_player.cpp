@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/game_engine.h"
 #include "support/recount.h"
 
 namespace pegwarren::testing {
@@ -140,7 +141,7 @@ void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
   const bool dealLabel = first == "My deal" || first == "Your deal";
   if (Brisk() && (ms == kBriskCountReadMs || (ms == kBriskDealShownMs && dealLabel))) {
     WatchPause(console);
-    last_scores_ = h_.game.Scores;
+    last_scores_ = Engine(h_.game).Scores();
     ++report_.reading_pauses;
     return;
   }
@@ -178,7 +179,7 @@ void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
   }
   Respond(console);
   // A new game starts from nothing once the another-game question is answered.
-  last_scores_ = game_over_answered_ ? std::array<int, 3>{} : h_.game.Scores;
+  last_scores_ = game_over_answered_ ? std::array<int, 3>{} : Engine(h_.game).Scores();
   game_over_answered_ = false;
 }
 
@@ -225,7 +226,8 @@ void ScriptedPlayer::Claim(ScriptedConsole& console) {
   if (message != "Your count first" && message != "Your hand count" && message != "Your crib score")
     Fault("the points are asked at '" + message + "'");
   if (!h_.game.Options.CountsOwnHands()) Fault("the points are asked without the option");
-  if (h_.game.Scores != last_scores_) Fault("a score moved before the claim was answered");
+  if (Engine(h_.game).Scores() != last_scores_)
+    Fault("a score moved before the claim was answered");
   const std::optional<int> counted = CountShown(console, message);
   if (!counted) {
     Fault("the points are asked without four cards and the turn-up shown");
@@ -268,8 +270,8 @@ void ScriptedPlayer::CheckOwnCount(ScriptedConsole& console, const std::string& 
   const std::string said = Trim(console.Text(63, 18, 16));
   if (said != " You said   " + std::to_string(claim))
     Fault("the table shows '" + said + "' for a claim of " + std::to_string(claim));
-  const auto gained = [&](int side) { return h_.game.Scores[side] - last_scores_[side]; };
-  const bool won = h_.game.Scores[1] >= 121;
+  const auto gained = [&](int side) { return Engine(h_.game).Scores()[side] - last_scores_[side]; };
+  const bool won = Engine(h_.game).Scores()[1] >= 121;
   const int missed = counted - claim;
   if (claim < counted) ++report_.claims_low;
   const int taken = h_.game.Options.muggins && !won ? missed : 0;
@@ -303,7 +305,7 @@ void ScriptedPlayer::Play(ScriptedConsole& console) {
   if (!in_play_) {
     in_play_ = true;
     play_checked_ = true;
-    scores_at_play_start_ = h_.game.Scores;
+    scores_at_play_start_ = Engine(h_.game).Scores();
     play_points_ = {};
     person_kept_ = CardsOnLine(console, 11, 4);
     if (person_kept_.size() != 4) Fault("the person does not hold four cards for the play");
@@ -319,7 +321,7 @@ void ScriptedPlayer::Play(ScriptedConsole& console) {
 }
 
 void ScriptedPlayer::CheckScoresOnlyGrow() {
-  const auto now = h_.game.Scores;
+  const auto now = Engine(h_.game).Scores();
   for (int p = 1; p <= 2; ++p) {
     if (now[p] < last_scores_[p]) Fault("a score went down");
     // The number on the peg board is the score.
@@ -332,12 +334,12 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
   CheckScoresOnlyGrow();
   const std::string first = MessageLine(console, 1), second = MessageLine(console, 2);
   const std::string message = first + "|" + second;
-  const bool repeat = message == last_message_ && h_.game.Scores == last_scores_;
+  const bool repeat = message == last_message_ && Engine(h_.game).Scores() == last_scores_;
   last_message_ = message;
   if (!repeat) {
     if (first == "Cut for dealer") last_dealer_is_computer_.reset();
     if (first == "My deal" || first == "Your deal") {
-      if (h_.game.Scores[1] >= 121 || h_.game.Scores[2] >= 121)
+      if (Engine(h_.game).Scores()[1] >= 121 || Engine(h_.game).Scores()[2] >= 121)
         Fault("a deal began after the game was won");
       const bool computer = first == "My deal";
       if (last_dealer_is_computer_ && *last_dealer_is_computer_ == computer)
@@ -349,8 +351,8 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
     }
     if (second == "2 for his heels") {
       const int dealer = first == "I score" ? 2 : 1;
-      if (h_.game.Scores[dealer] - last_scores_[dealer] != 2 ||
-          h_.game.Scores[3 - dealer] != last_scores_[3 - dealer])
+      if (Engine(h_.game).Scores()[dealer] - last_scores_[dealer] != 2 ||
+          Engine(h_.game).Scores()[3 - dealer] != last_scores_[3 - dealer])
         Fault("his heels did not peg 2 for the dealer");
     }
     const bool seriesEnd = TrimLeft(second) == "31 for 2" || second == "one for last card";
@@ -359,16 +361,17 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
     if (first == "Now for count up") {
       if (play_checked_) {
         for (int p = 1; p <= 2; ++p)
-          if (h_.game.Scores[p] - scores_at_play_start_[p] != play_points_[p])
+          if (Engine(h_.game).Scores()[p] - scores_at_play_start_[p] != play_points_[p])
             Fault("the play pegged " +
-                  std::to_string(h_.game.Scores[p] - scores_at_play_start_[p]) + " for side " +
-                  std::to_string(p) + " but earned " + std::to_string(play_points_[p]));
+                  std::to_string(Engine(h_.game).Scores()[p] - scores_at_play_start_[p]) +
+                  " for side " + std::to_string(p) + " but earned " +
+                  std::to_string(play_points_[p]));
       }
       play_checked_ = false;
       // Everything is face up now: four cards a hand, four in the crib, 13 distinct.
       std::set<std::string> seen;
       const auto mine = CardsOnLine(console, 1, 6), yours = CardsOnLine(console, 11, 6);
-      const auto crib = CardsOnLine(console, h_.game.ComputerDeals ? 3 : 9, 4);
+      const auto crib = CardsOnLine(console, Engine(h_.game).ComputerDeals() ? 3 : 9, 4);
       const auto turnUp = CardsOnLine(console, 5, 1);
       if (mine.size() != 4 || yours.size() != 4 || crib.size() != 4 || turnUp.size() != 1)
         Fault("the count-up does not show four cards a hand and crib");
@@ -403,8 +406,8 @@ void ScriptedPlayer::CheckCount(ScriptedConsole& console, const std::string& mes
     ++report_.counts_checked;
     return;
   }
-  const int gained = h_.game.Scores[scorer] - last_scores_[scorer];
-  if (gained != recount.Total() || h_.game.Scores[3 - scorer] != last_scores_[3 - scorer])
+  const int gained = Engine(h_.game).Scores()[scorer] - last_scores_[scorer];
+  if (gained != recount.Total() || Engine(h_.game).Scores()[3 - scorer] != last_scores_[3 - scorer])
     Fault("'" + message + "' pegged " + std::to_string(gained) + " for " +
           std::to_string(recount.Total()));
   ++report_.counts_checked;
@@ -470,7 +473,7 @@ void ScriptedPlayer::CheckAnnouncement(ScriptedConsole& console, const std::stri
 
 void ScriptedPlayer::CheckGameEnd(ScriptedConsole& console) {
   ++report_.games;
-  const auto& s = h_.game.Scores;
+  const auto& s = Engine(h_.game).Scores();
   const int winner = s[2] >= 121 ? 2 : s[1] >= 121 ? 1 : 0;
   if (winner == 0) Fault("a game ended below 121");
   ++report_.won[winner];

@@ -1,4 +1,4 @@
-#include "table/game_engine.h"
+#include "engine/game_engine.h"
 
 namespace pegwarren {
 
@@ -22,6 +22,25 @@ const DealEngine& Engine(const Game& g) {
 }
 const DecisionLog& Log(const Game& g) {
   return g.Deal.engine->State().log;
+}
+
+const Pile& PlayPile(const Game& g) {
+  return Engine(g).State().pile;
+}
+int PileCount(const Game& g) {
+  return Engine(g).State().pileCount;
+}
+const Unplayed& PlayerUnplayed(const Game& g) {
+  return Engine(g).UnplayedOf(kPerson);
+}
+const Unplayed& ComputerUnplayed(const Game& g) {
+  return Engine(g).UnplayedOf(kComputer);
+}
+int PipCount(const Game& g) {
+  return Engine(g).PipCount();
+}
+const Card& TurnUp(const Game& g) {
+  return Engine(g).State().turnUp;
 }
 
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {

@@ -32,4 +32,15 @@ const DecisionLog& Log(const Game& g);
 // fit the game; the engine is then as it was.
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count);
 
+// The play as the engine holds it, for the card table and the dialogues:
+// the pile of the current series (slots 1..8), how many cards it holds,
+// each side's cards not yet played (slots 1..4) and the count.
+const Pile& PlayPile(const Game& g);
+int PileCount(const Game& g);
+const Unplayed& PlayerUnplayed(const Game& g);
+const Unplayed& ComputerUnplayed(const Game& g);
+int PipCount(const Game& g);
+// The card turned up for the deal (the last deal's until the next is dealt).
+const Card& TurnUp(const Game& g);
+
 }  // namespace pegwarren
