@@ -46,6 +46,8 @@ constexpr int kLongestGap = 8;
 // Past this many runs in a paint, the order that is always the next
 // cheapest is not tried (it costs time by the square of the runs).
 constexpr std::size_t kMostRunsToOrder = 600;
+// Of this many pens or fewer, every order of them is tried.
+constexpr std::size_t kMostPensToOrder = 5;
 // What Along gives where the terminal has no way along the row.
 const std::string kNoWay(1, '\0');
 // Numbers of cursor steps made once and kept; a longer step goes by the
@@ -446,16 +448,17 @@ bool TerminalPainter::Joins(Run& run, const Cell& cell) const {
   return blank && !runStyle.reverse && !run.pen.lineDrawing;
 }
 
-void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& screen,
-                              const ScreenPlacement& placement, std::string& out) const {
+void TerminalPainter::MakeBody(Run& run, const TextScreen& screen,
+                               const ScreenPlacement& placement) const {
   const int lastColumn = placement.columns - 1;
-  Move(state, placement.TerminalRow(run.y), placement.TerminalColumn(run.x1), out);
-  SetPen(state, run.pen, run.Loose, out);
-  const TerminalStyle& pen = state.Current.style;
+  const int row = placement.TerminalRow(run.y);
+  const TerminalStyle& pen = run.pen.style;
   // Blanks may be erased in the pen's background where the terminal
   // erases in it; a reverse or blinking pen is not trusted to erase alike.
   const bool erases = clears_in_colour_ && !pen.reverse && !pen.blink && pen.background >= 0;
   const bool screenEndsRow = placement.left + kScreenWidth == placement.columns;
+  run.Body.clear();
+  int cursorAfter = placement.TerminalColumn(run.x1);
   for (int x = run.x1; x <= run.x2; ++x) {
     const Cell& cell = screen.At(x, run.y);
     const Shape shape = ShapeOf(cell);
@@ -472,7 +475,7 @@ void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& sc
     std::string plain;
     for (int r = 0; r < same; ++r) plain += shape.bytes;
     if (written.empty() || plain.size() <= written.size()) written = plain;
-    int cursorAfter = column + same;
+    cursorAfter = column + same;
     if (erases && IsBlank(cell)) {
       // To the end of the row: every cell from here on is a blank of this
       // background.
@@ -485,11 +488,12 @@ void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& sc
       if (toRowEnd) {
         erase = Control(caps_.el);
       } else if (caps_.ech != nullptr) {
-        AppendControl(erase, tiparm(caps_.ech, same));
-        if (!last) {
-          State along = state;
+        erase = Step(Steps::kErase, same);
+        if (!last && !erase.empty()) {
+          State along;
+          along.Row = row;
           along.Column = column;
-          Move(along, state.Row, column + same, erase);
+          Move(along, row, column + same, erase);
         }
       }
       if (!erase.empty() && erase.size() < written.size()) {
@@ -497,12 +501,55 @@ void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& sc
         if (last) cursorAfter = column;
       }
     }
-    out += written;
+    run.Body += written;
     x += same - 1;
-    state.Column = cursorAfter;
   }
+  run.CursorAfter = cursorAfter;
+}
+
+void TerminalPainter::Approach(State& state, int y, int x, const TextScreen& screen,
+                               const ScreenPlacement& placement, std::string& out) const {
+  const int row = placement.TerminalRow(y);
+  const int column = placement.TerminalColumn(x);
+  // A few cells ahead on the row: writing them again, where they show as
+  // they are in the pen the terminal has, may cost less than moving.
+  const int from = state.Column - placement.left + 1;  // the cursor's screen column
+  if (state.PenKnown && row == state.Row && from >= 1 && from < x && x - from <= kLongestGap &&
+      (unicode_ || state.LineDrawingKnown)) {
+    std::string cells;
+    bool shows = true;
+    for (int g = from; g < x && shows; ++g) {
+      const Cell& cell = screen.At(g, y);
+      const Shape shape = ShapeOf(cell);
+      const TerminalStyle& pen = state.Current.style;
+      shows = shape.pen == state.Current ||
+              (IsBlank(cell) && !shape.pen.style.reverse && !pen.reverse &&
+               shape.pen.style.background == pen.background && shape.pen.style.blink == pen.blink &&
+               !state.Current.lineDrawing);
+      cells += shape.bytes;
+    }
+    if (shows) {
+      std::string move;
+      State moved = state;
+      Move(moved, row, column, move);
+      if (cells.size() <= move.size()) {
+        out += cells;
+        state.Column = column;
+        return;
+      }
+    }
+  }
+  Move(state, row, column, out);
+}
+
+void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& screen,
+                              const ScreenPlacement& placement, std::string& out) const {
+  Approach(state, run.y, run.x1, screen, placement, out);
+  SetPen(state, run.pen, run.Loose, out);
+  out += run.Body;
+  state.Column = run.CursorAfter;
   // Past the last column the cursor's place is the terminal's affair.
-  if (state.Column > lastColumn) state.Row = state.Column = -1;
+  if (state.Column > placement.columns - 1) state.Row = state.Column = -1;
 }
 
 std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs, Order order,
@@ -514,22 +561,49 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
       for (const Run& run : runs) EmitRun(state, run, screen, placement, out);
       break;
     case Order::kColours: {
-      // Pen by pen, so that each colour is set once a paint, starting with
-      // the one the terminal has from the paint before.
-      std::vector<std::pair<Pen, bool>> pens;  // in the order they first appear
+      // Pen by pen, so that each colour is set once a paint: of a few pens,
+      // in the cheapest order; of more, starting with the one the terminal
+      // has from the paint before, then as they first appear.
+      std::vector<std::pair<Pen, bool>> pens;
       for (const Run& run : runs) {
         const std::pair<Pen, bool> key{run.pen, run.Loose};
         if (std::find(pens.begin(), pens.end(), key) == pens.end()) pens.push_back(key);
       }
+      const auto inOrder = [&](State& from, const std::vector<std::size_t>& sequence) {
+        std::string bytes;
+        for (const std::size_t k : sequence)
+          for (const Run& run : runs)
+            if (run.pen == pens[k].first && run.Loose == pens[k].second)
+              EmitRun(from, run, screen, placement, bytes);
+        return bytes;
+      };
+      std::vector<std::size_t> sequence(pens.size());
+      for (std::size_t k = 0; k < sequence.size(); ++k) sequence[k] = k;
+      if (pens.size() <= kMostPensToOrder) {
+        State bestState = state;
+        bool first = true;
+        do {
+          State from = state;
+          std::string bytes = inOrder(from, sequence);
+          if (first || bytes.size() < out.size()) {
+            out = std::move(bytes);
+            bestState = from;
+            first = false;
+          }
+        } while (std::next_permutation(sequence.begin(), sequence.end()));
+        state = bestState;
+        break;
+      }
       if (state.PenKnown) {
         const auto current =
             std::find(pens.begin(), pens.end(), std::pair<Pen, bool>{state.Current, false});
-        if (current != pens.end()) std::rotate(pens.begin(), current, current + 1);
+        if (current != pens.end()) {
+          const auto k = static_cast<std::size_t>(current - pens.begin());
+          std::rotate(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(k),
+                      sequence.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        }
       }
-      for (const auto& key : pens)
-        for (const Run& run : runs)
-          if (run.pen == key.first && run.Loose == key.second)
-            EmitRun(state, run, screen, placement, out);
+      out = inOrder(state, sequence);
       break;
     }
     case Order::kNearest: {
@@ -544,7 +618,7 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
           if (done[i]) continue;
           State next = state;
           trial.clear();
-          Move(next, placement.TerminalRow(runs[i].y), placement.TerminalColumn(runs[i].x1), trial);
+          Approach(next, runs[i].y, runs[i].x1, screen, placement, trial);
           SetPen(next, runs[i].pen, runs[i].Loose, trial);
           if (best == runs.size() || trial.size() < bestCost) {
             best = i;
@@ -675,7 +749,7 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
           continue;
         }
       }
-      Run run{y, x, x, ShapeOf(cell).pen, false};
+      Run run{y, x, x, ShapeOf(cell).pen, false, {}, 0};
       if (IsBlank(cell) && !run.pen.style.reverse) {
         run.Loose = true;
         run.pen.style.foreground = -1;
@@ -684,6 +758,7 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       runs.push_back(run);
     }
   }
+  for (Run& run : runs) MakeBody(run, screen, placement);
   // The cheapest of the orders.
   std::string best;
   State bestState;

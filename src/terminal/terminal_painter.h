@@ -104,6 +104,8 @@ class TerminalPainter {
     int y, x1, x2;  // screen row, first and last screen column
     Pen pen;
     bool Loose;
+    std::string Body;  // its cells' bytes, once the cursor and pen are there
+    int CursorAfter;   // the cursor's terminal column after them
   };
 
   Shape ShapeOf(const Cell& cell) const;
@@ -123,7 +125,12 @@ class TerminalPainter {
   // terminal's strings are ANSI ones.
   void AppendAttributes(const std::vector<std::string>& parameters, std::string& out) const;
   std::string ColourString(bool background, int colour) const;
-  // One run's cells, from wherever the state has the cursor.
+  // A run's bytes once the cursor and pen are at its start.
+  void MakeBody(Run& run, const TextScreen& screen, const ScreenPlacement& placement) const;
+  // The cursor to a screen cell: moved, or over cells written again.
+  void Approach(State& state, int y, int x, const TextScreen& screen,
+                const ScreenPlacement& placement, std::string& out) const;
+  // One run, from wherever the state has the cursor.
   void EmitRun(State& state, const Run& run, const TextScreen& screen,
                const ScreenPlacement& placement, std::string& out) const;
   // The runs in an order: row by row, colour by colour, or always the one

@@ -239,6 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteAt(s, 12, 3, 0x0E, "Y");
                   },
                   "X Y"},
+        SmallCase{"cells ahead written again in the pen the terminal has, not moved over",
+                  "tmux-256color", false,
+                  [](TextScreen& s) {
+                    WriteAt(s, 10, 3, 0x24, "ab");
+                    WriteAt(s, 12, 3, 0x2F, " ");
+                    WriteAt(s, 13, 3, 0x20, "c");
+                  },
+                  9, 3, 0x24,
+                  [](TextScreen& s) {
+                    WriteAt(s, 10, 3, 0x24, "X");
+                    WriteAt(s, 13, 3, 0x20, "Y");
+                  },
+                  "Xb \033[38;5;16mY"},
         SmallCase{"back to the row's start by carriage return", "tmux-256color", false, Nothing, 70,
                   3, 0x07, [](TextScreen& s) { WriteAt(s, 1, 3, 0x07, "A"); }, "\rA"},
         SmallCase{"down the column by a line feed", "xterm-256color", true,
