@@ -45,9 +45,11 @@ char CursesFallback(LinePiece piece) {
 constexpr int kLongestGap = 8;
 // Past this many runs in a paint, the order that is always the next
 // cheapest is not tried (it costs time by the square of the runs).
-constexpr std::size_t kMostRunsToOrder = 600;
-// Of this many pens or fewer, every order of them is tried.
+constexpr std::size_t kMostRunsToOrder = 120;
+// Of this many pens or fewer, every order of them is tried, while that
+// means no more runs sent in all than this (time by the runs and orders).
 constexpr std::size_t kMostPensToOrder = 5;
+constexpr std::size_t kMostRunsInOrders = 4000;
 // What Along gives where the terminal has no way along the row.
 const std::string kNoWay(1, '\0');
 // Numbers of cursor steps made once and kept; a longer step goes by the
@@ -579,7 +581,9 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
       };
       std::vector<std::size_t> sequence(pens.size());
       for (std::size_t k = 0; k < sequence.size(); ++k) sequence[k] = k;
-      if (pens.size() <= kMostPensToOrder) {
+      std::size_t orders = 1;
+      for (std::size_t k = 2; k <= pens.size(); ++k) orders *= k;
+      if (pens.size() <= kMostPensToOrder && orders * runs.size() <= kMostRunsInOrders) {
         State bestState = state;
         bool first = true;
         do {
@@ -642,11 +646,13 @@ void TerminalPainter::FillMargin(int row, int column, int count, const ScreenPla
   margin.style.background = COLOR_BLACK;
   Move(state_, row, column, out_);
   SetPen(state_, margin, false, out_);
-  if (repeats_ && count > 1 && column + count < placement.columns) {
-    AppendControl(out_, tiparm(caps_.rep, ' ', count));
-  } else {
-    out_.append(static_cast<std::size_t>(count), ' ');
+  std::string blanks(static_cast<std::size_t>(count), ' ');
+  if (repeats_ && column + count < placement.columns) {
+    std::string repeated;
+    AppendControl(repeated, tiparm(caps_.rep, ' ', count));
+    if (repeated.size() < blanks.size()) blanks = repeated;
   }
+  out_ += blanks;
   state_.Column = column + count;
   if (state_.Column >= placement.columns) state_.Row = state_.Column = -1;
 }
