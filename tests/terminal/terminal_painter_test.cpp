@@ -54,15 +54,16 @@ class CursesFor {
 // A painter on a model terminal of the placement's size; every write it
 // makes is kept.
 struct PaintedTerminal {
-  PaintedTerminal(const ScreenPlacement& where, bool bce, bool lineFeedAsItIs = true)
-      : placement(where), model(where.columns, where.lines, bce) {
+  PaintedTerminal(const ScreenPlacement& where, bool bce, bool lineFeedAsItIs = true,
+                  bool unicodeGlyphs = true)
+      : placement(where), model(where.columns, where.lines, bce), unicode(unicodeGlyphs) {
     painter.SendTo(
         [this](std::string_view bytes) {
           writes.emplace_back(bytes);
           model.Feed(bytes);
         },
         lineFeedAsItIs);
-    painter.Begin(true);
+    painter.Begin(unicode);
   }
   // The bytes of one paint.
   std::string Paint(const TextScreen& screen, bool everything = false) {
@@ -74,6 +75,7 @@ struct PaintedTerminal {
 
   ScreenPlacement placement;
   TerminalModel model;
+  bool unicode;
   TerminalPainter painter;
   std::vector<std::string> writes;
 };
@@ -82,18 +84,22 @@ struct PaintedTerminal {
 std::string Differences(const PaintedTerminal& t, const TextScreen& screen) {
   if (!t.model.Problem().empty()) return "the terminal could not take: " + t.model.Problem();
   const ColourDepth depth = t.painter.Depth();
+  // Without Unicode a line-drawing piece may show as the terminal's own
+  // piece or as an ASCII sign: any one character in the cell's colours.
   const auto alike = [](const ModelCell& shown, const std::string& glyph,
-                        const TerminalStyle& style) {
+                        const TerminalStyle& style, bool anyPiece) {
     if (glyph == " " && !style.reverse) {
       return shown.glyph == " " && !shown.style.reverse &&
              shown.style.background == style.background && shown.style.blink == style.blink;
     }
+    if (anyPiece) return shown.glyph.size() == 1 && shown.glyph != " " && shown.style == style;
     return shown.glyph == glyph && shown.style == style && !shown.lineDrawing;
   };
   std::string found;
   for (int row = 0; row < t.placement.lines; ++row) {
     for (int column = 0; column < t.placement.columns; ++column) {
       std::string glyph = " ";
+      bool anyPiece = false;
       TerminalStyle style;
       if (depth != ColourDepth::kMonochrome) style.foreground = 7, style.background = 0;
       const ScreenCellIndex at = t.placement.ScreenCellAt(column, row);
@@ -102,10 +108,16 @@ std::string Differences(const PaintedTerminal& t, const TextScreen& screen) {
       if (onScreen) {
         const Cell& cell = screen.At(at.column + 1, at.row + 1);
         glyph.clear();
-        AppendUtf8(glyph, UnicodeGlyph(cell.code));
+        if (t.unicode) {
+          AppendUtf8(glyph, UnicodeGlyph(cell.code));
+        } else {
+          const AsciiGlyph ascii = AsciiGlyphFor(cell.code);
+          anyPiece = ascii.line != LinePiece::kNone;
+          glyph = anyPiece ? "?" : std::string(1, ascii.text);
+        }
         style = StyleForAttribute(cell.attribute, depth);
       }
-      if (!alike(t.model.At(column, row), glyph, style) && found.size() < 400) {
+      if (!alike(t.model.At(column, row), glyph, style, anyPiece) && found.size() < 400) {
         const ModelCell& shown = t.model.At(column, row);
         found += "row " + std::to_string(row) + " column " + std::to_string(column) + " shows '" +
                  shown.glyph + "' on " + std::to_string(shown.style.background) + " instead of '" +
@@ -121,6 +133,7 @@ struct TerminalCase {
   bool bce;
   int columns, lines;
   bool lineFeedAsItIs = true;  // else the driver may add a carriage return
+  bool unicode = true;         // else ASCII and the terminal's line drawing
 };
 
 class PaintedGameTest : public ::testing::TestWithParam<TerminalCase> {};
@@ -131,7 +144,7 @@ TEST_P(PaintedGameTest, TheTerminalShowsEveryScreenOfAWholeGame) {
   const TerminalCase& c = GetParam();
   CursesFor curses(c.term);
   if (!curses.Ready()) GTEST_SKIP() << "no terminal description for " << c.term;
-  PaintedTerminal t(PlaceScreen(c.columns, c.lines), c.bce, c.lineFeedAsItIs);
+  PaintedTerminal t(PlaceScreen(c.columns, c.lines), c.bce, c.lineFeedAsItIs, c.unicode);
   testing::Harness h(2);
   testing::ScriptedPlayer player(h, 1);
   int paints = 0;
@@ -157,10 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{"xterm", true, 80, 25}, TerminalCase{"screen", false, 80, 25},
                       TerminalCase{"linux", true, 80, 25}, TerminalCase{"vt100", false, 80, 25},
                       TerminalCase{"xterm-256color", true, 100, 30},
-                      TerminalCase{"tmux-256color", false, 80, 24, false}),
+                      TerminalCase{"tmux-256color", false, 80, 24, false},
+                      TerminalCase{"xterm-256color", true, 80, 25, true, false},
+                      TerminalCase{"tmux-256color", false, 80, 25, true, false},
+                      TerminalCase{"linux", true, 80, 25, true, false},
+                      TerminalCase{"vt100", false, 80, 25, true, false}),
     [](const ::testing::TestParamInfo<TerminalCase>& param) {
       return TestName(std::string(param.param.term) + " " + std::to_string(param.param.columns) +
-                      "x" + std::to_string(param.param.lines));
+                      "x" + std::to_string(param.param.lines) +
+                      (param.param.unicode ? "" : " ascii"));
     });
 
 // --- Small screens: the shorter ways taken ---
@@ -231,6 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"a gap of two unchanged cells written again rather than moved over", "xterm",
                   true, [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abcd"); }, 9, 3, 0x07,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "XbcY"); }, "XbcY"},
+        SmallCase{"a gap of glyphs that cost more bytes than the move is moved over", "xterm", true,
+                  [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "a\x03\x03" "d"); }, 9, 3, 0x07,
+                  [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "X\x03\x03Y"); }, "X\033[2CY"},
         SmallCase{"a blank in another writing colour joins the run", "tmux-256color", false,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abc"); }, 9, 3, 0x0E,
                   [](TextScreen& s) {
