@@ -250,8 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                   true, [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abcd"); }, 9, 3, 0x07,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "XbcY"); }, "XbcY"},
         SmallCase{"a gap of glyphs that cost more bytes than the move is moved over", "xterm", true,
-                  [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "a\x03\x03" "d"); }, 9, 3, 0x07,
-                  [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "X\x03\x03Y"); }, "X\033[2CY"},
+                  [](TextScreen& s) {
+                    WriteAt(s, 10, 3, 0x07,
+                            "a\x03\x03"
+                            "d");
+                  },
+                  9, 3, 0x07, [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "X\x03\x03Y"); },
+                  "X\033[2CY"},
         SmallCase{"a blank in another writing colour joins the run", "tmux-256color", false,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abc"); }, 9, 3, 0x0E,
                   [](TextScreen& s) {
