@@ -112,6 +112,7 @@ void TerminalPainter::Begin(bool unicode) {
       TerminalCapability("setf"), TerminalCapability("setb"),  TerminalCapability("vpa"),
       TerminalCapability("cuf1"), TerminalCapability("cuf"),   TerminalCapability("cub1"),
       TerminalCapability("cub"),  TerminalCapability("el"),    TerminalCapability("ech"),
+      TerminalCapability("cuu1"), TerminalCapability("cuu"),
   };
   clears_in_colour_ = tigetflag("bce") > 0;
   // Carriage return and line feed as the plain control bytes.
@@ -132,6 +133,7 @@ void TerminalPainter::Begin(bool unicode) {
   for (auto& cache : steps_) cache.assign(kLongestStep + 1, std::string());
   cuf1_ = Control(caps_.cuf1);
   cub1_ = Control(caps_.cub1);
+  cuu1_ = Control(caps_.cuu1);
   cursor_addresses_.clear();
   address_columns_ = address_lines_ = 0;
   // One sequence for a change of pen where each attribute, each colour and
@@ -241,6 +243,9 @@ const std::string& TerminalPainter::Step(Steps which, int value) const {
     case Steps::kErase:
       capability = caps_.ech;
       break;
+    case Steps::kUp:
+      capability = caps_.cuu;
+      break;
   }
   auto& cache = steps_[static_cast<std::size_t>(which)];
   // (The cache never grows, so what it gave stays where it is.)
@@ -286,6 +291,17 @@ void TerminalPainter::Move(State& state, int row, int column, std::string& out) 
   };
   if (state.Row >= 0 && state.Column >= 0) {
     if (row == state.Row) consider(Along(state.Column, column));
+    // Up a row or two by the single step, which moves up without leaving the
+    // column (and never scrolls, the cursor being below the top row); more
+    // by a count.
+    if (row < state.Row && !cuu1_.empty()) {
+      const std::string across = Along(state.Column, column);
+      std::string up;
+      for (int i = row; i < state.Row && i < row + 2; ++i) up += cuu1_;
+      if (across != kNoWay && state.Row - row <= 2) consider(up + across);
+      if (across != kNoWay && !Step(Steps::kUp, state.Row - row).empty())
+        consider(Step(Steps::kUp, state.Row - row) + across);
+    }
     if (row != state.Row && !Step(Steps::kRow, row).empty()) {
       const std::string across = Along(state.Column, column);
       if (across != kNoWay) consider(Step(Steps::kRow, row) + across);

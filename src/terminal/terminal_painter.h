@@ -141,7 +141,7 @@ class TerminalPainter {
   const std::string& CursorAddress(int row, int column) const;
   // A control string with one number, kept once made; empty where the
   // terminal has none.
-  enum class Steps { kColumn, kRow, kRight, kLeft, kErase };
+  enum class Steps { kColumn, kRow, kRight, kLeft, kErase, kUp };
   const std::string& Step(Steps which, int value) const;
 
   // Blanks outside the screen, as curses leaves its cleared window.
@@ -155,6 +155,7 @@ class TerminalPainter {
   struct Capabilities {
     const char *cup, *hpa, *clear, *sgr0, *bold, *blink, *rev, *smacs, *rmacs, *rep;
     const char *setaf, *setab, *setf, *setb, *vpa, *cuf1, *cuf, *cub1, *cub, *el, *ech;
+    const char *cuu1, *cuu;
   };
 
   bool unicode_ = false;
@@ -182,8 +183,8 @@ class TerminalPainter {
   mutable std::array<std::string, 512> colour_strings_{};  // by background * 256 + colour
   mutable std::vector<std::string> cursor_addresses_;      // by row * columns + column
   mutable int address_columns_ = 0, address_lines_ = 0;
-  mutable std::array<std::vector<std::string>, 5> steps_;  // by Steps, then number
-  std::string cuf1_, cub1_;
+  mutable std::array<std::vector<std::string>, 6> steps_;  // by Steps, then number
+  std::string cuf1_, cub1_, cuu1_;
 
   std::string out_;  // one paint's bytes
   State state_;

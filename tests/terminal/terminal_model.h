@@ -116,6 +116,11 @@ class TerminalModel {
       (kind == '(' ? g0_drawing_ : g1_drawing_) = drawing;
       return i + 3;
     }
+    if (kind == 'M') {  // reverse index: up a row, scrolling at the top
+      if (row_ == 0) Fail("a reverse index on the top row scrolls");
+      row_ = std::max(row_ - 1, 0), pending_ = false;
+      return i + 2;
+    }
     if (kind != '[') {
       Fail("escape " + std::string(1, kind));
       return i + 2;

@@ -287,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteAt(s, 75, 12, 0x07, "7");
                   },
                   "5\n\b7"},
+        SmallCase{"up a row by the terminal's single step", "tmux-256color", false,
+                  [](TextScreen& s) { WriteAt(s, 75, 12, 0x07, "a"); }, 74, 13, 0x07,
+                  [](TextScreen& s) { WriteAt(s, 75, 12, 0x07, "B"); }, "\033MB"},
         SmallCase{"a short step left by backspaces", "tmux-256color", false,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abcdefgh"); }, 13, 3, 0x07,
                   [](TextScreen& s) { WriteAt(s, 11, 3, 0x07, "B"); }, "\b\b\bB"},
