@@ -1,11 +1,14 @@
 #include "terminal/terminal_painter.h"
 
 #include <curses.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "terminal/glyphs.h"
 #include "terminal/terminfo.h"
@@ -37,10 +40,21 @@ char CursesFallback(LinePiece piece) {
   }
 }
 
-// A run of one character this long or longer goes out as a repeat.
-constexpr int kShortestRepeat = 5;
-// Unchanged cells up to this many are written again rather than moved over.
-constexpr int kLongestRewrite = 4;
+// The longest gap of unchanged cells worth writing again: no move costs
+// more than this many bytes.
+constexpr int kLongestGap = 8;
+// Past this many runs in a paint, the order that is always the next
+// cheapest is not tried (it costs time by the square of the runs).
+constexpr std::size_t kMostRunsToOrder = 120;
+// Of this many pens or fewer, every order of them is tried, while that
+// means no more runs sent in all than this (time by the runs and orders).
+constexpr std::size_t kMostPensToOrder = 5;
+constexpr std::size_t kMostRunsInOrders = 4000;
+// What Along gives where the terminal has no way along the row.
+const std::string kNoWay(1, '\0');
+// Numbers of cursor steps made once and kept; a longer step goes by the
+// cursor's address.
+constexpr int kLongestStep = 1023;
 
 int Index(int x, int y) {
   return (y - 1) * kScreenWidth + (x - 1);
@@ -61,6 +75,27 @@ void AppendControl(std::string& out, const char* text) {
   }
 }
 
+std::string Control(const char* text) {
+  std::string out;
+  AppendControl(out, text);
+  return out;
+}
+
+// The parameters of an ANSI select-graphic-rendition sequence (ESC [ 1 ; 5
+// m gives "1;5"), or nothing when the string is not one.
+std::optional<std::string> SgrParameters(std::string_view text) {
+  if (text.size() < 4 || text.substr(0, 2) != "\033[" || text.back() != 'm') return std::nullopt;
+  const std::string_view parameters = text.substr(2, text.size() - 3);
+  for (const char c : parameters) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0 && c != ';') return std::nullopt;
+  }
+  return std::string(parameters);
+}
+
+bool IsBlank(const Cell& cell) {
+  return cell.code == ' ' || cell.code == 0;
+}
+
 }  // namespace
 
 void TerminalPainter::Begin(bool unicode) {
@@ -75,18 +110,52 @@ void TerminalPainter::Begin(bool unicode) {
       TerminalCapability("rev"),  TerminalCapability("smacs"), TerminalCapability("rmacs"),
       TerminalCapability("rep"),  TerminalCapability("setaf"), TerminalCapability("setab"),
       TerminalCapability("setf"), TerminalCapability("setb"),  TerminalCapability("vpa"),
-      TerminalCapability("cuf1"),
+      TerminalCapability("cuf1"), TerminalCapability("cuf"),   TerminalCapability("cub1"),
+      TerminalCapability("cub"),  TerminalCapability("el"),    TerminalCapability("ech"),
+      TerminalCapability("cuu1"), TerminalCapability("cuu"),
   };
   clears_in_colour_ = tigetflag("bce") > 0;
-  blanks_by_background_ = clears_in_colour_ && depth_ != ColourDepth::kMonochrome;
   // Carriage return and line feed as the plain control bytes.
   const char* cr = TerminalCapability("cr");
   const char* cud1 = TerminalCapability("cud1");
-  next_row_start_ = cr != nullptr && std::strcmp(cr, "\r") == 0 && cud1 != nullptr &&
-                    std::strcmp(cud1, "\n") == 0;
+  carriage_return_ = cr != nullptr && std::strcmp(cr, "\r") == 0;
+  line_feed_down_ = cud1 != nullptr && std::strcmp(cud1, "\n") == 0;
+  next_row_start_ = carriage_return_ && line_feed_down_;
+  if (sink_) {
+    line_feed_keeps_column_ = sink_line_feed_as_it_is_ && line_feed_down_;
+  } else {
+    ReadLineModes();
+  }
   wraps_late_ = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
   // Repeats only of the plain characters a repeat's single byte can name.
   repeats_ = caps_.rep != nullptr;
+  colour_strings_.fill(std::string());
+  for (auto& cache : steps_) cache.assign(kLongestStep + 1, std::string());
+  cuf1_ = Control(caps_.cuf1);
+  cub1_ = Control(caps_.cub1);
+  cuu1_ = Control(caps_.cuu1);
+  cursor_addresses_.clear();
+  address_columns_ = address_lines_ = 0;
+  // One sequence for a change of pen where each attribute, each colour and
+  // the reset are ANSI sequences (as the terminal's own strings show).
+  ansi_attributes_ = false;
+  const std::string sgr0 = Control(caps_.sgr0);
+  for (const char* ansiReset : {"\033[0m", "\033[m"}) {
+    const std::size_t at = sgr0.find(ansiReset);
+    if (at == std::string::npos) continue;
+    reset_rest_ = sgr0.substr(0, at) + sgr0.substr(at + std::strlen(ansiReset));
+    const auto parameter = [](const char* capability, std::string& into) {
+      if (capability == nullptr) return true;
+      const std::optional<std::string> p = SgrParameters(Control(capability));
+      if (p) into = *p;
+      return p.has_value();
+    };
+    ansi_attributes_ = caps_.setaf != nullptr && caps_.setab != nullptr &&
+                       parameter(caps_.bold, bold_parameter_) &&
+                       parameter(caps_.blink, blink_parameter_) &&
+                       parameter(caps_.rev, reverse_parameter_);
+    break;
+  }
   // Each piece in the terminal's line drawing where that sends a 7-bit
   // byte, else as an ASCII sign.
   const std::string acsc = CapabilityBytes("acsc");
@@ -106,8 +175,21 @@ void TerminalPainter::Begin(bool unicode) {
     }
   }
   known_ = false;
-  pen_known_ = false;
-  cursor_row_ = cursor_column_ = -1;
+  state_ = State{};
+}
+
+void TerminalPainter::ReadLineModes() {
+  termios modes{};
+  line_feed_keeps_column_ = false;
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  const bool processed = (modes.c_oflag & OPOST) != 0;
+  // A driver that turns carriage returns into line feeds, or moves to a
+  // line's start on a line feed, leaves neither to be relied on.
+  if (processed && (modes.c_oflag & (OCRNL | ONLRET)) != 0) {
+    carriage_return_ = next_row_start_ = false;
+    return;
+  }
+  line_feed_keeps_column_ = line_feed_down_ && (!processed || (modes.c_oflag & ONLCR) == 0);
 }
 
 TerminalPainter::Shape TerminalPainter::ShapeOf(const Cell& cell) const {
@@ -128,88 +210,226 @@ TerminalPainter::Shape TerminalPainter::ShapeOf(const Cell& cell) const {
   return shape;
 }
 
-void TerminalPainter::MoveTo(int row, int column) {
-  if (row == cursor_row_ && column == cursor_column_) return;
-  // The shortest of: along the row, down the column, to the start of the
-  // next row and along, or straight there.
-  std::string best;
-  AppendControl(best, tiparm(caps_.cup, row, column));
-  const auto consider = [&best](const std::string& way) {
-    if (way.size() < best.size()) best = way;
-  };
-  std::string way;
-  const bool known = cursor_row_ >= 0 && cursor_column_ >= 0;
-  if (known && row == cursor_row_ && caps_.hpa != nullptr) {
-    AppendControl(way, tiparm(caps_.hpa, column));
-    consider(way);
+const std::string& TerminalPainter::CursorAddress(int row, int column) const {
+  if (column >= address_columns_ || row >= address_lines_) {
+    // Made afresh for a larger terminal.
+    address_columns_ = std::max({address_columns_, column + 1, kScreenWidth});
+    address_lines_ = std::max({address_lines_, row + 1, kScreenHeight});
+    cursor_addresses_.assign(static_cast<std::size_t>(address_columns_ * address_lines_),
+                             std::string());
   }
-  if (known && column == cursor_column_ && caps_.vpa != nullptr) {
-    way.clear();
-    AppendControl(way, tiparm(caps_.vpa, row));
-    consider(way);
-  }
-  // A line feed moves down (and, where the terminal driver adds a carriage
-  // return, to the start as well, where the carriage return has put it).
-  if (known && row == cursor_row_ + 1 && next_row_start_) {
-    way = "\r\n";
-    if (column == 1 && caps_.cuf1 != nullptr) {
-      AppendControl(way, caps_.cuf1);
-    } else if (column > 0 && caps_.hpa != nullptr) {
-      AppendControl(way, tiparm(caps_.hpa, column));
-    } else if (column > 0) {
-      way.clear();
-    }
-    if (!way.empty()) consider(way);
-  }
-  out_ += best;
-  cursor_row_ = row;
-  cursor_column_ = column;
+  std::string& address =
+      cursor_addresses_[static_cast<std::size_t>(row * address_columns_ + column)];
+  if (address.empty()) AppendControl(address, tiparm(caps_.cup, row, column));
+  return address;
 }
 
-void TerminalPainter::Reset() {
-  AppendControl(out_, caps_.sgr0);
-  pen_ = Pen{};
-  pen_known_ = true;
+const std::string& TerminalPainter::Step(Steps which, int value) const {
+  static const std::string none;
+  const char* capability = nullptr;
+  switch (which) {
+    case Steps::kColumn:
+      capability = caps_.hpa;
+      break;
+    case Steps::kRow:
+      capability = caps_.vpa;
+      break;
+    case Steps::kRight:
+      capability = caps_.cuf;
+      break;
+    case Steps::kLeft:
+      capability = caps_.cub;
+      break;
+    case Steps::kErase:
+      capability = caps_.ech;
+      break;
+    case Steps::kUp:
+      capability = caps_.cuu;
+      break;
+  }
+  auto& cache = steps_[static_cast<std::size_t>(which)];
+  // (The cache never grows, so what it gave stays where it is.)
+  if (capability == nullptr || value < 0 || static_cast<std::size_t>(value) >= cache.size())
+    return none;
+  std::string& bytes = cache[static_cast<std::size_t>(value)];
+  if (bytes.empty()) AppendControl(bytes, tiparm(capability, value));
+  return bytes;
+}
+
+std::string TerminalPainter::Along(int from, int to) const {
+  std::string shortest;
+  bool found = false;
+  const auto take = [&shortest, &found](std::string_view bytes) {
+    if (!found || bytes.size() < shortest.size()) shortest = bytes;
+    found = true;
+  };
+  if (from == to) return shortest;
+  const int by = to - from;
+  if (!Step(Steps::kColumn, to).empty()) take(Step(Steps::kColumn, to));
+  if (by == 1 && !cuf1_.empty()) take(cuf1_);
+  if (by > 0 && !Step(Steps::kRight, by).empty()) take(Step(Steps::kRight, by));
+  if (by < 0 && by >= -3 && !cub1_.empty()) {
+    std::string back;
+    for (int i = 0; i < -by; ++i) back += cub1_;
+    take(back);
+  }
+  if (by < 0 && !Step(Steps::kLeft, -by).empty()) take(Step(Steps::kLeft, -by));
+  // A carriage return puts the cursor at the start of the row.
+  if (carriage_return_ && from > 0) {
+    const std::string rest = Along(0, to);
+    if (rest != kNoWay) take("\r" + rest);
+  }
+  if (!found) shortest = kNoWay;
+  return shortest;
+}
+
+void TerminalPainter::Move(State& state, int row, int column, std::string& out) const {
+  if (row == state.Row && column == state.Column) return;
+  std::string best = CursorAddress(row, column);
+  const auto consider = [&best](const std::string& way) {
+    if (way.size() < best.size() && way != kNoWay) best = way;
+  };
+  if (state.Row >= 0 && state.Column >= 0) {
+    if (row == state.Row) consider(Along(state.Column, column));
+    // Up a row or two by the single step, which moves up without leaving the
+    // column (and never scrolls, the cursor being below the top row); more
+    // by a count.
+    if (row < state.Row && !cuu1_.empty()) {
+      const std::string across = Along(state.Column, column);
+      std::string up;
+      for (int i = row; i < state.Row && i < row + 2; ++i) up += cuu1_;
+      if (across != kNoWay && state.Row - row <= 2) consider(up + across);
+      if (across != kNoWay && !Step(Steps::kUp, state.Row - row).empty())
+        consider(Step(Steps::kUp, state.Row - row) + across);
+    }
+    if (row != state.Row && !Step(Steps::kRow, row).empty()) {
+      const std::string across = Along(state.Column, column);
+      if (across != kNoWay) consider(Step(Steps::kRow, row) + across);
+    }
+    // A line feed moves down: where the terminal driver sends it as it is,
+    // down the column; else (where the driver may add a carriage return)
+    // after a carriage return, to the start of the next row.
+    if (row == state.Row + 1 && line_feed_keeps_column_) {
+      const std::string across = Along(state.Column, column);
+      if (across != kNoWay) consider("\n" + across);
+    }
+    if (row == state.Row + 1 && next_row_start_) {
+      const std::string across = Along(0, column);
+      if (across != kNoWay) consider("\r\n" + across);
+    }
+  }
+  out += best;
+  state.Row = row;
+  state.Column = column;
+}
+
+void TerminalPainter::Reset(State& state, std::string& out) const {
+  AppendControl(out, caps_.sgr0);
+  state.Current = Pen{};
+  state.PenKnown = true;
   // Whether the reset also left the line drawing is the terminal's affair:
   // the next line piece, or the next plain character, says which it wants.
-  line_drawing_known_ = false;
+  state.LineDrawingKnown = false;
 }
 
-void TerminalPainter::Colour(const char* capability, const char* fallback, int colour) {
+std::string TerminalPainter::ColourString(bool background, int colour) const {
+  const bool indexed = colour >= 0 && colour < 256;
+  std::string* cached =
+      indexed ? &colour_strings_[static_cast<std::size_t>((background ? 256 : 0) + colour)]
+              : nullptr;
+  if (cached != nullptr && !cached->empty()) return *cached;
+  std::string bytes;
+  const char* capability = background ? caps_.setab : caps_.setaf;
+  const char* fallback = background ? caps_.setb : caps_.setf;
   if (capability != nullptr) {
-    AppendControl(out_, tiparm(capability, colour));
+    AppendControl(bytes, tiparm(capability, colour));
   } else if (fallback != nullptr) {
     // The older strings number red and blue the other way round.
     const int swapped =
         colour < 8 ? ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2) : colour;
-    AppendControl(out_, tiparm(fallback, swapped));
+    AppendControl(bytes, tiparm(fallback, swapped));
   }
+  if (cached != nullptr) *cached = bytes;
+  return bytes;
 }
 
-void TerminalPainter::SetPen(const Pen& pen) {
-  const TerminalStyle& want = pen.style;
-  if (!pen_known_ || (pen_.style.bold && !want.bold) || (pen_.style.blink && !want.blink) ||
-      (pen_.style.reverse && !want.reverse)) {
-    Reset();
+void TerminalPainter::SetPen(State& state, const Pen& pen, bool loose, std::string& out) const {
+  Pen want = pen;
+  const TerminalStyle& have = state.Current.style;
+  // Blanks show no writing colour: a loose run keeps the one set.
+  if (loose) {
+    want.style.foreground = have.foreground;
+    want.style.bold = have.bold;
   }
-  TerminalStyle& have = pen_.style;
-  if (want.bold && !have.bold) AppendControl(out_, caps_.bold);
-  if (want.blink && !have.blink) AppendControl(out_, caps_.blink);
-  if (want.reverse && !have.reverse) AppendControl(out_, caps_.rev);
-  if (want.foreground >= 0 && want.foreground != have.foreground)
-    Colour(caps_.setaf, caps_.setf, want.foreground);
-  if (want.background >= 0 && want.background != have.background)
-    Colour(caps_.setab, caps_.setb, want.background);
-  have = want;
+  const bool reset = !state.PenKnown || (have.bold && !want.style.bold) ||
+                     (have.blink && !want.style.blink) || (have.reverse && !want.style.reverse);
+  if (reset && loose) {
+    want.style.foreground = -1;
+    want.style.bold = false;
+  }
+  const TerminalStyle before = reset ? TerminalStyle{} : have;
+  std::vector<std::string> changes;
+  if (want.style.bold && !before.bold) changes.push_back(Control(caps_.bold));
+  if (want.style.blink && !before.blink) changes.push_back(Control(caps_.blink));
+  if (want.style.reverse && !before.reverse) changes.push_back(Control(caps_.rev));
+  if (want.style.foreground >= 0 && want.style.foreground != before.foreground)
+    changes.push_back(ColourString(false, want.style.foreground));
+  if (want.style.background >= 0 && want.style.background != before.background)
+    changes.push_back(ColourString(true, want.style.background));
+  if (ansi_attributes_ && changes.size() + (reset ? 1 : 0) > 1) {
+    // One sequence: the reset's other bytes first, then its 0 and the
+    // changes as parameters of one select-graphic-rendition sequence.
+    std::vector<std::string> parameters;
+    std::string rest;
+    if (reset) {
+      // Where the rest of the reset only leaves the line drawing, which a
+      // Unicode screen never selects, it is needed only while the
+      // terminal's state is unknown.
+      const bool restNeeded = !unicode_ || !state.PenKnown || reset_rest_ != Control(caps_.rmacs);
+      Reset(state, rest);
+      rest = restNeeded ? reset_rest_ : std::string();
+      parameters.emplace_back("0");
+    }
+    for (const std::string& change : changes) {
+      if (const std::optional<std::string> p = SgrParameters(change)) {
+        parameters.push_back(*p);
+      } else {
+        rest += change;
+      }
+    }
+    out += rest;
+    AppendAttributes(parameters, out);
+  } else {
+    if (reset) Reset(state, out);
+    for (const std::string& change : changes) out += change;
+  }
+  state.PenKnown = true;
+  state.Current.style = want.style;
   // A Unicode screen never selects the line drawing, so it never leaves it.
-  if (!unicode_ && (!line_drawing_known_ || pen_.lineDrawing != pen.lineDrawing)) {
-    AppendControl(out_, pen.lineDrawing ? caps_.smacs : caps_.rmacs);
-    line_drawing_known_ = true;
+  if (!unicode_ && (!state.LineDrawingKnown || state.Current.lineDrawing != pen.lineDrawing)) {
+    AppendControl(out, pen.lineDrawing ? caps_.smacs : caps_.rmacs);
+    state.LineDrawingKnown = true;
   }
-  pen_.lineDrawing = pen.lineDrawing;
+  state.Current.lineDrawing = pen.lineDrawing;
+}
+
+void TerminalPainter::AppendAttributes(const std::vector<std::string>& parameters,
+                                       std::string& out) const {
+  if (parameters.empty()) return;
+  out += "\033[";
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (i > 0) out += ';';
+    out += parameters[i];
+  }
+  out += 'm';
 }
 
 void TerminalPainter::Send() {
+  if (sink_) {
+    sink_(out_);
+    out_.clear();
+    return;
+  }
   std::string_view bytes = out_;
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -220,21 +440,218 @@ void TerminalPainter::Send() {
   out_.clear();
 }
 
-namespace {
-
-bool IsBlank(const Cell& cell) {
-  return cell.code == ' ' || cell.code == 0;
-}
-
-}  // namespace
-
 bool TerminalPainter::Alike(const Cell& a, const Cell& b) const {
   if (a == b) return true;
-  if (!blanks_by_background_ || !IsBlank(a) || !IsBlank(b)) return false;
+  if (!IsBlank(a) || !IsBlank(b)) return false;
   const TerminalStyle sa = StyleForAttribute(a.attribute, depth_);
   const TerminalStyle sb = StyleForAttribute(b.attribute, depth_);
   if (sa.reverse || sb.reverse) return sa == sb;
   return sa.background == sb.background && sa.blink == sb.blink;
+}
+
+bool TerminalPainter::Joins(Run& run, const Cell& cell) const {
+  const Shape shape = ShapeOf(cell);
+  const TerminalStyle& style = shape.pen.style;
+  const TerminalStyle& runStyle = run.pen.style;
+  const bool blank = IsBlank(cell) && !style.reverse;
+  if (style.background != runStyle.background || style.blink != runStyle.blink) return false;
+  if (run.Loose) {
+    if (blank) return true;
+    if (style.reverse || shape.pen.lineDrawing != run.pen.lineDrawing) return false;
+    run.pen = shape.pen;
+    run.Loose = false;
+    return true;
+  }
+  if (shape.pen == run.pen) return true;
+  return blank && !runStyle.reverse && !run.pen.lineDrawing;
+}
+
+void TerminalPainter::MakeBody(Run& run, const TextScreen& screen,
+                               const ScreenPlacement& placement) const {
+  const int lastColumn = placement.columns - 1;
+  const int row = placement.TerminalRow(run.y);
+  const TerminalStyle& pen = run.pen.style;
+  // Blanks may be erased in the pen's background where the terminal
+  // erases in it; a reverse or blinking pen is not trusted to erase alike.
+  const bool erases = clears_in_colour_ && !pen.reverse && !pen.blink && pen.background >= 0;
+  const bool screenEndsRow = placement.left + kScreenWidth == placement.columns;
+  run.Body.clear();
+  int cursorAfter = placement.TerminalColumn(run.x1);
+  for (int x = run.x1; x <= run.x2; ++x) {
+    const Cell& cell = screen.At(x, run.y);
+    const Shape shape = ShapeOf(cell);
+    const int column = placement.TerminalColumn(x);
+    // Several of the same character go out as one.
+    int same = 1;
+    while (x + same <= run.x2 && ShapeOf(screen.At(x + same, run.y)).bytes == shape.bytes) ++same;
+    const bool last = x + same - 1 == run.x2;
+    std::string written;
+    if (repeats_ && same > 1 && column + same - 1 < lastColumn && shape.bytes.size() == 1 &&
+        !shape.pen.lineDrawing) {
+      AppendControl(written, tiparm(caps_.rep, shape.bytes[0], same));
+    }
+    std::string plain;
+    for (int r = 0; r < same; ++r) plain += shape.bytes;
+    if (written.empty() || plain.size() <= written.size()) written = plain;
+    cursorAfter = column + same;
+    if (erases && IsBlank(cell)) {
+      // To the end of the row: every cell from here on is a blank of this
+      // background.
+      bool toRowEnd = last && screenEndsRow && caps_.el != nullptr;
+      for (int e = x + same; e <= kScreenWidth && toRowEnd; ++e) {
+        const Cell& after = screen.At(e, run.y);
+        toRowEnd = IsBlank(after) && Alike(after, Cell{' ', cell.attribute});
+      }
+      std::string erase;
+      if (toRowEnd) {
+        erase = Control(caps_.el);
+      } else if (caps_.ech != nullptr) {
+        erase = Step(Steps::kErase, same);
+        if (!last && !erase.empty()) {
+          State along;
+          along.Row = row;
+          along.Column = column;
+          Move(along, row, column + same, erase);
+        }
+      }
+      if (!erase.empty() && erase.size() < written.size()) {
+        written = erase;
+        if (last) cursorAfter = column;
+      }
+    }
+    run.Body += written;
+    x += same - 1;
+  }
+  run.CursorAfter = cursorAfter;
+}
+
+void TerminalPainter::Approach(State& state, int y, int x, const TextScreen& screen,
+                               const ScreenPlacement& placement, std::string& out) const {
+  const int row = placement.TerminalRow(y);
+  const int column = placement.TerminalColumn(x);
+  // A few cells ahead on the row: writing them again, where they show as
+  // they are in the pen the terminal has, may cost less than moving.
+  const int from = state.Column - placement.left + 1;  // the cursor's screen column
+  if (state.PenKnown && row == state.Row && from >= 1 && from < x && x - from <= kLongestGap &&
+      (unicode_ || state.LineDrawingKnown)) {
+    std::string cells;
+    bool shows = true;
+    for (int g = from; g < x && shows; ++g) {
+      const Cell& cell = screen.At(g, y);
+      const Shape shape = ShapeOf(cell);
+      const TerminalStyle& pen = state.Current.style;
+      shows = shape.pen == state.Current ||
+              (IsBlank(cell) && !shape.pen.style.reverse && !pen.reverse &&
+               shape.pen.style.background == pen.background && shape.pen.style.blink == pen.blink &&
+               !state.Current.lineDrawing);
+      cells += shape.bytes;
+    }
+    if (shows) {
+      std::string move;
+      State moved = state;
+      Move(moved, row, column, move);
+      if (cells.size() <= move.size()) {
+        out += cells;
+        state.Column = column;
+        return;
+      }
+    }
+  }
+  Move(state, row, column, out);
+}
+
+void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& screen,
+                              const ScreenPlacement& placement, std::string& out) const {
+  Approach(state, run.y, run.x1, screen, placement, out);
+  SetPen(state, run.pen, run.Loose, out);
+  out += run.Body;
+  state.Column = run.CursorAfter;
+  // Past the last column the cursor's place is the terminal's affair.
+  if (state.Column > placement.columns - 1) state.Row = state.Column = -1;
+}
+
+std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs, Order order,
+                                      const TextScreen& screen,
+                                      const ScreenPlacement& placement) const {
+  std::string out;
+  switch (order) {
+    case Order::kRows:
+      for (const Run& run : runs) EmitRun(state, run, screen, placement, out);
+      break;
+    case Order::kColours: {
+      // Pen by pen, so that each colour is set once a paint: of a few pens,
+      // in the cheapest order; of more, starting with the one the terminal
+      // has from the paint before, then as they first appear.
+      std::vector<std::pair<Pen, bool>> pens;
+      for (const Run& run : runs) {
+        const std::pair<Pen, bool> key{run.pen, run.Loose};
+        if (std::find(pens.begin(), pens.end(), key) == pens.end()) pens.push_back(key);
+      }
+      const auto inOrder = [&](State& from, const std::vector<std::size_t>& sequence) {
+        std::string bytes;
+        for (const std::size_t k : sequence)
+          for (const Run& run : runs)
+            if (run.pen == pens[k].first && run.Loose == pens[k].second)
+              EmitRun(from, run, screen, placement, bytes);
+        return bytes;
+      };
+      std::vector<std::size_t> sequence(pens.size());
+      for (std::size_t k = 0; k < sequence.size(); ++k) sequence[k] = k;
+      std::size_t orders = 1;
+      for (std::size_t k = 2; k <= pens.size(); ++k) orders *= k;
+      if (pens.size() <= kMostPensToOrder && orders * runs.size() <= kMostRunsInOrders) {
+        State bestState = state;
+        bool first = true;
+        do {
+          State from = state;
+          std::string bytes = inOrder(from, sequence);
+          if (first || bytes.size() < out.size()) {
+            out = std::move(bytes);
+            bestState = from;
+            first = false;
+          }
+        } while (std::next_permutation(sequence.begin(), sequence.end()));
+        state = bestState;
+        break;
+      }
+      if (state.PenKnown) {
+        const auto current =
+            std::find(pens.begin(), pens.end(), std::pair<Pen, bool>{state.Current, false});
+        if (current != pens.end()) {
+          const auto k = static_cast<std::size_t>(current - pens.begin());
+          std::rotate(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(k),
+                      sequence.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        }
+      }
+      out = inOrder(state, sequence);
+      break;
+    }
+    case Order::kNearest: {
+      // Always the run that costs least to reach and take up the pen of;
+      // of equal ones, the first on the screen.
+      std::vector<bool> done(runs.size(), false);
+      std::string trial;
+      for (std::size_t n = 0; n < runs.size(); ++n) {
+        std::size_t best = runs.size();
+        std::size_t bestCost = 0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+          if (done[i]) continue;
+          State next = state;
+          trial.clear();
+          Approach(next, runs[i].y, runs[i].x1, screen, placement, trial);
+          SetPen(next, runs[i].pen, runs[i].Loose, trial);
+          if (best == runs.size() || trial.size() < bestCost) {
+            best = i;
+            bestCost = trial.size();
+          }
+        }
+        done[best] = true;
+        EmitRun(state, runs[best], screen, placement, out);
+      }
+      break;
+    }
+  }
+  return out;
 }
 
 void TerminalPainter::FillMargin(int row, int column, int count, const ScreenPlacement& placement) {
@@ -243,15 +660,17 @@ void TerminalPainter::FillMargin(int row, int column, int count, const ScreenPla
   Pen margin;
   margin.style.foreground = COLOR_WHITE;
   margin.style.background = COLOR_BLACK;
-  MoveTo(row, column);
-  SetPen(margin);
-  if (repeats_ && count >= kShortestRepeat && column + count < placement.columns) {
-    AppendControl(out_, tiparm(caps_.rep, ' ', count));
-  } else {
-    out_.append(static_cast<std::size_t>(count), ' ');
+  Move(state_, row, column, out_);
+  SetPen(state_, margin, false, out_);
+  std::string blanks(static_cast<std::size_t>(count), ' ');
+  if (repeats_ && column + count < placement.columns) {
+    std::string repeated;
+    AppendControl(repeated, tiparm(caps_.rep, ' ', count));
+    if (repeated.size() < blanks.size()) blanks = repeated;
   }
-  cursor_column_ = column + count;
-  if (cursor_column_ >= placement.columns) cursor_row_ = cursor_column_ = -1;
+  out_ += blanks;
+  state_.Column = column + count;
+  if (state_.Column >= placement.columns) state_.Row = state_.Column = -1;
 }
 
 void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& placement,
@@ -264,11 +683,11 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
   }
   const int lastRow = placement.lines - 1, lastColumn = placement.columns - 1;
   if (everything) {
-    Reset();
+    Reset(state_, out_);
     const bool fills = placement.columns == kScreenWidth && placement.left == 0 &&
                        placement.top == 0 &&
                        placement.lines == kScreenHeight - (placement.leaves_out_row_24 ? 1 : 0);
-    if (blanks_by_background_) {
+    if (clears_in_colour_ && depth_ != ColourDepth::kMonochrome) {
       // The clear paints the background: the screen's commonest where the
       // screen fills the terminal, else curses' black around it.
       Cell blank{' ', 0x07};
@@ -283,9 +702,9 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
         for (int a = 0; a < 256; ++a)
           if (blanks[a] > blanks[blank.attribute]) blank.attribute = static_cast<std::uint8_t>(a);
       }
-      SetPen(fills ? ShapeOf(blank).pen : around);
+      SetPen(state_, fills ? ShapeOf(blank).pen : around, false, out_);
       AppendControl(out_, caps_.clear);
-      cursor_row_ = cursor_column_ = 0;
+      state_.Row = state_.Column = 0;
       for (int y = 1; y <= kScreenHeight; ++y)
         for (int x = 1; x <= kScreenWidth; ++x) {
           shown_[Index(x, y)] = blank;
@@ -297,7 +716,7 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       // smaller than the terminal the blanks curses clears its window to,
       // light grey on black where there are colours.
       AppendControl(out_, caps_.clear);
-      cursor_row_ = cursor_column_ = 0;
+      state_.Row = state_.Column = 0;
       stale_.fill(true);
       if (depth_ != ColourDepth::kMonochrome) {
         const int width = kScreenWidth;
@@ -315,15 +734,11 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       }
     }
   }
-  // The cells to draw, as runs along a row in one pen. A few unchanged
-  // cells between two runs of one pen join them, where writing them again
-  // costs less than moving over them.
-  struct Run {
-    int y, x1, x2;  // screen row, first and last screen column
-    Pen pen;
-  };
+  // The cells to draw, as runs along a row in one pen. Unchanged cells
+  // between two runs of one pen join them, where writing them again costs
+  // no more than moving over them.
   std::vector<Run> runs;
-  std::vector<Pen> pens;  // in the order they first appear
+  std::string move;
   for (int y = 1; y <= kScreenHeight; ++y) {
     const int row = placement.TerminalRow(y);
     if (row < 0) continue;
@@ -333,60 +748,55 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       if (!stale_[i] && Alike(cell, shown_[i])) continue;
       // A terminal that scrolls on its last cell cannot show it.
       if (row == lastRow && placement.TerminalColumn(x) == lastColumn && !wraps_late_) continue;
-      const Shape shape = ShapeOf(cell);
-      if (!runs.empty() && runs.back().y == y && runs.back().pen == shape.pen &&
-          x - runs.back().x2 - 1 <= kLongestRewrite) {
+      if (!runs.empty() && runs.back().y == y && x - runs.back().x2 - 1 <= kLongestGap) {
+        Run joined = runs.back();
+        std::size_t gapBytes = 0;
         bool fits = true;
-        for (int g = runs.back().x2 + 1; g < x && fits; ++g) {
-          const Shape between = ShapeOf(screen.At(g, y));
-          fits = between.bytes.size() == 1 && between.pen == shape.pen;
+        for (int g = joined.x2 + 1; g < x && fits; ++g) {
+          fits = Joins(joined, screen.At(g, y));
+          gapBytes += ShapeOf(screen.At(g, y)).bytes.size();
+        }
+        fits = fits && Joins(joined, cell);
+        if (fits && x > joined.x2 + 1) {
+          State along;
+          along.Row = row;
+          along.Column = placement.TerminalColumn(joined.x2) + 1;
+          move.clear();
+          Move(along, row, placement.TerminalColumn(x), move);
+          fits = gapBytes <= move.size();
         }
         if (fits) {
+          runs.back() = joined;
           runs.back().x2 = x;
           continue;
         }
       }
-      runs.push_back(Run{y, x, x, shape.pen});
-      if (std::find(pens.begin(), pens.end(), shape.pen) == pens.end()) pens.push_back(shape.pen);
-    }
-  }
-  // Pen by pen, so that each colour is set once a paint, starting with the
-  // one the terminal has from the paint before.
-  if (pen_known_) {
-    const auto current = std::find(pens.begin(), pens.end(), pen_);
-    if (current != pens.end()) std::rotate(pens.begin(), current, current + 1);
-  }
-  for (const Pen& pen : pens) {
-    for (const Run& run : runs) {
-      if (!(run.pen == pen)) continue;
-      const int row = placement.TerminalRow(run.y);
-      MoveTo(row, placement.TerminalColumn(run.x1));
-      SetPen(pen);
-      for (int x = run.x1; x <= run.x2; ++x) {
-        const Cell& cell = screen.At(x, run.y);
-        const Shape shape = ShapeOf(cell);
-        const int column = placement.TerminalColumn(x);
-        // Several of the same plain character go out as a repeat.
-        int same = 1;
-        while (x + same <= run.x2 && screen.At(x + same, run.y) == cell) ++same;
-        if (repeats_ && same >= kShortestRepeat && column + same - 1 < lastColumn &&
-            shape.bytes.size() == 1 && !shape.pen.lineDrawing) {
-          AppendControl(out_, tiparm(caps_.rep, shape.bytes[0], same));
-        } else {
-          same = 1;
-          out_ += shape.bytes;
-        }
-        for (int r = 0; r < same; ++r) {
-          shown_[Index(x + r, run.y)] = screen.At(x + r, run.y);
-          stale_[Index(x + r, run.y)] = false;
-        }
-        x += same - 1;
-        cursor_column_ = column + same;
+      Run run{y, x, x, ShapeOf(cell).pen, false, {}, 0};
+      if (IsBlank(cell) && !run.pen.style.reverse) {
+        run.Loose = true;
+        run.pen.style.foreground = -1;
+        run.pen.style.bold = false;
       }
-      // Past the last column the cursor's place is the terminal's affair.
-      if (cursor_column_ > lastColumn) cursor_row_ = cursor_column_ = -1;
+      runs.push_back(run);
     }
   }
+  for (Run& run : runs) MakeBody(run, screen, placement);
+  // The cheapest of the orders.
+  std::string best;
+  State bestState;
+  for (const Order order : {Order::kRows, Order::kColours, Order::kNearest}) {
+    if (order == Order::kNearest && runs.size() > kMostRunsToOrder) continue;
+    State state = state_;
+    std::string bytes = EmitRuns(state, runs, order, screen, placement);
+    if (order == Order::kRows || bytes.size() < best.size()) {
+      best = std::move(bytes);
+      bestState = state;
+    }
+  }
+  out_ += best;
+  state_ = bestState;
+  for (const Run& run : runs)
+    for (int x = run.x1; x <= run.x2; ++x) shown_[Index(x, run.y)] = screen.At(x, run.y);
   // A cell that could not be drawn (the last, on a terminal that would
   // scroll) is given up.
   for (auto& stale : stale_) stale = false;
@@ -397,15 +807,15 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
 
 void TerminalPainter::ShowTooSmall(const std::vector<std::string>& message) {
   // Light grey on black, as the terminal shows before the screen is drawn.
-  Reset();
+  Reset(state_, out_);
   Pen plain;
   if (depth_ != ColourDepth::kMonochrome) {
     plain.style.foreground = COLOR_WHITE;
     plain.style.background = COLOR_BLACK;
   }
-  SetPen(plain);
+  SetPen(state_, plain, false, out_);
   AppendControl(out_, caps_.clear);
-  cursor_row_ = cursor_column_ = 0;
+  state_.Row = state_.Column = 0;
   const int columns = COLS;
   const int lines = LINES;
   for (int row = 0; row < lines; ++row) {
@@ -417,9 +827,9 @@ void TerminalPainter::ShowTooSmall(const std::vector<std::string>& message) {
     if (row == lines - 1 && !wraps_late_) width = std::min(width, columns - 1);
     text.resize(static_cast<std::size_t>(std::min(width, columns)), ' ');
     if (text.empty()) continue;
-    MoveTo(row, 0);
+    Move(state_, row, 0, out_);
     out_ += text;
-    cursor_row_ = cursor_column_ = -1;
+    state_.Row = state_.Column = -1;
   }
   Send();
   known_ = false;

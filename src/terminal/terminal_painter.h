@@ -1,17 +1,25 @@
 // Paints the text screen on the terminal.
 //
 // The painter keeps its own copy of what the terminal shows and, on each
-// paint, sends only the cells that differ from it, so a pause that changed
-// one word sends one word. It writes the terminal's own control strings
-// (from its terminfo entry) rather than through curses' screen update, so
-// that a paint costs as few bytes as the terminal allows and goes out in a
-// single write: the cells are drawn colour by colour, so that each colour is
-// set once a paint, and the writing and background colours are sent apart,
-// each only where it changes; runs of one character use the terminal's
-// repeat (rep) where it has one; the cursor moves by the shortest means it
-// has. A clear stands for the screen's blanks only where the terminal
-// clears in the background colour (bce); elsewhere every cell keeps its
-// exact colours, blanks too.
+// paint, sends only the cells that show differently from it, so a pause
+// that changed one word sends one word. A blank shows only its background
+// (and blink, and reverse video with its colours): a blank that differs
+// from the shown one in its writing colour alone is not sent. It writes the
+// terminal's own control strings (from its terminfo entry) rather than
+// through curses' screen update, so that a paint costs as few bytes as the
+// terminal allows and goes out in a single write. The cells go out as runs
+// along a row in one pen; a few unchanged cells between two runs join them
+// where writing them again costs less than moving over them, and blanks
+// take whatever writing colour the pen has. The runs are sent in the
+// cheapest of three orders (row by row, colour by colour, or always the
+// next cheapest to reach), each costed in bytes. Where the terminal's
+// attribute and colour strings are ANSI ones, one change of pen is one
+// sequence. Runs of one character use the terminal's repeat (rep) where it
+// has one, and where it clears in the background colour (bce) blanks are
+// erased to the end of the row or by count; the cursor moves by the
+// shortest means it has. A clear stands for the screen's blanks only where
+// the terminal clears in the background colour; elsewhere every blank is
+// drawn in its colours.
 // Curses still owns the terminal's modes and its input.
 //
 // It draws no mouse pointer: the terminal (or gpm on the Linux console)
@@ -21,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +56,19 @@ class TerminalPainter {
   // the attributes and draws everything.
   void Forget() {
     known_ = false;
-    pen_known_ = false;
+    state_.PenKnown = false;
+    if (!sink_) ReadLineModes();
   }
 
   ColourDepth Depth() const { return depth_; }
+
+  // Before Begin: where the bytes go instead of standard output (the tests
+  // read them), and whether a line feed goes there as it is (no carriage
+  // return added).
+  void SendTo(std::function<void(std::string_view)> sink, bool lineFeedAsItIs) {
+    sink_ = std::move(sink);
+    sink_line_feed_as_it_is_ = lineFeedAsItIs;
+  }
 
   // What the terminal writes with: a style and whether its line-drawing set
   // is selected.
@@ -60,6 +78,11 @@ class TerminalPainter {
     bool operator==(const Pen&) const = default;
   };
 
+  // Bytes to go out ahead of the next paint, in the same write.
+  void Queue(std::string_view bytes) { out_ += bytes; }
+  // Sends whatever is queued now.
+  void Flush() { Send(); }
+
  private:
   // A cell as it goes to the terminal.
   struct Shape {
@@ -67,28 +90,72 @@ class TerminalPainter {
     std::string bytes;  // the character, or the line-drawing letter
   };
 
+  // The terminal's pen and cursor as the bytes sent so far leave them.
+  struct State {
+    Pen Current;
+    bool PenKnown = false;
+    bool LineDrawingKnown = false;  // whether Current.lineDrawing is so
+    int Row = -1, Column = -1;      // -1: unknown
+  };
+
+  // Cells of one screen row drawn in one pen. A loose run holds only
+  // blanks: any writing colour draws it, its background and blink hold.
+  struct Run {
+    int y, x1, x2;  // screen row, first and last screen column
+    Pen pen;
+    bool Loose;
+    std::string Body;  // its cells' bytes, once the cursor and pen are there
+    int CursorAfter;   // the cursor's terminal column after them
+  };
+
   Shape ShapeOf(const Cell& cell) const;
-  void MoveTo(int row, int column);
   // Whether the terminal shows the two cells alike.
   bool Alike(const Cell& a, const Cell& b) const;
+  // Whether the cell shows as it should when written in the run's pen; a
+  // loose run that takes a character takes its pen.
+  bool Joins(Run& run, const Cell& cell) const;
+
+  // The bytes that move the cursor, or set the pen, from the state.
+  void Move(State& state, int row, int column, std::string& out) const;
+  // The shortest way along a row from one column to another.
+  std::string Along(int from, int to) const;
+  void SetPen(State& state, const Pen& pen, bool loose, std::string& out) const;
+  void Reset(State& state, std::string& out) const;
+  // The attribute and colour changes, joined into one sequence where the
+  // terminal's strings are ANSI ones.
+  void AppendAttributes(const std::vector<std::string>& parameters, std::string& out) const;
+  std::string ColourString(bool background, int colour) const;
+  // A run's bytes once the cursor and pen are at its start.
+  void MakeBody(Run& run, const TextScreen& screen, const ScreenPlacement& placement) const;
+  // The cursor to a screen cell: moved, or over cells written again.
+  void Approach(State& state, int y, int x, const TextScreen& screen,
+                const ScreenPlacement& placement, std::string& out) const;
+  // One run, from wherever the state has the cursor.
+  void EmitRun(State& state, const Run& run, const TextScreen& screen,
+               const ScreenPlacement& placement, std::string& out) const;
+  // The runs in an order: row by row, colour by colour, or always the one
+  // cheapest to reach next.
+  enum class Order { kRows, kColours, kNearest };
+  std::string EmitRuns(State& state, const std::vector<Run>& runs, Order order,
+                       const TextScreen& screen, const ScreenPlacement& placement) const;
+  const std::string& CursorAddress(int row, int column) const;
+  // A control string with one number, kept once made; empty where the
+  // terminal has none.
+  enum class Steps { kColumn, kRow, kRight, kLeft, kErase, kUp };
+  const std::string& Step(Steps which, int value) const;
+
   // Blanks outside the screen, as curses leaves its cleared window.
+  // Whether the terminal driver passes line feeds and carriage returns as
+  // they are, from its output modes.
+  void ReadLineModes();
   void FillMargin(int row, int column, int count, const ScreenPlacement& placement);
-  void SetPen(const Pen& pen);
-  void Colour(const char* capability, const char* fallback, int colour);
-  void Reset();
   void Send();
 
- public:
-  // Bytes to go out ahead of the next paint, in the same write.
-  void Queue(std::string_view bytes) { out_ += bytes; }
-  // Sends whatever is queued now.
-  void Flush() { Send(); }
-
- private:
   // The control strings, null where the terminal has none.
   struct Capabilities {
     const char *cup, *hpa, *clear, *sgr0, *bold, *blink, *rev, *smacs, *rmacs, *rep;
-    const char *setaf, *setab, *setf, *setb, *vpa, *cuf1;
+    const char *setaf, *setab, *setf, *setb, *vpa, *cuf1, *cuf, *cub1, *cub, *el, *ech;
+    const char *cuu1, *cuu;
   };
 
   bool unicode_ = false;
@@ -100,25 +167,35 @@ class TerminalPainter {
   std::array<char, static_cast<std::size_t>(LinePiece::kBlock) + 1> line_chars_{};
   std::array<bool, static_cast<std::size_t>(LinePiece::kBlock) + 1> line_drawn_{};
   bool clears_in_colour_ = false;  // bce: a clear takes the background colour
-  // Where the terminal clears in colour, its blanks keep a background and
-  // no writing colour of their own (as curses' own clears leave them):
-  // blanks of one background are then the same.
-  bool blanks_by_background_ = false;
   bool repeats_ = false;
-  bool wraps_late_ = false;      // xenl: the last column holds the cursor
-  bool next_row_start_ = false;  // \r\n reaches the start of the next row
+  bool wraps_late_ = false;       // xenl: the last column holds the cursor
+  bool next_row_start_ = false;   // \r\n reaches the start of the next row
+  bool carriage_return_ = false;  // \r reaches the start of the row
+  bool line_feed_down_ = false;   // the terminal takes \n as a move down
+  // ... and the driver sends it as it is: \n moves down the column.
+  bool line_feed_keeps_column_ = false;
+  // Where bold, blink, reverse and the colours are ANSI select-graphic-
+  // rendition sequences: their parameters, and the reset's (sgr0's) bytes
+  // besides its own sequence.
+  bool ansi_attributes_ = false;
+  std::string reset_rest_;
+  std::string bold_parameter_, blink_parameter_, reverse_parameter_;
+  mutable std::array<std::string, 512> colour_strings_{};  // by background * 256 + colour
+  mutable std::vector<std::string> cursor_addresses_;      // by row * columns + column
+  mutable int address_columns_ = 0, address_lines_ = 0;
+  mutable std::array<std::vector<std::string>, 6> steps_;  // by Steps, then number
+  std::string cuf1_, cub1_, cuu1_;
 
   std::string out_;  // one paint's bytes
-  Pen pen_;
-  bool pen_known_ = false;
-  bool line_drawing_known_ = false;           // whether pen_.lineDrawing is so
-  int cursor_row_ = -1, cursor_column_ = -1;  // -1: unknown
+  State state_;
 
   bool known_ = false;
   std::array<Cell, kScreenWidth * kScreenHeight> shown_{};
   // Cells whose shown_ is not yet on the terminal (after a clear).
   std::array<bool, kScreenWidth * kScreenHeight> stale_{};
   std::uint64_t shown_version_ = 0;
+  std::function<void(std::string_view)> sink_;
+  bool sink_line_feed_as_it_is_ = false;
 };
 
 }  // namespace pegwarren

@@ -22,6 +22,7 @@ pass "ASCII, line drawing and reverse video on a vt100"
 # Eight colours: the yellow title as bold brown, on black.
 start_pane 80 25 xterm
 wait_for_first_prompt
-tmuxc capture-pane -p -e -t g | head -n 1 | grep -qF $'\e[1m\e[33mPegwarren' ||
-  fail "the title is not bold yellow"
+for column in 33 41; do
+  [ "$(style_at "$column" 1)" = "fg=3 bg=0 bold" ] || fail "the title is not bold yellow"
+done
 pass "bright colours as bold on eight colours"

@@ -11,8 +11,10 @@ expect_text_at 64 9 "Score Points"
 # The score table's box lines and the title's yellow (xterm-256 entry 227).
 expect_text_at 73 10 "┬"
 expect_text_at 73 16 "┼"
-tmuxc capture-pane -p -e -t g | head -n 1 | grep -qF $'\e[38;5;227mPegwarren' ||
-  fail "the title is not drawn in yellow"
+# (Cell by cell: the blanks before it may have any writing colour.)
+for column in 33 41; do
+  [ "$(style_at "$column" 1)" = "fg=227 bg=16" ] || fail "the title is not drawn in yellow"
+done
 pass "first screen drawn"
 
 # Space passes the wait: the cut is shown with its suit signs.

@@ -191,14 +191,23 @@ while :; do
       if [[ -n "${E2E_DEAL_BYTES:-}" && ($message == "My deal"* || $message == "Your deal"*) ]]; then
         deal_prompts=$((deal_prompts + 1))
         sleep 0.3  # the log catches up with the screen
-        [ "$deal_prompts" = 1 ] && deal_start=$(stat -c %s "$E2E_DIR/raw")
-        if [ "$deal_prompts" = 2 ]; then
-          deal_end=$(stat -c %s "$E2E_DIR/raw")
-          echo "bytes sent for one whole deal: $((deal_end - deal_start))"
-          # E2E_DEAL_LOG names a file to keep those bytes in, to see where they go.
-          [ -z "${E2E_DEAL_LOG:-}" ] ||
+        deal_end=$(stat -c %s "$E2E_DIR/raw")
+        if [ "$deal_prompts" -ge 2 ]; then
+          # The first whole deal's figure, then every later deal's.
+          if [ "$deal_prompts" = 2 ]; then
+            echo "bytes sent for one whole deal: $((deal_end - deal_start))"
+          else
+            echo "bytes sent for deal $((deal_prompts - 1)): $((deal_end - deal_start))"
+          fi
+          # E2E_DEAL_LOG names a file to keep the first deal's bytes in, to
+          # see where they go; E2E_DEAL_LOGS a folder for every deal's.
+          [ "$deal_prompts" != 2 ] || [ -z "${E2E_DEAL_LOG:-}" ] ||
             tail -c +$((deal_start + 1)) "$E2E_DIR/raw" | head -c $((deal_end - deal_start)) >"$E2E_DEAL_LOG"
+          [ -z "${E2E_DEAL_LOGS:-}" ] ||
+            tail -c +$((deal_start + 1)) "$E2E_DIR/raw" | head -c $((deal_end - deal_start)) \
+              >"$E2E_DEAL_LOGS/deal-$((deal_prompts - 1))"
         fi
+        deal_start=$deal_end
       fi
       kind=space
       answer_sign space; answered=$REPLY
