@@ -1,7 +1,8 @@
 #include "record/game_entry.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "state/rounding.h"
 
 namespace pegwarren {
 
@@ -28,7 +29,7 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.takebacks = s.TakeBacks;
   // Tenths of a point, as the record keeps them (never below nothing).
   const auto tenths = [](double points) {
-    return static_cast<int>(std::lround(std::max(0.0, points) * 10));
+    return static_cast<int>(RoundToWhole(std::max(0.0, points) * 10));
   };
   e.givenDiscardsTenths = tenths(game.given.discards);
   e.givenPlayTenths = tenths(game.given.play);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "screen/card_table.h"
+#include "state/rounding.h"
 
 namespace pegwarren {
 
@@ -46,7 +47,7 @@ std::string Points(double points) {
 }
 
 std::string Percent(double chance) {
-  return std::to_string(static_cast<int>(std::lround(chance * 100))) + "%";
+  return std::to_string(static_cast<int>(RoundToWhole(chance * 100))) + "%";
 }
 
 }  // namespace
