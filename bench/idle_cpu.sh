@@ -13,10 +13,14 @@ set -euo pipefail
 binary=$(realpath "${1:?usage: $0 path/to/pegwarren [seconds]}")
 seconds=${2:-10}
 socket="pegwarren-idle-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true' EXIT
+# A folder of its own for the kept game, the settings and the record: the
+# game is left waiting, so it keeps a game, which must neither come from nor
+# go to the user's own.
+home=$(mktemp -d "${TMPDIR:-/tmp}/pegwarren-idle.XXXXXX")
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$home"' EXIT
 
 tmux -L "$socket" -f /dev/null new-session -d -s g -x 80 -y 25 \
-  "env TERM=xterm-256color LANG=C.UTF-8 $binary"
+  "env TERM=xterm-256color LANG=C.UTF-8 XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data $binary"
 wait_for() {
   for _ in $(seq 200); do
     tmux -L "$socket" capture-pane -p -t g | grep -qF "$1" && return 0

@@ -19,14 +19,22 @@ import signal
 import statistics
 import struct
 import sys
+import tempfile
 import termios
 import time
 
 QUIET = 0.15  # seconds without output that count as settled
 
 
+# A folder of its own for the kept game, the settings and the record, so that
+# neither a game kept by the user nor his settings change what is measured.
+_HOME_FOLDER = tempfile.TemporaryDirectory(prefix="pegwarren-bench.")
+_HOME = _HOME_FOLDER.name
+OWN_FOLDERS = {name: os.path.join(_HOME, name) for name in ("XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME")}
+
+
 def one_run(argv):
-    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", **OWN_FOLDERS)
     for name in ("LC_ALL", "LC_CTYPE", "ESCDELAY"):
         env.pop(name, None)
     started = time.monotonic()

@@ -19,10 +19,18 @@ import pty
 import select
 import struct
 import sys
+import tempfile
 import termios
 import time
 
 QUIET = 0.3  # seconds without output that count as settled
+
+
+# A folder of its own for the kept game, the settings and the record, so that
+# neither a game kept by the user nor his settings change what is measured.
+_HOME_FOLDER = tempfile.TemporaryDirectory(prefix="pegwarren-bench.")
+_HOME = _HOME_FOLDER.name
+OWN_FOLDERS = {name: os.path.join(_HOME, name) for name in ("XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME")}
 
 
 def read_until_quiet(fd, want=None, limit=10.0):
@@ -51,7 +59,7 @@ def main():
     started = time.monotonic()
     pid, fd = pty.fork()
     if pid == 0:
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", **OWN_FOLDERS)
         env.pop("LC_ALL", None)
         os.execve(binary, [binary], env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
