@@ -354,6 +354,70 @@ std::string TerminalPainter::ColourString(bool background, int colour) const {
 }
 
 void TerminalPainter::SetPen(State& state, const Pen& pen, bool loose, std::string& out) const {
+  State viaReset = state;
+  std::string bytes;
+  SetPenAfresh(viaReset, pen, loose, bytes);
+  State viaOff = state;
+  std::string off;
+  if (TurnOff(viaOff, pen, loose, off) && off.size() < bytes.size()) {
+    out += off;
+    state = viaOff;
+    return;
+  }
+  out += bytes;
+  state = viaReset;
+}
+
+bool TerminalPainter::TurnOff(State& state, const Pen& pen, bool loose, std::string& out) const {
+  // Only where the attributes are the ANSI ones whose own parameters turn
+  // them off again, and the pen is known.
+  if (!ansi_attributes_ || !state.PenKnown) return false;
+  if ((!bold_parameter_.empty() && bold_parameter_ != "1") ||
+      (!blink_parameter_.empty() && blink_parameter_ != "5") ||
+      (!reverse_parameter_.empty() && reverse_parameter_ != "7"))
+    return false;
+  Pen want = pen;
+  const TerminalStyle have = state.Current.style;
+  if (loose) {
+    want.style.foreground = have.foreground;
+    want.style.bold = have.bold;
+  }
+  if (!unicode_ && !state.LineDrawingKnown) return false;
+  std::vector<std::string> parameters;
+  const auto attribute = [&parameters](bool had, bool wanted, const std::string& on,
+                                       const char* offParameter) {
+    if (had == wanted) return true;
+    if (wanted && on.empty()) return false;
+    parameters.emplace_back(wanted ? on : offParameter);
+    return true;
+  };
+  if (!attribute(have.bold, want.style.bold, bold_parameter_, "22") ||
+      !attribute(have.blink, want.style.blink, blink_parameter_, "25") ||
+      !attribute(have.reverse, want.style.reverse, reverse_parameter_, "27"))
+    return false;
+  const auto colour = [&](bool background, int had, int wanted) {
+    if (had == wanted) return true;
+    if (wanted < 0) {
+      parameters.emplace_back(background ? "49" : "39");
+      return true;
+    }
+    const std::optional<std::string> p = SgrParameters(ColourString(background, wanted));
+    if (p) parameters.push_back(*p);
+    return p.has_value();
+  };
+  if (!colour(false, have.foreground, want.style.foreground) ||
+      !colour(true, have.background, want.style.background))
+    return false;
+  AppendAttributes(parameters, out);
+  state.Current.style = want.style;
+  if (!unicode_ && state.Current.lineDrawing != pen.lineDrawing)
+    AppendControl(out, pen.lineDrawing ? caps_.smacs : caps_.rmacs);
+  state.Current.lineDrawing = pen.lineDrawing;
+  return true;
+}
+
+void TerminalPainter::SetPenAfresh(State& state, const Pen& pen, bool loose,
+                                   std::string& out) const {
   Pen want = pen;
   const TerminalStyle& have = state.Current.style;
   // Blanks show no writing colour: a loose run keeps the one set.
@@ -529,35 +593,44 @@ void TerminalPainter::Approach(State& state, int y, int x, const TextScreen& scr
                                const ScreenPlacement& placement, std::string& out) const {
   const int row = placement.TerminalRow(y);
   const int column = placement.TerminalColumn(x);
-  // A few cells ahead on the row: writing them again, where they show as
-  // they are in the pen the terminal has, may cost less than moving.
+  std::string best;
+  State bestState = state;
+  Move(bestState, row, column, best);
+  // A few cells before it on its row: moving to the first of them and
+  // writing them again, where they show as they are in the pen the
+  // terminal has, may cost less than moving (over them along the row, or
+  // to the next row's start and over its first cell).
+  if (!state.PenKnown || (!unicode_ && !state.LineDrawingKnown)) {
+    out += best;
+    state = bestState;
+    return;
+  }
   const int from = state.Column - placement.left + 1;  // the cursor's screen column
-  if (state.PenKnown && row == state.Row && from >= 1 && from < x && x - from <= kLongestGap &&
-      (unicode_ || state.LineDrawingKnown)) {
-    std::string cells;
-    bool shows = true;
-    for (int g = from; g < x && shows; ++g) {
-      const Cell& cell = screen.At(g, y);
-      const Shape shape = ShapeOf(cell);
-      const TerminalStyle& pen = state.Current.style;
-      shows = shape.pen == state.Current ||
-              (IsBlank(cell) && !shape.pen.style.reverse && !pen.reverse &&
-               shape.pen.style.background == pen.background && shape.pen.style.blink == pen.blink &&
-               !state.Current.lineDrawing);
-      cells += shape.bytes;
-    }
-    if (shows) {
-      std::string move;
-      State moved = state;
-      Move(moved, row, column, move);
-      if (cells.size() <= move.size()) {
-        out += cells;
-        state.Column = column;
-        return;
-      }
+  std::string cells;
+  for (int g = x - 1; g >= 1 && x - g <= kLongestGap; --g) {
+    const Cell& cell = screen.At(g, y);
+    const Shape shape = ShapeOf(cell);
+    const TerminalStyle& pen = state.Current.style;
+    const bool shows = shape.pen == state.Current ||
+                       (IsBlank(cell) && !shape.pen.style.reverse && !pen.reverse &&
+                        shape.pen.style.background == pen.background &&
+                        shape.pen.style.blink == pen.blink && !state.Current.lineDrawing);
+    if (!shows) break;
+    cells.insert(0, shape.bytes);
+    std::string way;
+    State moved = state;
+    Move(moved, row, placement.TerminalColumn(g), way);
+    way += cells;
+    // From where the cursor is, a tie goes to the cells written again.
+    const bool here = row == state.Row && g == from;
+    if (way.size() < best.size() || (here && way.size() == best.size())) {
+      best = std::move(way);
+      bestState = moved;
+      bestState.Column = column;
     }
   }
-  Move(state, row, column, out);
+  out += best;
+  state = bestState;
 }
 
 void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& screen,

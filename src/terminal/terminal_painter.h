@@ -14,13 +14,13 @@
 // cheapest of three orders (row by row, colour by colour, or always the
 // next cheapest to reach), each costed in bytes. Where the terminal's
 // attribute and colour strings are ANSI ones, one change of pen is one
-// sequence. Runs of one character use the terminal's repeat (rep) where it
-// has one, and where it clears in the background colour (bce) blanks are
-// erased to the end of the row or by count; the cursor moves by the
-// shortest means it has. A clear stands for the screen's blanks only where
-// the terminal clears in the background colour; elsewhere every blank is
-// drawn in its colours.
-// Curses still owns the terminal's modes and its input.
+// sequence, and an attribute that goes is turned off by its own number
+// where that costs less than the reset and the colours set again. Runs of one character use the
+// terminal's repeat (rep) where it has one, and where it clears in the background colour (bce)
+// blanks are erased to the end of the row or by count; the cursor moves by the shortest means it
+// has. A clear stands for the screen's blanks only where the terminal clears in the background
+// colour; elsewhere every blank is drawn in its colours. Curses still owns the terminal's modes and
+// its input.
 //
 // It draws no mouse pointer: the terminal (or gpm on the Linux console)
 // shows its own, and a second one drawn as a cell in inverse video would
@@ -119,7 +119,11 @@ class TerminalPainter {
   void Move(State& state, int row, int column, std::string& out) const;
   // The shortest way along a row from one column to another.
   std::string Along(int from, int to) const;
+  // The cheaper of the two ways: by the reset and what is then set, or by
+  // turning off only the attributes that go and setting what changes.
   void SetPen(State& state, const Pen& pen, bool loose, std::string& out) const;
+  void SetPenAfresh(State& state, const Pen& pen, bool loose, std::string& out) const;
+  bool TurnOff(State& state, const Pen& pen, bool loose, std::string& out) const;
   void Reset(State& state, std::string& out) const;
   // The attribute and colour changes, joined into one sequence where the
   // terminal's strings are ANSI ones.

@@ -223,6 +223,12 @@ class TerminalModel {
         style_.blink = true;
       } else if (v == 7) {
         style_.reverse = true;
+      } else if (v == 22) {
+        style_.bold = false;
+      } else if (v == 25) {
+        style_.blink = false;
+      } else if (v == 27) {
+        style_.reverse = false;
       } else if (v >= 30 && v <= 37) {
         style_.foreground = v - 30;
       } else if (v >= 40 && v <= 47) {
