@@ -130,7 +130,8 @@ void TerminalPainter::Begin(bool unicode) {
   // Repeats only of the plain characters a repeat's single byte can name.
   repeats_ = caps_.rep != nullptr;
   colour_strings_.fill(std::string());
-  for (auto& cache : steps_) cache.assign(kLongestStep + 1, std::string());
+  kept_controls_.clear();
+  for (auto& cache : steps_) cache.clear();
   cuf1_ = Control(caps_.cuf1);
   cub1_ = Control(caps_.cub1);
   cuu1_ = Control(caps_.cuu1);
@@ -210,22 +211,29 @@ TerminalPainter::Shape TerminalPainter::ShapeOf(const Cell& cell) const {
   return shape;
 }
 
-const std::string& TerminalPainter::CursorAddress(int row, int column) const {
+std::string_view TerminalPainter::Keep(const char* made) const {
+  std::string bytes;
+  AppendControl(bytes, made);
+  // Nothing is kept of an empty string, which is made again when asked for.
+  if (bytes.empty()) return {};
+  return kept_controls_.emplace_back(std::move(bytes));
+}
+
+std::string_view TerminalPainter::CursorAddress(int row, int column) const {
   if (column >= address_columns_ || row >= address_lines_) {
-    // Made afresh for a larger terminal.
+    // Made afresh for a larger terminal (the strings made stay kept).
     address_columns_ = std::max({address_columns_, column + 1, kScreenWidth});
     address_lines_ = std::max({address_lines_, row + 1, kScreenHeight});
     cursor_addresses_.assign(static_cast<std::size_t>(address_columns_ * address_lines_),
-                             std::string());
+                             std::string_view());
   }
-  std::string& address =
+  std::string_view& address =
       cursor_addresses_[static_cast<std::size_t>(row * address_columns_ + column)];
-  if (address.empty()) AppendControl(address, tiparm(caps_.cup, row, column));
+  if (address.empty()) address = Keep(tiparm(caps_.cup, row, column));
   return address;
 }
 
-const std::string& TerminalPainter::Step(Steps which, int value) const {
-  static const std::string none;
+std::string_view TerminalPainter::Step(Steps which, int value) const {
   const char* capability = nullptr;
   switch (which) {
     case Steps::kColumn:
@@ -247,13 +255,12 @@ const std::string& TerminalPainter::Step(Steps which, int value) const {
       capability = caps_.cuu;
       break;
   }
+  if (capability == nullptr || value < 0 || value > kLongestStep) return {};
   auto& cache = steps_[static_cast<std::size_t>(which)];
-  // (The cache never grows, so what it gave stays where it is.)
-  if (capability == nullptr || value < 0 || static_cast<std::size_t>(value) >= cache.size())
-    return none;
-  std::string& bytes = cache[static_cast<std::size_t>(value)];
-  if (bytes.empty()) AppendControl(bytes, tiparm(capability, value));
-  return bytes;
+  const auto at = static_cast<std::size_t>(value);
+  if (at >= cache.size()) cache.resize(at + 1);
+  if (cache[at].empty()) cache[at] = Keep(tiparm(capability, value));
+  return cache[at];
 }
 
 std::string TerminalPainter::Along(int from, int to) const {
@@ -285,7 +292,7 @@ std::string TerminalPainter::Along(int from, int to) const {
 
 void TerminalPainter::Move(State& state, int row, int column, std::string& out) const {
   if (row == state.Row && column == state.Column) return;
-  std::string best = CursorAddress(row, column);
+  std::string best(CursorAddress(row, column));
   const auto consider = [&best](const std::string& way) {
     if (way.size() < best.size() && way != kNoWay) best = way;
   };
@@ -300,11 +307,11 @@ void TerminalPainter::Move(State& state, int row, int column, std::string& out) 
       for (int i = row; i < state.Row && i < row + 2; ++i) up += cuu1_;
       if (across != kNoWay && state.Row - row <= 2) consider(up + across);
       if (across != kNoWay && !Step(Steps::kUp, state.Row - row).empty())
-        consider(Step(Steps::kUp, state.Row - row) + across);
+        consider(std::string(Step(Steps::kUp, state.Row - row)) + across);
     }
     if (row != state.Row && !Step(Steps::kRow, row).empty()) {
       const std::string across = Along(state.Column, column);
-      if (across != kNoWay) consider(Step(Steps::kRow, row) + across);
+      if (across != kNoWay) consider(std::string(Step(Steps::kRow, row)) + across);
     }
     // A line feed moves down: where the terminal driver sends it as it is,
     // down the column; else (where the driver may add a carriage return)

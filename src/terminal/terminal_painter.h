@@ -29,6 +29,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -142,11 +143,14 @@ class TerminalPainter {
   enum class Order { kRows, kColours, kNearest };
   std::string EmitRuns(State& state, const std::vector<Run>& runs, Order order,
                        const TextScreen& screen, const ScreenPlacement& placement) const;
-  const std::string& CursorAddress(int row, int column) const;
+  std::string_view CursorAddress(int row, int column) const;
   // A control string with one number, kept once made; empty where the
   // terminal has none.
   enum class Steps { kColumn, kRow, kRight, kLeft, kErase, kUp };
-  const std::string& Step(Steps which, int value) const;
+  std::string_view Step(Steps which, int value) const;
+  // Keeps a control string made with its numbers, for as long as the
+  // painter's terminal is the same.
+  std::string_view Keep(const char* made) const;
 
   // Blanks outside the screen, as curses leaves its cleared window.
   // Whether the terminal driver passes line feeds and carriage returns as
@@ -185,9 +189,13 @@ class TerminalPainter {
   std::string reset_rest_;
   std::string bold_parameter_, blink_parameter_, reverse_parameter_;
   mutable std::array<std::string, 512> colour_strings_{};  // by background * 256 + colour
-  mutable std::vector<std::string> cursor_addresses_;      // by row * columns + column
+  // The control strings made with numbers, each kept once: the tables
+  // below view them, so that a table of every cursor address and step takes
+  // a view a place, not a string, and only those used are made and kept.
+  mutable std::deque<std::string> kept_controls_;
+  mutable std::vector<std::string_view> cursor_addresses_;  // by row * columns + column
   mutable int address_columns_ = 0, address_lines_ = 0;
-  mutable std::array<std::vector<std::string>, 6> steps_;  // by Steps, then number
+  mutable std::array<std::vector<std::string_view>, 6> steps_;  // by Steps, then number
   std::string cuf1_, cub1_, cuu1_;
 
   std::string out_;  // one paint's bytes

@@ -232,6 +232,12 @@ expect_text_at 2 21 "$tally"
   fail "only $discards discards, $plays cards played and $spaces spaces"
 pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins)"
 
+# With E2E_PEAK_MEMORY set, the program's peak resident memory over the
+# whole game is reported: a benchmark figure (bench/peak_memory.sh).
+if [ -n "${E2E_PEAK_MEMORY:-}" ]; then
+  game_pid=$(tmuxc display -p -t g '#{pane_pid}')
+  echo "peak resident set over a whole game: $(awk '/^VmHWM/ { print $2, $3 }' "/proc/$game_pid/status")"
+fi
 send_bytes n
 expect_status 0
 expect_terminal_restored "after a whole game"
