@@ -32,7 +32,7 @@ namespace {
 
 // All eight cards of the deal are down.
 bool AllCardsPlayed(const Game& g) {
-  return Engine(g).State().cardsPlayed == kPileSlots;
+  return Engine(g).State().Play.cardsPlayed == kPileSlots;
 }
 
 bool PlayInterrupted(const Game& g) {
@@ -50,7 +50,7 @@ bool GameEndsHere(Game& g) {
 // The engine keeps the turns: who has stopped in the series (a go, no
 // cards left, 31) and who is to play.
 bool Stopped(const Game& g, Side side) {
-  return Engine(g).State().stopped[side];
+  return Engine(g).State().Play.stopped[side];
 }
 
 bool SeriesStopped(const Game& g) {
@@ -59,7 +59,7 @@ bool SeriesStopped(const Game& g) {
 
 // The side to lay or say go now; none once the series is stopped.
 Side ToPlay(const Game& g) {
-  return SeriesStopped(g) ? kNoSide : Engine(g).State().toPlay;
+  return SeriesStopped(g) ? kNoSide : Engine(g).State().Play.toPlay;
 }
 
 // The card the engine laid joins the game's choices and shows on the pile.
@@ -195,7 +195,8 @@ void ComputerPlays(Game& g, int slot) {
   // holds cards; else the person is out of the series and watches it play
   // on alone. Its answer to the person's last card is an answer too.
   const DealState& s = Engine(g).State();
-  const bool alone = s.pileCount > 0 ? s.lastPlayer == kComputer : s.stopped[kPerson];
+  const bool alone =
+      s.Play.pileCount > 0 ? s.Play.lastPlayer == kComputer : s.Play.stopped[kPerson];
   const bool scored = LayAndScore(g, kComputer, slot);
   if (!alone) {
     // Brisk announcements stay until the person goes on; a game just won
