@@ -25,10 +25,10 @@ const DecisionLog& Log(const Game& g) {
 }
 
 const Pile& PlayPile(const Game& g) {
-  return Engine(g).State().pile;
+  return Engine(g).State().Play.pile;
 }
 int PileCount(const Game& g) {
-  return Engine(g).State().pileCount;
+  return Engine(g).State().Play.pileCount;
 }
 const Unplayed& PlayerUnplayed(const Game& g) {
   return Engine(g).UnplayedOf(kPerson);

@@ -32,7 +32,7 @@ namespace {
 
 // All eight cards of the deal are down.
 bool AllCardsPlayed(const Game& g) {
-  return Engine(g).State().cardsPlayed == kPileSlots;
+  return Engine(g).State().Play.cardsPlayed == kPileSlots;
 }
 
 bool PlayInterrupted(const Game& g) {
@@ -47,16 +47,19 @@ bool GameEndsHere(Game& g) {
   return PlayInterrupted(g);
 }
 
-// A count of exactly 31 closes the series for both sides at once.
-void StopBothAtThirtyOne(Game& g) {
-  if (PipCount(g) == kThirtyOne) g.Play.Stopped[kPerson] = g.Play.Stopped[kComputer] = true;
+// The engine keeps the turns: who has stopped in the series (a go, no
+// cards left, 31) and who is to play.
+bool Stopped(const Game& g, Side side) {
+  return Engine(g).State().Play.stopped[side];
 }
 
-void StartPlay(Game& g) {
-  ClearScoreTable(g);
-  PlayState& p = g.Play;
-  p.Stopped[kPerson] = p.Stopped[kComputer] = false;
-  p.ComputerToPlay = !Engine(g).ComputerDeals();  // the non-dealer leads
+bool SeriesStopped(const Game& g) {
+  return Stopped(g, kPerson) && Stopped(g, kComputer);
+}
+
+// The side to lay or say go now; none once the series is stopped.
+Side ToPlay(const Game& g) {
+  return SeriesStopped(g) ? kNoSide : Engine(g).State().Play.toPlay;
 }
 
 // The card the engine laid joins the game's choices and shows on the pile.
@@ -91,7 +94,6 @@ bool LayAndScore(Game& g, Side side, int slot) {
 
 // The computer's turn. False when the play has to end (quit or game over).
 bool ComputerTurn(Game& g) {
-  PlayState& p = g.Play;
   DealEngine& engine = Engine(g);
   ComputerChooser chooser(g.Options.opponent);
   if (PileCount(g) == 0) {
@@ -103,8 +105,6 @@ bool ComputerTurn(Game& g) {
       SelectMessageArea(g);
       c.ClearRegion();
       c.Write("I can't go");
-      p.Stopped[kComputer] = true;
-      p.ComputerToPlay = false;
       Engine(g).Go(kComputer);
       NoteChoice(g, {kComputer, Choice::Kind::kGo, BlankCard});
       const bool lastCardHelp = g.HelpOn && PlayerHoldsNone(g);
@@ -112,12 +112,11 @@ bool ComputerTurn(Game& g) {
       WaitToContinueOrPause(g, lastCardHelp ? kHelpLastCard : kHelpPlay, kBriskGoShownMs);
       if (g.QuitRequested) return false;
     }
-    if (!p.Stopped[kComputer]) {
+    if (!Stopped(g, kComputer)) {
       ComputerPlays(g, chooser.Lay(engine, kComputer));
       if (GameEndsHere(g)) return false;
     }
   }
-  if (ComputerHoldsNone(g)) p.Stopped[kComputer] = true;
   return true;
 }
 
@@ -132,7 +131,6 @@ bool SaidGoForPerson(Game& g) {
   c.EndLine();
   c.Delay(kBriskGoShownMs);
   c.ClearRegion();
-  g.Play.Stopped[kPerson] = true;
   Engine(g).Go(kPerson);
   NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
   return true;
@@ -141,14 +139,13 @@ bool SaidGoForPerson(Game& g) {
 // The person's turn. False when the play has to end (quit or game over).
 bool PersonTurn(Game& g) {
   Console& c = g.console;
-  PlayState& p = g.Play;
   SelectCardTable(g);
   c.GoTo(1, kPlayerHandLine);
   ShowPlayerUnplayed(g);
   if (SaidGoForPerson(g)) return true;
   const std::optional<int> slot = AskPlayerPlay(g);
   if (g.QuitRequested) return false;
-  if (!slot) {  // go: Stopped[1] is set
+  if (!slot) {  // go
     Engine(g).Go(kPerson);
     NoteChoice(g, {kPerson, Choice::Kind::kGo, BlankCard});
     return true;
@@ -156,12 +153,10 @@ bool PersonTurn(Game& g) {
   NotePlay(g, *slot);
   const bool scored = LayAndScore(g, kPerson, *slot);
   if (GameEndsHere(g)) return false;
-  if (!p.Stopped[kComputer]) p.ComputerToPlay = true;
-  StopBothAtThirtyOne(g);
   if (g.Options.brisk && !scored) {
     // The person knows their own card: no wait. The computer's answer
     // comes after the pause that would follow the wait.
-    if (!p.Stopped[kComputer]) c.Delay(kBriskReplyPauseMs);
+    if (!Stopped(g, kComputer)) c.Delay(kBriskReplyPauseMs);
     return true;
   }
   WaitToContinue(g, kHelpAfterPlay);
@@ -178,20 +173,16 @@ bool ComputerHoldsNone(const Game& g) {
 }
 
 void PlayPhase(Game& g) {
-  PlayState& p = g.Play;
-  StartPlay(g);
+  ClearScoreTable(g);
   for (;;) {
     CheckGameOver(g);
     if (PlayInterrupted(g)) return;
     // A stopped side hands the turn to the other one. A stopped computer
     // never keeps the turn, also when the series it was to lead finds it
     // without cards: it then leads nothing and the person plays on alone.
-    if (p.Stopped[kPerson]) p.ComputerToPlay = true;
-    if (p.Stopped[kComputer]) p.ComputerToPlay = false;
-    if (p.ComputerToPlay && !ComputerTurn(g)) return;
-    if (PlayerHoldsNone(g)) p.Stopped[kPerson] = true;
-    if (!p.ComputerToPlay && !p.Stopped[kPerson] && !PersonTurn(g)) return;
-    if ((p.Stopped[kPerson] && p.Stopped[kComputer]) || AllCardsPlayed(g)) {
+    if (ToPlay(g) == kComputer && !ComputerTurn(g)) return;
+    if (ToPlay(g) == kPerson && !PersonTurn(g)) return;
+    if (SeriesStopped(g) || AllCardsPlayed(g)) {
       EndSeries(g);
       if (PlayInterrupted(g)) return;
     }
@@ -200,10 +191,14 @@ void PlayPhase(Game& g) {
 }
 
 void ComputerPlays(Game& g, int slot) {
-  PlayState& p = g.Play;
+  // The computer answers the person's card, or leads to a person who
+  // holds cards; else the person is out of the series and watches it play
+  // on alone. Its answer to the person's last card is an answer too.
+  const DealState& s = Engine(g).State();
+  const bool alone =
+      s.Play.pileCount > 0 ? s.Play.lastPlayer == kComputer : s.Play.stopped[kPerson];
   const bool scored = LayAndScore(g, kComputer, slot);
-  if (!p.Stopped[kPerson]) {
-    p.ComputerToPlay = false;
+  if (!alone) {
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
     if (g.Options.brisk && scored && !Engine(g).Over()) {
@@ -215,11 +210,9 @@ void ComputerPlays(Game& g, int slot) {
     WaitToContinue(g, kHelpPlay);
     if (g.QuitRequested) return;
   }
-  StopBothAtThirtyOne(g);
 }
 
 void EndSeries(Game& g) {
-  PlayState& p = g.Play;
   const ScoreEvent end = Engine(g).EndSeries();
   ReviewSeriesEnd(g, end);
   ScoreSeriesEnd(g, end);
@@ -233,10 +226,7 @@ void EndSeries(Game& g) {
   if (g.QuitRequested) return;
   CheckGameOver(g);
   if (PlayInterrupted(g)) return;
-  p.Stopped[kPerson] = PlayerHoldsNone(g);
-  p.Stopped[kComputer] = ComputerHoldsNone(g);
   // The side that did not play the last card leads the next series.
-  p.ComputerToPlay = Engine(g).State().lastPlayer == kPerson;
   Engine(g).ClearSeries();
   ShowPlayPile(g);
   ClearScoreTable(g);

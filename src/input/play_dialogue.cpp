@@ -86,7 +86,6 @@ int TakeGo(Game& g) {
     ErrorCue(g);
     return kAskAgain;
   }
-  g.Play.Stopped[1] = true;
   return kGoAccepted;
 }
 
@@ -184,7 +183,6 @@ int ReplayPlay(Game& g) {
   if (choice.kind == Choice::Kind::kGo) {
     if (HasPlayable(PlayerUnplayed(g), PipCount(g)))
       throw ReplayDoesNotFit("a go kept, but a card fits");
-    g.Play.Stopped[kPerson] = true;
     return kGoAccepted;
   }
   const int slot = FindPlayEntry(g, choice.card.Name());

@@ -9,7 +9,7 @@
 namespace pegwarren {
 
 // Asks until the person names a playable slot (1..4), given back, or says
-// an accepted go (nullopt, with Stopped[1] set), or until QuitRequested
+// an accepted go (nullopt), or until QuitRequested
 // (nullopt). The take-back key, where the person has a choice of this deal
 // to take back, sets TakeBackRequested and QuitRequested and ends the
 // dialogue (nullopt); elsewhere it rings the bell. In a game being

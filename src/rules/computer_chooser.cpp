@@ -22,11 +22,12 @@ int ComputerChooser::Lay(DealEngine& engine, Side side) {
   const Unplayed& cards = engine.UnplayedOf(side);
   const DealState& s = engine.State();
   if (kind_ == OpponentKind::kClassic) {
-    return s.pileCount == 0 ? ClassicLead(cards) : ClassicReply(cards, s.pile, s.pileCount).slot;
+    return s.Play.pileCount == 0 ? ClassicLead(cards)
+                                 : ClassicReply(cards, s.Play.pile, s.Play.pileCount).slot;
   }
   // A reply with one card that fits plays it without a thought, and draws
   // no seed.
-  if (s.pileCount > 0) {
+  if (s.Play.pileCount > 0) {
     std::array<int, 5> slots{};
     if (PlayableSlots(cards, engine.PipCount(), slots) == 1) return slots[1];
   }

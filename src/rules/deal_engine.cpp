@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rules/hand_count.h"
-#include "rules/play_points.h"
 
 namespace pegwarren {
 
@@ -78,8 +77,8 @@ DealStep DealEngine::Next() const {
   if (Over()) return DealStep::kGameOver;
   if (s_.step != DealStep::kPlay) return s_.step;
   if (s_.seriesScored) return DealStep::kClearSeries;
-  if (s_.stopped[kPerson] && s_.stopped[kComputer]) {
-    return s_.pileCount > 0 ? DealStep::kEndSeries : DealStep::kCountPone;
+  if (s_.Play.stopped[kPerson] && s_.Play.stopped[kComputer]) {
+    return s_.Play.pileCount > 0 ? DealStep::kEndSeries : DealStep::kCountPone;
   }
   return DealStep::kPlay;
 }
@@ -89,7 +88,7 @@ Side DealEngine::SideToAct() const {
     case DealStep::kLayAway:
       return s_.laidAway[kComputer] < kCribDiscards ? kComputer : kPerson;
     case DealStep::kPlay:
-      return s_.toPlay;
+      return s_.Play.toPlay;
     default:
       return kNoSide;
   }
@@ -102,8 +101,9 @@ void DealEngine::NewGame() {
   s_.stats = {};
   s_.log = {};
   s_.crib = {};
-  s_.pile = {};
-  s_.pileCount = 0;
+  s_.Play.pile = {};
+  s_.Play.pileCount = 0;
+  s_.Play.count = 0;
   s_.step = DealStep::kCut;
 }
 
@@ -128,12 +128,13 @@ void DealEngine::SettleCut(const CutEvent& cut) {
 
 void DealEngine::StartDeal() {
   s_.dealer = Opponent(s_.dealer);
-  s_.pile = {};
-  s_.pileCount = 0;
+  s_.Play.pile = {};
+  s_.Play.pileCount = 0;
+  s_.Play.count = 0;
   for (int slot = 1; slot <= kHandCards; ++slot) {
     s_.crib[slot] = BlankCard;
-    s_.unplayed[kPerson][slot] = BlankCard;
-    s_.unplayed[kComputer][slot] = BlankCard;
+    s_.Play.unplayed[kPerson][slot] = BlankCard;
+    s_.Play.unplayed[kComputer][slot] = BlankCard;
   }
   s_.step = DealStep::kDeal;
 }
@@ -188,15 +189,10 @@ ScoreEvent DealEngine::TurnUp() {
   }
   // The play works on copies of the hands, so the hands reach the count
   // whole.
-  for (Side side : {kPerson, kComputer}) {
-    for (int slot = 1; slot <= kHandCards; ++slot) s_.unplayed[side][slot] = s_.hands[side][slot];
-    s_.stopped[side] = HoldsNoCards(s_.unplayed[side]);
-  }
-  s_.pile = {};
-  s_.pileCount = 0;
-  s_.cardsPlayed = 0;
-  s_.toPlay = Opponent(s_.dealer);  // the non-dealer leads
-  s_.lastPlayer = kNoSide;
+  BySide<Unplayed> kept;
+  for (Side side : kBothSides)
+    for (int slot = 1; slot <= kHandCards; ++slot) kept[side][slot] = s_.hands[side][slot];
+  s_.Play = StartPlay(kept[kPerson], kept[kComputer], Opponent(s_.dealer));  // the non-dealer leads
   s_.seriesScored = false;
   s_.laid = {};
   s_.laidBy = {};
@@ -209,55 +205,45 @@ ScoreEvent DealEngine::TurnUp() {
 // --- The play ---
 
 int DealEngine::PipCount() const {
-  return SeriesCount(s_.pile, s_.pileCount);
+  return s_.Play.count;
 }
 
 bool DealEngine::CanLay(Side side) const {
-  return Next() == DealStep::kPlay && side == s_.toPlay &&
-         HasPlayable(s_.unplayed[side], PipCount());
+  return Next() == DealStep::kPlay && side == s_.Play.toPlay &&
+         HasPlayable(s_.Play.unplayed[side], PipCount());
 }
 
 LayEvent DealEngine::Lay(Side side, int slot) {
   LayEvent event;
-  if (Next() != DealStep::kPlay || side != s_.toPlay || slot < 1 || slot > kHandCards) return event;
-  Card& card = s_.unplayed[side][slot];
+  if (Next() != DealStep::kPlay || side != s_.Play.toPlay || slot < 1 || slot > kHandCards)
+    return event;
+  Card& card = s_.Play.unplayed[side][slot];
   if (!Playable(card, PipCount())) return event;
   event.accepted = true;
   event.card = card;
-  s_.pile[++s_.pileCount] = card;
-  ++s_.cardsPlayed;
-  s_.laid[s_.cardsPlayed] = card;
-  s_.laidBy[s_.cardsPlayed] = side;
-  s_.laidPosition[s_.cardsPlayed] = s_.pileCount;
-  s_.lastPlayer = side;
-  card = BlankCard;
-  event.count = PipCount();
-
-  // A lead scores nothing.
-  const int n = s_.pileCount;
+  LayCard(s_.Play, slot);
+  const PlayTable& table = s_.Play;
+  s_.laid[table.cardsPlayed] = event.card;
+  s_.laidBy[table.cardsPlayed] = side;
+  s_.laidPosition[table.cardsPlayed] = table.pileCount;
+  event.count = table.count;
+  const LaidPoints points = LaidCardParts(table.pile, table.pileCount);
   ScoreParts parts;
-  if (n > 1) {
-    parts.fifteens = FifteenPoints(s_.pile, n);
-    parts.pairs = PairPoints(s_.pile, n);
-  }
-  if (n > 2) parts.runs = RunPoints(s_.pile, n);
+  parts.fifteens = points.Fifteens;
+  parts.pairs = points.Pairs;
+  parts.runs = points.Runs;
   event.score = Peg(side, PointSource::kPlay, parts);
-
-  if (HoldsNoCards(s_.unplayed[side])) s_.stopped[side] = true;
-  if (event.count == kThirtyOne) s_.stopped[kPerson] = s_.stopped[kComputer] = true;
-  if (!s_.stopped[Opponent(side)]) s_.toPlay = Opponent(side);
   Record({Decision::Kind::kLay, side, event.card, 0});
   return event;
 }
 
 bool DealEngine::Go(Side side) {
-  if (Next() != DealStep::kPlay || side != s_.toPlay) return false;
-  if (HasPlayable(s_.unplayed[side], PipCount())) return false;
+  if (Next() != DealStep::kPlay || side != s_.Play.toPlay) return false;
+  if (HasPlayable(s_.Play.unplayed[side], PipCount())) return false;
   // A go while holding cards shows that every one of them is too big.
-  if (!HoldsNoCards(s_.unplayed[side]))
+  if (!HoldsNoCards(s_.Play.unplayed[side]))
     s_.leastPips[side] = std::max(s_.leastPips[side], kThirtyOne + 1 - PipCount());
-  s_.stopped[side] = true;
-  s_.toPlay = Opponent(side);
+  SayGo(s_.Play);
   Record({Decision::Kind::kGo, side, BlankCard, 0});
   return true;
 }
@@ -265,25 +251,21 @@ bool DealEngine::Go(Side side) {
 ScoreEvent DealEngine::EndSeries() {
   if (Next() != DealStep::kEndSeries) return {};
   ScoreParts parts;
+  const int points = SeriesEndPoints(PipCount());
   if (PipCount() == kThirtyOne) {
-    parts.thirtyOne = kThirtyOnePoints;
+    parts.thirtyOne = points;
   } else {
-    parts.lastCard = kLastCardPoints;
+    parts.lastCard = points;
   }
   s_.seriesScored = true;
-  return Peg(s_.lastPlayer, PointSource::kPlay, parts);
+  return Peg(s_.Play.lastPlayer, PointSource::kPlay, parts);
 }
 
 void DealEngine::ClearSeries() {
   if (!s_.seriesScored) return;
   s_.seriesScored = false;
-  s_.pile = {};
-  s_.pileCount = 0;
-  for (Side side : {kPerson, kComputer}) s_.stopped[side] = HoldsNoCards(s_.unplayed[side]);
-  // The side that did not play the last card leads, unless it has none.
-  s_.toPlay = Opponent(s_.lastPlayer);
-  if (s_.stopped[s_.toPlay]) s_.toPlay = s_.lastPlayer;
-  if (s_.cardsPlayed == kPileSlots) s_.step = DealStep::kCountPone;
+  CloseSeries(s_.Play);  // its points were pegged by EndSeries
+  if (s_.Play.cardsPlayed == kPileSlots) s_.step = DealStep::kCountPone;
 }
 
 // --- The count ---
@@ -294,8 +276,9 @@ ScoreEvent DealEngine::CountHand(Side side) {
   const bool pone = step == DealStep::kCountPone && side == Opponent(s_.dealer);
   const bool dealer = step == DealStep::kCountDealer && side == s_.dealer;
   if (!pone && !dealer) return {};
-  s_.pile = {};
-  s_.pileCount = 0;
+  s_.Play.pile = {};
+  s_.Play.pileCount = 0;
+  s_.Play.count = 0;
   s_.step = pone ? DealStep::kCountDealer : DealStep::kCountCrib;
   return Peg(side, PointSource::kHand, CountParts(s_.hands[side], s_.turnUp, /*isCrib=*/false));
 }
@@ -346,8 +329,9 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   if (step == DealStep::kCountCrib) {
     s_.step = DealStep::kStartDeal;
   } else {
-    s_.pile = {};
-    s_.pileCount = 0;
+    s_.Play.pile = {};
+    s_.Play.pileCount = 0;
+    s_.Play.count = 0;
     s_.step = step == DealStep::kCountPone ? DealStep::kCountDealer : DealStep::kCountCrib;
   }
   ClaimedCount out;
@@ -394,19 +378,19 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   const Side other = Opponent(side);
   ExpertPlayView view;
   view.Self = side;
-  view.hand = s_.unplayed[side];
+  view.hand = s_.Play.unplayed[side];
   for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = s_.hands[side][slot];
   view.laidAway = s_.laidAwayCards[side];
   view.turnUp = s_.turnUp;
-  view.pile = s_.pile;
-  view.pileCount = s_.pileCount;
+  view.pile = s_.Play.pile;
+  view.pileCount = s_.Play.pileCount;
   int otherPlayed = 0;
-  for (int i = 1; i <= s_.cardsPlayed; ++i) {
+  for (int i = 1; i <= s_.Play.cardsPlayed; ++i) {
     view.laid[i] = {s_.laid[i], s_.laidBy[i], s_.laidPosition[i]};
     if (s_.laidBy[i] == other) view.opponentPlayed[++otherPlayed] = s_.laid[i];
   }
-  view.laidCount = s_.cardsPlayed;
-  view.opponentStopped = s_.stopped[other];
+  view.laidCount = s_.Play.cardsPlayed;
+  view.opponentStopped = s_.Play.stopped[other];
   view.opponentLeastPips = s_.leastPips[other];
   view.Dealer = s_.dealer;
   for (Side each : kBothSides) view.Scores[each] = s_.scores[each];

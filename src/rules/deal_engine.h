@@ -108,14 +108,9 @@ struct DealState {
   // The two cards each side laid away, [side][1..2] in the order laid: the
   // crib is sorted, so its slots do not say whose a card is.
   std::array<std::array<Card, 3>, 3> laidAwayCards{};
-  // The play.
-  std::array<Unplayed, 3> unplayed{};
-  Pile pile{};
-  int pileCount = 0;
-  int cardsPlayed = 0;
-  std::array<bool, 3> stopped{};
-  Side toPlay = kNoSide;
-  Side lastPlayer = kNoSide;
+  // The play: its cards, its count and its turns, stepped by the play
+  // table's own rules.
+  PlayTable Play;
   bool seriesScored = false;
   std::array<Card, 9> laid{};  // every card laid this deal, [1..cardsPlayed]
   std::array<Side, 9> laidBy{};
@@ -209,7 +204,7 @@ class DealEngine {
   bool Over() const;  // a side has reached 121
   Side Winner() const;
   const CardRow& Hand(Side side) const { return s_.hands[side]; }
-  const Unplayed& UnplayedOf(Side side) const { return s_.unplayed[side]; }
+  const Unplayed& UnplayedOf(Side side) const { return s_.Play.unplayed[side]; }
   int PipCount() const;  // of the current series
   // What `side` knows when it is to play: its own cards, its crib cards,
   // the turn-up and the play so far.

@@ -35,13 +35,20 @@ int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots) {
   return n;
 }
 
+LaidPoints LaidCardParts(const Pile& pile, int n) {
+  LaidPoints points;
+  if (n > 1) {
+    points.Fifteens = FifteenPoints(pile, n);
+    points.Pairs = PairPoints(pile, n);
+  }
+  if (n > 2) points.Runs = RunPoints(pile, n);
+  return points;
+}
+
 namespace {
 
 int ScoreLaidCard(const Pile& pile, int n) {
-  int points = 0;
-  if (n > 1) points += FifteenPoints(pile, n) + PairPoints(pile, n);
-  if (n > 2) points += RunPoints(pile, n);
-  return points;
+  return LaidCardParts(pile, n).Total();
 }
 
 // The points of a laid card depend only on the ranks of the series, so the

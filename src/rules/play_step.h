@@ -25,6 +25,12 @@ bool HoldsNoCards(const Unplayed& cards);
 int PlayableSlots(const Unplayed& cards, int count, std::array<int, 5>& slots);
 // What the card just laid at pile[n] scores with the cards before it:
 // fifteen, pairs and run. A lead scores nothing.
+struct LaidPoints {
+  int Fifteens = 0, Pairs = 0, Runs = 0;
+  int Total() const { return Fifteens + Pairs + Runs; }
+};
+LaidPoints LaidCardParts(const Pile& pile, int n);
+// Their total, as the look-ahead asks for it over and over.
 int LaidCardPoints(const Pile& pile, int n);
 // What the last card of a series scores: 2 at exactly 31, else 1.
 int SeriesEndPoints(int count);
@@ -41,6 +47,8 @@ struct PlayTable {
   BySide<bool> stopped{};
   Side toPlay = kNoSide;      // the side to act next; never a stopped side while the other plays
   Side lastPlayer = kNoSide;  // the side that laid the last card of the series
+
+  bool operator==(const PlayTable&) const = default;
 };
 
 // The start of the play: four cards each, `leader` (the non-dealer) to lead.

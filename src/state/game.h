@@ -48,14 +48,6 @@ struct PegPosition {
   bool operator==(const PegPosition&) const = default;
 };
 
-// The turn of the play as the game takes it (the cards, the pile and the
-// count are the deal engine's): who has stopped in the series, and who is
-// to play next.
-struct PlayState {
-  std::array<bool, 3> Stopped{};  // [1] the person, [2] the computer
-  bool ComputerToPlay = false;
-};
-
 // The person's discards while the dialogue takes them, as the card table
 // shows them: his hand closing up behind each card he lays away, and the
 // crib slots 3 and 4 the cards go to. The deal engine lays the two away
@@ -122,9 +114,6 @@ struct Game {
   // Key codes read from the console after an Escape that they did not
   // make a function key: the next keys the waiting routines take.
   std::deque<int> HeldKeys;
-
-  // --- The play ---
-  PlayState Play;
 
   // --- The person's choices in this deal, as the coach weighs them ---
   CoachNotes Coached;

@@ -52,7 +52,7 @@ TEST_F(BriskPlay, UnscoredCardsOfThePersonAreNotWaitedOn) {
   EXPECT_TRUE(Paused("500 | T♠")) << ::testing::PrintToString(t.console.Delays());
   EXPECT_TRUE(Paused("500 | Q♠ 9♣ 2♦"));
   EXPECT_EQ(Engine(g).Scores()[2], 3);
-  EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
 }
 
 TEST_F(BriskPlay, TheGameSaysGoForAPersonWithNothingThatFits) {
@@ -83,7 +83,7 @@ TEST_F(BriskPlay, TheGameSaysGoAlsoWhenOnlyThePersonHoldsCards) {
   EXPECT_EQ(waits[waits.size() - 2],
             "space | 9♠ 7♥ J♣ | You score 1 / one for last card / Press space");
   EXPECT_EQ(waits.back(), "pause 2000 | K♥ | You score 1 / one for last card");
-  EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
   EXPECT_TRUE(t.console.ScriptDone());
 }
 
@@ -119,7 +119,7 @@ TEST_F(BriskPlay, FunctionKeysWorkAtTheAnnouncementsWait) {
   EXPECT_TRUE(g.QuitRequested);
   EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_EQ(Engine(g).Scores()[2], 2);  // the pair, pegged before the quit
-  EXPECT_EQ(Engine(g).State().cardsPlayed, 2);
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 2);
   EXPECT_EQ(testing::MessageLines(t.console), "I score 2 / a pair 2 / Press space");
 }
 

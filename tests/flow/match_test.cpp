@@ -384,7 +384,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
   EXPECT_EQ(Engine(h.game).Scores()[kPerson], 121);
   EXPECT_EQ(h.game.Winner, kPerson);
   EXPECT_EQ(h.game.GamesWon[kPerson], 1);
-  EXPECT_EQ(Engine(h.game).State().cardsPlayed, 0) << "no play after the game was won";
+  EXPECT_EQ(Engine(h.game).State().Play.cardsPlayed, 0) << "no play after the game was won";
 }
 
 TEST(Program, F10OnTheWelcomeScreenEndsAtOnceWithoutATally) {

@@ -33,7 +33,7 @@ class WholePlay : public ::testing::Test {
     EXPECT_EQ(Engine(g).Hand(kComputer), handsBefore[1]);
   }
   void ExpectPlayedOut() const {
-    EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
+    EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
     EXPECT_EQ(PileCount(g), 0);
@@ -188,7 +188,7 @@ TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_NE(g.Winner, kNoSide);
   EXPECT_EQ(g.Winner, c.winner);
-  EXPECT_EQ(Engine(g).State().cardsPlayed, c.cardsPlayed);
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, c.cardsPlayed);
   EXPECT_FALSE(PlayerHoldsNone(g));
   EXPECT_FALSE(ComputerHoldsNone(g));
   ExpectHandsWhole();
@@ -207,7 +207,8 @@ TEST_F(WholePlay, F10AtAPromptEndsThePlayUnscored) {
   EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_EQ(Engine(g).Scores()[1], 2);  // the pair, pegged before the quit
   EXPECT_EQ(Engine(g).Scores()[2], 0);
-  EXPECT_EQ(Engine(g).State().cardsPlayed, 3);  // the computer's reply is down, unscored by a go
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed,
+            3);  // the computer's reply is down, unscored by a go
   ExpectHandsWhole();
 }
 
@@ -219,7 +220,7 @@ TEST_F(WholePlay, F10AtAWaitEndsThePlayUnscored) {
   EXPECT_TRUE(t.console.ScriptDone());
   EXPECT_EQ(Engine(g).Scores()[1], 0);
   EXPECT_EQ(Engine(g).Scores()[2], 0);
-  EXPECT_EQ(Engine(g).State().cardsPlayed, 5);
+  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 5);
   EXPECT_EQ(testing::PileLine(t.console), "T♠ 4♥ J♠ 3♥ 2♥");
   ExpectHandsWhole();
 }
@@ -271,7 +272,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
     });
     SCOPED_TRACE(person + "against " + computer);
     ASSERT_FALSE(t.Play()) << t.console.LogText();
-    EXPECT_EQ(Engine(g).State().cardsPlayed, 8);
+    EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
     EXPECT_EQ(Engine(g).Hand(kPerson), personHand);

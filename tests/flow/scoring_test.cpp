@@ -24,11 +24,12 @@ void SetPile(Game& g, const std::string& names, Side last, bool stopped) {
   int n = 0;
   DealState state;
   state.turnedUp = true;
-  state.pile = MakePile(names, &n);
-  state.pileCount = n;
-  state.lastPlayer = last;
-  state.toPlay = Opponent(last);
-  state.stopped = {false, stopped, stopped};
+  state.Play.pile = MakePile(names, &n);
+  state.Play.pileCount = n;
+  state.Play.count = SeriesCount(state.Play.pile, n);
+  state.Play.lastPlayer = last;
+  state.Play.toPlay = Opponent(last);
+  state.Play.stopped = {stopped, stopped};
   state.step = DealStep::kPlay;
   Engine(g).Restore(state);
 }
@@ -38,8 +39,8 @@ void SetPile(Game& g, const std::string& names, Side last, bool stopped) {
 ScoreEvent LayOnto(Game& g, const std::string& before, Side side, const std::string& card) {
   SetPile(g, before, Opponent(side), false);
   DealState state = Engine(g).State();
-  state.unplayed[side][1] = Harness::C(card);
-  state.unplayed[Opponent(side)][1] = Harness::C("KC");
+  state.Play.unplayed[side][1] = Harness::C(card);
+  state.Play.unplayed[Opponent(side)][1] = Harness::C("KC");
   Engine(g).Restore(state);
   const LayEvent laid = Engine(g).Lay(side, 1);
   EXPECT_TRUE(laid.accepted);

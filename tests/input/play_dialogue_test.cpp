@@ -89,7 +89,7 @@ TEST_P(PlayDialogueCases, AnswersAndRefusals) {
   d.script(c);
   ASSERT_TRUE(Ask()) << t.console.LogText();
   EXPECT_EQ(answer, d.slot);
-  EXPECT_EQ(g.Play.Stopped[1], d.slot == -1);
+  EXPECT_FALSE(g.QuitRequested);  // a go is no quit
   EXPECT_EQ(t.console.AtPauses(), d.pauses);
   // Each refusal sounds the error cue once; an answer clears the messages.
   int refusals = 0;
@@ -308,7 +308,6 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
     EXPECT_TRUE(game.QuitRequested);
     EXPECT_TRUE(fresh.console.ScriptDone());
     EXPECT_NE(MessageLines(fresh.console).find("which card do you"), std::string::npos);
-    EXPECT_FALSE(game.Play.Stopped[1]);
   }
 }
 
@@ -376,7 +375,6 @@ TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
   EXPECT_TRUE(g.TakeBackRequested);
   EXPECT_TRUE(g.QuitRequested);
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_FALSE(g.Play.Stopped[1]);
   EXPECT_TRUE(c.ScriptDone());
 }
 

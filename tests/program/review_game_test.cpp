@@ -55,7 +55,7 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
       EXPECT_EQ(r.laid.back().endPoints > 0, true) << "the last card ends the play";
       // The engine's own memory of the deal: the same cards by the same sides.
       const DealState& state = Engine(g).State();
-      ASSERT_EQ(state.cardsPlayed, 8);
+      ASSERT_EQ(state.Play.cardsPlayed, 8);
       for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(r.laid[i - 1].card, state.laid[i]) << i;
         EXPECT_EQ(r.laid[i - 1].by, state.laidBy[i]) << i;

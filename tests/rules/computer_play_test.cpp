@@ -26,18 +26,19 @@ class ComputersViewTest : public ::testing::Test {
     s.hands[kPerson] = MakeRow("2S 6D 8H QC");
     s.turnUp = Harness::C("JD");
     s.turnedUp = true;
-    s.unplayed[kComputer] = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
-                             Harness::C("KH")};
-    s.unplayed[kPerson] = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"),
-                           Harness::C("QC")};
-    s.pile = testing::MakePile("9C 6D", &s.pileCount);
-    s.cardsPlayed = 2;
+    s.Play.unplayed[kComputer] = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
+                                  Harness::C("KH")};
+    s.Play.unplayed[kPerson] = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"),
+                                Harness::C("QC")};
+    s.Play.pile = testing::MakePile("9C 6D", &s.Play.pileCount);
+    s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
+    s.Play.cardsPlayed = 2;
     s.laid[1] = Harness::C("9C"), s.laidBy[1] = kComputer, s.laidPosition[1] = 1;
     s.laid[2] = Harness::C("6D"), s.laidBy[2] = kPerson, s.laidPosition[2] = 2;
     s.leastPips[kPerson] = 5;
     s.dealer = kComputer;
-    s.toPlay = kComputer;
-    s.lastPlayer = kPerson;
+    s.Play.toPlay = kComputer;
+    s.Play.lastPlayer = kPerson;
     s.scores = {0, 40, 112};
     engine.Restore(s);
   }
@@ -48,7 +49,7 @@ class ComputersViewTest : public ::testing::Test {
 
 TEST_F(ComputersViewTest, HoldsWhatTheComputerHasSeenAndNothingOfThePersonsHand) {
   const ExpertPlayView view = engine.ViewFor(kComputer);
-  EXPECT_EQ(view.hand, State().unplayed[kComputer]);
+  EXPECT_EQ(view.hand, State().Play.unplayed[kComputer]);
   EXPECT_EQ(view.kept[4], Harness::C("KH"));
   EXPECT_EQ(view.laidAway[1], Harness::C("4C"));
   EXPECT_EQ(view.laidAway[2], Harness::C("6H"));
@@ -72,7 +73,7 @@ TEST_F(ComputersViewTest, TheExpertRepliesWithAPlayableCardAndTheClassicByItsMer
   ASSERT_TRUE(engine.CanLay(kComputer));
   ComputerChooser expert(OpponentKind::kExpert);
   const std::size_t logged = State().log.decisions.size();
-  const Card chosen = State().unplayed[kComputer][expert.Lay(engine, kComputer)];
+  const Card chosen = State().Play.unplayed[kComputer][expert.Lay(engine, kComputer)];
   EXPECT_FALSE(chosen.IsBlank());
   EXPECT_LE(15 + chosen.pips, kThirtyOne);
   // Its sampling drew a seed from the game's source, and the log has it.
@@ -80,14 +81,15 @@ TEST_F(ComputersViewTest, TheExpertRepliesWithAPlayableCardAndTheClassicByItsMer
   EXPECT_EQ(State().log.decisions.back().kind, Decision::Kind::kSeed);
 
   ComputerChooser classic(OpponentKind::kClassic);
-  const int expected = ClassicReply(State().unplayed[kComputer], State().pile, 2).slot;
+  const int expected = ClassicReply(State().Play.unplayed[kComputer], State().Play.pile, 2).slot;
   EXPECT_EQ(classic.Lay(engine, kComputer), expected);
 }
 
 TEST_F(ComputersViewTest, NothingPlayableIsAGoForEitherOpponent) {
   DealState s = State();
-  s.pile = testing::MakePile("9C 6D KD QS", &s.pileCount);  // 35 would be past 31
-  s.unplayed[kComputer] = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
+  s.Play.pile = testing::MakePile("9C 6D KD QS", &s.Play.pileCount);  // 35 would be past 31
+  s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
+  s.Play.unplayed[kComputer] = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
   engine.Restore(s);
   EXPECT_FALSE(engine.CanLay(kComputer));
 }

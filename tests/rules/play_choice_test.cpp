@@ -39,12 +39,13 @@ class ComputerTurn : public ::testing::Test {
   void Set(const std::string& pile, const std::string& hand) {
     DealState s;
     s.step = DealStep::kPlay;
-    s.pile = Slots<9>(pile);
-    s.pileCount = CountOf(pile);
-    s.cardsPlayed = s.pileCount;
-    s.unplayed[kComputer] = Slots<5>(hand);
-    s.unplayed[kPerson] = Slots<5>("AD AH AC --");
-    s.toPlay = kComputer;
+    s.Play.pile = Slots<9>(pile);
+    s.Play.pileCount = CountOf(pile);
+    s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
+    s.Play.cardsPlayed = s.Play.pileCount;
+    s.Play.unplayed[kComputer] = Slots<5>(hand);
+    s.Play.unplayed[kPerson] = Slots<5>("AD AH AC --");
+    s.Play.toPlay = kComputer;
     engine.Restore(s);
   }
   const DealState& State() const { return engine.State(); }
@@ -62,14 +63,14 @@ class LeadChoice : public ComputerTurn, public ::testing::WithParamInterface<Lea
 
 TEST_P(LeadChoice, PlaysTheBestLeadAndPutsItOnThePile) {
   Set("", GetParam().hand);
-  const Card led = State().unplayed[kComputer][GetParam().slot];
+  const Card led = State().Play.unplayed[kComputer][GetParam().slot];
   const int slot = classic.Lay(engine, kComputer);
   EXPECT_EQ(slot, GetParam().slot);
   ASSERT_TRUE(engine.Lay(kComputer, slot).accepted);
-  EXPECT_EQ(State().pileCount, 1);
-  EXPECT_EQ(State().pile[1], led);
-  EXPECT_EQ(State().unplayed[kComputer][GetParam().slot], BlankCard);
-  EXPECT_EQ(State().lastPlayer, kComputer);
+  EXPECT_EQ(State().Play.pileCount, 1);
+  EXPECT_EQ(State().Play.pile[1], led);
+  EXPECT_EQ(State().Play.unplayed[kComputer][GetParam().slot], BlankCard);
+  EXPECT_EQ(State().Play.lastPlayer, kComputer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lead, LeadChoice,
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComputerTurn, ReplyMeritsOfTheScoringPass) {
   Set("TS 9H 6C", "2S 3H 6D --");
-  const ClassicReplyChoice choice = ClassicReply(State().unplayed[kComputer], State().pile, 3);
+  const ClassicReplyChoice choice =
+      ClassicReply(State().Play.unplayed[kComputer], State().Play.pile, 3);
   EXPECT_EQ(choice.candidateCount, 3);
   EXPECT_EQ(choice.merits[3], 2 * 2 + 1 + 4);  // a pair that makes 31
   EXPECT_EQ(choice.slot, 3);
@@ -148,7 +150,7 @@ TEST_F(ComputerTurn, TwoCardTrialIgnoresRunsLeftFromBefore) {
 TEST_F(ComputerTurn, ListPlayableKeepsSlotOrderAndTheLimitOf31) {
   Set("TS JH 4D", "5C -- 7S 8H");  // count 24: five and seven fit, eight does not
   std::array<int, 5> slots{};
-  EXPECT_EQ(PlayableSlots(State().unplayed[kComputer], engine.PipCount(), slots), 2);
+  EXPECT_EQ(PlayableSlots(State().Play.unplayed[kComputer], engine.PipCount(), slots), 2);
   EXPECT_EQ(slots[1], 1);
   EXPECT_EQ(slots[2], 3);
 }

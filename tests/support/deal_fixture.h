@@ -61,19 +61,20 @@ inline void Peg(Game& g, Side side, int points, PointSource source) {
 // laid; the rest of the engine as it stands.
 inline void SetUnplayed(Game& g, Side side, const CardRow& cards) {
   DealState state = Engine(g).State();
-  for (int slot = 1; slot <= kHandCards; ++slot) state.unplayed[side][slot] = cards[slot];
+  for (int slot = 1; slot <= kHandCards; ++slot) state.Play.unplayed[side][slot] = cards[slot];
   state.turnedUp = true;
   state.step = DealStep::kPlay;
-  if (state.toPlay == kNoSide) state.toPlay = kPerson;
+  if (state.Play.toPlay == kNoSide) state.Play.toPlay = kPerson;
   Engine(g).Restore(state);
 }
 inline void SetPile(Game& g, const Pile& pile, int count) {
   DealState state = Engine(g).State();
-  state.pile = pile;
-  state.pileCount = count;
+  state.Play.pile = pile;
+  state.Play.pileCount = count;
+  state.Play.count = SeriesCount(pile, count);
   state.turnedUp = true;
   state.step = DealStep::kPlay;
-  if (state.toPlay == kNoSide) state.toPlay = kPerson;
+  if (state.Play.toPlay == kNoSide) state.Play.toPlay = kPerson;
   Engine(g).Restore(state);
 }
 
@@ -122,8 +123,8 @@ inline void SetEngineForTurnUp(Game& g) {
 inline void SetEngineForCount(Game& g) {
   DealState state = StateOnTable(g);
   state.turnedUp = true;
-  state.cardsPlayed = kPileSlots;
-  state.stopped = {false, true, true};
+  state.Play.cardsPlayed = kPileSlots;
+  state.Play.stopped = {true, true};
   state.step = DealStep::kPlay;
   Engine(g).Restore(state);
 }
