@@ -33,17 +33,17 @@ const runner::ExpertDecisions& Positions() {
   static const runner::ExpertDecisions log = [] {
     runner::ExpertDecisions kept;
     runner::ExpertDecisions game;
-    for (std::uint64_t n = 0; kept.plays.size() < kPages || kept.discards.size() < kPages; ++n) {
+    for (std::uint64_t n = 0; kept.Plays.size() < kPages || kept.Discards.size() < kPages; ++n) {
       game = {};
       const bool expertFirst = n % 2 == 0;
       const BySide<runner::PlayerKind> players{
           expertFirst ? runner::PlayerKind::Expert : runner::PlayerKind::Classic,
           expertFirst ? runner::PlayerKind::Classic : runner::PlayerKind::Expert};
       runner::PlayGame(players, StreamSeed(17, n), {StreamSeed(18, n), StreamSeed(19, n)}, &game);
-      for (const ExpertPlayView& view : game.plays)
-        if (kept.plays.size() < kPages) kept.plays.push_back(view);
-      for (const auto& discard : game.discards)
-        if (kept.discards.size() < kPages) kept.discards.push_back(discard);
+      for (const ExpertPlayView& view : game.Plays)
+        if (kept.Plays.size() < kPages) kept.Plays.push_back(view);
+      for (const auto& discard : game.Discards)
+        if (kept.Discards.size() < kPages) kept.Discards.push_back(discard);
     }
     return kept;
   }();
@@ -72,7 +72,7 @@ void TimeEach(benchmark::State& state, std::size_t count, Page page,
 }
 
 void BM_CoachDiscardPage(benchmark::State& state) {
-  const auto& discards = Positions().discards;
+  const auto& discards = Positions().Discards;
   TimeEach(state, discards.size(), [&](std::size_t i) {
     return DiscardCoachLines(discards[i].first, discards[i].second, BlankCard);
   });
@@ -80,7 +80,7 @@ void BM_CoachDiscardPage(benchmark::State& state) {
 BENCHMARK(BM_CoachDiscardPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_CoachPlayPage(benchmark::State& state) {
-  const auto& plays = Positions().plays;
+  const auto& plays = Positions().Plays;
   TimeEach(state, plays.size(),
            [&](std::size_t i) { return PlayCoachLines(RankedPlays(plays[i])); });
 }
@@ -90,15 +90,15 @@ BENCHMARK(BM_CoachPlayPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 // person's noted, from the last of the positions.
 void BM_CoachReviewPage(benchmark::State& state) {
   DealReview review;
-  review.ready = review.over = true;
-  review.dealer = kComputer;
-  const ExpertPlayView& view = Positions().plays.back();
+  review.Ready = review.Over = true;
+  review.Dealer = kComputer;
+  const ExpertPlayView& view = Positions().Plays.back();
   for (int i = 1; i <= 8; ++i)
-    review.laid.push_back({i % 2 == 0 ? kComputer : kPerson, view.kept[(i + 1) / 2], 3 * i, 2, 0});
+    review.Laid.push_back({i % 2 == 0 ? kComputer : kPerson, view.Kept[(i + 1) / 2], 3 * i, 2, 0});
   for (int k = 0; k < 3; ++k)
-    review.counts.push_back({k == 1 ? kComputer : kPerson, k == 2, 4, 2, 3, 0, 1});
-  review.notes.discardNoted = true;
-  review.notes.playCount = 4;
+    review.Counts.push_back({k == 1 ? kComputer : kPerson, k == 2, 4, 2, 3, 0, 1});
+  review.Notes.DiscardNoted = true;
+  review.Notes.PlayCount = 4;
   TimeEach(
       state, kPages, [&](std::size_t) { return ReviewLines(review); }, kReviewArea);
 }

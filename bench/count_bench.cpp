@@ -115,7 +115,7 @@ void BM_CountEveryDeal(benchmark::State& state) {
     std::int64_t points = 0;
     testing::ForEveryDeal([&](CardRow& row) {
       const HandCount count = CountCards(row, 4, true, false);
-      points += count.Total() + count.hisKnob;
+      points += count.Total() + count.HisKnob;
       ++deals;
     });
     benchmark::DoNotOptimize(points);

@@ -23,9 +23,9 @@ constexpr std::size_t kDecisions = 10000;
 
 bool RealChoice(const ExpertPlayView& view) {
   std::array<int, 5> slots{};
-  const int n = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  const int n = PlayableSlots(view.Hand, SeriesCount(view.OnPile, view.PileCount), slots);
   for (int i = 2; i <= n; ++i)
-    if (view.hand[slots[i]].rankNumber != view.hand[slots[1]].rankNumber) return true;
+    if (view.Hand[slots[i]].RankNumber != view.Hand[slots[1]].RankNumber) return true;
   return false;
 }
 
@@ -33,19 +33,19 @@ const runner::ExpertDecisions& Decisions() {
   static const runner::ExpertDecisions log = [] {
     runner::ExpertDecisions all;
     runner::ExpertDecisions kept;
-    for (std::uint64_t game = 0; kept.plays.size() < kDecisions || all.discards.size() < kDecisions;
+    for (std::uint64_t game = 0; kept.Plays.size() < kDecisions || all.Discards.size() < kDecisions;
          ++game) {
-      all.plays.clear();
+      all.Plays.clear();
       const BySide<runner::PlayerKind> players{
           game % 2 == 0 ? runner::PlayerKind::Expert : runner::PlayerKind::Classic,
           game % 2 == 0 ? runner::PlayerKind::Classic : runner::PlayerKind::Expert};
       runner::PlayGame(players, StreamSeed(7, game), {StreamSeed(8, game), StreamSeed(9, game)},
                        &all);
-      for (const ExpertPlayView& view : all.plays)
-        if (RealChoice(view) && kept.plays.size() < kDecisions) kept.plays.push_back(view);
+      for (const ExpertPlayView& view : all.Plays)
+        if (RealChoice(view) && kept.Plays.size() < kDecisions) kept.Plays.push_back(view);
     }
-    all.discards.resize(kDecisions);
-    kept.discards = all.discards;
+    all.Discards.resize(kDecisions);
+    kept.Discards = all.Discards;
     return kept;
   }();
   return log;
@@ -71,14 +71,14 @@ void TimeEach(benchmark::State& state, std::size_t count, Decide decide) {
 }
 
 void BM_ExpertDiscard(benchmark::State& state) {
-  const auto& discards = Decisions().discards;
+  const auto& discards = Decisions().Discards;
   TimeEach(state, discards.size(),
            [&](std::size_t i) { return ExpertDiscard(discards[i].first, discards[i].second); });
 }
 BENCHMARK(BM_ExpertDiscard)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ExpertCard(benchmark::State& state) {
-  const auto& plays = Decisions().plays;
+  const auto& plays = Decisions().Plays;
   TimeEach(state, plays.size(), [&](std::size_t i) { return ExpertPlay(plays[i], i); });
 }
 BENCHMARK(BM_ExpertCard)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -19,8 +19,8 @@ namespace pegwarren {
 namespace {
 
 struct WholeGame {
-  KeptGame atLastDeal;  // as kept at the last deal's discard
-  KeptGame whole;       // every choice of the game
+  KeptGame AtLastDeal;  // as kept at the last deal's discard
+  KeptGame Whole;       // every choice of the game
 };
 
 WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
@@ -28,14 +28,14 @@ WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
   testing::ScriptedPlayer player(h, 1);
   WholeGame game;
   int deals = 0;
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
-    if (c.Text(2, 9, 18) == "which is the first" && Engine(h.game).State().stats.Deals > deals) {
-      deals = Engine(h.game).State().stats.Deals;
-      game.atLastDeal = KeptGameOf(h.game);
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (c.Text(2, 9, 18) == "which is the first" && Engine(h.State).State().Stats.Deals > deals) {
+      deals = Engine(h.State).State().Stats.Deals;
+      game.AtLastDeal = KeptGameOf(h.State);
     }
   });
-  RunProgram(h.game);
-  game.whole = KeptGameOf(h.game);
+  RunProgram(h.State);
+  game.Whole = KeptGameOf(h.State);
   return game;
 }
 
@@ -45,23 +45,23 @@ void ResumeAtTheLastDeal(benchmark::State& state) {
   const WholeGame game = PlayOne(41, options);
   testing::TempDir dir;
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
-  const std::string text = FormatKeptGame(game.atLastDeal);
+  const std::string text = FormatKeptGame(game.AtLastDeal);
   for (auto _ : state) {
     state.PauseTiming();
-    ReplaceFileWhole(where.path, text, false);
+    ReplaceFileWhole(where.Path, text, false);
     state.ResumeTiming();
     GameKeeper keeper(where);
     const GameKeeper::Opening opening = keeper.Open();
     testing::Harness h(1);
-    h.console.Type("y");
+    h.Console.Type("y");
     try {
-      RunProgram(h.game, nullptr, &keeper, opening);  // ends at the choice, with the script
+      RunProgram(h.State, nullptr, &keeper, opening);  // ends at the choice, with the script
     } catch (const ScriptEnded&) {
     }
   }
-  state.counters["choices_replayed"] = static_cast<double>(game.atLastDeal.decisions.size());
+  state.counters["choices_replayed"] = static_cast<double>(game.AtLastDeal.Decisions.size());
   state.counters["bytes_at_last_deal"] = static_cast<double>(text.size());
-  state.counters["bytes_whole_game"] = static_cast<double>(FormatKeptGame(game.whole).size());
+  state.counters["bytes_whole_game"] = static_cast<double>(FormatKeptGame(game.Whole).size());
 }
 BENCHMARK(ResumeAtTheLastDeal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

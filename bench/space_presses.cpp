@@ -13,21 +13,21 @@
 namespace {
 
 struct Tally {
-  long spaces = 0, deals = 0, faults = 0;
+  long Spaces = 0, Deals = 0, Faults = 0;
 };
 
 Tally Play(int games, bool brisk) {
   Tally tally;
   for (int seed = 1; seed <= games; ++seed) {
     pegwarren::testing::Harness h(static_cast<std::uint32_t>(seed),
-                                  pegwarren::GameOptions{.brisk = brisk});
+                                  pegwarren::GameOptions{.Brisk = brisk});
     pegwarren::testing::ScriptedPlayer player(h, 1);
-    pegwarren::RunProgram(h.game);
+    pegwarren::RunProgram(h.State);
     const auto& report = player.Report();
-    tally.spaces += report.spaces;
-    tally.deals += report.deals;
-    tally.faults += static_cast<long>(report.faults.size());
-    for (const auto& fault : report.faults)
+    tally.Spaces += report.Spaces;
+    tally.Deals += report.Deals;
+    tally.Faults += static_cast<long>(report.Faults.size());
+    for (const auto& fault : report.Faults)
       std::fprintf(stderr, "seed %d: %s\n", seed, fault.c_str());
   }
   return tally;
@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
   for (const bool brisk : {false, true}) {
     const Tally t = Play(games, brisk);
     std::printf("%s: %ld presses of space over %ld deals of %d games: %.2f a deal\n",
-                brisk ? "brisk" : "usual", t.spaces, t.deals, games,
-                t.deals > 0 ? static_cast<double>(t.spaces) / static_cast<double>(t.deals) : 0.0);
-    faults += t.faults;
+                brisk ? "brisk" : "usual", t.Spaces, t.Deals, games,
+                t.Deals > 0 ? static_cast<double>(t.Spaces) / static_cast<double>(t.Deals) : 0.0);
+    faults += t.Faults;
   }
   return faults == 0 ? 0 : 1;
 }

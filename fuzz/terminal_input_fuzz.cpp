@@ -41,20 +41,20 @@ using pegwarren::ScreenPlacement;
 
 // The function keys the game acts on, with the capability that sends each.
 struct ActedOnKey {
-  int scan;
-  const char* capability;
+  int Scan;
+  const char* Capability;
 };
 constexpr ActedOnKey kActedOnKeys[] = {
     {59, "kf1"}, {60, "kf2"}, {61, "kf3"}, {62, "kf4"}, {68, "kf10"},
 };
 
 struct Terminal {
-  const char* type = nullptr;
-  SCREEN* screen = nullptr;
-  int read_fd = -1;
-  int write_fd = -1;
-  pegwarren::MouseInput mouse_input = pegwarren::MouseInput::kCurses;
-  std::string acted_on_sequences[std::size(kActedOnKeys)];
+  const char* Type = nullptr;
+  SCREEN* Screen = nullptr;
+  int ReadFd = -1;
+  int WriteFd = -1;
+  pegwarren::MouseInput MouseInput = pegwarren::MouseInput::kCurses;
+  std::string ActedOnSequences[std::size(kActedOnKeys)];
 };
 
 constexpr const char* kTerminalTypes[] = {"xterm-256color", "tmux-256color"};
@@ -71,14 +71,14 @@ bool show_decoded = false;
 void Start(Terminal& terminal) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) Finding("no pipe");
-  terminal.read_fd = fds[0];
-  terminal.write_fd = fds[1];
-  FILE* input = fdopen(terminal.read_fd, "r");
+  terminal.ReadFd = fds[0];
+  terminal.WriteFd = fds[1];
+  FILE* input = fdopen(terminal.ReadFd, "r");
   FILE* output = std::fopen("/dev/null", "w");
   if (input == nullptr || output == nullptr) Finding("cannot open the pipe or /dev/null");
-  terminal.screen = newterm(terminal.type, output, input);
-  if (terminal.screen == nullptr) Finding("no terminal description");
-  set_term(terminal.screen);
+  terminal.Screen = newterm(terminal.Type, output, input);
+  if (terminal.Screen == nullptr) Finding("no terminal description");
+  set_term(terminal.Screen);
   // As the back end sets curses up (the tty modes do not apply to a pipe).
   cbreak();
   noecho();
@@ -92,16 +92,16 @@ void Start(Terminal& terminal) {
   // the reports come as bytes for our own decoder.
   const std::string kmous = pegwarren::CapabilityBytes("kmous");
   if (kmous == "\033[<") {
-    terminal.mouse_input = pegwarren::MouseInput::kSgr;
+    terminal.MouseInput = pegwarren::MouseInput::kSgr;
   } else if (kmous == "\033[M") {
-    terminal.mouse_input = pegwarren::MouseInput::kX10;
+    terminal.MouseInput = pegwarren::MouseInput::kX10;
   } else {
     Finding("a terminal whose mouse reports we do not decode");
   }
   keyok(KEY_MOUSE, FALSE);
   for (std::size_t i = 0; i < std::size(kActedOnKeys); ++i) {
-    terminal.acted_on_sequences[i] = pegwarren::CapabilityBytes(kActedOnKeys[i].capability);
-    if (terminal.acted_on_sequences[i].empty()) Finding("a function key without a sequence");
+    terminal.ActedOnSequences[i] = pegwarren::CapabilityBytes(kActedOnKeys[i].Capability);
+    if (terminal.ActedOnSequences[i].empty()) Finding("a function key without a sequence");
   }
 }
 
@@ -117,7 +117,7 @@ void Forget(const Terminal& terminal) {
   while (getmouse(&report) == OK) {
   }
   char scrap[4096];
-  while (read(terminal.read_fd, scrap, sizeof scrap) > 0) {
+  while (read(terminal.ReadFd, scrap, sizeof scrap) > 0) {
   }
 }
 
@@ -145,8 +145,8 @@ void CheckKeys(const std::deque<int>& keys, const Terminal& terminal, std::strin
     const int scan = keys[i];
     if (scan < 1 || scan > 255) Finding("a scan code outside 1-255");
     for (std::size_t k = 0; k < std::size(kActedOnKeys); ++k) {
-      if (scan == kActedOnKeys[k].scan &&
-          sent.find(terminal.acted_on_sequences[k]) == std::string_view::npos) {
+      if (scan == kActedOnKeys[k].Scan &&
+          sent.find(terminal.ActedOnSequences[k]) == std::string_view::npos) {
         Finding("a function key the game acts on, but its sequence was never sent");
       }
     }
@@ -154,7 +154,7 @@ void CheckKeys(const std::deque<int>& keys, const Terminal& terminal, std::strin
 }
 
 struct MouseRange {
-  int x_min, x_max, y_min, y_max;
+  int XMin, XMax, YMin, YMax;
 };
 // The driver's whole 80x25 grid, and the hand row the card dialogues hold
 // the pointer on.
@@ -166,7 +166,7 @@ void CheckMouse(MouseDriver& mouse, const MouseRange& range, bool show) {
   std::int16_t x = 0, y = 0, buttons = 0;
   mouse.Read(x, y, buttons);
   if (show) std::fprintf(stderr, "mouse reads x %d y %d buttons %d\n", x, y, buttons);
-  if (x < range.x_min || x > range.x_max || y < range.y_min || y > range.y_max) {
+  if (x < range.XMin || x > range.XMax || y < range.YMin || y > range.YMax) {
     Finding("the pointer left its range");
   }
   // A cell of the 80x25 screen, at its top left pixel.
@@ -175,7 +175,7 @@ void CheckMouse(MouseDriver& mouse, const MouseRange& range, bool show) {
 }
 
 struct TerminalSize {
-  int columns, lines;
+  int Columns, Lines;
 };
 // Exact, one row short, larger (the screen centred), and too small (where
 // reports are ignored).
@@ -187,7 +187,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   std::setlocale(LC_ALL, "C.UTF-8");
   show_decoded = std::getenv("PEGWARREN_SHOW_DECODED") != nullptr;
   for (std::size_t i = 0; i < std::size(terminals); ++i) {
-    terminals[i].type = kTerminalTypes[i];
+    terminals[i].Type = kTerminalTypes[i];
     Start(terminals[i]);
   }
   return 0;
@@ -199,31 +199,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view sent(reinterpret_cast<const char*>(data + 1), size - 1);
   Terminal& terminal = terminals[choice & 1];
   const ScreenPlacement placement =
-      pegwarren::PlaceScreen(kSizes[(choice >> 1) & 3].columns, kSizes[(choice >> 1) & 3].lines);
+      pegwarren::PlaceScreen(kSizes[(choice >> 1) & 3].Columns, kSizes[(choice >> 1) & 3].Lines);
   const MouseRange& range = (choice & 8) != 0 ? kHandRow : kWholeScreen;
 
-  set_term(terminal.screen);
+  set_term(terminal.Screen);
   Forget(terminal);
-  if (!WriteAll(terminal.write_fd, sent)) Finding("the pipe did not take the input");
+  if (!WriteAll(terminal.WriteFd, sent)) Finding("the pipe did not take the input");
 
   std::deque<int> keys;
   MouseDriver mouse;
-  mouse.SetXRange(range.x_min, range.x_max);
-  mouse.SetYRange(range.y_min, range.y_max);
+  mouse.SetXRange(range.XMin, range.XMax);
+  mouse.SetYRange(range.YMin, range.YMax);
 
   // Each read takes at least one byte or gives back one that was pushed
   // back, so the input ends in a bounded number of reads; the drain ends at
   // the first empty read that leaves nothing in the pipe.
   const std::size_t read_limit = 4 * size + 64;
   int empty_reads = 0;
-  pegwarren::TerminalInput input(terminal.mouse_input);
+  pegwarren::TerminalInput input(terminal.MouseInput);
   pegwarren::TerminalInput::Clock::time_point drain_ended{};
   for (std::size_t reads = 0;; ++reads) {
     if (reads > read_limit) Finding("reading the input does not end");
     wtimeout(stdscr, 0);
     const int code = wgetch(stdscr);
     if (code == ERR) {
-      if (BytesWaiting(terminal.read_fd) > 0) continue;
+      if (BytesWaiting(terminal.ReadFd) > 0) continue;
       // Far enough apart that a report left unfinished is given back.
       drain_ended += pegwarren::kReportHoldLimit;
       const int taken = input.EndOfDrain(drain_ended, placement, keys, mouse);
@@ -235,12 +235,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (code == KEY_RESIZE) continue;  // not from the bytes
     const int taken = input.Take(code, placement, keys, mouse);
     if ((taken & pegwarren::kTookMouseReport) != 0) {
-      if (!placement.fits) Finding("a report taken while the screen does not fit");
+      if (!placement.Fits) Finding("a report taken while the screen does not fit");
       CheckMouse(mouse, range, show_decoded);
     }
   }
   if (show_decoded) {
-    std::fprintf(stderr, "%s, %dx%d, keys:", terminal.type, placement.columns, placement.lines);
+    std::fprintf(stderr, "%s, %dx%d, keys:", terminal.Type, placement.Columns, placement.Lines);
     for (const int code : keys) std::fprintf(stderr, " %d", code);
     std::fprintf(stderr, "\n");
   }

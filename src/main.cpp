@@ -41,52 +41,52 @@ void PrintProblems(const std::vector<std::string>& problems) {
 // The settings file's settings, with a line for each problem in it. A
 // missing file, or no place for one, gives none.
 pegwarren::SettingsRead ReadSettings(const pegwarren::SettingsLocation& where) {
-  if (where.path.empty()) return {};
-  return pegwarren::ReadSettingsFile(where.path);
+  if (where.Path.empty()) return {};
+  return pegwarren::ReadSettingsFile(where.Path);
 }
 
 // --save-settings: the settings given, written over those of the file.
 int SaveSettings(const pegwarren::Settings& given) {
   const pegwarren::SettingsLocation where = pegwarren::LocateSettingsFromEnvironment();
-  if (where.path.empty()) {
-    std::fprintf(stderr, "pegwarren: nowhere to keep the settings: %s\n", where.problem.c_str());
+  if (where.Path.empty()) {
+    std::fprintf(stderr, "pegwarren: nowhere to keep the settings: %s\n", where.Problem.c_str());
     return 1;
   }
-  const pegwarren::SettingsText old = pegwarren::LoadSettingsText(where.path);
-  if (!old.missing && !old.problem.empty()) {
+  const pegwarren::SettingsText old = pegwarren::LoadSettingsText(where.Path);
+  if (!old.Missing && !old.Problem.empty()) {
     // Rewriting a file that could not be read whole would lose the rest.
-    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", old.problem.c_str());
+    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", old.Problem.c_str());
     return 1;
   }
-  PrintProblems(pegwarren::ReadSettingsText(old.text, where.path).problems);
+  PrintProblems(pegwarren::ReadSettingsText(old.Text, where.Path).Problems);
   if (auto problem =
-          pegwarren::WriteSettingsFile(where.path, pegwarren::SettingsTextWith(old.text, given))) {
+          pegwarren::WriteSettingsFile(where.Path, pegwarren::SettingsTextWith(old.Text, given))) {
     std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", problem->c_str());
     return 1;
   }
-  std::printf("Settings saved in %s\n", where.path.c_str());
+  std::printf("Settings saved in %s\n", where.Path.c_str());
   return 0;
 }
 
 // --record: the summary of every game kept, or why there is none.
 int PrintRecord() {
   const pegwarren::RecordLocation where = pegwarren::LocateRecordFromEnvironment();
-  if (where.path.empty()) {
+  if (where.Path.empty()) {
     std::fprintf(stderr, "pegwarren: no record of games: %s\n",
-                 pegwarren::Printable(where.problem).c_str());
+                 pegwarren::Printable(where.Problem).c_str());
     return 1;
   }
   pegwarren::RecordSummary summary;
   const pegwarren::RecordReadResult read = pegwarren::ReadRecordLines(
-      where.path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
-  if (!read.problem.empty()) {
+      where.Path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
+  if (!read.Problem.empty()) {
     std::fprintf(stderr, "pegwarren: cannot read the record of games: %s\n",
-                 pegwarren::Printable(read.problem).c_str());
+                 pegwarren::Printable(read.Problem).c_str());
     return 1;
   }
   // The path comes from the environment: shown, never obeyed by the terminal.
-  const std::string shownPath = pegwarren::Printable(where.path);
-  if (read.missing) {
+  const std::string shownPath = pegwarren::Printable(where.Path);
+  if (read.Missing) {
     std::printf("No record of games yet (it will be kept in %s).\n", shownPath.c_str());
     return 0;
   }
@@ -102,12 +102,12 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // games (or at once when the terminal cannot be had).
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
-      pegwarren::SettingsForRun(line.settings, file.settings, std::getenv("NO_COLOR")));
-  options.countYourself = line.countYourself;
-  options.muggins = line.muggins;
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.seed});
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  options.CountYourself = line.CountYourself;
+  options.Muggins = line.Muggins;
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto problem = console.Open()) {
-    PrintProblems(file.problems);
+    PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*problem).c_str());
     return 1;
@@ -117,10 +117,10 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
   pegwarren::GameKeeper::Opening opening;
-  if (line.keepRecord) {
+  if (line.KeepRecord) {
     keeper.emplace(pegwarren::LocateKeptGameFromEnvironment());
     opening = keeper->Open();
-    if (line.newGame && opening.found == pegwarren::GameKeeper::Found::kGame) {
+    if (line.NewGame && opening.Outcome == pegwarren::GameKeeper::Found::kGame) {
       keeper->SetAsideAsOld();
       opening = {};
     }
@@ -128,11 +128,11 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // Nothing is read from the record before or during the games: whatever
   // it holds, the games are the same.
   std::optional<pegwarren::RecordKeeper> record;
-  if (line.keepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
+  if (line.KeepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   // After the terminal is restored: one line if a finished game could not
   // be added to the record.
   const auto reportRecordTrouble = [&record, &keeper, &file] {
-    PrintProblems(file.problems);
+    PrintProblems(file.Problems);
     if (record && !record->Trouble().empty())
       std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(record->Trouble()).c_str());
     if (keeper && !keeper->Trouble().empty())
@@ -155,7 +155,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
     // A resumed game plays with its own options.
-    const pegwarren::OpponentKind opponent = game.Options.opponent;
+    const pegwarren::OpponentKind opponent = game.Options.Opponent;
     const std::string lifetime = record ? record->Lifetime(opponent) : "";
     if (!lifetime.empty()) {
       tally += "; " + lifetime;
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const pegwarren::CommandLine line = pegwarren::ParseCommandLine(arguments);
   using Action = pegwarren::CommandLine::Action;
-  switch (line.action) {
+  switch (line.Act) {
     case Action::kHelp:
       std::fputs(pegwarren::UsageText().c_str(), stdout);
       return AfterOutput(0);
@@ -194,11 +194,11 @@ int main(int argc, char** argv) {
       std::printf("pegwarren %s\n", PEGWARREN_VERSION);
       return AfterOutput(0);
     case Action::kRefuse:
-      return Refuse(line.refusal);
+      return Refuse(line.Refusal);
     case Action::kPrintRecord:
       return AfterOutput(PrintRecord());
     case Action::kSaveSettings:
-      return AfterOutput(SaveSettings(line.settings));
+      return AfterOutput(SaveSettings(line.Asked));
     case Action::kPlay:
       break;
   }

@@ -27,15 +27,15 @@ void TextScreen::Put(int x, int y, std::uint8_t code) {
 }
 
 void TextScreen::ClearRegion() {
-  for (int y = region_.y1; y <= region_.y2; ++y)
-    for (int x = region_.x1; x <= region_.x2; ++x) Put(x, y, ' ');
+  for (int y = region_.Y1; y <= region_.Y2; ++y)
+    for (int x = region_.X1; x <= region_.X2; ++x) Put(x, y, ' ');
   cursor_x_ = 1;
   cursor_y_ = 1;
 }
 
 void TextScreen::ClearToEndOfLine() {
-  const int y = region_.y1 + cursor_y_ - 1;
-  for (int x = region_.x1 + cursor_x_ - 1; x <= region_.x2; ++x) Put(x, y, ' ');
+  const int y = region_.Y1 + cursor_y_ - 1;
+  for (int x = region_.X1 + cursor_x_ - 1; x <= region_.X2; ++x) Put(x, y, ' ');
 }
 
 void TextScreen::GoTo(int x, int y) {
@@ -70,14 +70,14 @@ void TextScreen::Background(int k) {
 void TextScreen::Recolour(int x, int y, std::uint8_t attribute) {
   if (x < 1 || y < 1 || x > kScreenWidth || y > kScreenHeight) return;
   Cell& cell = cells_[Index(x, y)];
-  if (cell.attribute == attribute) return;
-  cell.attribute = attribute;
+  if (cell.Attribute == attribute) return;
+  cell.Attribute = attribute;
   ++version_;
 }
 
 void TextScreen::ScrollUp() {
-  for (int y = region_.y1; y < region_.y2; ++y) {
-    for (int x = region_.x1; x <= region_.x2; ++x) {
+  for (int y = region_.Y1; y < region_.Y2; ++y) {
+    for (int x = region_.X1; x <= region_.X2; ++x) {
       Cell& to = cells_[Index(x, y)];
       const Cell& from = cells_[Index(x, y + 1)];
       if (to != from) {
@@ -86,7 +86,7 @@ void TextScreen::ScrollUp() {
       }
     }
   }
-  for (int x = region_.x1; x <= region_.x2; ++x) Put(x, region_.y2, ' ');
+  for (int x = region_.X1; x <= region_.X2; ++x) Put(x, region_.Y2, ' ');
 }
 
 void TextScreen::EndLine() {
@@ -100,7 +100,7 @@ void TextScreen::EndLine() {
 
 void TextScreen::WriteChar(std::uint8_t code) {
   if (cursor_x_ > region_.Width()) EndLine();  // the deferred wrap
-  Put(region_.x1 + cursor_x_ - 1, region_.y1 + cursor_y_ - 1, code);
+  Put(region_.X1 + cursor_x_ - 1, region_.Y1 + cursor_y_ - 1, code);
   ++cursor_x_;
 }
 

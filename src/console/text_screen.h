@@ -19,19 +19,19 @@ inline constexpr int kScreenHeight = 25;
 
 // A PC text attribute: bits 0-3 foreground, bits 4-6 background, bit 7 blink.
 struct Cell {
-  std::uint8_t code = ' ';
-  std::uint8_t attribute = 0x07;
+  std::uint8_t Code = ' ';
+  std::uint8_t Attribute = 0x07;
 
-  int Foreground() const { return attribute & 0x0F; }
-  int Background() const { return (attribute >> 4) & 0x07; }
-  bool Blinks() const { return (attribute & 0x80) != 0; }
+  int Foreground() const { return Attribute & 0x0F; }
+  int Background() const { return (Attribute >> 4) & 0x07; }
+  bool Blinks() const { return (Attribute & 0x80) != 0; }
   bool operator==(const Cell&) const = default;
 };
 
 struct Region {
-  int x1 = 1, y1 = 1, x2 = kScreenWidth, y2 = kScreenHeight;
-  int Width() const { return x2 - x1 + 1; }
-  int Height() const { return y2 - y1 + 1; }
+  int X1 = 1, Y1 = 1, X2 = kScreenWidth, Y2 = kScreenHeight;
+  int Width() const { return X2 - X1 + 1; }
+  int Height() const { return Y2 - Y1 + 1; }
   bool operator==(const Region&) const = default;
 };
 

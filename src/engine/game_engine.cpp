@@ -3,32 +3,32 @@
 namespace pegwarren {
 
 EngineSlot::EngineSlot(Console& console)
-    : random(std::make_unique<ConsoleRandom>(console)),
-      engine(std::make_unique<DealEngine>(*random)) {}
+    : Random(std::make_unique<ConsoleRandom>(console)),
+      Engine(std::make_unique<DealEngine>(*Random)) {}
 
 EngineSlot::EngineSlot(const EngineSlot& other)
-    : random(std::make_unique<ConsoleRandom>(static_cast<const ConsoleRandom&>(*other.random))),
-      engine(std::make_unique<DealEngine>(*random)) {
-  engine->Restore(other.engine->State());
+    : Random(std::make_unique<ConsoleRandom>(static_cast<const ConsoleRandom&>(*other.Random))),
+      Engine(std::make_unique<DealEngine>(*Random)) {
+  Engine->Restore(other.Engine->State());
 }
 
 EngineSlot::~EngineSlot() = default;
 
 DealEngine& Engine(Game& g) {
-  return *g.Deal.engine;
+  return *g.Deal.Engine;
 }
 const DealEngine& Engine(const Game& g) {
-  return *g.Deal.engine;
+  return *g.Deal.Engine;
 }
 const DecisionLog& Log(const Game& g) {
-  return g.Deal.engine->State().log;
+  return g.Deal.Engine->State().Log;
 }
 
 const Pile& PlayPile(const Game& g) {
-  return Engine(g).State().Play.pile;
+  return Engine(g).State().Play.OnPile;
 }
 int PileCount(const Game& g) {
-  return Engine(g).State().Play.pileCount;
+  return Engine(g).State().Play.PileCount;
 }
 const Unplayed& PlayerUnplayed(const Game& g) {
   return Engine(g).UnplayedOf(kPerson);
@@ -40,15 +40,15 @@ int PipCount(const Game& g) {
   return Engine(g).PipCount();
 }
 const Card& TurnUp(const Game& g) {
-  return Engine(g).State().turnUp;
+  return Engine(g).State().TurnUp;
 }
 
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
-  if (count > log.decisions.size()) return false;
-  DealEngine fresh(*g.Deal.random);
-  fresh.SetPersonClaims(g.Options.CountsOwnHands(), g.Options.muggins);
+  if (count > log.Decisions.size()) return false;
+  DealEngine fresh(*g.Deal.Random);
+  fresh.SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
   if (!ReplayDecisions(fresh, log, count)) return false;
-  g.Deal.engine->Restore(fresh.State());
+  g.Deal.Engine->Restore(fresh.State());
   return true;
 }
 

@@ -11,8 +11,8 @@ void NoteDiscard(Game& g) {
   notes = {};
   const DealEngine& engine = Engine(g);
   const CardRow& hand = engine.Hand(kPerson);
-  const Card& first = engine.State().laidAwayCards[kPerson][1];
-  const Card& second = engine.State().laidAwayCards[kPerson][2];
+  const Card& first = engine.State().LaidAwayCards[kPerson][1];
+  const Card& second = engine.State().LaidAwayCards[kPerson][2];
   CardRow six{};
   int n = 0;
   for (int slot = 1; slot <= kDealtCards; ++slot)
@@ -23,35 +23,35 @@ void NoteDiscard(Game& g) {
   SortCards(six.data(), kDealtCards);
   const std::array<SplitAdvice, 15> splits = RankedSplits(six, !Engine(g).ComputerDeals());
   for (const SplitAdvice& split : splits) {
-    if ((split.first == first && split.second == second) ||
-        (split.first == second && split.second == first)) {
-      notes.laidNet = split.net;
-      notes.discardNoted = true;
+    if ((split.First == first && split.Second == second) ||
+        (split.First == second && split.Second == first)) {
+      notes.LaidNet = split.Net;
+      notes.DiscardNoted = true;
     }
   }
-  notes.laidAway = {BlankCard, first, second};
-  notes.bestAway = {BlankCard, splits[0].first, splits[0].second};
-  notes.bestNet = splits[0].net;
-  g.Given.discards += notes.DiscardGiven();
+  notes.LaidAway = {BlankCard, first, second};
+  notes.BestAway = {BlankCard, splits[0].First, splits[0].Second};
+  notes.BestNet = splits[0].Net;
+  g.Given.Discards += notes.DiscardGiven();
 }
 
 void NotePlay(Game& g, int slot) {
   CoachNotes& notes = g.Coached;
-  if (notes.playCount >= kHandCards) return;
+  if (notes.PlayCount >= kHandCards) return;
   const PlayAdvice advice = RankedPlays(PersonsView(g));
-  if (advice.count == 0) return;
+  if (advice.Count == 0) return;
   CoachNotes::PlayNote note;
-  note.best = advice.cards[1].card;
-  note.bestPoints = advice.cards[1].points;
-  for (int i = 1; i <= advice.count; ++i) {
-    if (advice.cards[i].slot == slot) {
-      note.played = advice.cards[i].card;
-      note.playedPoints = advice.cards[i].points;
+  note.Best = advice.Cards[1].Advised;
+  note.BestPoints = advice.Cards[1].Points;
+  for (int i = 1; i <= advice.Count; ++i) {
+    if (advice.Cards[i].Slot == slot) {
+      note.Played = advice.Cards[i].Advised;
+      note.PlayedPoints = advice.Cards[i].Points;
     }
   }
-  if (note.played.IsBlank()) return;
-  notes.plays[++notes.playCount] = note;
-  g.Given.play += note.bestPoints - note.playedPoints;
+  if (note.Played.IsBlank()) return;
+  notes.Plays[++notes.PlayCount] = note;
+  g.Given.Play += note.BestPoints - note.PlayedPoints;
 }
 
 }  // namespace pegwarren

@@ -17,23 +17,23 @@ namespace {
 
 void WriteMessage(Game& g, const char* text) {
   SelectMessageArea(g);
-  g.console.ClearRegion();
-  g.console.Write(text);
-  g.console.EndLine();
+  g.Io.ClearRegion();
+  g.Io.Write(text);
+  g.Io.EndLine();
 }
 
 // The count the engine asks for now: the side's hand, or the dealer's
 // crib. A count that waits for the person's claim pegs nothing yet; its
 // parts are then the engine's parts to count.
 struct Counted {
-  ScoreEvent event;
-  ScoreParts parts;
+  ScoreEvent Event;
+  ScoreParts Parts;
 };
 Counted CountNow(Game& g, Side side, bool isCrib) {
   DealEngine& engine = Engine(g);
   if (engine.AwaitsClaim()) return {{}, engine.PartsToCount()};
   const ScoreEvent event = isCrib ? engine.CountCrib() : engine.CountHand(side);
-  return {event, event.parts};
+  return {event, event.Parts};
 }
 
 // Lays the four cards on their line of the card table (the cursor is there)
@@ -42,16 +42,16 @@ Counted CountNow(Game& g, Side side, bool isCrib) {
 // (F10 there pegs nothing and sets QuitRequested).
 void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   const Counted counted = CountNow(g, scorer, isCrib);
-  ReviewCount(g, counted.event, scorer, isCrib);
+  ReviewCount(g, counted.Event, scorer, isCrib);
   for (int slot = 1; slot <= kHandCards; ++slot) DrawCard(g, cards[slot]);
   ClearScoreTable(g);
-  const ScoreParts& parts = counted.parts;
+  const ScoreParts& parts = counted.Parts;
   if (scorer == kPerson && g.Options.CountsOwnHands()) {
-    PegOwnCount(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
+    PegOwnCount(g, {parts.Fifteens, parts.Pairs, parts.Runs, parts.Flush, parts.HisKnob});
     return;
   }
   ShowScoreTable(g, parts);
-  PegScore(g, counted.event);
+  PegScore(g, counted.Event);
 }
 
 void CountHandOfScorer(Game& g, Side scorer) {
@@ -62,13 +62,13 @@ void CountHandOfScorer(Game& g, Side scorer) {
 
 void RemoveCountedHand(Game& g, Side scorer) {
   GoToHandLine(g, scorer);
-  g.console.ClearToEndOfLine();
+  g.Io.ClearToEndOfLine();
 }
 
 // Every card face up, then the table cleared down to the turn-up. False
 // when the person quit at the wait.
 bool ShowEveryCard(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ClearScoreTable(g);
   SelectCardTable(g);
   c.ClearRegion();
@@ -123,8 +123,8 @@ bool CountDealersHandAndCrib(Game& g) {
 
   WriteMessage(g, computerDeals ? "My crib score" : "Your crib score");
   SelectCardTable(g);
-  g.console.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
-  const CardRow crib = Engine(g).State().crib;
+  g.Io.GoTo(1, dealer == kComputer ? kComputerCribLine : kPlayerCribLine);
+  const CardRow crib = Engine(g).State().Crib;
   CountAndPeg(g, dealer, crib, /*isCrib=*/true);
   if (g.QuitRequested) return false;
   WaitToContinue(g, kHelpCrib, CoachStep::kReview);
@@ -138,7 +138,7 @@ bool CountDealersHandAndCrib(Game& g) {
 void CountUp(Game& g) {
   if (!ShowEveryCard(g) || !CountNonDealersHand(g) || !CountDealersHandAndCrib(g)) return;
   SelectMessageArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
   g.RevealOn = false;
 }
 

@@ -23,14 +23,14 @@ namespace {
 // The two cards the side laid away, in the order laid, join the game's
 // choices.
 void NoteDiscards(Game& g, Side side) {
-  const auto& away = Engine(g).State().laidAwayCards[side];
+  const auto& away = Engine(g).State().LaidAwayCards[side];
   NoteChoices(g, {{side, Choice::Kind::kAway, away[1]}, {side, Choice::Kind::kAway, away[2]}});
 }
 
 }  // namespace
 
 void PlayDeal(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   DealEngine& engine = Engine(g);
   engine.StartDeal();
   g.DealerKnown = true;
@@ -75,17 +75,17 @@ void PlayDeal(Game& g) {
 }
 
 void TurnUpAndHeels(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectCardTable(g);
   c.GoTo(1, kTurnUpLine);
   DrawCard(g, TurnUp(g));
   g.TurnUpShown = true;
   const ScoreEvent heels = Engine(g).TurnUp();
   ReviewHeels(g, heels);
-  if (heels.points == 0) return;
+  if (heels.Points == 0) return;
   SelectMessageArea(g);
   c.ClearRegion();
-  c.Write(heels.side == kComputer ? "I score" : "You score");
+  c.Write(heels.Scorer == kComputer ? "I score" : "You score");
   c.EndLine();
   c.Write("2 for his heels");
   c.EndLine();

@@ -24,11 +24,11 @@ constexpr int kTitleColour = 14;  // yellow
 // The expert names itself at the right end of the title row, where no
 // other text ever stands; the classic opponent leaves the row as it was.
 constexpr std::string_view kExpertLabel = "opponent: expert";
-constexpr int kExpertLabelColumn = PegBoard.x2 - static_cast<int>(kExpertLabel.size()) + 1;
+constexpr int kExpertLabelColumn = PegBoard.X2 - static_cast<int>(kExpertLabel.size()) + 1;
 }  // namespace
 
 void NewGame(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ApplyColourScheme(g);
   c.Background(0);
   SelectRegion(g, FullScreen);
@@ -36,17 +36,17 @@ void NewGame(Game& g) {
   c.Foreground(kTitleColour);
   c.GoTo(kTitleColumn, kTitleRow);
   c.Write("Pegwarren ");
-  if (g.Options.opponent == OpponentKind::kExpert) {
+  if (g.Options.Opponent == OpponentKind::kExpert) {
     c.GoTo(kExpertLabelColumn, kTitleRow);
     c.Write(kExpertLabel);
   }
   c.Background(g.Colours.StatusBack);
   c.Foreground(g.Colours.StatusFore);
-  c.GoTo(FunctionKeyLine.x1, FunctionKeyLine.y1);
+  c.GoTo(FunctionKeyLine.X1, FunctionKeyLine.Y1);
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
   Engine(g).NewGame();
-  Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.muggins);
+  Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
   g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
   g.DealerKnown = false;  // until the cut has decided and the first deal begins
   g.Winner = kNoSide;
@@ -67,9 +67,9 @@ void NewGame(Game& g) {
 }
 
 void CutForDealer(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const CutEvent cut = Engine(g).Cut();
-  const Card person = cut.person, computer = cut.computer;
+  const Card person = cut.Person, computer = cut.Computer;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write("Cut for dealer");
@@ -101,10 +101,10 @@ void CheckGameOver(Game& g) {
 
 FinishedGame FinishedOf(const Game& g) {
   const DealEngine& engine = Engine(g);
-  GameStats stats = engine.State().stats;
+  GameStats stats = engine.State().Stats;
   stats.TakeBacks = g.TakeBacks;
-  return {g.Options.opponent,         g.Winner,          engine.Scores(), stats,
-          g.Options.CountsOwnHands(), g.Options.muggins, g.Given};
+  return {g.Options.Opponent,         g.Winner,          engine.Scores(), stats,
+          g.Options.CountsOwnHands(), g.Options.Muggins, g.Given};
 }
 
 std::string TallyLine(const Game& g) {
@@ -113,7 +113,7 @@ std::string TallyLine(const Game& g) {
 }
 
 bool EndOfGame(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectHelpArea(g);
   c.ClearRegion();
   if (g.Winner == kPerson) {
@@ -146,7 +146,7 @@ bool EndOfGame(Game& g) {
   c.EndLine();
   // One key, straight from the keyboard; a function key is a refusal.
   const KeyPress key = ReadKeyPress(g);
-  g.AnswerKey = key.code != 0 ? static_cast<char>(std::toupper(key.code)) : 'f';
+  g.AnswerKey = key.Code != 0 ? static_cast<char>(std::toupper(key.Code)) : 'f';
   return g.AnswerKey == 'Y';
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kMugginsLine = 5, kMostNameLines = 3;
 
 void ClearFrom(Game& g, int line) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectMessageArea(g);
   for (int l = line; l <= kMugginsLine + kMostNameLines; ++l) {
     c.GoTo(1, l);
@@ -34,7 +34,7 @@ void ClearFrom(Game& g, int line) {
 
 // "Muggins! I take 3" and, under it, what the claim missed.
 void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ClearFrom(g, kMugginsLine);
   c.Write("Muggins! I take " + std::to_string(missed));
   c.EndLine();
@@ -51,8 +51,8 @@ void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
 // The claim of a game begun again, from its list of choices.
 ClaimVerdict ReplayedClaim(Game& g, const HandCount& parts) {
   const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kClaim);
-  const ClaimVerdict verdict = JudgeClaim(parts, choice.points);
-  if (verdict.kind == ClaimKind::kTooMany) throw ReplayDoesNotFit("a claim kept of too many");
+  const ClaimVerdict verdict = JudgeClaim(parts, choice.Points);
+  if (verdict.Kind == ClaimKind::kTooMany) throw ReplayDoesNotFit("a claim kept of too many");
   return verdict;
 }
 
@@ -68,18 +68,18 @@ void PegOwnCount(Game& g, const HandCount& parts) {
   }
   if (!verdict) return;
   Choice claim{kPerson, Choice::Kind::kClaim, BlankCard};
-  claim.points = verdict->claimed;
+  claim.Points = verdict->Claimed;
   NoteChoice(g, claim);
   // The engine pegs the claim and any muggins: points stop once a side
   // has won, so a claim that takes the person out leaves nothing to take.
-  const ClaimedCount pegged = Engine(g).CountClaimed(verdict->claimed);
+  const ClaimedCount pegged = Engine(g).CountClaimed(verdict->Claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer
-  ShowScoreTable(g, {parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.hisKnob});
-  ShowClaimInScoreTable(g, verdict->claimed);
-  PegScore(g, pegged.own);
-  if (pegged.muggins.points == 0) return;
-  AnnounceMuggins(g, parts, pegged.muggins.points);
-  PegScore(g, pegged.muggins);
+  ShowScoreTable(g, {parts.Fifteens, parts.Pairs, parts.Runs, parts.Flush, parts.HisKnob});
+  ShowClaimInScoreTable(g, verdict->Claimed);
+  PegScore(g, pegged.Own);
+  if (pegged.Muggins.Points == 0) return;
+  AnnounceMuggins(g, parts, pegged.Muggins.Points);
+  PegScore(g, pegged.Muggins);
 }
 
 }  // namespace pegwarren

@@ -32,7 +32,7 @@ namespace {
 
 // All eight cards of the deal are down.
 bool AllCardsPlayed(const Game& g) {
-  return Engine(g).State().Play.cardsPlayed == kPileSlots;
+  return Engine(g).State().Play.CardsPlayed == kPileSlots;
 }
 
 bool PlayInterrupted(const Game& g) {
@@ -50,7 +50,7 @@ bool GameEndsHere(Game& g) {
 // The engine keeps the turns: who has stopped in the series (a go, no
 // cards left, 31) and who is to play.
 bool Stopped(const Game& g, Side side) {
-  return Engine(g).State().Play.stopped[side];
+  return Engine(g).State().Play.Stopped[side];
 }
 
 bool SeriesStopped(const Game& g) {
@@ -59,14 +59,14 @@ bool SeriesStopped(const Game& g) {
 
 // The side to lay or say go now; none once the series is stopped.
 Side ToPlay(const Game& g) {
-  return SeriesStopped(g) ? kNoSide : Engine(g).State().Play.toPlay;
+  return SeriesStopped(g) ? kNoSide : Engine(g).State().Play.ToPlay;
 }
 
 // The card the engine laid joins the game's choices and shows on the pile.
 // A lay the engine refused moves nothing.
 void MoveToPile(Game& g, const LayEvent& laid, Side side) {
-  if (!laid.accepted) return;
-  NoteChoice(g, {side, Choice::Kind::kLay, laid.card});
+  if (!laid.Accepted) return;
+  NoteChoice(g, {side, Choice::Kind::kLay, laid.Laid});
   ShowPlayPile(g);
 }
 
@@ -79,29 +79,29 @@ bool LayAndScore(Game& g, Side side, int slot) {
   MoveToPile(g, laid, side);
   SelectCardTable(g);
   if (side == kPerson) {
-    g.console.GoTo(1, kPlayerHandLine);
+    g.Io.GoTo(1, kPlayerHandLine);
     ShowPlayerUnplayed(g);
   } else {
-    g.console.GoTo(1, kComputerHandLine);
+    g.Io.GoTo(1, kComputerHandLine);
     ShowComputerUnplayed(g);
   }
   ClearScoreTable(g);
-  ScorePlay(g, laid.score);
-  const bool scored = laid.score.points > 0;
-  if (scored) ShowPlayScore(g, laid.score);
+  ScorePlay(g, laid.Score);
+  const bool scored = laid.Score.Points > 0;
+  if (scored) ShowPlayScore(g, laid.Score);
   return scored;
 }
 
 // The computer's turn. False when the play has to end (quit or game over).
 bool ComputerTurn(Game& g) {
   DealEngine& engine = Engine(g);
-  ComputerChooser chooser(g.Options.opponent);
+  ComputerChooser chooser(g.Options.Opponent);
   if (PileCount(g) == 0) {
     ComputerPlays(g, chooser.Lay(engine, kComputer));
     if (GameEndsHere(g)) return false;
   } else {
     if (!engine.CanLay(kComputer)) {
-      Console& c = g.console;
+      Console& c = g.Io;
       SelectMessageArea(g);
       c.ClearRegion();
       c.Write("I can't go");
@@ -123,8 +123,8 @@ bool ComputerTurn(Game& g) {
 // Brisk play says go for a person who holds no card that fits: the
 // message shows for a moment and the play goes on, as after a go typed.
 bool SaidGoForPerson(Game& g) {
-  if (!g.Options.brisk || HasPlayable(PlayerUnplayed(g), PipCount(g))) return false;
-  Console& c = g.console;
+  if (!g.Options.Brisk || HasPlayable(PlayerUnplayed(g), PipCount(g))) return false;
+  Console& c = g.Io;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write("You can't go");
@@ -138,7 +138,7 @@ bool SaidGoForPerson(Game& g) {
 
 // The person's turn. False when the play has to end (quit or game over).
 bool PersonTurn(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectCardTable(g);
   c.GoTo(1, kPlayerHandLine);
   ShowPlayerUnplayed(g);
@@ -153,7 +153,7 @@ bool PersonTurn(Game& g) {
   NotePlay(g, *slot);
   const bool scored = LayAndScore(g, kPerson, *slot);
   if (GameEndsHere(g)) return false;
-  if (g.Options.brisk && !scored) {
+  if (g.Options.Brisk && !scored) {
     // The person knows their own card: no wait. The computer's answer
     // comes after the pause that would follow the wait.
     if (!Stopped(g, kComputer)) c.Delay(kBriskReplyPauseMs);
@@ -196,12 +196,12 @@ void ComputerPlays(Game& g, int slot) {
   // on alone. Its answer to the person's last card is an answer too.
   const DealState& s = Engine(g).State();
   const bool alone =
-      s.Play.pileCount > 0 ? s.Play.lastPlayer == kComputer : s.Play.stopped[kPerson];
+      s.Play.PileCount > 0 ? s.Play.LastPlayer == kComputer : s.Play.Stopped[kPerson];
   const bool scored = LayAndScore(g, kComputer, slot);
   if (!alone) {
     // Brisk announcements stay until the person goes on; a game just won
     // is looked at in the game-over wait instead.
-    if (g.Options.brisk && scored && !Engine(g).Over()) {
+    if (g.Options.Brisk && scored && !Engine(g).Over()) {
       WaitToContinue(g, kHelpPlay);
       if (g.QuitRequested) return;
     }
@@ -234,7 +234,7 @@ void EndSeries(Game& g) {
   // cannot stand beside the next series' first card as if scored again,
   // which they would when a side that plays on alone leads it.
   SelectMessageArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
 }
 
 }  // namespace pegwarren

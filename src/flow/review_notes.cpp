@@ -18,9 +18,9 @@ double PersonsChance(const Game& g, bool personDeals) {
 // person's choices as noted so far.
 void Update(Game& g) {
   DealReview& r = g.LastDeal;
-  r.chanceAfter = PersonsChance(g, /*personDeals=*/r.dealer == kComputer);
-  r.notes = g.Coached;
-  r.over = r.counts.size() == 3 || Engine(g).Over();
+  r.ChanceAfter = PersonsChance(g, /*personDeals=*/r.Dealer == kComputer);
+  r.Notes = g.Coached;
+  r.Over = r.Counts.size() == 3 || Engine(g).Over();
 }
 
 }  // namespace
@@ -34,41 +34,41 @@ void StartReview(Game& g) {
   DealReview& r = g.LastDeal;
   r = {};
   g.Coached = {};
-  r.ready = true;
-  r.dealer = Engine(g).Dealer();
-  r.chanceBefore = PersonsChance(g, r.dealer == kPerson);
+  r.Ready = true;
+  r.Dealer = Engine(g).Dealer();
+  r.ChanceBefore = PersonsChance(g, r.Dealer == kPerson);
   Update(g);
 }
 
 void ReviewHeels(Game& g, const ScoreEvent& turnUp) {
-  g.LastDeal.heels = turnUp.parts.hisHeels;
+  g.LastDeal.Heels = turnUp.Parts.HisHeels;
   Update(g);
 }
 
 void ReviewLaid(Game& g, const LayEvent& laid, Side side) {
   DealReview& r = g.LastDeal;
-  if (!laid.accepted || r.laid.size() >= static_cast<std::size_t>(kPileSlots)) return;
-  r.laid.push_back({side, laid.card, laid.count, laid.score.points, 0});
+  if (!laid.Accepted || r.Laid.size() >= static_cast<std::size_t>(kPileSlots)) return;
+  r.Laid.push_back({side, laid.Laid, laid.Count, laid.Score.Points, 0});
   Update(g);
 }
 
 void ReviewSeriesEnd(Game& g, const ScoreEvent& end) {
   DealReview& r = g.LastDeal;
-  if (!r.laid.empty()) r.laid.back().endPoints = end.points;
+  if (!r.Laid.empty()) r.Laid.back().EndPoints = end.Points;
   Update(g);
 }
 
 void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib) {
   DealReview& r = g.LastDeal;
   ReviewedCount count;
-  count.whose = side;
-  count.crib = isCrib;
-  count.fifteens = counted.parts.fifteens;
-  count.pairs = counted.parts.pairs;
-  count.runs = counted.parts.runs;
-  count.flush = counted.parts.flush;
-  count.hisKnob = counted.parts.hisKnob;
-  r.counts.push_back(count);
+  count.Whose = side;
+  count.Crib = isCrib;
+  count.Fifteens = counted.Parts.Fifteens;
+  count.Pairs = counted.Parts.Pairs;
+  count.Runs = counted.Parts.Runs;
+  count.Flush = counted.Parts.Flush;
+  count.HisKnob = counted.Parts.HisKnob;
+  r.Counts.push_back(count);
   Update(g);
 }
 

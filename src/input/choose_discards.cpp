@@ -31,7 +31,7 @@ HandCount CountWithoutTurnUp(CardRow cards, int n) {
 // cards and what the kept hand and the pair would score, with the kept
 // hand's breakdown in the score table.
 void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const CardRow& hand = Engine(g).Hand(kPerson);
   SelectHelpArea(g);
   c.ClearRegion();
@@ -48,7 +48,7 @@ void ShowDiscardAdvice(Game& g, std::pair<int, int> away) {
     if (slot != away.first && slot != away.second) kept[++n] = hand[slot];
   const HandCount keep = CountWithoutTurnUp(kept, kHandCards);
   // The breakdown is shown as if it were scored, as every count is.
-  ShowScoreTable(g, {keep.fifteens, keep.pairs, keep.runs, keep.flush, 0});
+  ShowScoreTable(g, {keep.Fifteens, keep.Pairs, keep.Runs, keep.Flush, 0});
 
   SelectHelpArea(g);
   c.GoTo(kAfterSecondCard, 1);
@@ -74,7 +74,7 @@ std::pair<int, int> ChooseDiscards(Game& g, Side player) {
   // The advice follows the opponent in play: the expert advises as it
   // discards itself.
   const std::pair<int, int> away =
-      ComputerDiscard(g.Options.opponent, Engine(g).Hand(player), ownCrib);
+      ComputerDiscard(g.Options.Opponent, Engine(g).Hand(player), ownCrib);
   if (player == kPerson && g.HelpOn) ShowDiscardAdvice(g, away);
   return away;
 }

@@ -22,7 +22,7 @@ constexpr int kHintLine = 5;
 constexpr int kRefusalLine = 8, kRefusalLines = 2;
 
 void WriteAt(Game& g, int line, const std::string& text) {
-  Console& c = g.console;
+  Console& c = g.Io;
   c.GoTo(1, line);
   c.ClearToEndOfLine();
   c.Write(text);
@@ -30,7 +30,7 @@ void WriteAt(Game& g, int line, const std::string& text) {
 
 // The entry as typed so far, the cursor after it.
 void ShowEntry(Game& g, const std::string& typed) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectMessageArea(g);
   c.GoTo(kEntryColumn, kQuestionLine);
   c.ClearToEndOfLine();
@@ -60,14 +60,14 @@ void ClearRefusal(Game& g) {
 }
 
 int HelpPageOf(const Game& g) {
-  return g.Options.muggins ? kHelpClaimMuggins : kHelpClaim;
+  return g.Options.Muggins ? kHelpClaimMuggins : kHelpClaim;
 }
 
 // One key, typed or extended, in order; blocks between polls. The mouse
 // is read as at a pause, so its reports are taken in, but no button
 // answers here.
 KeyPress NextKey(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   for (;;) {
     if (g.MousePresent) MouseRead(g, g.MouseX, g.MouseY, g.MouseButtons);
     if (KeyWaiting(g)) return ReadKeyPress(g);
@@ -78,7 +78,7 @@ KeyPress NextKey(Game& g) {
 }  // namespace
 
 std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
-  Console& c = g.console;
+  Console& c = g.Io;
   // A click made before the prompt answers nothing here, nor after it.
   MouseForgetPresses(g);
   // The status line tells the reveal of the count-up as the question is
@@ -89,11 +89,11 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
   ShowEntry(g, typed);
   for (;;) {
     const KeyPress key = NextKey(g);
-    const int code = key.code;
+    const int code = key.Code;
     if (code == 0) {
       // As at a pause: the key acts, the status line is redrawn, and the
       // question stands as it was. HelpOn is the play's and stays alone.
-      ActOnFunctionKey(g, key.scanCode, HelpPageOf(g), /*toggleHelp=*/false, CoachStep::kReview);
+      ActOnFunctionKey(g, key.ScanCode, HelpPageOf(g), /*toggleHelp=*/false, CoachStep::kReview);
       if (g.QuitRequested) return std::nullopt;
       ShowStatusLine(g);
       ShowEntry(g, typed);
@@ -116,7 +116,7 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
         continue;
       }
       const ClaimVerdict verdict = JudgeClaim(parts, *claim);
-      if (verdict.kind == ClaimKind::kTooMany) {
+      if (verdict.Kind == ClaimKind::kTooMany) {
         Refuse(g, "That's too many", "Count again", typed);
         continue;
       }

@@ -21,7 +21,7 @@ namespace {
 constexpr int kEntryLine = 4;
 
 void AskForCard(Game& g, int cardNumber) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectMessageArea(g);
   c.ClearRegion();
   c.Write("which is the ");
@@ -54,7 +54,7 @@ void BeginDiscards(Game& g) {
 // The name of the card under the pointer, echoed on the entry line. An
 // empty slot is refused here and answered by a name that matches no card.
 std::string NameUnderPointer(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const int slot = SlotFromMouseX(g.MouseX);
   // The pointer is held over the six slots; any other position is taken
   // as an empty slot rather than read outside the hand.
@@ -86,7 +86,7 @@ void ShowAdvice(Game& g) {
 // The name of the card the person gives for the crib: the card under the
 // pointer at a right click, or two typed letters; nullopt on a quit.
 std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
-  Console& c = g.console;
+  Console& c = g.Io;
   for (;;) {
     const char event = NextEvent(g);
     if (g.QuitRequested) return std::nullopt;
@@ -129,15 +129,15 @@ void ReplayDiscards(Game& g) {
     const Choice& choice =
         NextReplayed(g.Choices, static_cast<std::size_t>(cardNumber - 1), Choice::Kind::kAway);
     SelectMessageArea(g);
-    if (!DiscardByName(g, choice.card.Name(), cardNumber))
-      throw ReplayDoesNotFit("the hand holds no " + choice.card.Name());
+    if (!DiscardByName(g, choice.Laid.Name(), cardNumber))
+      throw ReplayDoesNotFit("the hand holds no " + choice.Laid.Name());
   }
 }
 
 }  // namespace
 
 void DiscardDialogue(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   BeginDiscards(g);
   if (Replaying(g.Choices)) {
     ReplayDiscards(g);
@@ -192,7 +192,7 @@ void DiscardDialogue(Game& g) {
 }
 
 bool DiscardByName(Game& g, const std::string& name, int cardNumber) {
-  Console& c = g.console;
+  Console& c = g.Io;
   BeginDiscards(g);
   CardRow& hand = g.Discarding.Hand;
   // The person's cards go to crib slots 3 and 4 only; slots 1 and 2 hold

@@ -95,7 +95,7 @@ namespace {
 constexpr int kEscape = 27;
 
 int NextCode(Game& g) {
-  if (g.HeldKeys.empty()) return g.console.ReadKey();
+  if (g.HeldKeys.empty()) return g.Io.ReadKey();
   const int code = g.HeldKeys.front();
   g.HeldKeys.pop_front();
   return code;
@@ -115,11 +115,11 @@ char UpperCase(int code) {
 }  // namespace
 
 bool KeyWaiting(Game& g) {
-  return !g.HeldKeys.empty() || g.console.KeyPressed();
+  return !g.HeldKeys.empty() || g.Io.KeyPressed();
 }
 
 KeyPress ReadKeyPress(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const int code = NextCode(g);
   if (code == 0) return {0, NextCode(g)};
   if (code == '?') return {0, scan::kF1};
@@ -141,7 +141,7 @@ KeyPress ReadKeyPress(Game& g) {
 
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
                CoachStep coach) {
-  Console& c = g.console;
+  Console& c = g.Io;
   MouseShow(g);
   MouseForgetPresses(g);
   char result = kOtherKeyEvent;
@@ -198,7 +198,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
 }
 
 void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectMessageArea(g);
   c.Foreground(g.Colours.MessageFore);
   if (g.MousePresent) {
@@ -242,8 +242,8 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
 }
 
 void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
-  if (!g.Options.brisk) return WaitToContinue(g, helpPage, coach);
-  g.console.Delay(briskPauseMs);
+  if (!g.Options.Brisk) return WaitToContinue(g, helpPage, coach);
+  g.Io.Delay(briskPauseMs);
 }
 
 int SlotFromMouseX(int x) {

@@ -29,8 +29,8 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
 // One key press: an ordinary code, or 0 and a scan code for a function or
 // cursor key.
 struct KeyPress {
-  int code = 0;
-  int scanCode = 0;
+  int Code = 0;
+  int ScanCode = 0;
 };
 
 // Every key is taken through these. Besides the console's function keys,

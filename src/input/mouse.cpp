@@ -5,25 +5,25 @@ namespace pegwarren {
 // Each function is the console's driver function; the driver ignores them
 // when no mouse is reported, so they are harmless without one.
 bool MouseReset(Game& g) {
-  return g.console.MouseReset();
+  return g.Io.MouseReset();
 }
 void MouseShow(Game& g) {
-  g.console.MouseShow();
+  g.Io.MouseShow();
 }
 void MouseHide(Game& g) {
-  g.console.MouseHide();
+  g.Io.MouseHide();
 }
 void MouseRead(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
-  g.console.MouseRead(x, y, buttons);
+  g.Io.MouseRead(x, y, buttons);
 }
 void MouseForgetPresses(Game& g) {
-  g.console.MouseForgetPresses();
+  g.Io.MouseForgetPresses();
 }
 void MouseSetXRange(Game& g, int min, int max) {
-  g.console.MouseSetXRange(min, max);
+  g.Io.MouseSetXRange(min, max);
 }
 void MouseSetYRange(Game& g, int min, int max) {
-  g.console.MouseSetYRange(min, max);
+  g.Io.MouseSetYRange(min, max);
 }
 
 }  // namespace pegwarren

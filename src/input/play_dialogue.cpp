@@ -39,11 +39,11 @@ void WriteLine(Console& c, const std::string& text) {
 // Starts a refusal: a clean message area in the message colours.
 void ClearMessages(Game& g) {
   SelectMessageArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
 }
 
 void ShowPrompt(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectCardTable(g);
   c.GoTo(kGoLabelColumn, kPlayerHandLine);
   // The label is written like the table's own row labels, so it reads the
@@ -69,7 +69,7 @@ char NextEvent(Game& g) {
 }
 
 int RefuseBlank(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ClearMessages(g);
   WriteLine(c, "That's a blank");
   WriteLine(c, "Try again");
@@ -82,7 +82,7 @@ int RefuseBlank(Game& g) {
 int TakeGo(Game& g) {
   if (HasPlayable(PlayerUnplayed(g), PipCount(g))) {
     ClearMessages(g);
-    WriteLine(g.console, "You can go!");
+    WriteLine(g.Io, "You can go!");
     ErrorCue(g);
     return kAskAgain;
   }
@@ -90,7 +90,7 @@ int TakeGo(Game& g) {
 }
 
 int RefuseNotHeld(Game& g, const std::string& entry) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ClearMessages(g);
   WriteLine(c, "You don't have " + entry);
   WriteLine(c, "try again");
@@ -102,9 +102,9 @@ int RefuseNotHeld(Game& g, const std::string& entry) {
 // it would make; any other keeps its slot.
 int RefusePastThirtyOne(Game& g, int slot) {
   const Card& card = PlayerUnplayed(g)[slot];
-  const int total = PipCount(g) + card.pips;
+  const int total = PipCount(g) + card.Pips;
   if (total <= kThirtyOne) return slot;
-  Console& c = g.console;
+  Console& c = g.Io;
   ClearMessages(g);
   WriteLine(c, "playing " + card.Name() + " makes ");
   WriteLine(c, "count " + std::to_string(total));
@@ -129,7 +129,7 @@ bool TakeBack(Game& g) {
 // One prompt and its answer: a slot, kGoAccepted or kAskAgain; nullopt
 // when F10 or the take-back key ended it.
 std::optional<int> AskOnce(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   std::string entry = "  ";
   int slot = kNoCard;
   ShowPrompt(g);
@@ -180,14 +180,14 @@ std::optional<int> AskOnce(Game& g) {
 int ReplayPlay(Game& g) {
   ShowPrompt(g);  // the "GO" label stays on the table
   const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kLay);
-  if (choice.kind == Choice::Kind::kGo) {
+  if (choice.Act == Choice::Kind::kGo) {
     if (HasPlayable(PlayerUnplayed(g), PipCount(g)))
       throw ReplayDoesNotFit("a go kept, but a card fits");
     return kGoAccepted;
   }
-  const int slot = FindPlayEntry(g, choice.card.Name());
-  if (slot == kNoCard || PipCount(g) + PlayerUnplayed(g)[slot].pips > kThirtyOne)
-    throw ReplayDoesNotFit("the card kept, " + choice.card.Name() + ", cannot be laid");
+  const int slot = FindPlayEntry(g, choice.Laid.Name());
+  if (slot == kNoCard || PipCount(g) + PlayerUnplayed(g)[slot].Pips > kThirtyOne)
+    throw ReplayDoesNotFit("the card kept, " + choice.Laid.Name() + ", cannot be laid");
   return slot;
 }
 
@@ -197,20 +197,20 @@ std::optional<int> AskPlayerPlay(Game& g) {
   if (Replaying(g.Choices)) {
     const int answer = ReplayPlay(g);
     SelectMessageArea(g);
-    g.console.ClearRegion();
+    g.Io.ClearRegion();
     if (answer == kGoAccepted) return std::nullopt;
     return answer;
   }
   ReachedLiveChoice(g);
   // Within a deal the person's last choice can be taken back.
-  g.TakeBackOffered = PersonChoseInDeal(g.Choices.made);
+  g.TakeBackOffered = PersonChoseInDeal(g.Choices.Made);
   std::optional<int> answer;
   do {
     answer = AskOnce(g);
     if (!answer) return std::nullopt;  // F10 or a take-back: the prompt stays as it is
   } while (*answer <= kAskAgain);
   SelectMessageArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
   if (*answer == kGoAccepted) return std::nullopt;
   return answer;
 }

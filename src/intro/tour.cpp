@@ -17,13 +17,13 @@ namespace pegwarren {
 namespace {
 
 void WriteLine(Game& g, std::string_view text) {
-  g.console.Write(text);
-  g.console.EndLine();
+  g.Io.Write(text);
+  g.Io.EndLine();
 }
 
 void LabelMessageArea(Game& g) {
   SelectMessageArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
   // Eight of the area's eleven lines: the pause prompt takes lines 9 to 11.
   for (std::string_view line :
        {"This area is used for", "messages about playing", "the game", "", "you may press F1-F3",
@@ -32,7 +32,7 @@ void LabelMessageArea(Game& g) {
 }
 
 void LabelCardTable(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectCardTable(g);
   c.ClearRegion();
   c.Foreground(g.Colours.TableFore);
@@ -43,7 +43,7 @@ void LabelCardTable(Game& g) {
 }
 
 void LabelScoreTable(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ShowScoreTable(g, {});
   // The table is drawn and then wiped to its plain colours for the label.
   SelectRegion(g, ScoreTable);
@@ -57,7 +57,7 @@ void LabelScoreTable(Game& g) {
 }
 
 void LabelStatusLine(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   g.InGame = false;  // so the line names no dealer
   ShowStatusLine(g);
   SelectRegion(g, StatusLine);
@@ -69,7 +69,7 @@ void LabelStatusLine(Game& g) {
 
 void LabelHelpArea(Game& g) {
   SelectHelpArea(g);
-  g.console.ClearRegion();
+  g.Io.ClearRegion();
   WriteLine(g, "Help messages appear here");
   WriteLine(g, "Reveal is turned OFF after every game.");
 }
@@ -86,7 +86,7 @@ void LayoutTour(Game& g) {
   WaitToContinue(g, kNoHelp);
   // F10 ends the program from here; the screen stays as it is.
   if (g.QuitRequested) return;
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(0);
   c.ClearRegion();

@@ -45,8 +45,8 @@ class WelcomeShowingScope {
 };
 
 void WriteLine(Game& g, std::string_view text) {
-  g.console.Write(text);
-  g.console.EndLine();
+  g.Io.Write(text);
+  g.Io.EndLine();
 }
 
 void WriteLines(Game& g, std::span<const std::string_view> lines) {
@@ -56,11 +56,11 @@ void WriteLines(Game& g, std::span<const std::string_view> lines) {
 // Colour mode shows some rows in a colour of their own; black and white
 // keeps every row white.
 void RowColour(Game& g, int colour) {
-  g.console.Foreground(g.ColourMode ? colour : kWhite);
+  g.Io.Foreground(g.ColourMode ? colour : kWhite);
 }
 
 void ClearToWhiteOnBlack(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(kBlack);
   c.Foreground(kWhite);
@@ -72,7 +72,7 @@ char Answer(Game& g) {
 }
 
 void ShowRulesPage(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   g.RulesRead = true;
   ClearToWhiteOnBlack(g);
   RowColour(g, kYellow);
@@ -88,7 +88,7 @@ void ShowRulesPage(Game& g) {
     const int cursorX = c.Screen().CursorX(), cursorY = c.Screen().CursorY();
     c.GoTo(1, kCountingRulesRow);
     RowColour(g, kYellow);
-    c.Write(g.Options.muggins ? welcome_text::kRulesMuggins : welcome_text::kRulesCountYourself);
+    c.Write(g.Options.Muggins ? welcome_text::kRulesMuggins : welcome_text::kRulesCountYourself);
     c.GoTo(cursorX, cursorY);
   }
   g.AnswerKey = kNoAnswer;
@@ -98,17 +98,17 @@ void ShowRulesPage(Game& g) {
 }  // namespace
 
 void WelcomeScreen(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const WelcomeShowingScope showing(g);
   g.RulesRead = false;
   ClearToWhiteOnBlack(g);
   WriteLine(g, welcome_text::kTitle);
   WriteLine(g, welcome_text::kCredit);
   WriteLine(g, "");
-  if (g.Options.colour) {
+  if (g.Options.Colour) {
     // The display was chosen beforehand: the question is not asked and its
     // rows stay empty.
-    g.ColourMode = *g.Options.colour;
+    g.ColourMode = *g.Options.Colour;
   } else {
     WriteLines(g, welcome_text::kDisplayChoice);
     WriteLine(g, "");

@@ -62,55 +62,55 @@ void ApplyMarks(Game& g, const std::vector<std::string>& marks) {
 KeptGame KeptGameOf(const Game& g) {
   const ChoiceLog& log = g.Choices;
   KeptGame kept;
-  kept.seed = log.seed;
-  kept.options = KeptOptionsOf(g.Options);
-  kept.tally = g.GamesWon;
-  kept.takebacks = g.TakeBacks;
-  kept.marks = MarksOf(g);
-  for (const Choice& choice : Replaying(log) ? log.replay : log.made) {
-    KeptDecision decision{choice.side, KindOf(choice.kind), "", choice.points};
-    if (choice.kind == Choice::Kind::kAway || choice.kind == Choice::Kind::kLay)
-      decision.card = choice.card.Name();
-    kept.decisions.push_back(decision);
+  kept.Seed = log.Seed;
+  kept.Options = KeptOptionsOf(g.Options);
+  kept.Tally = g.GamesWon;
+  kept.Takebacks = g.TakeBacks;
+  kept.Marks = MarksOf(g);
+  for (const Choice& choice : Replaying(log) ? log.Replay : log.Made) {
+    KeptDecision decision{choice.By, KindOf(choice.Act), "", choice.Points};
+    if (choice.Act == Choice::Kind::kAway || choice.Act == Choice::Kind::kLay)
+      decision.Laid = choice.Laid.Name();
+    kept.Decisions.push_back(decision);
   }
   return kept;
 }
 
 std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem) {
-  if (!kept.seed) {
+  if (!kept.Seed) {
     problem = "it deals from a deck laid out in advance, which this Pegwarren does not";
     return std::nullopt;
   }
-  const std::optional<GameOptions> options = GameOptionsOf(kept.options, problem);
+  const std::optional<GameOptions> options = GameOptionsOf(kept.Options, problem);
   if (!options) return std::nullopt;
   GameStart start;
-  start.seed = *kept.seed;
-  start.options = *options;
-  start.tally = kept.tally;
-  start.takebacks = kept.takebacks;
-  start.marks = kept.marks;
-  for (const KeptDecision& decision : kept.decisions) {
-    Choice choice{decision.side, Choice::Kind::kGo, BlankCard};
-    switch (decision.kind) {
+  start.Seed = *kept.Seed;
+  start.Options = *options;
+  start.Tally = kept.Tally;
+  start.Takebacks = kept.Takebacks;
+  start.Marks = kept.Marks;
+  for (const KeptDecision& decision : kept.Decisions) {
+    Choice choice{decision.By, Choice::Kind::kGo, BlankCard};
+    switch (decision.Kind) {
       case DecisionKind::kAway:
-        choice.kind = Choice::Kind::kAway;
+        choice.Act = Choice::Kind::kAway;
         break;
       case DecisionKind::kLay:
-        choice.kind = Choice::Kind::kLay;
+        choice.Act = Choice::Kind::kLay;
         break;
       case DecisionKind::kGo:
         break;
       case DecisionKind::kClaim:
-        choice.kind = Choice::Kind::kClaim;
-        choice.points = decision.seed;
+        choice.Act = Choice::Kind::kClaim;
+        choice.Points = decision.Seed;
         break;
       case DecisionKind::kSeed:
         problem = "it holds a choice this Pegwarren does not make (a seed)";
         return std::nullopt;
     }
-    if (choice.kind == Choice::Kind::kAway || choice.kind == Choice::Kind::kLay)
-      choice.card = CardNamed(decision.card);
-    start.choices.push_back(choice);
+    if (choice.Act == Choice::Kind::kAway || choice.Act == Choice::Kind::kLay)
+      choice.Laid = CardNamed(decision.Laid);
+    start.Choices.push_back(choice);
   }
   return start;
 }

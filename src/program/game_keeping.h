@@ -15,12 +15,12 @@ namespace pegwarren {
 // What a game is begun again from: a game kept before, or the same game
 // with the person's last choice taken back.
 struct GameStart {
-  std::uint32_t seed = 0;
-  std::vector<Choice> choices;  // to be made again, quietly
-  GameOptions options;
-  std::array<int, 3> tally{};  // games won in the run, by side
-  int takebacks = 0;
-  std::vector<std::string> marks;
+  std::uint32_t Seed = 0;
+  std::vector<Choice> Choices;  // to be made again, quietly
+  GameOptions Options;
+  std::array<int, 3> Tally{};  // games won in the run, by side
+  int Takebacks = 0;
+  std::vector<std::string> Marks;
 };
 
 // The game in progress as the file keeps it: while a game is being

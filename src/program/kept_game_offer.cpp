@@ -14,7 +14,7 @@ constexpr int kFirstRow = 11;
 constexpr int kGrey = 7, kBlack = 0;
 
 void ClearScreen(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(kBlack);
   c.Foreground(kGrey);
@@ -22,13 +22,13 @@ void ClearScreen(Game& g) {
 }
 
 void WriteAt(Game& g, int row, const std::string& text) {
-  g.console.GoTo(1, row);
-  g.console.Write(text);
+  g.Io.GoTo(1, row);
+  g.Io.Write(text);
 }
 
 // One key straight from the keyboard, as the another-game question reads it.
 KeptGameAnswer ReadAnswer(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const int key = c.ReadKey();
   if (key == 0) return c.ReadKey() == scan::kF10 ? KeptGameAnswer::kQuit : KeptGameAnswer::kNo;
   return std::toupper(key) == 'Y' ? KeptGameAnswer::kYes : KeptGameAnswer::kNo;

@@ -15,14 +15,14 @@ const char* OnOff(bool on) {
 // How the person's cards are counted, for a game he counts himself;
 // nothing when the computer counts them (as kept games always did).
 const char* CountingWord(const GameOptions& options) {
-  return options.muggins ? "muggins" : "yourself";
+  return options.Muggins ? "muggins" : "yourself";
 }
 
 }  // namespace
 
 KeptOptions KeptOptionsOf(const GameOptions& options) {
-  KeptOptions kept = {{"opponent", OpponentWord(options.opponent)},
-                      {"brisk", OnOff(options.brisk)}};
+  KeptOptions kept = {{"opponent", OpponentWord(options.Opponent)},
+                      {"brisk", OnOff(options.Brisk)}};
   if (options.CountsOwnHands()) kept.emplace_back("counting", CountingWord(options));
   return kept;
 }
@@ -32,14 +32,14 @@ std::optional<GameOptions> GameOptionsOf(const KeptOptions& kept, std::string& p
   for (const auto& [name, value] : kept) {
     bool known = false;
     if (name == "opponent" && (value == "classic" || value == "expert")) {
-      options.opponent = value == "expert" ? OpponentKind::kExpert : OpponentKind::kClassic;
+      options.Opponent = value == "expert" ? OpponentKind::kExpert : OpponentKind::kClassic;
       known = true;
     } else if (name == "brisk" && (value == "on" || value == "off")) {
-      options.brisk = value == "on";
+      options.Brisk = value == "on";
       known = true;
     } else if (name == "counting" && (value == "yourself" || value == "muggins")) {
-      options.countYourself = true;
-      options.muggins = value == "muggins";
+      options.CountYourself = true;
+      options.Muggins = value == "muggins";
       known = true;
     }
     if (!known) {
@@ -57,18 +57,18 @@ std::string OverruledOptions(const GameOptions& kept, const GameOptions& asked) 
   const auto name = [&named](const std::string& option) {
     named += (named.empty() ? "" : ", ") + option;
   };
-  if (asked.opponent != usual.opponent && asked.opponent != kept.opponent)
-    name(std::string("--opponent ") + OpponentWord(asked.opponent));
-  if (asked.brisk != usual.brisk && asked.brisk != kept.brisk) name("--brisk");
+  if (asked.Opponent != usual.Opponent && asked.Opponent != kept.Opponent)
+    name(std::string("--opponent ") + OpponentWord(asked.Opponent));
+  if (asked.Brisk != usual.Brisk && asked.Brisk != kept.Brisk) name("--brisk");
   if (asked.CountsOwnHands() &&
-      (asked.CountsOwnHands() != kept.CountsOwnHands() || asked.muggins != kept.muggins))
-    name(asked.muggins ? "--muggins" : "--count-yourself");
+      (asked.CountsOwnHands() != kept.CountsOwnHands() || asked.Muggins != kept.Muggins))
+    name(asked.Muggins ? "--muggins" : "--count-yourself");
   if (named.empty()) return "";
   const std::string counting = !kept.CountsOwnHands() ? ""
-                               : kept.muggins         ? ", muggins"
+                               : kept.Muggins         ? ", muggins"
                                                       : ", counting yourself";
   return "The kept game goes on with its own options (against " +
-         std::string(OpponentWord(kept.opponent)) + (kept.brisk ? ", brisk" : "") + counting +
+         std::string(OpponentWord(kept.Opponent)) + (kept.Brisk ? ", brisk" : "") + counting +
          "), not " + named + ".";
 }
 

@@ -28,25 +28,25 @@ std::string Unresumable(const std::string& why) {
 // resume `start` holds the kept game.
 Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& opening,
                        std::optional<GameStart>& start) {
-  switch (opening.found) {
+  switch (opening.Outcome) {
     case GameKeeper::Found::kNothing:
       return Begin::kFresh;
     case GameKeeper::Found::kBusy:
       return OfferUnkeptGame(g) == KeptGameAnswer::kYes ? Begin::kFresh : Begin::kQuit;
     case GameKeeper::Found::kDamaged:
-      SayKeptGameUnusable(g, opening.reason);
+      SayKeptGameUnusable(g, opening.Reason);
       return Begin::kFresh;
     case GameKeeper::Found::kGame:
       break;
   }
   std::string problem;
-  start = StartOf(opening.game, problem);
+  start = StartOf(opening.Game, problem);
   if (!start) {
     keeper.SetAsideAsDamaged();
     SayKeptGameUnusable(g, Unresumable(problem));
     return Begin::kFresh;
   }
-  switch (OfferKeptGame(g, OverruledOptions(start->options, g.Options))) {
+  switch (OfferKeptGame(g, OverruledOptions(start->Options, g.Options))) {
     case KeptGameAnswer::kYes:
       return Begin::kResume;
     case KeptGameAnswer::kQuit:
@@ -64,39 +64,39 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
 // person's next choice; a game whose last choice the person takes back
 // begins again that way from the choices before it.
 void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, GameKeeper* keeper) {
-  Console& c = g.console;
+  Console& c = g.Io;
   ChoiceLog& log = g.Choices;
   for (;;) {
     if (start) {
       // The kept game's own opponent, pace and way of counting; the
       // display and the sound come back with its marks.
-      g.Options.opponent = start->options.opponent;
-      g.Options.brisk = start->options.brisk;
-      g.Options.countYourself = start->options.countYourself;
-      g.Options.muggins = start->options.muggins;
-      ApplyMarks(g, start->marks);  // the colours, before the new game draws
+      g.Options.Opponent = start->Options.Opponent;
+      g.Options.Brisk = start->Options.Brisk;
+      g.Options.CountYourself = start->Options.CountYourself;
+      g.Options.Muggins = start->Options.Muggins;
+      ApplyMarks(g, start->Marks);  // the colours, before the new game draws
     }
     NewGame(g);
-    log.made.clear();
-    log.replay.clear();
+    log.Made.clear();
+    log.Replay.clear();
     bool keepNow = false;
     if (start) {
-      c.SeedGame(start->seed);
-      log.replay = start->choices;
-      g.GamesWon = start->tally;
-      keepNow = g.TakeBacks != start->takebacks;
-      g.TakeBacks = start->takebacks;
-      ApplyMarks(g, start->marks);
+      c.SeedGame(start->Seed);
+      log.Replay = start->Choices;
+      g.GamesWon = start->Tally;
+      keepNow = g.TakeBacks != start->Takebacks;
+      g.TakeBacks = start->Takebacks;
+      ApplyMarks(g, start->Marks);
       c.SetQuiet(true);
     } else if (keeper != nullptr) {
       keeper->SetAsideAsOld();  // a game left earlier in this run
     }
-    log.seed = c.GameSeed();
-    log.onMade = nullptr;
+    log.Seed = c.GameSeed();
+    log.OnMade = nullptr;
     if (keeper != nullptr) {
-      log.onMade = [&g, keeper] { keeper->Keep(KeptGameOf(g)); };
+      log.OnMade = [&g, keeper] { keeper->Keep(KeptGameOf(g)); };
       // A choice taken back is gone from the kept game at once.
-      if (keepNow) log.onMade();
+      if (keepNow) log.OnMade();
     }
     try {
       g.RulesRead = false;  // the tour belongs to start-up only
@@ -117,11 +117,11 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     c.SetQuiet(false);
     if (!g.TakeBackRequested) break;
     g.TakeBackRequested = g.QuitRequested = false;
-    start = GameStart{log.seed,        WithoutPersonsLastChoice(log.made, g.Options.brisk),
+    start = GameStart{log.Seed,        WithoutPersonsLastChoice(log.Made, g.Options.Brisk),
                       g.Options,       g.GamesWon,
                       g.TakeBacks + 1, MarksOf(g)};
   }
-  log.onMade = nullptr;
+  log.OnMade = nullptr;
   if (g.Winner == kNoSide) return;
   // The kept game goes before the entry is added, so a game can never be
   // resumed once it has counted.
@@ -133,7 +133,7 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
 
 int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
                const GameKeeper::Opening& opening) {
-  Console& c = g.console;
+  Console& c = g.Io;
   c.Start();
   g.MousePresent = MouseReset(g);
   g.GamesWon = {0, 0, 0};
@@ -155,7 +155,7 @@ int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
       return 0;
     }
   }
-  g.SoundOn = g.Options.sound;
+  g.SoundOn = g.Options.Sound;
   do {
     PlayGame(g, start, record, keeper);
     start.reset();

@@ -66,8 +66,8 @@ bool IsOpponentName(std::string_view text) {
 
 // The fields of one entry, each once.
 struct Fields {
-  std::optional<std::string_view> at, opponent, winner, score, deals, play, hands, cribs, heels,
-      bestHand, bestCrib, takebacks, givenDiscards, givenPlay, counting, counts, claimed, counted;
+  std::optional<std::string_view> At, Opponent, Winner, Score, Deals, Play, Hands, Cribs, Heels,
+      BestHand, BestCrib, Takebacks, GivenDiscards, GivenPlay, Counting, Counts, Claimed, Counted;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -81,24 +81,24 @@ struct Fields {
 
  private:
   std::optional<std::string_view>* Slot(std::string_view key) {
-    if (key == "at") return &at;
-    if (key == "opponent") return &opponent;
-    if (key == "winner") return &winner;
-    if (key == "score") return &score;
-    if (key == "deals") return &deals;
-    if (key == "play") return &play;
-    if (key == "hands") return &hands;
-    if (key == "cribs") return &cribs;
-    if (key == "heels") return &heels;
-    if (key == "best-hand") return &bestHand;
-    if (key == "best-crib") return &bestCrib;
-    if (key == "takebacks") return &takebacks;
-    if (key == "given-discards") return &givenDiscards;
-    if (key == "given-play") return &givenPlay;
-    if (key == "counting") return &counting;
-    if (key == "counts") return &counts;
-    if (key == "claimed") return &claimed;
-    if (key == "counted") return &counted;
+    if (key == "at") return &At;
+    if (key == "opponent") return &Opponent;
+    if (key == "winner") return &Winner;
+    if (key == "score") return &Score;
+    if (key == "deals") return &Deals;
+    if (key == "play") return &Play;
+    if (key == "hands") return &Hands;
+    if (key == "cribs") return &Cribs;
+    if (key == "heels") return &Heels;
+    if (key == "best-hand") return &BestHand;
+    if (key == "best-crib") return &BestCrib;
+    if (key == "takebacks") return &Takebacks;
+    if (key == "given-discards") return &GivenDiscards;
+    if (key == "given-play") return &GivenPlay;
+    if (key == "counting") return &Counting;
+    if (key == "counts") return &Counts;
+    if (key == "claimed") return &Claimed;
+    if (key == "counted") return &Counted;
     return nullptr;
   }
 };
@@ -107,77 +107,77 @@ struct Fields {
 // taken, so no game claims more than its cards made; a person counts his
 // hand every deal and his crib every other.
 std::optional<std::optional<OwnCountTally>> OwnCountsOf(const Fields& f, int deals) {
-  const int given = int{f.counting.has_value()} + int{f.counts.has_value()} +
-                    int{f.claimed.has_value()} + int{f.counted.has_value()};
+  const int given = int{f.Counting.has_value()} + int{f.Counts.has_value()} +
+                    int{f.Claimed.has_value()} + int{f.Counted.has_value()};
   if (given == 0) return std::optional<OwnCountTally>{};
   if (given != 4) return std::nullopt;
   OwnCountTally t;
-  if (*f.counting == "muggins") {
-    t.muggins = true;
-  } else if (*f.counting != "yourself") {
+  if (*f.Counting == "muggins") {
+    t.Muggins = true;
+  } else if (*f.Counting != "yourself") {
     return std::nullopt;
   }
-  const auto counts = Number(*f.counts, 2 * deals);
-  const auto claimed = Number(*f.claimed, kMostPoints);
-  const auto counted = Number(*f.counted, kMostPoints);
+  const auto counts = Number(*f.Counts, 2 * deals);
+  const auto claimed = Number(*f.Claimed, kMostPoints);
+  const auto counted = Number(*f.Counted, kMostPoints);
   if (!counts || !claimed || !counted || *claimed > *counted || *counted > kBestCount * *counts)
     return std::nullopt;
-  t.counts = *counts;
-  t.claimed = *claimed;
-  t.counted = *counted;
+  t.Counts = *counts;
+  t.Claimed = *claimed;
+  t.Counted = *counted;
   return t;
 }
 
 std::optional<RecordEntry> EntryOf(const Fields& f) {
-  if (!f.at || !f.opponent || !f.winner || !f.score || !f.deals || !f.play || !f.hands ||
-      !f.cribs || !f.bestHand || !f.bestCrib)
+  if (!f.At || !f.Opponent || !f.Winner || !f.Score || !f.Deals || !f.Play || !f.Hands ||
+      !f.Cribs || !f.BestHand || !f.BestCrib)
     return std::nullopt;
   RecordEntry e;
-  if (!IsTime(*f.at) || !IsOpponentName(*f.opponent)) return std::nullopt;
-  e.at = std::string(*f.at);
-  e.opponent = std::string(*f.opponent);
-  if (*f.winner == "person") {
-    e.winner = kPerson;
-  } else if (*f.winner == "computer") {
-    e.winner = kComputer;
+  if (!IsTime(*f.At) || !IsOpponentName(*f.Opponent)) return std::nullopt;
+  e.At = std::string(*f.At);
+  e.Opponent = std::string(*f.Opponent);
+  if (*f.Winner == "person") {
+    e.Winner = kPerson;
+  } else if (*f.Winner == "computer") {
+    e.Winner = kComputer;
   } else {
     return std::nullopt;
   }
-  const auto score = ParsePair(*f.score, kMostPoints);
-  const auto deals = Number(*f.deals, kMostDeals);
-  const auto play = ParsePair(*f.play, kMostPoints);
-  const auto hands = ParsePair(*f.hands, kMostPoints);
-  const auto cribs = ParsePair(*f.cribs, kMostPoints);
-  const auto heels = f.heels ? ParsePair(*f.heels, kMostPoints) : SidePair{};
-  const auto bestHand = ParsePair(*f.bestHand, kBestCount);
-  const auto bestCrib = ParsePair(*f.bestCrib, kBestCount);
-  const auto takebacks = f.takebacks ? Number(*f.takebacks, kMostTakebacks) : 0;
+  const auto score = ParsePair(*f.Score, kMostPoints);
+  const auto deals = Number(*f.Deals, kMostDeals);
+  const auto play = ParsePair(*f.Play, kMostPoints);
+  const auto hands = ParsePair(*f.Hands, kMostPoints);
+  const auto cribs = ParsePair(*f.Cribs, kMostPoints);
+  const auto heels = f.Heels ? ParsePair(*f.Heels, kMostPoints) : SidePair{};
+  const auto bestHand = ParsePair(*f.BestHand, kBestCount);
+  const auto bestCrib = ParsePair(*f.BestCrib, kBestCount);
+  const auto takebacks = f.Takebacks ? Number(*f.Takebacks, kMostTakebacks) : 0;
   if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
       !bestCrib || !takebacks)
     return std::nullopt;
   const auto ownCounts = OwnCountsOf(f, *deals);
   if (!ownCounts) return std::nullopt;
   // A game ends when one side reaches 121; the other never has.
-  const Side loser = Opponent(e.winner);
-  if ((*score)[e.winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
-  e.score = *score;
-  e.deals = *deals;
-  e.play = *play;
-  e.hands = *hands;
-  e.cribs = *cribs;
-  e.heels = *heels;
-  e.bestHand = *bestHand;
-  e.bestCrib = *bestCrib;
-  e.ownCounts = *ownCounts;
-  e.takebacks = *takebacks;
+  const Side loser = Opponent(e.Winner);
+  if ((*score)[e.Winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
+  e.Score = *score;
+  e.Deals = *deals;
+  e.Play = *play;
+  e.Hands = *hands;
+  e.Cribs = *cribs;
+  e.Heels = *heels;
+  e.BestHand = *bestHand;
+  e.BestCrib = *bestCrib;
+  e.OwnCounts = *ownCounts;
+  e.Takebacks = *takebacks;
   // The points given away come both or not at all.
-  if (f.givenDiscards.has_value() != f.givenPlay.has_value()) return std::nullopt;
-  if (f.givenDiscards) {
-    const auto discards = ParseTenths(*f.givenDiscards);
-    const auto inPlay = ParseTenths(*f.givenPlay);
+  if (f.GivenDiscards.has_value() != f.GivenPlay.has_value()) return std::nullopt;
+  if (f.GivenDiscards) {
+    const auto discards = ParseTenths(*f.GivenDiscards);
+    const auto inPlay = ParseTenths(*f.GivenPlay);
     if (!discards || !inPlay) return std::nullopt;
-    e.givenDiscardsTenths = *discards;
-    e.givenPlayTenths = *inPlay;
+    e.GivenDiscardsTenths = *discards;
+    e.GivenPlayTenths = *inPlay;
   }
   return e;
 }
@@ -186,20 +186,20 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
 
 std::string FormatEntry(const RecordEntry& e) {
   std::string own;
-  if (const auto& t = e.ownCounts) {
-    own = std::string(" counting=") + (t->muggins ? "muggins" : "yourself") +
-          " counts=" + std::to_string(t->counts) + " claimed=" + std::to_string(t->claimed) +
-          " counted=" + std::to_string(t->counted);
+  if (const auto& t = e.OwnCounts) {
+    own = std::string(" counting=") + (t->Muggins ? "muggins" : "yourself") +
+          " counts=" + std::to_string(t->Counts) + " claimed=" + std::to_string(t->Claimed) +
+          " counted=" + std::to_string(t->Counted);
   }
-  return std::string(kTag) + " at=" + e.at + " opponent=" + e.opponent +
-         " winner=" + (e.winner == kComputer ? "computer" : "person") + " score=" + Pair(e.score) +
-         " deals=" + std::to_string(e.deals) + " play=" + Pair(e.play) + " hands=" + Pair(e.hands) +
-         " cribs=" + Pair(e.cribs) + " heels=" + Pair(e.heels) + " best-hand=" + Pair(e.bestHand) +
-         " best-crib=" + Pair(e.bestCrib) +
-         (e.HasGiven() ? " given-discards=" + Tenths(e.givenDiscardsTenths) +
-                             " given-play=" + Tenths(e.givenPlayTenths)
+  return std::string(kTag) + " at=" + e.At + " opponent=" + e.Opponent +
+         " winner=" + (e.Winner == kComputer ? "computer" : "person") + " score=" + Pair(e.Score) +
+         " deals=" + std::to_string(e.Deals) + " play=" + Pair(e.Play) + " hands=" + Pair(e.Hands) +
+         " cribs=" + Pair(e.Cribs) + " heels=" + Pair(e.Heels) + " best-hand=" + Pair(e.BestHand) +
+         " best-crib=" + Pair(e.BestCrib) +
+         (e.HasGiven() ? " given-discards=" + Tenths(e.GivenDiscardsTenths) +
+                             " given-play=" + Tenths(e.GivenPlayTenths)
                        : "") +
-         " takebacks=" + std::to_string(e.takebacks) + own;
+         " takebacks=" + std::to_string(e.Takebacks) + own;
 }
 
 ParsedLine ParseLine(std::string_view line) {

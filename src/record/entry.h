@@ -33,27 +33,27 @@ using SidePair = std::array<int, 3>;
 
 // The person's own counts over one game.
 struct OwnCountTally {
-  bool muggins = false;
-  int counts = 0, claimed = 0, counted = 0;
-  int Missed() const { return counted - claimed; }
+  bool Muggins = false;
+  int Counts = 0, Claimed = 0, Counted = 0;
+  int Missed() const { return Counted - Claimed; }
   bool operator==(const OwnCountTally&) const = default;
 };
 
 struct RecordEntry {
-  std::string at;        // local date and time the game ended, "2026-12-22T10:45:46+0100"
-  std::string opponent;  // "classic", "expert"
-  Side winner = kNoSide;
-  SidePair score{};
-  int deals = 0;
-  SidePair play{}, hands{}, cribs{}, heels{};
-  SidePair bestHand{}, bestCrib{};
-  std::optional<OwnCountTally> ownCounts;  // only when the person counted
-  int takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
+  std::string At;        // local date and time the game ended, "2026-12-22T10:45:46+0100"
+  std::string Opponent;  // "classic", "expert"
+  Side Winner = kNoSide;
+  SidePair Score{};
+  int Deals = 0;
+  SidePair Play{}, Hands{}, Cribs{}, Heels{};
+  SidePair BestHand{}, BestCrib{};
+  std::optional<OwnCountTally> OwnCounts;  // only when the person counted
+  int Takebacks = 0;  // the person's choices taken back; 0 in lines written before they could be
   // The points the person gave away in the game against the best choice
   // each time, in tenths of a point: in the discards and in the play. -1
   // for a game recorded without them (by an earlier version).
-  int givenDiscardsTenths = -1, givenPlayTenths = -1;
-  bool HasGiven() const { return givenDiscardsTenths >= 0 && givenPlayTenths >= 0; }
+  int GivenDiscardsTenths = -1, GivenPlayTenths = -1;
+  bool HasGiven() const { return GivenDiscardsTenths >= 0 && GivenPlayTenths >= 0; }
   bool operator==(const RecordEntry&) const = default;
 };
 
@@ -66,8 +66,8 @@ std::string FormatEntry(const RecordEntry& entry);
 
 enum class LineKind { kEntry, kPassedOver, kDamaged };
 struct ParsedLine {
-  LineKind kind = LineKind::kDamaged;
-  RecordEntry entry;  // for kEntry
+  LineKind Kind = LineKind::kDamaged;
+  RecordEntry Entry;  // for kEntry
 };
 // Reads one line (without its line end). Every value is checked: only
 // plain numbers in the game's ranges, a winner who reached 121 against a

@@ -20,29 +20,29 @@ std::string RecordTime(std::time_t when) {
 }
 
 RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
-  const GameStats& s = game.stats;
+  const GameStats& s = game.Stats;
   RecordEntry e;
-  e.at = RecordTime(when);
-  e.opponent = OpponentName(game.opponent);
-  e.winner = game.winner;
-  e.deals = s.Deals;
-  e.takebacks = s.TakeBacks;
+  e.At = RecordTime(when);
+  e.Opponent = OpponentName(game.Opponent);
+  e.Winner = game.Winner;
+  e.Deals = s.Deals;
+  e.Takebacks = s.TakeBacks;
   // Tenths of a point, as the record keeps them (never below nothing).
   const auto tenths = [](double points) {
     return static_cast<int>(RoundToWhole(std::max(0.0, points) * 10));
   };
-  e.givenDiscardsTenths = tenths(game.given.discards);
-  e.givenPlayTenths = tenths(game.given.play);
+  e.GivenDiscardsTenths = tenths(game.Given.Discards);
+  e.GivenPlayTenths = tenths(game.Given.Play);
   for (Side side : {kPerson, kComputer}) {
-    e.score[side] = game.scores[side];
-    e.play[side] = s.Play[side];
-    e.hands[side] = s.Hands[side];
-    e.cribs[side] = s.Cribs[side];
-    e.heels[side] = s.Heels[side];
-    e.bestHand[side] = s.BestHand[side];
-    e.bestCrib[side] = s.BestCrib[side];
+    e.Score[side] = game.Scores[side];
+    e.Play[side] = s.Play[side];
+    e.Hands[side] = s.Hands[side];
+    e.Cribs[side] = s.Cribs[side];
+    e.Heels[side] = s.Heels[side];
+    e.BestHand[side] = s.BestHand[side];
+    e.BestCrib[side] = s.BestCrib[side];
   }
-  if (game.countedOwn) e.ownCounts = OwnCountTally{game.muggins, s.OwnCounts, s.Claimed, s.Counted};
+  if (game.CountedOwn) e.OwnCounts = OwnCountTally{game.Muggins, s.OwnCounts, s.Claimed, s.Counted};
   return e;
 }
 

@@ -16,13 +16,13 @@ namespace pegwarren {
 
 // What the record keeps of a game just finished.
 struct FinishedGame {
-  OpponentKind opponent = OpponentKind::kClassic;
-  Side winner = kNoSide;        // kNoSide: the game was left
-  std::array<int, 3> scores{};  // by side
-  GameStats stats;
-  bool countedOwn = false;  // the person counted his own hand and crib
-  bool muggins = false;     // ... and the computer took what he missed
-  GivenAway given;          // by the person, against the best choice
+  OpponentKind Opponent = OpponentKind::kClassic;
+  Side Winner = kNoSide;        // kNoSide: the game was left
+  std::array<int, 3> Scores{};  // by side
+  GameStats Stats;
+  bool CountedOwn = false;  // the person counted his own hand and crib
+  bool Muggins = false;     // ... and the computer took what he missed
+  GivenAway Given;          // by the person, against the best choice
 };
 
 // "classic" or "expert": the opponent's name in the record.

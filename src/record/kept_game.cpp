@@ -106,7 +106,7 @@ class Reader {
     if (!ReadSource(game)) return Fault("where its cards come from");
     if (!ReadOptions(game)) return Fault("its options");
     if (!ReadTally(game)) return Fault("its tally");
-    if (!ReadLine("takebacks", 1) || !ReadNumber(words_[1], kLargestCount, game.takebacks))
+    if (!ReadLine("takebacks", 1) || !ReadNumber(words_[1], kLargestCount, game.Takebacks))
       return Fault("its take-backs");
     if (!ReadMarks(game)) return Fault("its marks");
     std::size_t count = 0;
@@ -115,7 +115,7 @@ class Reader {
     for (std::size_t i = 0; i < count; ++i) {
       KeptDecision decision;
       if (!ReadDecision(decision)) return Fault("decision " + std::to_string(i + 1));
-      game.decisions.push_back(std::move(decision));
+      game.Decisions.push_back(std::move(decision));
     }
     if (!rest_.empty()) {
       ++line_number_;
@@ -151,14 +151,14 @@ class Reader {
     if (words_[0] == "seed" && words_.size() == 2) {
       std::uint32_t seed = 0;
       if (!ReadNumber(words_[1], UINT32_MAX, seed)) return false;
-      game.seed = seed;
+      game.Seed = seed;
       return true;
     }
     if (words_[0] != "deck" || words_.size() != kDeckSize + 1) return false;
     std::set<std::string_view> seen;
     for (std::size_t i = 1; i < words_.size(); ++i) {
       if (!IsKeptCardName(words_[i]) || !seen.insert(words_[i]).second) return false;
-      game.deck.emplace_back(words_[i]);
+      game.Deck.emplace_back(words_[i]);
     }
     return true;
   }
@@ -171,23 +171,23 @@ class Reader {
       const std::string_view name = words_[i].substr(0, equals);
       const std::string_view value = words_[i].substr(equals + 1);
       if (!IsWord(name) || !IsWord(value)) return false;
-      for (const auto& option : game.options)
+      for (const auto& option : game.Options)
         if (option.first == name) return false;  // named twice
-      game.options.emplace_back(name, value);
+      game.Options.emplace_back(name, value);
     }
     return true;
   }
 
   bool ReadTally(KeptGame& game) {
-    return ReadLine("tally", 2) && ReadNumber(words_[1], kLargestCount, game.tally[kPerson]) &&
-           ReadNumber(words_[2], kLargestCount, game.tally[kComputer]);
+    return ReadLine("tally", 2) && ReadNumber(words_[1], kLargestCount, game.Tally[kPerson]) &&
+           ReadNumber(words_[2], kLargestCount, game.Tally[kComputer]);
   }
 
   bool ReadMarks(KeptGame& game) {
     if (!ReadLine("marks", -1)) return false;
     for (std::size_t i = 1; i < words_.size(); ++i) {
       if (!IsWord(words_[i])) return false;
-      game.marks.emplace_back(words_[i]);
+      game.Marks.emplace_back(words_[i]);
     }
     return true;
   }
@@ -195,27 +195,27 @@ class Reader {
   bool ReadDecision(KeptDecision& decision) {
     if (!NextLine() || words_.size() < 2) return false;
     if (words_[0] == "person") {
-      decision.side = kPerson;
+      decision.By = kPerson;
     } else if (words_[0] == "computer") {
-      decision.side = kComputer;
+      decision.By = kComputer;
     } else {
       return false;
     }
     bool known = false;
     for (const DecisionKind kind : kKinds) {
       if (words_[1] == KindWord(kind)) {
-        decision.kind = kind;
+        decision.Kind = kind;
         known = true;
       }
     }
-    if (!known || words_.size() != WordsOfKind(decision.kind) + 2) return false;
-    if (decision.kind == DecisionKind::kSeed)
-      return ReadNumber(words_[2], INT32_MAX, decision.seed);
-    if (decision.kind == DecisionKind::kClaim)
-      return decision.side == kPerson && ReadNumber(words_[2], kMostClaimed, decision.seed);
-    if (decision.kind == DecisionKind::kGo) return true;
+    if (!known || words_.size() != WordsOfKind(decision.Kind) + 2) return false;
+    if (decision.Kind == DecisionKind::kSeed)
+      return ReadNumber(words_[2], INT32_MAX, decision.Seed);
+    if (decision.Kind == DecisionKind::kClaim)
+      return decision.By == kPerson && ReadNumber(words_[2], kMostClaimed, decision.Seed);
+    if (decision.Kind == DecisionKind::kGo) return true;
     if (!IsKeptCardName(words_[2])) return false;
-    decision.card = words_[2];
+    decision.Laid = words_[2];
     return true;
   }
 
@@ -233,29 +233,29 @@ bool IsKeptCardName(std::string_view name) {
 
 std::string FormatKeptGame(const KeptGame& game) {
   std::string text = std::string(kVersionWords) + std::to_string(kKeptGameVersion) + "\n";
-  if (game.seed) {
-    text += "seed " + std::to_string(*game.seed) + "\n";
+  if (game.Seed) {
+    text += "seed " + std::to_string(*game.Seed) + "\n";
   } else {
     text += "deck";
-    for (const std::string& card : game.deck) text += " " + card;
+    for (const std::string& card : game.Deck) text += " " + card;
     text += "\n";
   }
   text += "options";
-  for (const auto& [name, value] : game.options) text += " " + name + "=" + value;
-  text += "\ntally " + std::to_string(game.tally[kPerson]) + " " +
-          std::to_string(game.tally[kComputer]) + "\n";
-  text += "takebacks " + std::to_string(game.takebacks) + "\n";
+  for (const auto& [name, value] : game.Options) text += " " + name + "=" + value;
+  text += "\ntally " + std::to_string(game.Tally[kPerson]) + " " +
+          std::to_string(game.Tally[kComputer]) + "\n";
+  text += "takebacks " + std::to_string(game.Takebacks) + "\n";
   text += "marks";
-  for (const std::string& mark : game.marks) text += " " + mark;
-  text += "\ndecisions " + std::to_string(game.decisions.size()) + "\n";
-  for (const KeptDecision& decision : game.decisions) {
-    text += SideWord(decision.side);
+  for (const std::string& mark : game.Marks) text += " " + mark;
+  text += "\ndecisions " + std::to_string(game.Decisions.size()) + "\n";
+  for (const KeptDecision& decision : game.Decisions) {
+    text += SideWord(decision.By);
     text += " ";
-    text += KindWord(decision.kind);
-    if (decision.kind == DecisionKind::kSeed || decision.kind == DecisionKind::kClaim)
-      text += " " + std::to_string(decision.seed);
-    if (decision.kind == DecisionKind::kAway || decision.kind == DecisionKind::kLay)
-      text += " " + decision.card;
+    text += KindWord(decision.Kind);
+    if (decision.Kind == DecisionKind::kSeed || decision.Kind == DecisionKind::kClaim)
+      text += " " + std::to_string(decision.Seed);
+    if (decision.Kind == DecisionKind::kAway || decision.Kind == DecisionKind::kLay)
+      text += " " + decision.Laid;
     text += "\n";
   }
   text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";

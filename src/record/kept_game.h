@@ -48,25 +48,25 @@ inline constexpr int kKeptGameVersion = 1;
 // as the person types them, upper case: rank letter (A 2..9 T J Q K) then suit letter (S C D H).
 enum class DecisionKind { kAway, kLay, kGo, kSeed, kClaim };
 struct KeptDecision {
-  Side side = kPerson;
-  DecisionKind kind = DecisionKind::kGo;
-  std::string card;  // for kAway and kLay
-  int seed = 0;      // for kSeed: 0 .. 2147483647; for kClaim the points, 0 .. 29
+  Side By = kPerson;
+  DecisionKind Kind = DecisionKind::kGo;
+  std::string Laid;  // for kAway and kLay
+  int Seed = 0;      // for kSeed: 0 .. 2147483647; for kClaim the points, 0 .. 29
   bool operator==(const KeptDecision&) const = default;
 };
 
 struct KeptGame {
   // Exactly one of the two: the seed the game's cards follow from, or the
   // deck's 52 cards in the order they are drawn.
-  std::optional<std::uint32_t> seed;
-  std::vector<std::string> deck;
+  std::optional<std::uint32_t> Seed;
+  std::vector<std::string> Deck;
   // Option names and values in the order written (lower-case words);
   // which ones exist is the program's business.
-  std::vector<std::pair<std::string, std::string>> options;
-  std::array<int, 3> tally{};  // games won this run, by Side (index 0 unused)
-  int takebacks = 0;
-  std::vector<std::string> marks;  // lower-case words
-  std::vector<KeptDecision> decisions;
+  std::vector<std::pair<std::string, std::string>> Options;
+  std::array<int, 3> Tally{};  // games won this run, by Side (index 0 unused)
+  int Takebacks = 0;
+  std::vector<std::string> Marks;  // lower-case words
+  std::vector<KeptDecision> Decisions;
   bool operator==(const KeptGame&) const = default;
 };
 
@@ -76,8 +76,8 @@ std::string FormatKeptGame(const KeptGame& game);
 // A kept game read back, or why it cannot be (one short phrase, such as
 // "the file is cut short").
 struct KeptGameParse {
-  std::optional<KeptGame> game;
-  std::string problem;
+  std::optional<KeptGame> Game;
+  std::string Problem;
 };
 KeptGameParse ParseKeptGame(std::string_view text);
 

@@ -32,10 +32,10 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
   FileDescriptor file{
       ::open(fresh.c_str(),
              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600)};
-  if (file.fd < 0) return Why(fresh, errno);
+  if (file.Fd < 0) return Why(fresh, errno);
   std::optional<std::string> problem;
-  if (!WriteAll(file.fd, bytes)) problem = Why(fresh, errno);
-  if (!problem && ::fsync(file.fd) != 0) problem = Why(fresh, errno);
+  if (!WriteAll(file.Fd, bytes)) problem = Why(fresh, errno);
+  if (!problem && ::fsync(file.Fd) != 0) problem = Why(fresh, errno);
   if (::close(file.Release()) != 0 && !problem) problem = Why(fresh, errno);
   if (!problem && ::rename(fresh.c_str(), path.c_str()) != 0) problem = Why(path, errno);
   if (problem) {
@@ -49,25 +49,25 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
 
 KeptFileRead ReadKeptFile(const std::string& path) {
   FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-  if (file.fd < 0) {
+  if (file.Fd < 0) {
     if (errno == ENOENT) return {true, "", ""};
     return {false, "", Why(path, errno)};
   }
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) return {false, "", Why(path, errno)};
+  if (::fstat(file.Fd, &info) != 0) return {false, "", Why(path, errno)};
   if (!S_ISREG(info.st_mode)) return {false, "", "it is not a regular file"};
   if (static_cast<std::size_t>(info.st_size) > kLargestKeptFile)
     return {false, "", "the file is too large to be a kept game"};
   KeptFileRead read;
   char block[1 << 14];
   for (;;) {
-    const ssize_t got = ::read(file.fd, block, sizeof block);
+    const ssize_t got = ::read(file.Fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {false, "", Why(path, errno)};
     if (got == 0) break;
-    read.text.append(block, static_cast<std::size_t>(got));
+    read.Text.append(block, static_cast<std::size_t>(got));
     // The file may grow while it is read; no more than the limit is taken.
-    if (read.text.size() > kLargestKeptFile)
+    if (read.Text.size() > kLargestKeptFile)
       return {false, "", "the file is too large to be a kept game"};
   }
   return read;
@@ -86,19 +86,19 @@ GameKeeper::~GameKeeper() {
 }
 
 GameKeeper::Opening GameKeeper::Open() {
-  if (location_.path.empty()) {
-    Remember(location_.problem);
+  if (location_.Path.empty()) {
+    Remember(location_.Problem);
     return {};
   }
   // No folder to be had: nothing can have been kept there either.
-  if (auto problem = MakeFolders(FolderOf(location_.path))) {
+  if (auto problem = MakeFolders(FolderOf(location_.Path))) {
     Remember(*problem);
     return {};
   }
   // The lock is a file of its own beside the kept game: the kept file is
   // replaced on every write, so a lock on it would not last. Without a lock
   // (a folder that may only be read) the game is read all the same.
-  const std::string lockPath = location_.path + ".lock";
+  const std::string lockPath = location_.Path + ".lock";
   lock_fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
   if (lock_fd_ < 0) {
     Remember(Why(lockPath, errno));
@@ -113,16 +113,16 @@ GameKeeper::Opening GameKeeper::Open() {
     Remember(Why(lockPath, error));
   }
 
-  const KeptFileRead read = ReadKeptFile(location_.path);
-  if (read.missing) return {};
-  std::string problem = read.problem;
+  const KeptFileRead read = ReadKeptFile(location_.Path);
+  if (read.Missing) return {};
+  std::string problem = read.Problem;
   if (problem.empty()) {
-    KeptGameParse parsed = ParseKeptGame(read.text);
-    if (parsed.game) return {Found::kGame, std::move(*parsed.game), ""};
-    problem = parsed.problem;
+    KeptGameParse parsed = ParseKeptGame(read.Text);
+    if (parsed.Game) return {Found::kGame, std::move(*parsed.Game), ""};
+    problem = parsed.Problem;
   }
   std::string reason = "The kept game cannot be resumed: " + problem;
-  if (auto aside = SetFileAside(location_.path, ".damaged")) {
+  if (auto aside = SetFileAside(location_.Path, ".damaged")) {
     reason += "; it could not be set aside (" + *aside + ")";
   } else {
     reason += "; it is kept as game.damaged";
@@ -139,18 +139,18 @@ void GameKeeper::SetAsideAsDamaged() {
 }
 
 void GameKeeper::SetAside(const std::string& suffix) {
-  if (!keeping_ || location_.path.empty()) return;
-  if (::access(location_.path.c_str(), F_OK) != 0) return;
-  if (auto problem = SetFileAside(location_.path, suffix)) Remember(*problem);
+  if (!keeping_ || location_.Path.empty()) return;
+  if (::access(location_.Path.c_str(), F_OK) != 0) return;
+  if (auto problem = SetFileAside(location_.Path, suffix)) Remember(*problem);
 }
 
 void GameKeeper::Keep(const KeptGame& game) {
   if (!keeping_) return;
-  if (location_.path.empty()) {
-    Remember(location_.problem);
+  if (location_.Path.empty()) {
+    Remember(location_.Problem);
     return;
   }
-  if (auto problem = ReplaceFileWhole(location_.path, FormatKeptGame(game), !folder_synced_)) {
+  if (auto problem = ReplaceFileWhole(location_.Path, FormatKeptGame(game), !folder_synced_)) {
     Remember(*problem);
     return;
   }
@@ -158,14 +158,14 @@ void GameKeeper::Keep(const KeptGame& game) {
 }
 
 void GameKeeper::GameEnded() {
-  if (!keeping_ || location_.path.empty()) return;
-  if (::unlink(location_.path.c_str()) != 0) {
-    if (errno != ENOENT) Remember(Why(location_.path, errno));
+  if (!keeping_ || location_.Path.empty()) return;
+  if (::unlink(location_.Path.c_str()) != 0) {
+    if (errno != ENOENT) Remember(Why(location_.Path, errno));
     return;
   }
   // The removal reaches the disk before the game's entry is added to the
   // record, so the game can never be resumed after it counted.
-  if (auto problem = SyncFolder(FolderOf(location_.path))) Remember(*problem);
+  if (auto problem = SyncFolder(FolderOf(location_.Path))) Remember(*problem);
 }
 
 std::string GameKeeper::Trouble() const {

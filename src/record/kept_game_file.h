@@ -35,9 +35,9 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
 inline constexpr std::size_t kLargestKeptFile = 1 << 20;
 
 struct KeptFileRead {
-  bool missing = false;  // nothing is kept
-  std::string text;
-  std::string problem;  // why it could not be read, else empty
+  bool Missing = false;  // nothing is kept
+  std::string Text;
+  std::string Problem;  // why it could not be read, else empty
 };
 KeptFileRead ReadKeptFile(const std::string& path);
 
@@ -61,9 +61,9 @@ class GameKeeper {
     kBusy,     // another run holds the game: this one keeps nothing
   };
   struct Opening {
-    Found found = Found::kNothing;
-    KeptGame game;       // for kGame
-    std::string reason;  // for kDamaged: why it cannot be resumed, and where it went
+    Found Outcome = Found::kNothing;
+    KeptGame Game;       // for kGame
+    std::string Reason;  // for kDamaged: why it cannot be resumed, and where it went
   };
   // Takes the lock beside the kept file and reads what is kept. Called
   // once, before anything else.

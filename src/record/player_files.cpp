@@ -41,7 +41,7 @@ std::string Why(const std::string& what, int error) {
 }
 
 FileDescriptor::~FileDescriptor() {
-  if (fd >= 0) ::close(fd);
+  if (Fd >= 0) ::close(Fd);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -77,8 +77,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::optional<std::string> SyncFolder(const std::string& folder) {
   FileDescriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd < 0) return Why(folder, errno);
-  if (::fsync(dir.fd) != 0 && errno != EINVAL) return Why(folder, errno);
+  if (dir.Fd < 0) return Why(folder, errno);
+  if (::fsync(dir.Fd) != 0 && errno != EINVAL) return Why(folder, errno);
   return std::nullopt;
 }
 

@@ -11,8 +11,8 @@ namespace pegwarren {
 
 // A file's path, or why there is none.
 struct PlayerFileLocation {
-  std::string path;     // empty when there is none
-  std::string problem;  // why there is none
+  std::string Path;     // empty when there is none
+  std::string Problem;  // why there is none
 };
 
 // `xdgHome`/pegwarren/`fileName` when that variable is an absolute path,
@@ -26,15 +26,15 @@ std::string Why(const std::string& what, int error);
 
 // Closes the descriptor however the function that opened it ends.
 struct FileDescriptor {
-  int fd = -1;
+  int Fd = -1;
   FileDescriptor() = default;
-  explicit FileDescriptor(int opened) : fd(opened) {}
+  explicit FileDescriptor(int opened) : Fd(opened) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor();
   int Release() {
-    const int taken = fd;
-    fd = -1;
+    const int taken = Fd;
+    Fd = -1;
     return taken;
   }
 };

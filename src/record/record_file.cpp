@@ -35,16 +35,16 @@ bool WriteWhole(int fd, const std::string& bytes, int& error) {
 // write that passes it. While the signal is ignored here, such a write
 // fails with EFBIG instead, and the game goes on.
 struct FileSizeSignalIgnored {
-  struct sigaction previous {};
-  bool saved = false;
+  struct sigaction Previous {};
+  bool Saved = false;
   FileSizeSignalIgnored() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    saved = ::sigaction(SIGXFSZ, &ignore, &previous) == 0;
+    Saved = ::sigaction(SIGXFSZ, &ignore, &Previous) == 0;
   }
   ~FileSizeSignalIgnored() {
-    if (saved) ::sigaction(SIGXFSZ, &previous, nullptr);
+    if (Saved) ::sigaction(SIGXFSZ, &Previous, nullptr);
   }
 };
 
@@ -86,18 +86,18 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
   // be written is written without that look.
   constexpr int kFlags = O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   FileDescriptor file{::open(path.c_str(), O_RDWR | kFlags, 0644)};
-  if (file.fd < 0 && errno == EACCES) file.fd = ::open(path.c_str(), O_WRONLY | kFlags, 0644);
-  if (file.fd < 0) return Why(path, errno);
+  if (file.Fd < 0 && errno == EACCES) file.Fd = ::open(path.c_str(), O_WRONLY | kFlags, 0644);
+  if (file.Fd < 0) return Why(path, errno);
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) return Why(path, errno);
+  if (::fstat(file.Fd, &info) != 0) return Why(path, errno);
   if (!S_ISREG(info.st_mode)) return path + ": not a regular file";
 
   // Runs adding at the same moment take turns, so the look at the last
   // byte below sees every line before it whole. O_APPEND alone keeps each
   // line whole; the lock is only waited for a little, never for a run held
   // up by its player (a suspended game).
-  TakeTurn(file.fd);
-  if (::fstat(file.fd, &info) != 0) return Why(path, errno);
+  TakeTurn(file.Fd);
+  if (::fstat(file.Fd, &info) != 0) return Why(path, errno);
 
   std::string bytes;
   // A line cut short by an earlier run (a full disk, a crash) gets its line
@@ -107,7 +107,7 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
   // passes over.
   if (info.st_size > 0) {
     char last = '\0';
-    if (::pread(file.fd, &last, 1, info.st_size - 1) != 1 || last != '\n') bytes += '\n';
+    if (::pread(file.Fd, &last, 1, info.st_size - 1) != 1 || last != '\n') bytes += '\n';
   }
   bytes.append(line);
   bytes += '\n';
@@ -116,10 +116,10 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
   bool written = false;
   {
     const FileSizeSignalIgnored ignored;
-    written = WriteWhole(file.fd, bytes, error);
+    written = WriteWhole(file.Fd, bytes, error);
   }
   if (!written) return Why(path, error);
-  if (::fsync(file.fd) != 0) return Why(path, errno);
+  if (::fsync(file.Fd) != 0) return Why(path, errno);
   if (::close(file.Release()) != 0) return Why(path, errno);
   // A new file is kept only once its folder's entry for it is on the disk.
   // (A failure there is not told: the entry itself is on the disk.)
@@ -130,19 +130,19 @@ std::optional<std::string> AppendRecordLine(const std::string& path, std::string
 RecordReadResult ReadRecordLines(const std::string& path,
                                  const std::function<void(std::string_view, bool)>& line) {
   FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-  if (file.fd < 0) {
+  if (file.Fd < 0) {
     if (errno == ENOENT) return {true, ""};
     return {false, Why(path, errno)};
   }
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) return {false, Why(path, errno)};
+  if (::fstat(file.Fd, &info) != 0) return {false, Why(path, errno)};
   if (!S_ISREG(info.st_mode)) return {false, path + ": not a regular file"};
 
   std::string pending;  // the start of a line that goes on in the next block
   bool tooLong = false;
   char block[1 << 16];
   for (;;) {
-    const ssize_t got = ::read(file.fd, block, sizeof block);
+    const ssize_t got = ::read(file.Fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {false, Why(path, errno)};
     if (got == 0) break;

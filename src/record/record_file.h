@@ -29,8 +29,8 @@ RecordLocation LocateRecordFromEnvironment();
 std::optional<std::string> AppendRecordLine(const std::string& path, std::string_view line);
 
 struct RecordReadResult {
-  bool missing = false;  // no record yet
-  std::string problem;   // why it could not be read, else empty
+  bool Missing = false;  // no record yet
+  std::string Problem;   // why it could not be read, else empty
 };
 // Hands each line to `line` without its line end; a last line without one
 // was cut short while written and comes with `whole` false, as does a line

@@ -9,12 +9,12 @@ RecordKeeper::RecordKeeper(RecordLocation location, Clock clock)
     : location_(std::move(location)), clock_(std::move(clock)) {}
 
 void RecordKeeper::GameFinished(const FinishedGame& game) {
-  if (game.winner == kNoSide) return;
+  if (game.Winner == kNoSide) return;
   std::optional<std::string> problem;
-  if (location_.path.empty()) {
-    problem = location_.problem;
+  if (location_.Path.empty()) {
+    problem = location_.Problem;
   } else {
-    problem = AppendRecordLine(location_.path, FormatEntry(EntryOfGame(game, clock_())));
+    problem = AppendRecordLine(location_.Path, FormatEntry(EntryOfGame(game, clock_())));
   }
   if (!problem) return;
   if (not_kept_++ == 0) first_problem_ = *problem;
@@ -27,11 +27,11 @@ std::string RecordKeeper::Trouble() const {
 }
 
 std::string RecordKeeper::Lifetime(OpponentKind opponent) const {
-  if (location_.path.empty()) return "";
+  if (location_.Path.empty()) return "";
   RecordSummary summary;
   const RecordReadResult read = ReadRecordLines(
-      location_.path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
-  if (read.missing || !read.problem.empty()) return "";
+      location_.Path, [&](std::string_view line, bool whole) { summary.AddLine(line, whole); });
+  if (read.Missing || !read.Problem.empty()) return "";
   return LifetimeAgainst(summary, OpponentName(opponent));
 }
 

@@ -39,14 +39,14 @@ std::string GivenChart(const std::vector<RecordSummary::Given>& given) {
   if (given.empty()) return "";
   const std::size_t recent = std::min(given.size(), kRecentGames);
   struct Average {
-    double discards = 0, play = 0;
+    double Discards = 0, Play = 0;
   };
   const auto averageOf = [&given](std::size_t from) {
     std::int64_t deals = 0, discards = 0, play = 0;
     for (std::size_t i = from; i < given.size(); ++i) {
-      deals += given[i].deals;
-      discards += given[i].discardsTenths;
-      play += given[i].playTenths;
+      deals += given[i].Deals;
+      discards += given[i].DiscardsTenths;
+      play += given[i].PlayTenths;
     }
     const double tenthsPerDeal = deals > 0 ? 10.0 * static_cast<double>(deals) : 1.0;
     return Average{static_cast<double>(discards) / tenthsPerDeal,
@@ -62,10 +62,10 @@ std::string GivenChart(const std::vector<RecordSummary::Given>& given) {
     const std::string bar = Bar(perDeal);
     out += text + (bar.empty() ? "" : " " + bar) + "\n";
   };
-  row("in the discards", lastLabel, last.discards);
-  row("", "all", all.discards);
-  row("in the play", lastLabel, last.play);
-  row("", "all", all.play);
+  row("in the discards", lastLabel, last.Discards);
+  row("", "all", all.Discards);
+  row("in the play", lastLabel, last.Play);
+  row("", "all", all.Play);
   return out;
 }
 
@@ -89,8 +89,8 @@ std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
     const std::size_t last = std::min(first + size, games.size());
     std::int64_t counts = 0, missed = 0;
     for (std::size_t i = first; i < last; ++i) {
-      counts += games[i].counts;
-      missed += games[i].missed;
+      counts += games[i].Counts;
+      missed += games[i].Missed;
     }
     out += GamesLabel(first + 1, last) + Average(missed, counts) + "\n";
   }
@@ -100,89 +100,89 @@ std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
 }  // namespace
 
 void RecordSummary::Add(const RecordEntry& e) {
-  ++games;
-  WonLost& tally = byOpponent[e.opponent];
-  ++(e.winner == kPerson ? tally.won : tally.lost);
-  if (e.winner == kPerson && e.takebacks == 0) ++wonWithoutTakeBack;
-  const Side loser = Opponent(e.winner);
-  if (e.score[loser] < kSkunkLine) ++skunked[loser];
-  deals += e.deals;
+  ++Games;
+  WonLost& tally = ByOpponent[e.Opponent];
+  ++(e.Winner == kPerson ? tally.Won : tally.Lost);
+  if (e.Winner == kPerson && e.Takebacks == 0) ++WonWithoutTakeBack;
+  const Side loser = Opponent(e.Winner);
+  if (e.Score[loser] < kSkunkLine) ++Skunked[loser];
+  Deals += e.Deals;
   for (Side side : {kPerson, kComputer}) {
-    play[side] += e.play[side];
-    hands[side] += e.hands[side];
-    cribs[side] += e.cribs[side];
+    Play[side] += e.Play[side];
+    Hands[side] += e.Hands[side];
+    Cribs[side] += e.Cribs[side];
     // The first game to reach a best keeps it.
-    if (bestHandAt[side].empty() || e.bestHand[side] > bestHand[side]) {
-      bestHand[side] = e.bestHand[side];
-      bestHandAt[side] = e.at;
+    if (BestHandAt[side].empty() || e.BestHand[side] > BestHand[side]) {
+      BestHand[side] = e.BestHand[side];
+      BestHandAt[side] = e.At;
     }
-    if (bestCribAt[side].empty() || e.bestCrib[side] > bestCrib[side]) {
-      bestCrib[side] = e.bestCrib[side];
-      bestCribAt[side] = e.at;
+    if (BestCribAt[side].empty() || e.BestCrib[side] > BestCrib[side]) {
+      BestCrib[side] = e.BestCrib[side];
+      BestCribAt[side] = e.At;
     }
   }
-  ++currentRun[e.winner];
-  currentRun[loser] = 0;
-  longestRun[e.winner] = std::max(longestRun[e.winner], currentRun[e.winner]);
-  if (e.ownCounts) ownCountGames.push_back({e.ownCounts->counts, e.ownCounts->Missed()});
-  if (e.HasGiven()) given.push_back({e.deals, e.givenDiscardsTenths, e.givenPlayTenths});
+  ++CurrentRun[e.Winner];
+  CurrentRun[loser] = 0;
+  LongestRun[e.Winner] = std::max(LongestRun[e.Winner], CurrentRun[e.Winner]);
+  if (e.OwnCounts) OwnCountGames.push_back({e.OwnCounts->Counts, e.OwnCounts->Missed()});
+  if (e.HasGiven()) GivenByGame.push_back({e.Deals, e.GivenDiscardsTenths, e.GivenPlayTenths});
 }
 
 void RecordSummary::AddLine(std::string_view line, bool whole) {
   if (!whole) {
-    ++damaged;
+    ++Damaged;
     return;
   }
   ParsedLine parsed = ParseLine(line);
-  if (parsed.kind == LineKind::kEntry) Add(parsed.entry);
-  if (parsed.kind == LineKind::kDamaged) ++damaged;
+  if (parsed.Kind == LineKind::kEntry) Add(parsed.Entry);
+  if (parsed.Kind == LineKind::kDamaged) ++Damaged;
 }
 
 std::string FormatSummary(const RecordSummary& s) {
   std::string out;
-  if (s.games == 0) {
+  if (s.Games == 0) {
     out += "No finished game in the record yet.\n";
   } else {
     int won = 0;
-    for (const auto& [name, tally] : s.byOpponent) won += tally.won;
-    out += "Games in the record: " + std::to_string(s.games) + " (you won " + std::to_string(won) +
-           ", I won " + std::to_string(s.games - won) + ")\n";
-    for (const auto& [name, tally] : s.byOpponent)
-      out += "  against " + name + ": you won " + std::to_string(tally.won) + ", lost " +
-             std::to_string(tally.lost) + "\n";
-    out += "Games you won without a take-back: " + std::to_string(s.wonWithoutTakeBack) + "\n";
+    for (const auto& [name, tally] : s.ByOpponent) won += tally.Won;
+    out += "Games in the record: " + std::to_string(s.Games) + " (you won " + std::to_string(won) +
+           ", I won " + std::to_string(s.Games - won) + ")\n";
+    for (const auto& [name, tally] : s.ByOpponent)
+      out += "  against " + name + ": you won " + std::to_string(tally.Won) + ", lost " +
+             std::to_string(tally.Lost) + "\n";
+    out += "Games you won without a take-back: " + std::to_string(s.WonWithoutTakeBack) + "\n";
     out += "Skunks (games lost below " + std::to_string(kSkunkLine) + "): you " +
-           std::to_string(s.skunked[kPerson]) + ", I " + std::to_string(s.skunked[kComputer]) +
+           std::to_string(s.Skunked[kPerson]) + ", I " + std::to_string(s.Skunked[kComputer]) +
            "\n";
     out += "Points a deal, on average    you     I\n";
     const std::pair<const char*, const std::array<std::int64_t, 3>*> sources[] = {
-        {"  from the play           ", &s.play},
-        {"  from the hand           ", &s.hands},
-        {"  from the crib           ", &s.cribs}};
+        {"  from the play           ", &s.Play},
+        {"  from the hand           ", &s.Hands},
+        {"  from the crib           ", &s.Cribs}};
     for (const auto& [label, points] : sources)
-      out += label + Average((*points)[kPerson], s.deals) + " " +
-             Average((*points)[kComputer], s.deals) + "\n";
-    out += "Best hand ever: you " + Best(s.bestHand[kPerson], s.bestHandAt[kPerson]) + ", I " +
-           Best(s.bestHand[kComputer], s.bestHandAt[kComputer]) + "\n";
-    out += "Best crib ever: you " + Best(s.bestCrib[kPerson], s.bestCribAt[kPerson]) + ", I " +
-           Best(s.bestCrib[kComputer], s.bestCribAt[kComputer]) + "\n";
-    out += "Longest run of wins: you " + std::to_string(s.longestRun[kPerson]) + ", I " +
-           std::to_string(s.longestRun[kComputer]) + "\n";
-    if (!s.ownCountGames.empty()) out += MissedTrend(s.ownCountGames);
-    out += GivenChart(s.given);
+      out += label + Average((*points)[kPerson], s.Deals) + " " +
+             Average((*points)[kComputer], s.Deals) + "\n";
+    out += "Best hand ever: you " + Best(s.BestHand[kPerson], s.BestHandAt[kPerson]) + ", I " +
+           Best(s.BestHand[kComputer], s.BestHandAt[kComputer]) + "\n";
+    out += "Best crib ever: you " + Best(s.BestCrib[kPerson], s.BestCribAt[kPerson]) + ", I " +
+           Best(s.BestCrib[kComputer], s.BestCribAt[kComputer]) + "\n";
+    out += "Longest run of wins: you " + std::to_string(s.LongestRun[kPerson]) + ", I " +
+           std::to_string(s.LongestRun[kComputer]) + "\n";
+    if (!s.OwnCountGames.empty()) out += MissedTrend(s.OwnCountGames);
+    out += GivenChart(s.GivenByGame);
   }
-  if (s.damaged > 0)
-    out += std::to_string(s.damaged) +
-           (s.damaged == 1 ? " damaged or unknown line was" : " damaged or unknown lines were") +
+  if (s.Damaged > 0)
+    out += std::to_string(s.Damaged) +
+           (s.Damaged == 1 ? " damaged or unknown line was" : " damaged or unknown lines were") +
            " skipped.\n";
   return out;
 }
 
 std::string LifetimeAgainst(const RecordSummary& s, const std::string& opponent) {
-  const auto found = s.byOpponent.find(opponent);
-  if (found == s.byOpponent.end()) return "";
-  return "you won " + std::to_string(found->second.won) + ", lost " +
-         std::to_string(found->second.lost) + " against " + opponent + " in all";
+  const auto found = s.ByOpponent.find(opponent);
+  if (found == s.ByOpponent.end()) return "";
+  return "you won " + std::to_string(found->second.Won) + ", lost " +
+         std::to_string(found->second.Lost) + " against " + opponent + " in all";
 }
 
 }  // namespace pegwarren

@@ -13,34 +13,34 @@
 namespace pegwarren {
 
 struct WonLost {
-  int won = 0, lost = 0;  // the person's games
+  int Won = 0, Lost = 0;  // the person's games
 };
 
 // Built one entry at a time, in the order of the record.
 struct RecordSummary {
-  int games = 0;
-  int damaged = 0;  // damaged or foreign lines, skipped
-  std::map<std::string, WonLost> byOpponent;
-  int wonWithoutTakeBack = 0;    // the person's wins without a choice taken back
-  std::array<int, 3> skunked{};  // games each side lost below the skunk line
-  std::int64_t deals = 0;
-  std::array<std::int64_t, 3> play{}, hands{}, cribs{};
-  std::array<int, 3> bestHand{}, bestCrib{};
-  std::array<std::string, 3> bestHandAt, bestCribAt;  // when each best was first made
-  std::array<int, 3> longestRun{};                    // wins in a row
-  std::array<int, 3> currentRun{};
+  int Games = 0;
+  int Damaged = 0;  // damaged or foreign lines, skipped
+  std::map<std::string, WonLost> ByOpponent;
+  int WonWithoutTakeBack = 0;    // the person's wins without a choice taken back
+  std::array<int, 3> Skunked{};  // games each side lost below the skunk line
+  std::int64_t Deals = 0;
+  std::array<std::int64_t, 3> Play{}, Hands{}, Cribs{};
+  std::array<int, 3> BestHand{}, BestCrib{};
+  std::array<std::string, 3> BestHandAt, BestCribAt;  // when each best was first made
+  std::array<int, 3> LongestRun{};                    // wins in a row
+  std::array<int, 3> CurrentRun{};
   // The games that carry the points the person gave away, in order.
   struct Given {
-    int deals = 0;
-    int discardsTenths = 0, playTenths = 0;
+    int Deals = 0;
+    int DiscardsTenths = 0, PlayTenths = 0;
   };
-  std::vector<Given> given;
+  std::vector<Given> GivenByGame;
   // Each game in which the person counted his own cards, in order: how
   // many counts he made and the points he missed.
   struct OwnCountGame {
-    int counts = 0, missed = 0;
+    int Counts = 0, Missed = 0;
   };
-  std::vector<OwnCountGame> ownCountGames;
+  std::vector<OwnCountGame> OwnCountGames;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line

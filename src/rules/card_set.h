@@ -11,10 +11,10 @@ namespace pegwarren {
 // Card number 1..52 (suit (n - 1) / 13 + 1, rank (n - 1) % 13 + 1); 0 for
 // an empty slot.
 inline int CardNumber(const Card& card) {
-  if (card.rankNumber == 0) return 0;
+  if (card.RankNumber == 0) return 0;
   int suit = 1;
-  while (suit < 4 && SuitLetters[suit] != card.suit) ++suit;
-  return (suit - 1) * 13 + card.rankNumber;
+  while (suit < 4 && SuitLetters[suit] != card.Suit) ++suit;
+  return (suit - 1) * 13 + card.RankNumber;
 }
 
 inline Card CardOfNumber(int number) {

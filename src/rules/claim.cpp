@@ -21,11 +21,11 @@ int RunLength(int runPoints) {
 
 // One or more equal pieces in words.
 std::string Several(const CountPiece& piece, int howMany) {
-  if (howMany == 1) return piece.name;
+  if (howMany == 1) return piece.Name;
   const std::string n = std::to_string(howMany);
-  if (piece.name == "fifteen 2") return n + " fifteens";
-  if (piece.name == "a pair") return n + " pairs";
-  return n + " runs" + piece.name.substr(std::string_view("a run").size());  // " of 3"
+  if (piece.Name == "fifteen 2") return n + " fifteens";
+  if (piece.Name == "a pair") return n + " pairs";
+  return n + " runs" + piece.Name.substr(std::string_view("a run").size());  // " of 3"
 }
 
 }  // namespace
@@ -42,29 +42,29 @@ std::optional<int> ClaimFromDigits(std::string_view typed) {
 
 ClaimVerdict JudgeClaim(const HandCount& parts, int claimed) {
   ClaimVerdict v;
-  v.claimed = claimed;
-  v.counted = TrueCount(parts);
-  if (claimed > v.counted) {
-    v.kind = ClaimKind::kTooMany;
+  v.Claimed = claimed;
+  v.Counted = TrueCount(parts);
+  if (claimed > v.Counted) {
+    v.Kind = ClaimKind::kTooMany;
   } else {
-    v.kind = claimed == v.counted ? ClaimKind::kRight : ClaimKind::kLow;
-    v.pegged = claimed;
-    v.missed = v.counted - claimed;
+    v.Kind = claimed == v.Counted ? ClaimKind::kRight : ClaimKind::kLow;
+    v.Pegged = claimed;
+    v.Missed = v.Counted - claimed;
   }
   return v;
 }
 
 std::vector<CountPiece> CountPieces(const HandCount& parts) {
   std::vector<CountPiece> pieces;
-  for (int i = 0; i < parts.fifteens / 2; ++i) pieces.push_back({"fifteen 2", 2});
-  for (int i = 0; i < parts.pairs / 2; ++i) pieces.push_back({"a pair", 2});
-  if (parts.runs > 0) {
-    const int length = RunLength(parts.runs);
-    for (int i = 0; i < parts.runs / length; ++i)
+  for (int i = 0; i < parts.Fifteens / 2; ++i) pieces.push_back({"fifteen 2", 2});
+  for (int i = 0; i < parts.Pairs / 2; ++i) pieces.push_back({"a pair", 2});
+  if (parts.Runs > 0) {
+    const int length = RunLength(parts.Runs);
+    for (int i = 0; i < parts.Runs / length; ++i)
       pieces.push_back({"a run of " + std::to_string(length), length});
   }
-  if (parts.flush > 0) pieces.push_back({"a flush of " + std::to_string(parts.flush), parts.flush});
-  if (parts.hisKnob > 0) pieces.push_back({"his knob", 1});
+  if (parts.Flush > 0) pieces.push_back({"a flush of " + std::to_string(parts.Flush), parts.Flush});
+  if (parts.HisKnob > 0) pieces.push_back({"his knob", 1});
   return pieces;
 }
 
@@ -89,8 +89,8 @@ std::vector<std::string> MissedNames(const HandCount& parts, int missed) {
   fewest[0] = 0;
   std::array<std::vector<std::size_t>, kMostPoints + 1> chosen{};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    for (int sum = kMostPoints; sum >= pieces[i].points; --sum) {
-      const int from = sum - pieces[i].points;
+    for (int sum = kMostPoints; sum >= pieces[i].Points; --sum) {
+      const int from = sum - pieces[i].Points;
       if (fewest[from] == kNone || fewest[from] + 1 >= fewest[sum]) continue;
       fewest[sum] = fewest[from] + 1;
       chosen[sum] = chosen[from];
@@ -103,7 +103,7 @@ std::vector<std::string> MissedNames(const HandCount& parts, int missed) {
   const std::vector<std::size_t>& used = chosen[missed];
   for (std::size_t k = 0; k < used.size();) {
     std::size_t same = k + 1;
-    while (same < used.size() && pieces[used[same]].name == pieces[used[k]].name) ++same;
+    while (same < used.size() && pieces[used[same]].Name == pieces[used[k]].Name) ++same;
     names.push_back(Several(pieces[used[k]], static_cast<int>(same - k)));
     k = same;
   }

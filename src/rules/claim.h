@@ -27,17 +27,17 @@ enum class ClaimKind {
 };
 
 struct ClaimVerdict {
-  ClaimKind kind = ClaimKind::kRight;
-  int claimed = 0;
-  int counted = 0;  // the true count, his knob included
-  int pegged = 0;   // for the person: the claim, or nothing when too many
-  int missed = 0;   // what a low claim left
+  ClaimKind Kind = ClaimKind::kRight;
+  int Claimed = 0;
+  int Counted = 0;  // the true count, his knob included
+  int Pegged = 0;   // for the person: the claim, or nothing when too many
+  int Missed = 0;   // what a low claim left
   bool operator==(const ClaimVerdict&) const = default;
 };
 
 // The points of a hand as the score table totals them.
 inline int TrueCount(const HandCount& parts) {
-  return parts.Total() + parts.hisKnob;
+  return parts.Total() + parts.HisKnob;
 }
 
 ClaimVerdict JudgeClaim(const HandCount& parts, int claimed);
@@ -46,8 +46,8 @@ ClaimVerdict JudgeClaim(const HandCount& parts, int claimed);
 // fifteen, "a pair" for every pair, "a run of 3" for every run, "a flush of
 // 4" and "his knob"; each with its points.
 struct CountPiece {
-  std::string name;
-  int points = 0;
+  std::string Name;
+  int Points = 0;
 };
 std::vector<CountPiece> CountPieces(const HandCount& parts);
 

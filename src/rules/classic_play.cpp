@@ -17,16 +17,16 @@ constexpr int kFive = 5;
 int ScoringMerit(const Card& candidate, int points, int countAfter) {
   int merit = 2 * points + 1;
   if (countAfter == kThirtyOne) merit += 4;
-  if (candidate.pips == kFive) merit -= 1;
+  if (candidate.Pips == kFive) merit -= 1;
   return merit;
 }
 
 int SafetyMerit(const Card& candidate, const Card& lastPlayed, int countBefore) {
   int merit = 4;
-  const int apart = std::abs(candidate.rankNumber - lastPlayed.rankNumber);
+  const int apart = std::abs(candidate.RankNumber - lastPlayed.RankNumber);
   if (apart == 1 || apart == 2) merit = 2;
-  if (candidate.pips == kFive) merit -= 1;
-  if (countBefore + candidate.pips < 15) merit -= 1;
+  if (candidate.Pips == kFive) merit -= 1;
+  if (countBefore + candidate.Pips < 15) merit -= 1;
   return merit;
 }
 
@@ -34,16 +34,16 @@ std::array<int, 5> LeadMerits(const Unplayed& unplayed) {
   std::array<int, 5> merit{};
   for (int slot = 1; slot <= kHandCards; ++slot) {
     const Card& card = unplayed[slot];
-    merit[slot] = card.pips == 0 ? 0 : card.pips == kFive ? 1 : 4;
+    merit[slot] = card.Pips == 0 ? 0 : card.Pips == kFive ? 1 : 4;
   }
   // Neighbours in slot order only: an emptied slot separates its sides.
   for (int slot = 1; slot < kHandCards; ++slot) {
     const Card& left = unplayed[slot];
     const Card& right = unplayed[slot + 1];
-    if (left.pips == 0 || right.pips == 0) continue;
+    if (left.Pips == 0 || right.Pips == 0) continue;
     int bonus = 0;
-    if (left.pips == right.pips) bonus = 3;
-    if (std::abs(left.pips - right.pips) == 2) bonus = 4;
+    if (left.Pips == right.Pips) bonus = 3;
+    if (std::abs(left.Pips - right.Pips) == 2) bonus = 4;
     merit[slot] += bonus;
     merit[slot + 1] += bonus;
   }
@@ -65,31 +65,31 @@ int BestOf(const std::array<int, 5>& merits, int count) {
 ClassicReplyChoice ClassicReply(const Unplayed& unplayed, const Pile& pile, int pileCount) {
   ClassicReplyChoice choice;
   const int count = SeriesCount(pile, pileCount);
-  choice.candidateCount = PlayableSlots(unplayed, count, choice.candidates);
-  if (choice.candidateCount == 0) return choice;
-  if (choice.candidateCount == 1) {
-    choice.slot = choice.candidates[1];  // the only card goes, a five included
+  choice.CandidateCount = PlayableSlots(unplayed, count, choice.Candidates);
+  if (choice.CandidateCount == 0) return choice;
+  if (choice.CandidateCount == 1) {
+    choice.Slot = choice.Candidates[1];  // the only card goes, a five included
     return choice;
   }
   // Scoring pass: each candidate is laid on a copy of the pile and scored
   // with the play checks.
   const int trial = pileCount + 1;
   Pile tried = pile;
-  for (int i = 1; i <= choice.candidateCount; ++i) {
-    const Card& candidate = unplayed[choice.candidates[i]];
+  for (int i = 1; i <= choice.CandidateCount; ++i) {
+    const Card& candidate = unplayed[choice.Candidates[i]];
     tried[trial] = candidate;
-    choice.merits[i] =
-        ScoringMerit(candidate, LaidCardPoints(tried, trial), count + candidate.pips);
+    choice.Merits[i] =
+        ScoringMerit(candidate, LaidCardPoints(tried, trial), count + candidate.Pips);
   }
-  int chosen = BestOf(choice.merits, choice.candidateCount);
+  int chosen = BestOf(choice.Merits, choice.CandidateCount);
   // Nothing scores and some card is not a five: play safe instead.
-  if (choice.merits[chosen] == 1) {
+  if (choice.Merits[chosen] == 1) {
     const Card& lastPlayed = pile[pileCount];
-    for (int i = 1; i <= choice.candidateCount; ++i)
-      choice.merits[i] = SafetyMerit(unplayed[choice.candidates[i]], lastPlayed, count);
-    chosen = BestOf(choice.merits, choice.candidateCount);
+    for (int i = 1; i <= choice.CandidateCount; ++i)
+      choice.Merits[i] = SafetyMerit(unplayed[choice.Candidates[i]], lastPlayed, count);
+    chosen = BestOf(choice.Merits, choice.CandidateCount);
   }
-  choice.slot = choice.candidates[chosen];
+  choice.Slot = choice.Candidates[chosen];
   return choice;
 }
 

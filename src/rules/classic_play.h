@@ -28,13 +28,13 @@ int BestOf(const std::array<int, 5>& merits, int count);
 // --- The choices ---
 
 struct ClassicReplyChoice {
-  int slot = 0;                     // the slot to play; 0 when nothing can be played
-  std::array<int, 5> candidates{};  // [1..candidateCount]: the playable slots, ascending
-  int candidateCount = 0;
+  int Slot = 0;                     // the slot to play; 0 when nothing can be played
+  std::array<int, 5> Candidates{};  // [1..candidateCount]: the playable slots, ascending
+  int CandidateCount = 0;
   // [1..candidateCount]: the merits of the last pass that valued the
   // candidates (the scoring pass, or the safety pass after it); a single
   // candidate is played without valuing and leaves them at 0.
-  std::array<int, 5> merits{};
+  std::array<int, 5> Merits{};
 };
 
 // The reply to pile[1..pileCount] (at least one card) from `unplayed`:

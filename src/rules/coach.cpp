@@ -18,29 +18,29 @@ std::array<SplitAdvice, 15> RankedSplits(const CardRow& six, bool ownCrib) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const SplitValue& v = values[i];
     SplitAdvice& s = splits[i];
-    s.firstSlot = v.first;
-    s.secondSlot = v.second;
-    s.first = six[v.first];
-    s.second = six[v.second];
-    s.hand = v.kept;
-    s.net = v.value;
-    s.crib = v.value - v.kept;
+    s.FirstSlot = v.First;
+    s.SecondSlot = v.Second;
+    s.First = six[v.First];
+    s.Second = six[v.Second];
+    s.Hand = v.Kept;
+    s.Net = v.Value;
+    s.Crib = v.Value - v.Kept;
   }
   std::stable_sort(splits.begin(), splits.end(),
-                   [](const SplitAdvice& a, const SplitAdvice& b) { return a.net > b.net; });
+                   [](const SplitAdvice& a, const SplitAdvice& b) { return a.Net > b.Net; });
   return splits;
 }
 
 PlayAdvice RankedPlays(const ExpertPlayView& view) {
   ExpertPlayView pointsOnly = view;
-  pointsOnly.target = kBeyondReach;
+  pointsOnly.Target = kBeyondReach;
   const ExpertCardValues values = ExpertPlayValues(pointsOnly, kCoachSeed);
   PlayAdvice advice;
-  advice.count = values.count;
-  for (int i = 1; i <= values.count; ++i)
-    advice.cards[i] = {values.slots[i], view.hand[values.slots[i]], values.points[i]};
-  std::stable_sort(advice.cards.begin() + 1, advice.cards.begin() + 1 + advice.count,
-                   [](const CardAdvice& a, const CardAdvice& b) { return a.points > b.points; });
+  advice.Count = values.Count;
+  for (int i = 1; i <= values.Count; ++i)
+    advice.Cards[i] = {values.Slots[i], view.Hand[values.Slots[i]], values.Points[i]};
+  std::stable_sort(advice.Cards.begin() + 1, advice.Cards.begin() + 1 + advice.Count,
+                   [](const CardAdvice& a, const CardAdvice& b) { return a.Points > b.Points; });
   return advice;
 }
 

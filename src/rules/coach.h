@@ -11,13 +11,13 @@ namespace pegwarren {
 
 // One way to lay two of six cards away, valued as the expert values it.
 struct SplitAdvice {
-  int firstSlot = 0, secondSlot = 0;  // in the six, first < second
-  Card first = BlankCard, second = BlankCard;
-  double hand = 0;  // the kept four's average count over the 46 turn-ups
+  int FirstSlot = 0, SecondSlot = 0;  // in the six, first < second
+  Card First = BlankCard, Second = BlankCard;
+  double Hand = 0;  // the kept four's average count over the 46 turn-ups
   // The crib's expected points: added for one's own crib (with the chance of
   // his heels), taken off (so negative) for the opponent's.
-  double crib = 0;
-  double net = 0;  // hand + crib
+  double Crib = 0;
+  double Net = 0;  // hand + crib
 };
 
 // The 15 splits of six[1..6], the greatest net first; splits of equal net
@@ -26,14 +26,14 @@ std::array<SplitAdvice, 15> RankedSplits(const CardRow& six, bool ownCrib);
 
 // A card that can be played and the points it is expected to bring.
 struct CardAdvice {
-  int slot = 0;  // in the hand of the view
-  Card card = BlankCard;
-  double points = 0;  // own points less the opponent's, to the end of the play
+  int Slot = 0;  // in the hand of the view
+  Card Advised = BlankCard;
+  double Points = 0;  // own points less the opponent's, to the end of the play
 };
 
 struct PlayAdvice {
-  std::array<CardAdvice, 5> cards{};  // [1..count], the most points first
-  int count = 0;
+  std::array<CardAdvice, 5> Cards{};  // [1..count], the most points first
+  int Count = 0;
 };
 
 // Every playable card of view.hand with the points the expert's search

@@ -22,12 +22,12 @@ int ComputerChooser::Lay(DealEngine& engine, Side side) {
   const Unplayed& cards = engine.UnplayedOf(side);
   const DealState& s = engine.State();
   if (kind_ == OpponentKind::kClassic) {
-    return s.Play.pileCount == 0 ? ClassicLead(cards)
-                                 : ClassicReply(cards, s.Play.pile, s.Play.pileCount).slot;
+    return s.Play.PileCount == 0 ? ClassicLead(cards)
+                                 : ClassicReply(cards, s.Play.OnPile, s.Play.PileCount).Slot;
   }
   // A reply with one card that fits plays it without a thought, and draws
   // no seed.
-  if (s.Play.pileCount > 0) {
+  if (s.Play.PileCount > 0) {
     std::array<int, 5> slots{};
     if (PlayableSlots(cards, engine.PipCount(), slots) == 1) return slots[1];
   }

@@ -15,18 +15,18 @@ static_assert(sizeof(kRows) / sizeof(kRows[0]) == kCribRows, "one row for every 
 
 // The row index of every (own crib, low, high, suited), built once.
 struct RowIndex {
-  std::array<int, 2 * 14 * 14 * 2> at{};
+  std::array<int, 2 * 14 * 14 * 2> At{};
   static int Slot(const CribRowKey& k) {
-    return ((int{k.ownCrib} * 14 + k.low) * 14 + k.high) * 2 + int{k.suited};
+    return ((int{k.OwnCrib} * 14 + k.Low) * 14 + k.High) * 2 + int{k.Suited};
   }
   RowIndex() {
-    at.fill(-1);
+    At.fill(-1);
     int index = 0;
     for (bool own : {true, false})
       for (int low = 1; low <= 13; ++low)
         for (int high = low; high <= 13; ++high)
           for (bool suited : {false, true})
-            if (!(suited && low == high)) at[Slot({own, low, high, suited})] = index++;
+            if (!(suited && low == high)) At[Slot({own, low, high, suited})] = index++;
   }
 };
 
@@ -48,7 +48,7 @@ CribRowKey CribRowKeyAt(int index) {
 }
 
 int CribRowIndex(const CribRowKey& key) {
-  return Index().at[RowIndex::Slot(key)];
+  return Index().At[RowIndex::Slot(key)];
 }
 
 const std::array<CribRow, kCribRows>& CribTable() {
@@ -70,16 +70,16 @@ int CribTableDeals() {
 
 std::string FormatCribRow(const CribRow& row) {
   char text[64];
-  std::snprintf(text, sizeof text, "{{%s, %d, %d, %s}, %.4f},", row.key.ownCrib ? "true" : "false",
-                row.key.low, row.key.high, row.key.suited ? "true" : "false", row.mean);
+  std::snprintf(text, sizeof text, "{{%s, %d, %d, %s}, %.4f},", row.Key.OwnCrib ? "true" : "false",
+                row.Key.Low, row.Key.High, row.Key.Suited ? "true" : "false", row.Mean);
   return text;
 }
 
 double ExpectedCrib(const Card& first, const Card& second, bool ownCrib) {
-  CribRowKey key{ownCrib, std::min(first.rankNumber, second.rankNumber),
-                 std::max(first.rankNumber, second.rankNumber), false};
-  key.suited = key.low != key.high && first.suit == second.suit;
-  return kRows[CribRowIndex(key)].mean;
+  CribRowKey key{ownCrib, std::min(first.RankNumber, second.RankNumber),
+                 std::max(first.RankNumber, second.RankNumber), false};
+  key.Suited = key.Low != key.High && first.Suit == second.Suit;
+  return kRows[CribRowIndex(key)].Mean;
 }
 
 }  // namespace pegwarren

@@ -11,15 +11,15 @@ namespace pegwarren {
 // One row: the ranks laid away (low <= high), whether the two share a suit
 // (never for a pair), and whether the crib is the layer's own.
 struct CribRowKey {
-  bool ownCrib = true;
-  int low = 1, high = 1;
-  bool suited = false;
+  bool OwnCrib = true;
+  int Low = 1, High = 1;
+  bool Suited = false;
   bool operator==(const CribRowKey&) const = default;
 };
 
 struct CribRow {
-  CribRowKey key;
-  double mean = 0;  // average crib points, his knob included
+  CribRowKey Key;
+  double Mean = 0;  // average crib points, his knob included
 };
 
 // Own crib first, then the opponent's; within each the rank pairs in order

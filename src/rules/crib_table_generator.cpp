@@ -57,23 +57,23 @@ double GenerateCribMean(const CribRowKey& key, std::uint64_t seed, int deals) {
   // share their stream, and their decks differ only in the suit of the
   // second card, so they see the same deals and their differences are
   // measured far more closely than their levels.
-  const auto rankPair = static_cast<std::uint64_t>(key.low * 14 + key.high);
+  const auto rankPair = static_cast<std::uint64_t>(key.Low * 14 + key.High);
   SeededRandom random(StreamSeed(seed, rankPair));
-  const Card first = MakeCard(1, key.low);
-  const Card highSpade = MakeCard(1, key.high), highHeart = MakeCard(4, key.high);
-  const Card second = key.suited ? highSpade : highHeart;
-  const Card other = key.suited ? highHeart : highSpade;
+  const Card first = MakeCard(1, key.Low);
+  const Card highSpade = MakeCard(1, key.High), highHeart = MakeCard(4, key.High);
+  const Card second = key.Suited ? highSpade : highHeart;
+  const Card other = key.Suited ? highHeart : highSpade;
   std::array<int, 50> deck{};
   int left = 0;
   for (int number = 1; number <= kDeckSize; ++number)
     if (number != CardNumber(first) && number != CardNumber(highSpade) &&
         number != CardNumber(highHeart))
       deck[left++] = number;
-  if (key.low != key.high) deck[left++] = CardNumber(other);
+  if (key.Low != key.High) deck[left++] = CardNumber(other);
 
   // The crib's owner is the dealer: the other player lays into its own crib
   // exactly when the row's cards go into someone else's.
-  const bool otherOwnsCrib = !key.ownCrib;
+  const bool otherOwnsCrib = !key.OwnCrib;
   long total = 0;
   for (int deal = 0; deal < deals; ++deal) {
     // The first eleven places of a shuffle: four kept by the layer, six for
@@ -89,7 +89,7 @@ double GenerateCribMean(const CribRowKey& key, std::uint64_t seed, int deals) {
     crib[4] = six[j];
     crib[5] = CardOfNumber(deck[10]);
     const HandCount count = CountFour(crib, crib[5], /*isCrib=*/true);
-    total += count.Total() + count.hisKnob;
+    total += count.Total() + count.HisKnob;
   }
   return deals > 0 ? static_cast<double>(total) / deals : 0.0;
 }

@@ -30,11 +30,11 @@ void Compact(CardRow& row) {
 ScoreParts CountParts(const CardRow& four, const Card& turnUp, bool isCrib) {
   const HandCount count = CountFour(four, turnUp, isCrib);
   ScoreParts parts;
-  parts.fifteens = count.fifteens;
-  parts.pairs = count.pairs;
-  parts.runs = count.runs;
-  parts.flush = count.flush;
-  parts.hisKnob = count.hisKnob;
+  parts.Fifteens = count.Fifteens;
+  parts.Pairs = count.Pairs;
+  parts.Runs = count.Runs;
+  parts.Flush = count.Flush;
+  parts.HisKnob = count.HisKnob;
   return parts;
 }
 
@@ -43,19 +43,19 @@ ScoreParts CountParts(const CardRow& four, const Card& turnUp, bool isCrib) {
 // --- The pack ---
 
 void DealEngine::FreshDeck() {
-  for (int i = 1; i <= kDeckSize; ++i) s_.deck.numbers[i] = static_cast<std::int16_t>(i);
-  s_.deck.count = kDeckSize + 1;
+  for (int i = 1; i <= kDeckSize; ++i) s_.Pack.Numbers[i] = static_cast<std::int16_t>(i);
+  s_.Pack.Count = kDeckSize + 1;
 }
 
 // A card at random from the live numbers[1..count - 1]; the last live one
 // fills its place.
 Card DealEngine::Draw() {
-  Deck& deck = s_.deck;
-  if (deck.count <= 1) FreshDeck();  // never within a deal; see Cut
-  deck.count = static_cast<std::int16_t>(deck.count - 1);
-  const int k = random_.Below(deck.count) + 1;
-  const int number = deck.numbers[k];
-  deck.numbers[k] = deck.numbers[deck.count];
+  Deck& deck = s_.Pack;
+  if (deck.Count <= 1) FreshDeck();  // never within a deal; see Cut
+  deck.Count = static_cast<std::int16_t>(deck.Count - 1);
+  const int k = random_.Below(deck.Count) + 1;
+  const int number = deck.Numbers[k];
+  deck.Numbers[k] = deck.Numbers[deck.Count];
   return MakeCard((number - 1) / 13 + 1, (number - 1) % 13 + 1);
 }
 
@@ -67,18 +67,18 @@ bool DealEngine::Over() const {
 
 // Should both sides be there, the computer is named, as the game does.
 Side DealEngine::Winner() const {
-  if (s_.scores[kComputer] >= kGameHole) return kComputer;
-  if (s_.scores[kPerson] >= kGameHole) return kPerson;
+  if (s_.Scores[kComputer] >= kGameHole) return kComputer;
+  if (s_.Scores[kPerson] >= kGameHole) return kPerson;
   return kNoSide;
 }
 
 DealStep DealEngine::Next() const {
-  if (s_.step == DealStep::kCountCrib) return s_.step;  // the crib follows the dealer's hand
+  if (s_.Step == DealStep::kCountCrib) return s_.Step;  // the crib follows the dealer's hand
   if (Over()) return DealStep::kGameOver;
-  if (s_.step != DealStep::kPlay) return s_.step;
-  if (s_.seriesScored) return DealStep::kClearSeries;
-  if (s_.Play.stopped[kPerson] && s_.Play.stopped[kComputer]) {
-    return s_.Play.pileCount > 0 ? DealStep::kEndSeries : DealStep::kCountPone;
+  if (s_.Step != DealStep::kPlay) return s_.Step;
+  if (s_.SeriesScored) return DealStep::kClearSeries;
+  if (s_.Play.Stopped[kPerson] && s_.Play.Stopped[kComputer]) {
+    return s_.Play.PileCount > 0 ? DealStep::kEndSeries : DealStep::kCountPone;
   }
   return DealStep::kPlay;
 }
@@ -86,9 +86,9 @@ DealStep DealEngine::Next() const {
 Side DealEngine::SideToAct() const {
   switch (Next()) {
     case DealStep::kLayAway:
-      return s_.laidAway[kComputer] < kCribDiscards ? kComputer : kPerson;
+      return s_.LaidAway[kComputer] < kCribDiscards ? kComputer : kPerson;
     case DealStep::kPlay:
-      return s_.Play.toPlay;
+      return s_.Play.ToPlay;
     default:
       return kNoSide;
   }
@@ -97,14 +97,14 @@ Side DealEngine::SideToAct() const {
 // --- The game ---
 
 void DealEngine::NewGame() {
-  s_.scores = {};
-  s_.stats = {};
-  s_.log = {};
-  s_.crib = {};
-  s_.Play.pile = {};
-  s_.Play.pileCount = 0;
-  s_.Play.count = 0;
-  s_.step = DealStep::kCut;
+  s_.Scores = {};
+  s_.Stats = {};
+  s_.Log = {};
+  s_.Crib = {};
+  s_.Play.OnPile = {};
+  s_.Play.PileCount = 0;
+  s_.Play.Count = 0;
+  s_.Step = DealStep::kCut;
 }
 
 CutEvent DealEngine::Cut() {
@@ -113,66 +113,66 @@ CutEvent DealEngine::Cut() {
   do {
     // Should every pair of the pack tie, the pack is gathered up again
     // rather than cut past its last card.
-    if (s_.deck.count < 3) FreshDeck();
-    cut.person = Draw();
-    cut.computer = Draw();
-  } while (cut.person.pips == cut.computer.pips);  // a ten against a king is a tie too
-  cut.higher = cut.computer.pips >= cut.person.pips ? kComputer : kPerson;
+    if (s_.Pack.Count < 3) FreshDeck();
+    cut.Person = Draw();
+    cut.Computer = Draw();
+  } while (cut.Person.Pips == cut.Computer.Pips);  // a ten against a king is a tie too
+  cut.Higher = cut.Computer.Pips >= cut.Person.Pips ? kComputer : kPerson;
   return cut;
 }
 
 void DealEngine::SettleCut(const CutEvent& cut) {
-  s_.dealer = cut.higher;
-  s_.step = DealStep::kStartDeal;
+  s_.Dealer = cut.Higher;
+  s_.Step = DealStep::kStartDeal;
 }
 
 void DealEngine::StartDeal() {
-  s_.dealer = Opponent(s_.dealer);
-  s_.Play.pile = {};
-  s_.Play.pileCount = 0;
-  s_.Play.count = 0;
+  s_.Dealer = Opponent(s_.Dealer);
+  s_.Play.OnPile = {};
+  s_.Play.PileCount = 0;
+  s_.Play.Count = 0;
   for (int slot = 1; slot <= kHandCards; ++slot) {
-    s_.crib[slot] = BlankCard;
-    s_.Play.unplayed[kPerson][slot] = BlankCard;
-    s_.Play.unplayed[kComputer][slot] = BlankCard;
+    s_.Crib[slot] = BlankCard;
+    s_.Play.Held[kPerson][slot] = BlankCard;
+    s_.Play.Held[kComputer][slot] = BlankCard;
   }
-  s_.step = DealStep::kDeal;
+  s_.Step = DealStep::kDeal;
 }
 
 void DealEngine::Deal() {
   FreshDeck();
   for (Side side : {kPerson, kComputer})
-    for (int slot = 1; slot <= kDealtCards; ++slot) s_.hands[side][slot] = Draw();
-  s_.turnUp = Draw();
-  s_.turnedUp = false;
-  SortCards(s_.hands[kPerson].data(), kDealtCards);
-  SortCards(s_.hands[kComputer].data(), kDealtCards);
-  s_.laidAway = {};
-  s_.laidAwayCards = {};
-  ++s_.stats.Deals;
-  s_.step = DealStep::kLayAway;
+    for (int slot = 1; slot <= kDealtCards; ++slot) s_.Hands[side][slot] = Draw();
+  s_.TurnUp = Draw();
+  s_.TurnedUp = false;
+  SortCards(s_.Hands[kPerson].data(), kDealtCards);
+  SortCards(s_.Hands[kComputer].data(), kDealtCards);
+  s_.LaidAway = {};
+  s_.LaidAwayCards = {};
+  ++s_.Stats.Deals;
+  s_.Step = DealStep::kLayAway;
 }
 
 bool DealEngine::LayAway(Side side, const Card& card) {
   if (Next() != DealStep::kLayAway || (side != kPerson && side != kComputer)) return false;
-  if (s_.laidAway[side] >= kCribDiscards) return false;
-  CardRow& hand = s_.hands[side];
+  if (s_.LaidAway[side] >= kCribDiscards) return false;
+  CardRow& hand = s_.Hands[side];
   const int slot = Find(hand, card, kDealtCards);
   if (slot == 0) return false;
-  s_.crib[FirstCribSlot(side) + s_.laidAway[side]] = card;
+  s_.Crib[FirstCribSlot(side) + s_.LaidAway[side]] = card;
   hand[slot] = BlankCard;
-  s_.laidAwayCards[side][s_.laidAway[side] + 1] = card;
-  ++s_.laidAway[side];
+  s_.LaidAwayCards[side][s_.LaidAway[side] + 1] = card;
+  ++s_.LaidAway[side];
   // The person's hand closes up behind each card as the table shows it
   // (the gaps sort first); the computer's gaps close after its second.
   if (side == kPerson) SortCards(hand.data(), kDealtCards);
-  if (s_.laidAway[side] == kCribDiscards) {
+  if (s_.LaidAway[side] == kCribDiscards) {
     Compact(hand);
     if (side == kPerson) SortCards(hand.data(), kHandCards);
   }
-  if (s_.laidAway[kPerson] == kCribDiscards && s_.laidAway[kComputer] == kCribDiscards) {
-    SortCards(s_.crib.data(), kHandCards);
-    s_.step = DealStep::kTurnUp;
+  if (s_.LaidAway[kPerson] == kCribDiscards && s_.LaidAway[kComputer] == kCribDiscards) {
+    SortCards(s_.Crib.data(), kHandCards);
+    s_.Step = DealStep::kTurnUp;
   }
   Record({Decision::Kind::kLayAway, side, card, 0});
   return true;
@@ -181,68 +181,68 @@ bool DealEngine::LayAway(Side side, const Card& card) {
 ScoreEvent DealEngine::TurnUp() {
   ScoreEvent heels;
   if (Next() != DealStep::kTurnUp) return heels;
-  s_.turnedUp = true;
-  if (s_.turnUp.rank == 'J') {
+  s_.TurnedUp = true;
+  if (s_.TurnUp.Rank == 'J') {
     ScoreParts parts;
-    parts.hisHeels = kHisHeelsPoints;
-    heels = Peg(s_.dealer, PointSource::kHeels, parts);
+    parts.HisHeels = kHisHeelsPoints;
+    heels = Peg(s_.Dealer, PointSource::kHeels, parts);
   }
   // The play works on copies of the hands, so the hands reach the count
   // whole.
   BySide<Unplayed> kept;
   for (Side side : kBothSides)
-    for (int slot = 1; slot <= kHandCards; ++slot) kept[side][slot] = s_.hands[side][slot];
-  s_.Play = StartPlay(kept[kPerson], kept[kComputer], Opponent(s_.dealer));  // the non-dealer leads
-  s_.seriesScored = false;
-  s_.laid = {};
-  s_.laidBy = {};
-  s_.laidPosition = {};
-  s_.leastPips = {0, 1, 1};
-  s_.step = DealStep::kPlay;
+    for (int slot = 1; slot <= kHandCards; ++slot) kept[side][slot] = s_.Hands[side][slot];
+  s_.Play = StartPlay(kept[kPerson], kept[kComputer], Opponent(s_.Dealer));  // the non-dealer leads
+  s_.SeriesScored = false;
+  s_.Laid = {};
+  s_.LaidBy = {};
+  s_.LaidPosition = {};
+  s_.LeastPips = {0, 1, 1};
+  s_.Step = DealStep::kPlay;
   return heels;
 }
 
 // --- The play ---
 
 int DealEngine::PipCount() const {
-  return s_.Play.count;
+  return s_.Play.Count;
 }
 
 bool DealEngine::CanLay(Side side) const {
-  return Next() == DealStep::kPlay && side == s_.Play.toPlay &&
-         HasPlayable(s_.Play.unplayed[side], PipCount());
+  return Next() == DealStep::kPlay && side == s_.Play.ToPlay &&
+         HasPlayable(s_.Play.Held[side], PipCount());
 }
 
 LayEvent DealEngine::Lay(Side side, int slot) {
   LayEvent event;
-  if (Next() != DealStep::kPlay || side != s_.Play.toPlay || slot < 1 || slot > kHandCards)
+  if (Next() != DealStep::kPlay || side != s_.Play.ToPlay || slot < 1 || slot > kHandCards)
     return event;
-  Card& card = s_.Play.unplayed[side][slot];
+  Card& card = s_.Play.Held[side][slot];
   if (!Playable(card, PipCount())) return event;
-  event.accepted = true;
-  event.card = card;
+  event.Accepted = true;
+  event.Laid = card;
   LayCard(s_.Play, slot);
   const PlayTable& table = s_.Play;
-  s_.laid[table.cardsPlayed] = event.card;
-  s_.laidBy[table.cardsPlayed] = side;
-  s_.laidPosition[table.cardsPlayed] = table.pileCount;
-  event.count = table.count;
-  const LaidPoints points = LaidCardParts(table.pile, table.pileCount);
+  s_.Laid[table.CardsPlayed] = event.Laid;
+  s_.LaidBy[table.CardsPlayed] = side;
+  s_.LaidPosition[table.CardsPlayed] = table.PileCount;
+  event.Count = table.Count;
+  const LaidPoints points = LaidCardParts(table.OnPile, table.PileCount);
   ScoreParts parts;
-  parts.fifteens = points.Fifteens;
-  parts.pairs = points.Pairs;
-  parts.runs = points.Runs;
-  event.score = Peg(side, PointSource::kPlay, parts);
-  Record({Decision::Kind::kLay, side, event.card, 0});
+  parts.Fifteens = points.Fifteens;
+  parts.Pairs = points.Pairs;
+  parts.Runs = points.Runs;
+  event.Score = Peg(side, PointSource::kPlay, parts);
+  Record({Decision::Kind::kLay, side, event.Laid, 0});
   return event;
 }
 
 bool DealEngine::Go(Side side) {
-  if (Next() != DealStep::kPlay || side != s_.Play.toPlay) return false;
-  if (HasPlayable(s_.Play.unplayed[side], PipCount())) return false;
+  if (Next() != DealStep::kPlay || side != s_.Play.ToPlay) return false;
+  if (HasPlayable(s_.Play.Held[side], PipCount())) return false;
   // A go while holding cards shows that every one of them is too big.
-  if (!HoldsNoCards(s_.Play.unplayed[side]))
-    s_.leastPips[side] = std::max(s_.leastPips[side], kThirtyOne + 1 - PipCount());
+  if (!HoldsNoCards(s_.Play.Held[side]))
+    s_.LeastPips[side] = std::max(s_.LeastPips[side], kThirtyOne + 1 - PipCount());
   SayGo(s_.Play);
   Record({Decision::Kind::kGo, side, BlankCard, 0});
   return true;
@@ -253,19 +253,19 @@ ScoreEvent DealEngine::EndSeries() {
   ScoreParts parts;
   const int points = SeriesEndPoints(PipCount());
   if (PipCount() == kThirtyOne) {
-    parts.thirtyOne = points;
+    parts.ThirtyOne = points;
   } else {
-    parts.lastCard = points;
+    parts.LastCard = points;
   }
-  s_.seriesScored = true;
-  return Peg(s_.Play.lastPlayer, PointSource::kPlay, parts);
+  s_.SeriesScored = true;
+  return Peg(s_.Play.LastPlayer, PointSource::kPlay, parts);
 }
 
 void DealEngine::ClearSeries() {
-  if (!s_.seriesScored) return;
-  s_.seriesScored = false;
+  if (!s_.SeriesScored) return;
+  s_.SeriesScored = false;
   CloseSeries(s_.Play);  // its points were pegged by EndSeries
-  if (s_.Play.cardsPlayed == kPileSlots) s_.step = DealStep::kCountPone;
+  if (s_.Play.CardsPlayed == kPileSlots) s_.Step = DealStep::kCountPone;
 }
 
 // --- The count ---
@@ -273,35 +273,35 @@ void DealEngine::ClearSeries() {
 ScoreEvent DealEngine::CountHand(Side side) {
   if (AwaitsClaim()) return {};
   const DealStep step = Next();
-  const bool pone = step == DealStep::kCountPone && side == Opponent(s_.dealer);
-  const bool dealer = step == DealStep::kCountDealer && side == s_.dealer;
+  const bool pone = step == DealStep::kCountPone && side == Opponent(s_.Dealer);
+  const bool dealer = step == DealStep::kCountDealer && side == s_.Dealer;
   if (!pone && !dealer) return {};
-  s_.Play.pile = {};
-  s_.Play.pileCount = 0;
-  s_.Play.count = 0;
-  s_.step = pone ? DealStep::kCountDealer : DealStep::kCountCrib;
-  return Peg(side, PointSource::kHand, CountParts(s_.hands[side], s_.turnUp, /*isCrib=*/false));
+  s_.Play.OnPile = {};
+  s_.Play.PileCount = 0;
+  s_.Play.Count = 0;
+  s_.Step = pone ? DealStep::kCountDealer : DealStep::kCountCrib;
+  return Peg(side, PointSource::kHand, CountParts(s_.Hands[side], s_.TurnUp, /*isCrib=*/false));
 }
 
 ScoreEvent DealEngine::CountCrib() {
   if (AwaitsClaim() || Next() != DealStep::kCountCrib) return {};
-  s_.step = DealStep::kStartDeal;
-  return Peg(s_.dealer, PointSource::kCrib, CountParts(s_.crib, s_.turnUp, /*isCrib=*/true));
+  s_.Step = DealStep::kStartDeal;
+  return Peg(s_.Dealer, PointSource::kCrib, CountParts(s_.Crib, s_.TurnUp, /*isCrib=*/true));
 }
 
 void DealEngine::SetPersonClaims(bool claims, bool muggins) {
-  s_.personClaims = claims;
-  s_.muggins = claims && muggins;
+  s_.PersonClaims = claims;
+  s_.Muggins = claims && muggins;
 }
 
 bool DealEngine::AwaitsClaim() const {
-  if (!s_.personClaims) return false;
+  if (!s_.PersonClaims) return false;
   switch (Next()) {
     case DealStep::kCountPone:
-      return s_.dealer == kComputer;
+      return s_.Dealer == kComputer;
     case DealStep::kCountDealer:
     case DealStep::kCountCrib:
-      return s_.dealer == kPerson;
+      return s_.Dealer == kPerson;
     default:
       return false;
   }
@@ -310,11 +310,11 @@ bool DealEngine::AwaitsClaim() const {
 ScoreParts DealEngine::PartsToCount() const {
   switch (Next()) {
     case DealStep::kCountPone:
-      return CountParts(s_.hands[Opponent(s_.dealer)], s_.turnUp, /*isCrib=*/false);
+      return CountParts(s_.Hands[Opponent(s_.Dealer)], s_.TurnUp, /*isCrib=*/false);
     case DealStep::kCountDealer:
-      return CountParts(s_.hands[s_.dealer], s_.turnUp, /*isCrib=*/false);
+      return CountParts(s_.Hands[s_.Dealer], s_.TurnUp, /*isCrib=*/false);
     case DealStep::kCountCrib:
-      return CountParts(s_.crib, s_.turnUp, /*isCrib=*/true);
+      return CountParts(s_.Crib, s_.TurnUp, /*isCrib=*/true);
     default:
       return {};
   }
@@ -327,27 +327,27 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   const DealStep step = Next();
   const PointSource source = step == DealStep::kCountCrib ? PointSource::kCrib : PointSource::kHand;
   if (step == DealStep::kCountCrib) {
-    s_.step = DealStep::kStartDeal;
+    s_.Step = DealStep::kStartDeal;
   } else {
-    s_.Play.pile = {};
-    s_.Play.pileCount = 0;
-    s_.Play.count = 0;
-    s_.step = step == DealStep::kCountPone ? DealStep::kCountDealer : DealStep::kCountCrib;
+    s_.Play.OnPile = {};
+    s_.Play.PileCount = 0;
+    s_.Play.Count = 0;
+    s_.Step = step == DealStep::kCountPone ? DealStep::kCountDealer : DealStep::kCountCrib;
   }
   ClaimedCount out;
-  out.accepted = true;
-  out.own = {kPerson, claimed, source, parts};
-  s_.stats.AddOwnCount(claimed, parts.Total());
+  out.Accepted = true;
+  out.Own = {kPerson, claimed, source, parts};
+  s_.Stats.AddOwnCount(claimed, parts.Total());
   if (claimed > 0) {
-    s_.scores[kPerson] += claimed;
-    s_.stats.Add(source, kPerson, claimed);
+    s_.Scores[kPerson] += claimed;
+    s_.Stats.Add(source, kPerson, claimed);
   }
   const int missed = parts.Total() - claimed;
-  if (s_.muggins && missed > 0 && !Over()) {
-    out.muggins = {kComputer, missed, PointSource::kMuggins, {}};
-    s_.scores[kComputer] += missed;
-    s_.stats.Add(PointSource::kMuggins, kComputer, missed);
-    if (Over() && step == DealStep::kCountDealer) s_.step = DealStep::kStartDeal;
+  if (s_.Muggins && missed > 0 && !Over()) {
+    out.Muggins = {kComputer, missed, PointSource::kMuggins, {}};
+    s_.Scores[kComputer] += missed;
+    s_.Stats.Add(PointSource::kMuggins, kComputer, missed);
+    if (Over() && step == DealStep::kCountDealer) s_.Step = DealStep::kStartDeal;
   }
   Record({Decision::Kind::kClaim, kPerson, BlankCard, claimed});
   return out;
@@ -363,14 +363,14 @@ int DealEngine::DrawSeed(Side side) {
 
 ScoreEvent DealEngine::Peg(Side side, PointSource source, const ScoreParts& parts) {
   ScoreEvent event{side, parts.Total(), source, parts};
-  if (event.points == 0) return event;
-  s_.scores[side] += event.points;
-  s_.stats.Add(source, side, event.points);
+  if (event.Points == 0) return event;
+  s_.Scores[side] += event.Points;
+  s_.Stats.Add(source, side, event.Points);
   return event;
 }
 
 void DealEngine::Record(const Decision& decision) {
-  s_.log.decisions.push_back(decision);
+  s_.Log.Decisions.push_back(decision);
   if (observer_) observer_(*this);
 }
 
@@ -378,23 +378,23 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   const Side other = Opponent(side);
   ExpertPlayView view;
   view.Self = side;
-  view.hand = s_.Play.unplayed[side];
-  for (int slot = 1; slot <= kHandCards; ++slot) view.kept[slot] = s_.hands[side][slot];
-  view.laidAway = s_.laidAwayCards[side];
-  view.turnUp = s_.turnUp;
-  view.pile = s_.Play.pile;
-  view.pileCount = s_.Play.pileCount;
+  view.Hand = s_.Play.Held[side];
+  for (int slot = 1; slot <= kHandCards; ++slot) view.Kept[slot] = s_.Hands[side][slot];
+  view.LaidAway = s_.LaidAwayCards[side];
+  view.TurnUp = s_.TurnUp;
+  view.OnPile = s_.Play.OnPile;
+  view.PileCount = s_.Play.PileCount;
   int otherPlayed = 0;
-  for (int i = 1; i <= s_.Play.cardsPlayed; ++i) {
-    view.laid[i] = {s_.laid[i], s_.laidBy[i], s_.laidPosition[i]};
-    if (s_.laidBy[i] == other) view.opponentPlayed[++otherPlayed] = s_.laid[i];
+  for (int i = 1; i <= s_.Play.CardsPlayed; ++i) {
+    view.Laid[i] = {s_.Laid[i], s_.LaidBy[i], s_.LaidPosition[i]};
+    if (s_.LaidBy[i] == other) view.OpponentPlayed[++otherPlayed] = s_.Laid[i];
   }
-  view.laidCount = s_.Play.cardsPlayed;
-  view.opponentStopped = s_.Play.stopped[other];
-  view.opponentLeastPips = s_.leastPips[other];
-  view.Dealer = s_.dealer;
-  for (Side each : kBothSides) view.Scores[each] = s_.scores[each];
-  view.target = kGameHole;
+  view.LaidCount = s_.Play.CardsPlayed;
+  view.OpponentStopped = s_.Play.Stopped[other];
+  view.OpponentLeastPips = s_.LeastPips[other];
+  view.Dealer = s_.Dealer;
+  for (Side each : kBothSides) view.Scores[each] = s_.Scores[each];
+  view.Target = kGameHole;
   return view;
 }
 
@@ -467,31 +467,31 @@ void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer) {
 }
 
 bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t count) {
-  count = std::min(count, log.decisions.size());
+  count = std::min(count, log.Decisions.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const Decision& d = log.decisions[i];
+    const Decision& d = log.Decisions[i];
     AdvanceToChoice(fresh);
     bool fits = false;
-    switch (d.kind) {
+    switch (d.Act) {
       case Decision::Kind::kLayAway:
-        fits = fresh.LayAway(d.side, d.card);
+        fits = fresh.LayAway(d.By, d.Laid);
         break;
       case Decision::Kind::kLay: {
-        const Unplayed& cards = fresh.UnplayedOf(d.side);
+        const Unplayed& cards = fresh.UnplayedOf(d.By);
         int slot = 0;
         for (int k = 1; k <= kHandCards; ++k)
-          if (!cards[k].IsBlank() && cards[k] == d.card) slot = k;
-        fits = slot != 0 && fresh.Lay(d.side, slot).accepted;
+          if (!cards[k].IsBlank() && cards[k] == d.Laid) slot = k;
+        fits = slot != 0 && fresh.Lay(d.By, slot).Accepted;
         break;
       }
       case Decision::Kind::kGo:
-        fits = fresh.Go(d.side);
+        fits = fresh.Go(d.By);
         break;
       case Decision::Kind::kSeed:
-        fits = fresh.Next() == DealStep::kPlay && fresh.DrawSeed(d.side) == d.seed;
+        fits = fresh.Next() == DealStep::kPlay && fresh.DrawSeed(d.By) == d.Seed;
         break;
       case Decision::Kind::kClaim:
-        fits = d.side == kPerson && fresh.CountClaimed(d.seed).accepted;
+        fits = d.By == kPerson && fresh.CountClaimed(d.Seed).Accepted;
         break;
     }
     if (!fits) return false;
@@ -500,7 +500,7 @@ bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t coun
 }
 
 bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log) {
-  return ReplayDecisions(fresh, log, log.decisions.size());
+  return ReplayDecisions(fresh, log, log.Decisions.size());
 }
 
 }  // namespace pegwarren

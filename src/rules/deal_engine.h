@@ -36,47 +36,47 @@ namespace pegwarren {
 // first three, or 31 or the last card at the end of a series; the turn-up
 // his heels.
 struct ScoreParts {
-  int fifteens = 0, pairs = 0, runs = 0, flush = 0, hisKnob = 0;
-  int hisHeels = 0, thirtyOne = 0, lastCard = 0;
+  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
+  int HisHeels = 0, ThirtyOne = 0, LastCard = 0;
   int Total() const {
-    return fifteens + pairs + runs + flush + hisKnob + hisHeels + thirtyOne + lastCard;
+    return Fifteens + Pairs + Runs + Flush + HisKnob + HisHeels + ThirtyOne + LastCard;
   }
   bool operator==(const ScoreParts&) const = default;
 };
 
 // One score: its side, its points (0 when nothing scored), its parts.
 struct ScoreEvent {
-  Side side = kNoSide;
-  int points = 0;
-  PointSource source = PointSource::kPlay;
-  ScoreParts parts;
+  Side Scorer = kNoSide;
+  int Points = 0;
+  PointSource Source = PointSource::kPlay;
+  ScoreParts Parts;
   bool operator==(const ScoreEvent&) const = default;
 };
 
 // The cut for the first deal: the person cuts first. Cards of equal pips
 // are cut again from the same pack.
 struct CutEvent {
-  Card person = BlankCard, computer = BlankCard;
-  Side higher = kNoSide;  // the side whose card has more pips
+  Card Person = BlankCard, Computer = BlankCard;
+  Side Higher = kNoSide;  // the side whose card has more pips
 };
 
-// The person's own count, claimed: `accepted` is false for a claim of more
+// The person's own count, claimed: `Accepted` is false for a claim of more
 // than the cards make (or when no claim is asked for), and nothing changed.
-// `own` is the person's (the claim pegged, the count's parts); `muggins`
+// `Own` is the person's (the claim pegged, the count's parts); `Muggins`
 // the computer's points for what the claim missed, with muggins.
 struct ClaimedCount {
-  bool accepted = false;
-  ScoreEvent own;
-  ScoreEvent muggins;
+  bool Accepted = false;
+  ScoreEvent Own;
+  ScoreEvent Muggins;
 };
 
-// A card laid in the play. `accepted` is false for a lay the rules refuse
+// A card laid in the play. `Accepted` is false for a lay the rules refuse
 // (not that side's turn, no such card, past 31): nothing then changed.
 struct LayEvent {
-  bool accepted = false;
-  Card card = BlankCard;
-  int count = 0;  // of the series, with the card
-  ScoreEvent score;
+  bool Accepted = false;
+  Card Laid = BlankCard;
+  int Count = 0;  // of the series, with the card
+  ScoreEvent Score;
 };
 
 // What the rules ask for next.
@@ -98,35 +98,35 @@ enum class DealStep {
 // Everything the engine holds. Two engines that went through the same
 // verbs from the same random numbers hold equal states.
 struct DealState {
-  Deck deck;
-  Side dealer = kPerson;           // kept from game to game until a cut settles it
-  std::array<CardRow, 3> hands{};  // by side; six dealt, then four kept in slots 1..4
-  CardRow crib{};                  // slots 1, 2 the computer's, 3, 4 the person's
-  Card turnUp = BlankCard;
-  bool turnedUp = false;
-  std::array<int, 3> laidAway{};  // cards in the crib, by side
+  Deck Pack;
+  Side Dealer = kPerson;           // kept from game to game until a cut settles it
+  std::array<CardRow, 3> Hands{};  // by side; six dealt, then four kept in slots 1..4
+  CardRow Crib{};                  // slots 1, 2 the computer's, 3, 4 the person's
+  Card TurnUp = BlankCard;
+  bool TurnedUp = false;
+  std::array<int, 3> LaidAway{};  // cards in the crib, by side
   // The two cards each side laid away, [side][1..2] in the order laid: the
   // crib is sorted, so its slots do not say whose a card is.
-  std::array<std::array<Card, 3>, 3> laidAwayCards{};
+  std::array<std::array<Card, 3>, 3> LaidAwayCards{};
   // The play: its cards, its count and its turns, stepped by the play
   // table's own rules.
   PlayTable Play;
-  bool seriesScored = false;
-  std::array<Card, 9> laid{};  // every card laid this deal, [1..cardsPlayed]
-  std::array<Side, 9> laidBy{};
-  std::array<int, 9> laidPosition{};
+  bool SeriesScored = false;
+  std::array<Card, 9> Laid{};  // every card laid this deal, [1..cardsPlayed]
+  std::array<Side, 9> LaidBy{};
+  std::array<int, 9> LaidPosition{};
   // Every card a side still holds has at least these pips: after its go at
   // count c, all of them were above 31 - c.
-  std::array<int, 3> leastPips{0, 1, 1};
+  std::array<int, 3> LeastPips{0, 1, 1};
   // The game.
-  DealStep step = DealStep::kCut;
-  std::array<int, 3> scores{};
-  GameStats stats;
+  DealStep Step = DealStep::kCut;
+  std::array<int, 3> Scores{};
+  GameStats Stats;
   // The person says the points of his own hand and crib; with muggins the
   // computer takes what a claim misses.
-  bool personClaims = false;
-  bool muggins = false;
-  DecisionLog log;
+  bool PersonClaims = false;
+  bool Muggins = false;
+  DecisionLog Log;
 
   bool operator==(const DealState&) const = default;
 };
@@ -197,14 +197,14 @@ class DealEngine {
   int DrawSeed(Side side);
 
   // --- Reading ---
-  Side Dealer() const { return s_.dealer; }
-  bool ComputerDeals() const { return s_.dealer == kComputer; }
-  int Score(Side side) const { return s_.scores[side]; }
-  const std::array<int, 3>& Scores() const { return s_.scores; }
+  Side Dealer() const { return s_.Dealer; }
+  bool ComputerDeals() const { return s_.Dealer == kComputer; }
+  int Score(Side side) const { return s_.Scores[side]; }
+  const std::array<int, 3>& Scores() const { return s_.Scores; }
   bool Over() const;  // a side has reached 121
   Side Winner() const;
-  const CardRow& Hand(Side side) const { return s_.hands[side]; }
-  const Unplayed& UnplayedOf(Side side) const { return s_.Play.unplayed[side]; }
+  const CardRow& Hand(Side side) const { return s_.Hands[side]; }
+  const Unplayed& UnplayedOf(Side side) const { return s_.Play.Held[side]; }
   int PipCount() const;  // of the current series
   // What `side` knows when it is to play: its own cards, its crib cards,
   // the turn-up and the play so far.

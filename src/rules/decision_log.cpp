@@ -24,18 +24,18 @@ std::optional<Card> CardNamed(std::string_view name) {
 }  // namespace
 
 std::string DecisionText(const Decision& decision) {
-  std::string text = decision.side == kPerson ? "P " : "C ";
-  switch (decision.kind) {
+  std::string text = decision.By == kPerson ? "P " : "C ";
+  switch (decision.Act) {
     case Decision::Kind::kLayAway:
-      return text.append(kAway).append(" ").append(decision.card.Name());
+      return text.append(kAway).append(" ").append(decision.Laid.Name());
     case Decision::Kind::kLay:
-      return text.append(kLay).append(" ").append(decision.card.Name());
+      return text.append(kLay).append(" ").append(decision.Laid.Name());
     case Decision::Kind::kGo:
       return text.append(kGo);
     case Decision::Kind::kSeed:
-      return text.append(kSeed).append(" ").append(std::to_string(decision.seed));
+      return text.append(kSeed).append(" ").append(std::to_string(decision.Seed));
     case Decision::Kind::kClaim:
-      return text.append(kClaim).append(" ").append(std::to_string(decision.seed));
+      return text.append(kClaim).append(" ").append(std::to_string(decision.Seed));
   }
   return text;
 }
@@ -48,34 +48,34 @@ std::optional<Decision> DecisionFromText(const std::string& line) {
   if (in >> extra) return std::nullopt;
   Decision d;
   if (side == "P") {
-    d.side = kPerson;
+    d.By = kPerson;
   } else if (side == "C") {
-    d.side = kComputer;
+    d.By = kComputer;
   } else {
     return std::nullopt;
   }
   if (kind == kGo) {
-    d.kind = Decision::Kind::kGo;
+    d.Act = Decision::Kind::kGo;
     return value.empty() ? std::optional<Decision>(d) : std::nullopt;
   }
   if (kind == kSeed || kind == kClaim) {
-    d.kind = kind == kSeed ? Decision::Kind::kSeed : Decision::Kind::kClaim;
+    d.Act = kind == kSeed ? Decision::Kind::kSeed : Decision::Kind::kClaim;
     const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, d.seed);
-    if (ec != std::errc{} || ptr != end || value.empty() || d.seed < 0) return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(value.data(), end, d.Seed);
+    if (ec != std::errc{} || ptr != end || value.empty() || d.Seed < 0) return std::nullopt;
     return d;
   }
   if (kind != kAway && kind != kLay) return std::nullopt;
-  d.kind = kind == kAway ? Decision::Kind::kLayAway : Decision::Kind::kLay;
+  d.Act = kind == kAway ? Decision::Kind::kLayAway : Decision::Kind::kLay;
   const std::optional<Card> card = CardNamed(value);
   if (!card) return std::nullopt;
-  d.card = *card;
+  d.Laid = *card;
   return d;
 }
 
 std::string LogText(const DecisionLog& log) {
   std::string text;
-  for (const Decision& d : log.decisions) text.append(DecisionText(d)).append("\n");
+  for (const Decision& d : log.Decisions) text.append(DecisionText(d)).append("\n");
   return text;
 }
 
@@ -86,7 +86,7 @@ std::optional<DecisionLog> LogFromText(const std::string& text) {
   while (std::getline(in, line)) {
     const std::optional<Decision> d = DecisionFromText(line);
     if (!d) return std::nullopt;
-    log.decisions.push_back(*d);
+    log.Decisions.push_back(*d);
   }
   return log;
 }

@@ -17,16 +17,16 @@ namespace pegwarren {
 
 struct Decision {
   enum class Kind {
-    kLayAway,  // `card` goes from the side's hand into the crib
-    kLay,      // `card` is laid on the pile
+    kLayAway,  // `Laid` goes from the side's hand into the crib
+    kLay,      // `Laid` is laid on the pile
     kGo,       // the side can lay no card
-    kSeed,     // a chooser drew `seed` from the game's random source
-    kClaim,    // the person claimed `seed` points for the count asked for
+    kSeed,     // a chooser drew `Seed` from the game's random source
+    kClaim,    // the person claimed `Seed` points for the count asked for
   };
-  Kind kind = Kind::kGo;
-  Side side = kNoSide;
-  Card card = BlankCard;
-  int seed = 0;
+  Kind Act = Kind::kGo;
+  Side By = kNoSide;
+  Card Laid = BlankCard;
+  int Seed = 0;
   bool operator==(const Decision&) const = default;
 };
 
@@ -38,7 +38,7 @@ std::string DecisionText(const Decision& decision);
 std::optional<Decision> DecisionFromText(const std::string& line);
 
 struct DecisionLog {
-  std::vector<Decision> decisions;
+  std::vector<Decision> Decisions;
   bool operator==(const DecisionLog&) const = default;
 };
 

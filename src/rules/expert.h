@@ -33,12 +33,12 @@ double ExpectedCrib(const Card& first, const Card& second, bool ownCrib);
 
 // One way to split six cards: slots first < second are laid away.
 struct SplitValue {
-  int first = 0, second = 0;
-  double kept = 0;   // the kept four's average count over the 46 turn-ups
-  double heels = 0;  // for the dealer: 2 times the chance of a jack turned up
-  double crib = 0;   // the expected crib of the two laid away
+  int First = 0, Second = 0;
+  double Kept = 0;   // the kept four's average count over the 46 turn-ups
+  double Heels = 0;  // for the dealer: 2 times the chance of a jack turned up
+  double Crib = 0;   // the expected crib of the two laid away
   // kept + heels + crib in one's own crib, kept - crib in the opponent's.
-  double value = 0;
+  double Value = 0;
 };
 
 // The 15 splits of hand[1..6] in the order (1,2), (1,3) .. (1,6), (2,3) ..
@@ -53,9 +53,9 @@ std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib);
 
 // A card laid in this deal's play.
 struct LaidCard {
-  Card card = BlankCard;
+  Card Laid = BlankCard;
   Side By = kNoSide;  // the side that laid it
-  int position = 0;   // its place in its series: 1 for a lead
+  int Position = 0;   // its place in its series: 1 for a lead
 };
 
 // What the expert knows when it is to play a card for the side `Self`
@@ -63,30 +63,30 @@ struct LaidCard {
 // "The opponent" is the other side.
 struct ExpertPlayView {
   Side Self = kComputer;
-  Unplayed hand{};                 // its unplayed cards; at least one is playable
-  Unplayed kept{};                 // its four kept cards, played or not (its hand at the count)
-  std::array<Card, 3> laidAway{};  // [1..2]: the two cards it laid into the crib
-  Card turnUp = BlankCard;         // counted with both hands and the crib after the play
-  Pile pile{};                     // the current series, pile[1..pileCount] in the order played
-  int pileCount = 0;
-  Unplayed opponentPlayed{};  // [1..]: the cards the opponent has played this deal, blanks after
+  Unplayed Hand{};                 // its unplayed cards; at least one is playable
+  Unplayed Kept{};                 // its four kept cards, played or not (its hand at the count)
+  std::array<Card, 3> LaidAway{};  // [1..2]: the two cards it laid into the crib
+  Card TurnUp = BlankCard;         // counted with both hands and the crib after the play
+  Pile OnPile{};                   // the current series, pile[1..pileCount] in the order played
+  int PileCount = 0;
+  Unplayed OpponentPlayed{};  // [1..]: the cards the opponent has played this deal, blanks after
   // Every card laid this deal so far, [1..laidCount] in order: shows where
   // the opponent passed up points (optional: 0 cards tells nothing).
-  std::array<LaidCard, 9> laid{};
-  int laidCount = 0;
-  bool opponentStopped = false;  // the opponent said go in this series, or holds no cards
+  std::array<LaidCard, 9> Laid{};
+  int LaidCount = 0;
+  bool OpponentStopped = false;  // the opponent said go in this series, or holds no cards
   // Every card the opponent still holds has at least these pips: after a go
   // at count c its cards were all above 31 - c. 1 when it never said go.
-  int opponentLeastPips = 1;
+  int OpponentLeastPips = 1;
   Side Dealer = kNoSide;   // whose crib it is, and who counts first after the play
   BySide<int> Scores{};    // both sides', before this card
-  int target = kGameHole;  // the score that wins the game
+  int Target = kGameHole;  // the score that wins the game
 };
 
 struct ExpertPlaySettings {
   // Hands the opponent may hold, drawn from the unseen cards; when there
   // are no more possible hands than this, every one of them is tried.
-  int samples = 64;
+  int Samples = 64;
 };
 
 // The slot of the card the expert plays. For each hand the opponent may
@@ -107,9 +107,9 @@ int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed,
 // opponent pegs, from this card to the end of the play; reaching the target
 // counts as 1000.
 struct ExpertCardValues {
-  std::array<int, 5> slots{};  // [1..count]: every playable card, in slot order
-  std::array<double, 5> points{};
-  int count = 0;
+  std::array<int, 5> Slots{};  // [1..count]: every playable card, in slot order
+  std::array<double, 5> Points{};
+  int Count = 0;
 };
 
 // The values of every playable card in view.hand, from the same search and

@@ -26,14 +26,14 @@ int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
   for (int number = 1; number <= kDeckSize; ++number) {
     if (inHand.Has(number)) continue;
     const HandCount count = CountFour(kept, CardOfNumber(number), /*isCrib=*/false);
-    total += count.Total() + count.hisKnob;
+    total += count.Total() + count.HisKnob;
   }
   return total;
 }
 
 std::array<SplitValue, 15> ExpertSplitValues(const CardRow& hand, bool ownCrib) {
   int jacksInHand = 0;
-  for (int slot = 1; slot <= kDealtCards; ++slot) jacksInHand += hand[slot].rank == 'J' ? 1 : 0;
+  for (int slot = 1; slot <= kDealtCards; ++slot) jacksInHand += hand[slot].Rank == 'J' ? 1 : 0;
   const double heels = ownCrib ? kHeelsPoints * (4 - jacksInHand) / kTurnUps : 0.0;
 
   std::array<SplitValue, 15> splits{};
@@ -45,12 +45,12 @@ std::array<SplitValue, 15> ExpertSplitValues(const CardRow& hand, bool ownCrib) 
       for (int slot = 1; slot <= kDealtCards; ++slot)
         if (slot != i && slot != j) kept[++n] = hand[slot];
       SplitValue& split = splits[index++];
-      split.first = i;
-      split.second = j;
-      split.kept = static_cast<double>(KeptCountOverTurnUps(kept, hand)) / kTurnUps;
-      split.heels = heels;
-      split.crib = ExpectedCrib(hand[i], hand[j], ownCrib);
-      split.value = ownCrib ? split.kept + split.heels + split.crib : split.kept - split.crib;
+      split.First = i;
+      split.Second = j;
+      split.Kept = static_cast<double>(KeptCountOverTurnUps(kept, hand)) / kTurnUps;
+      split.Heels = heels;
+      split.Crib = ExpectedCrib(hand[i], hand[j], ownCrib);
+      split.Value = ownCrib ? split.Kept + split.Heels + split.Crib : split.Kept - split.Crib;
     }
   }
   return splits;
@@ -60,8 +60,8 @@ std::pair<int, int> ExpertDiscard(const CardRow& hand, bool ownCrib) {
   const std::array<SplitValue, 15> splits = ExpertSplitValues(hand, ownCrib);
   const SplitValue* best = &splits[0];
   for (const SplitValue& split : splits)
-    if (split.value > best->value) best = &split;
-  return {best->first, best->second};
+    if (split.Value > best->Value) best = &split;
+  return {best->First, best->Second};
 }
 
 }  // namespace pegwarren

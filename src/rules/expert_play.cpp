@@ -30,13 +30,13 @@ constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
 
 // What the rest of the deal brings after the play, for one drawn hand.
 struct DealAfterPlay {
-  int expertHand = 0, opponentHand = 0, crib = 0;
+  int ExpertHand = 0, OpponentHand = 0, Crib = 0;
 };
 
 class PlaySearch {
  public:
   PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after)
-      : view_(view), after_(after), self_(view.Self), selfDeals_(view.Dealer == view.Self) {}
+      : view_(view), after_(after), self_(view.Self), self_deals_(view.Dealer == view.Self) {}
 
   // The value of laying the card at `slot` from `table` (the expert to play).
   int ValueOfCard(const PlayTable& table, int slot) const {
@@ -53,11 +53,11 @@ class PlaySearch {
     if (side == self_) {
       expertScore += points;
       difference += points;
-      if (expertScore >= view_.target) return kWin;
+      if (expertScore >= view_.Target) return kWin;
     } else {
       opponentScore += points;
       difference -= points;
-      if (opponentScore >= view_.target) return -kWin;
+      if (opponentScore >= view_.Target) return -kWin;
     }
     return Value(table, expertScore, opponentScore, difference, alpha, beta);
   }
@@ -66,20 +66,20 @@ class PlaySearch {
             int beta) const {
     if (SeriesOver(table)) {
       PlayTable next = table;
-      const Side side = table.lastPlayer;
+      const Side side = table.LastPlayer;
       const int points = CloseSeries(next);
       if (PlayOver(next)) {
         const bool expertLast = side == self_;
         const int expertAfter = expertScore + (expertLast ? points : 0);
         const int opponentAfter = opponentScore + (expertLast ? 0 : points);
-        if (expertAfter >= view_.target) return kWin;
-        if (opponentAfter >= view_.target) return -kWin;
+        if (expertAfter >= view_.Target) return kWin;
+        if (opponentAfter >= view_.Target) return -kWin;
         return AfterCount(expertAfter, opponentAfter, difference + (expertLast ? points : -points));
       }
       return AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
     }
-    const Side side = table.toPlay;
-    if (!HasPlayable(table.unplayed[side], table.count)) {
+    const Side side = table.ToPlay;
+    if (!HasPlayable(table.Held[side], table.Count)) {
       PlayTable next = table;
       SayGo(next);
       return Value(next, expertScore, opponentScore, difference, alpha, beta);
@@ -88,9 +88,9 @@ class PlaySearch {
     int best = expertToPlay ? -kInfinity : kInfinity;
     unsigned triedRanks = 0;
     for (int slot = 1; slot <= kHandCards; ++slot) {
-      const Card& card = table.unplayed[side][slot];
-      if (!Playable(card, table.count)) continue;
-      const unsigned rankBit = 1u << card.rankNumber;
+      const Card& card = table.Held[side][slot];
+      if (!Playable(card, table.Count)) continue;
+      const unsigned rankBit = 1u << card.RankNumber;
       if ((triedRanks & rankBit) != 0) continue;
       triedRanks |= rankBit;
       PlayTable next = table;
@@ -112,12 +112,12 @@ class PlaySearch {
   // The count after the play: the non-dealer's hand first, then the
   // dealer's hand and crib. Winning there outweighs the points.
   int AfterCount(int expertScore, int opponentScore, int difference) const {
-    if (selfDeals_) {
-      if (opponentScore + after_.opponentHand >= view_.target) return -kWin;
-      if (expertScore + after_.expertHand + after_.crib >= view_.target) return kWin;
+    if (self_deals_) {
+      if (opponentScore + after_.OpponentHand >= view_.Target) return -kWin;
+      if (expertScore + after_.ExpertHand + after_.Crib >= view_.Target) return kWin;
     } else {
-      if (expertScore + after_.expertHand >= view_.target) return kWin;
-      if (opponentScore + after_.opponentHand + after_.crib >= view_.target) return -kWin;
+      if (expertScore + after_.ExpertHand >= view_.Target) return kWin;
+      if (opponentScore + after_.OpponentHand + after_.Crib >= view_.Target) return -kWin;
     }
     return difference;
   }
@@ -125,27 +125,27 @@ class PlaySearch {
   const ExpertPlayView& view_;
   const DealAfterPlay& after_;
   const Side self_;  // the expert's side; the opponent is the other
-  const bool selfDeals_;
+  const bool self_deals_;
 };
 
 int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
   const HandCount count = CountFour(four, turnUp, isCrib);
-  return count.Total() + count.hisKnob;
+  return count.Total() + count.HisKnob;
 }
 
 int CardsIn(const Unplayed& cards) {
   int n = 0;
-  for (int slot = 1; slot <= kHandCards; ++slot) n += cards[slot].pips != 0 ? 1 : 0;
+  for (int slot = 1; slot <= kHandCards; ++slot) n += cards[slot].Pips != 0 ? 1 : 0;
   return n;
 }
 
 // Each candidate card's value summed over the drawn hands, by their
 // weights: the one search behind the expert's card and the values it shows.
 struct CandidateTotals {
-  std::array<int, 5> slots{};  // [1..count]: one slot of each playable rank
-  std::array<double, 5> total{};
-  int count = 0;
-  double weight = 0;  // of all the hands drawn
+  std::array<int, 5> Slots{};  // [1..count]: one slot of each playable rank
+  std::array<double, 5> Total{};
+  int Count = 0;
+  double Weight = 0;  // of all the hands drawn
 };
 
 // A single rank is searched only when `evenOne` (the expert just plays it).
@@ -154,43 +154,43 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
   CandidateTotals result;
   // The expert's candidates: one card of each playable rank.
   std::array<int, 5> slots{};
-  const int playable = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
-  std::array<int, 5>& candidates = result.slots;
-  int& candidateCount = result.count;
+  const int playable = PlayableSlots(view.Hand, SeriesCount(view.OnPile, view.PileCount), slots);
+  std::array<int, 5>& candidates = result.Slots;
+  int& candidateCount = result.Count;
   unsigned ranks = 0;
   for (int i = 1; i <= playable; ++i) {
-    const unsigned bit = 1u << view.hand[slots[i]].rankNumber;
+    const unsigned bit = 1u << view.Hand[slots[i]].RankNumber;
     if ((ranks & bit) == 0) candidates[++candidateCount] = slots[i];
     ranks |= bit;
   }
   if (candidateCount == 0 || (candidateCount == 1 && !evenOne)) return result;
 
-  const int opponentHeld = 4 - CardsIn(view.opponentPlayed);
+  const int opponentHeld = 4 - CardsIn(view.OpponentPlayed);
   SeededRandom random(seed);
   const OpponentHands possible(view, opponentHeld);
-  const std::vector<WeightedHand> hands = possible.Hands(settings.samples, random);
+  const std::vector<WeightedHand> hands = possible.Hands(settings.Samples, random);
 
   const Side opponent = Opponent(view.Self);
   PlayTable table;
-  table.unplayed[view.Self] = view.hand;
-  table.pile = view.pile;
-  table.pileCount = view.pileCount;
-  table.count = SeriesCount(view.pile, view.pileCount);
-  table.cardsPlayed = (4 - CardsIn(view.hand)) + (4 - opponentHeld);
-  table.toPlay = view.Self;
-  table.lastPlayer = opponent;
+  table.Held[view.Self] = view.Hand;
+  table.OnPile = view.OnPile;
+  table.PileCount = view.PileCount;
+  table.Count = SeriesCount(view.OnPile, view.PileCount);
+  table.CardsPlayed = (4 - CardsIn(view.Hand)) + (4 - opponentHeld);
+  table.ToPlay = view.Self;
+  table.LastPlayer = opponent;
 
   DealAfterPlay after;
-  after.expertHand = HandCountWith(view.kept, view.turnUp, false);
-  std::array<double, 5>& total = result.total;
+  after.ExpertHand = HandCountWith(view.Kept, view.TurnUp, false);
+  std::array<double, 5>& total = result.Total;
   for (const WeightedHand& weighted : hands) {
-    const std::array<int, 4>& hand = weighted.numbers;
+    const std::array<int, 4>& hand = weighted.Numbers;
     Unplayed opponentHand{};
     Unplayed opponentWhole{};  // its four cards at the count: played and held
     CardSet inHand;
     int whole = 0;
     for (int slot = 1; slot <= kHandCards; ++slot)
-      if (view.opponentPlayed[slot].pips != 0) opponentWhole[++whole] = view.opponentPlayed[slot];
+      if (view.OpponentPlayed[slot].Pips != 0) opponentWhole[++whole] = view.OpponentPlayed[slot];
     for (int i = 0; i < opponentHeld; ++i) {
       opponentHand[i + 1] = CardOfNumber(hand[i]);
       opponentWhole[++whole] = opponentHand[i + 1];
@@ -198,8 +198,8 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
     }
     // The two cards it laid away, for the crib: any two of the rest.
     Unplayed crib{};
-    crib[1] = view.laidAway[1];
-    crib[2] = view.laidAway[2];
+    crib[1] = view.LaidAway[1];
+    crib[2] = view.LaidAway[2];
     std::vector<int> rest;
     for (int number : possible.Unseen())
       if (!inHand.Has(number)) rest.push_back(number);
@@ -207,16 +207,16 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
       std::swap(rest[i], rest[i + random.Below(static_cast<int>(rest.size()) - i)]);
       crib[3 + i] = CardOfNumber(rest[i]);
     }
-    after.opponentHand = HandCountWith(opponentWhole, view.turnUp, false);
-    after.crib = HandCountWith(crib, view.turnUp, true);
+    after.OpponentHand = HandCountWith(opponentWhole, view.TurnUp, false);
+    after.Crib = HandCountWith(crib, view.TurnUp, true);
 
-    table.unplayed[opponent] = opponentHand;
-    table.stopped[view.Self] = false;
-    table.stopped[opponent] = view.opponentStopped || opponentHeld == 0;
-    result.weight += weighted.weight;
+    table.Held[opponent] = opponentHand;
+    table.Stopped[view.Self] = false;
+    table.Stopped[opponent] = view.OpponentStopped || opponentHeld == 0;
+    result.Weight += weighted.Weight;
     const PlaySearch search(view, after);
     for (int i = 1; i <= candidateCount; ++i)
-      total[i] += weighted.weight * search.ValueOfCard(table, candidates[i]);
+      total[i] += weighted.Weight * search.ValueOfCard(table, candidates[i]);
   }
 
   return result;
@@ -226,26 +226,26 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
 
 int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed, const ExpertPlaySettings& settings) {
   const CandidateTotals totals = SearchCandidates(view, seed, settings, /*evenOne=*/false);
-  if (totals.count <= 1) return totals.slots[1];
+  if (totals.Count <= 1) return totals.Slots[1];
   int best = 1;
-  for (int i = 2; i <= totals.count; ++i)
-    if (totals.total[i] > totals.total[best]) best = i;
-  return totals.slots[best];
+  for (int i = 2; i <= totals.Count; ++i)
+    if (totals.Total[i] > totals.Total[best]) best = i;
+  return totals.Slots[best];
 }
 
 ExpertCardValues ExpertPlayValues(const ExpertPlayView& view, std::uint64_t seed,
                                   const ExpertPlaySettings& settings) {
   ExpertCardValues values;
   std::array<int, 5> slots{};
-  values.count = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  values.Count = PlayableSlots(view.Hand, SeriesCount(view.OnPile, view.PileCount), slots);
   const CandidateTotals totals = SearchCandidates(view, seed, settings, /*evenOne=*/true);
-  for (int i = 1; i <= values.count; ++i) {
-    values.slots[i] = slots[i];
+  for (int i = 1; i <= values.Count; ++i) {
+    values.Slots[i] = slots[i];
     // Cards of one rank are one card in the play: each takes its rank's value.
-    for (int k = 1; k <= totals.count; ++k)
-      if (view.hand[totals.slots[k]].rankNumber == view.hand[slots[i]].rankNumber &&
-          totals.weight > 0)
-        values.points[i] = totals.total[k] / totals.weight;
+    for (int k = 1; k <= totals.Count; ++k)
+      if (view.Hand[totals.Slots[k]].RankNumber == view.Hand[slots[i]].RankNumber &&
+          totals.Weight > 0)
+        values.Points[i] = totals.Total[k] / totals.Weight;
   }
   return values;
 }

@@ -18,8 +18,8 @@ namespace {
 // Where a card's bytes in memory are already that word (rank, suit, pips,
 // rank number, least significant first), it is copied in and out whole.
 constexpr bool kCardIsItsWord = std::endian::native == std::endian::little && sizeof(Card) == 6 &&
-                                offsetof(Card, rank) == 0 && offsetof(Card, suit) == 1 &&
-                                offsetof(Card, pips) == 2 && offsetof(Card, rankNumber) == 4;
+                                offsetof(Card, Rank) == 0 && offsetof(Card, Suit) == 1 &&
+                                offsetof(Card, Pips) == 2 && offsetof(Card, RankNumber) == 4;
 
 template <int N>
 class SortedCount {
@@ -63,9 +63,9 @@ class SortedCount {
         }
       }
     }
-    count.runs = runsOfFive != 0 ? runsOfFive : runsOfFour != 0 ? runsOfFour : runsOfThree;
-    count.fifteens = fifteens;
-    count.pairs = pairs;
+    count.Runs = runsOfFive != 0 ? runsOfFive : runsOfFour != 0 ? runsOfFour : runsOfThree;
+    count.Fifteens = fifteens;
+    count.Pairs = pairs;
   }
 
  private:
@@ -100,10 +100,10 @@ class SortedCount {
       std::memcpy(&word, &card, sizeof card);
       return word;
     }
-    return std::uint64_t{static_cast<std::uint8_t>(card.rank)} |
-           std::uint64_t{static_cast<std::uint8_t>(card.suit)} << 8 |
-           std::uint64_t{static_cast<std::uint16_t>(card.pips)} << 16 |
-           std::uint64_t{static_cast<std::uint16_t>(card.rankNumber)} << 32;
+    return std::uint64_t{static_cast<std::uint8_t>(card.Rank)} |
+           std::uint64_t{static_cast<std::uint8_t>(card.Suit)} << 8 |
+           std::uint64_t{static_cast<std::uint16_t>(card.Pips)} << 16 |
+           std::uint64_t{static_cast<std::uint16_t>(card.RankNumber)} << 32;
   }
   static Card Unpack(std::uint64_t word) {
     if constexpr (kCardIsItsWord) {
@@ -149,18 +149,18 @@ template <int N>
 struct RankTable {
   static constexpr int kSize = Choose(kRanks + N - 1, N);
   // Fifteens in bits 0-4, pairs in 5-9, runs in 10-14.
-  std::uint16_t entry[kSize] = {};
+  std::uint16_t Entry[kSize] = {};
   // C(rank + slot - 1, slot) for rank 0..12 and slot 1..N.
-  std::uint16_t offset[N + 1][kRanks] = {};
+  std::uint16_t Offset[N + 1][kRanks] = {};
   // The same by a card's place 0..N-1 and its rank number 1..13, in rows
   // of 16, so that a card's entry is found by a shift and an addition.
-  std::uint16_t byPlace[N * 16] = {};
+  std::uint16_t ByPlace[N * 16] = {};
 };
 
 template <int N>
 constexpr int TableIndex(const RankTable<N>& table, const int (&rank)[N + 1]) {
   int index = 0;
-  for (int i = 1; i <= N; ++i) index += table.offset[i][rank[i] - 1];
+  for (int i = 1; i <= N; ++i) index += table.Offset[i][rank[i] - 1];
   return index;
 }
 
@@ -169,7 +169,7 @@ constexpr RankTable<N> MakeRankTable() {
   RankTable<N> table;
   for (int i = 1; i <= N; ++i)
     for (int r = 0; r < kRanks; ++r)
-      table.offset[i][r] = table.byPlace[16 * (i - 1) + r + 1] =
+      table.Offset[i][r] = table.ByPlace[16 * (i - 1) + r + 1] =
           static_cast<std::uint16_t>(Choose(r + i - 1, i));
   int rank[N + 1] = {};
   for (int i = 1; i <= N; ++i) rank[i] = 1;
@@ -196,7 +196,7 @@ constexpr RankTable<N> MakeRankTable() {
       while (many[high] != 0) choices *= many[high++];
       if (high - low >= 3) runs += (high - low) * choices;
     }
-    table.entry[TableIndex(table, rank)] =
+    table.Entry[TableIndex(table, rank)] =
         static_cast<std::uint16_t>(fifteens | pairs << 5 | runs << 10);
     // The next choice of ranks in ascending order.
     int i = N;
@@ -241,7 +241,7 @@ constexpr int PowerOf(int base, int exponent) {
 
 template <int N>
 struct OrderTable {
-  std::uint16_t from[PowerOf(N, N)] = {};
+  std::uint16_t From[PowerOf(N, N)] = {};
 };
 
 template <int N>
@@ -256,7 +256,7 @@ OrderTable<N> MakeOrderTable() {
         if (value[i] > value[j]) std::swap(value[i], value[j]), std::swap(card[i], card[j]);
     std::uint16_t from = 0;
     for (int i = 0; i < N; ++i) from = static_cast<std::uint16_t>(from | card[i] << (3 * i));
-    table.from[key] = from;
+    table.From[key] = from;
   }
   return table;
 }
@@ -273,10 +273,10 @@ void LookUpSorted(CardRow& c, HandCount& count, const RankTable<N>& table) {
   if constexpr (!kCardIsItsWord) {
     const SortedCount<N> sorted(c);
     if (!sorted.AllRanked()) return sorted.Score(count);
-    const std::uint16_t entry = table.entry[TableIndex(table, sorted.Ranks())];
-    count.fifteens = entry & 0x1F;
-    count.pairs = (entry >> 5) & 0x1F;
-    count.runs = entry >> 10;
+    const std::uint16_t entry = table.Entry[TableIndex(table, sorted.Ranks())];
+    count.Fifteens = entry & 0x1F;
+    count.Pairs = (entry >> 5) & 0x1F;
+    count.Runs = entry >> 10;
     return;
   }
   // The cards as words (the rank number in bits 32 and up).
@@ -309,14 +309,14 @@ void LookUpSorted(CardRow& c, HandCount& count, const RankTable<N>& table) {
   int index = 0, key = 0;
 #pragma GCC unroll 6
   for (int i = 0; i < N; ++i) {
-    index += table.offset[lower[i] + sameBefore[i] + 1][rank[i] - 1];
+    index += table.Offset[lower[i] + sameBefore[i] + 1][rank[i] - 1];
     key += lower[i] * PowerOf(N, i);
   }
-  const std::uint16_t entry = table.entry[index];
-  count.fifteens = entry & 0x1F;
-  count.pairs = (entry >> 5) & 0x1F;
-  count.runs = entry >> 10;
-  const unsigned from = OrderOf<N>().from[key];
+  const std::uint16_t entry = table.Entry[index];
+  count.Fifteens = entry & 0x1F;
+  count.Pairs = (entry >> 5) & 0x1F;
+  count.Runs = entry >> 10;
+  const unsigned from = OrderOf<N>().From[key];
 #pragma GCC unroll 6
   for (int i = 0; i < N; ++i)
     std::memcpy(static_cast<void*>(&c[i + 1]), &word[(from >> (3 * i)) & 7], sizeof(Card));
@@ -331,13 +331,13 @@ void LookUpSorted(CardRow& c, HandCount& count, const RankTable<N>& table) {
 // having changed nothing, where a slot is empty.
 // By rank number: its bit-field's one, and every bit-field below it.
 struct RankFields {
-  std::uint64_t one[kRanks + 1] = {}, below[kRanks + 1] = {};
+  std::uint64_t One[kRanks + 1] = {}, Below[kRanks + 1] = {};
 };
 constexpr RankFields MakeRankFields() {
   RankFields fields;
   for (int r = 0; r <= kRanks; ++r) {
-    fields.one[r] = std::uint64_t{1} << (4 * r);
-    fields.below[r] = fields.one[r] - 1;
+    fields.One[r] = std::uint64_t{1} << (4 * r);
+    fields.Below[r] = fields.One[r] - 1;
   }
   return fields;
 }
@@ -366,7 +366,7 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
   }
   if (empty != 0) return false;
 #pragma GCC unroll 6
-  for (int i = 0; i < N; ++i) ranks += kRankFields.one[rank[i]];
+  for (int i = 0; i < N; ++i) ranks += kRankFields.One[rank[i]];
 
   if constexpr (N == 5) {
     // His knob: a jack in the hand's own cards of the turn-up's suit.
@@ -374,24 +374,24 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
     int knobs = 0;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) knobs |= int{(raw[i] & 0xFFFF) == knob};
-    count.hisKnob = knobs;
+    count.HisKnob = knobs;
   }
   const int firstFourAlike =
       int{(((raw[0] ^ raw[1]) | (raw[0] ^ raw[2]) | (raw[0] ^ raw[3])) & kSuitMask) == 0};
   int fiveAlike = 0;
   if constexpr (N == 5) fiveAlike = firstFourAlike & int{((raw[0] ^ raw[4]) & kSuitMask) == 0};
-  count.flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
+  count.Flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
 
   // Each card's cards of lower rank: the bit-fields below its own, added
   // up by one multiplication (no sum reaches 16, so nothing carries).
   int key = 0;
 #pragma GCC unroll 6
   for (int i = 0; i < N; ++i) {
-    const std::uint64_t below = ranks & kRankFields.below[rank[i]];
+    const std::uint64_t below = ranks & kRankFields.Below[rank[i]];
     const int lower = static_cast<int>((below * 0x1111'1111'1111'1111) >> 60);
     key += lower * PowerOf(N, i);
   }
-  const unsigned from = OrderOf<N>().from[key];
+  const unsigned from = OrderOf<N>().From[key];
   const RankTable<N>& table = TableOf<N>();
   int index = 0;
   std::uint64_t sorted[N];
@@ -399,7 +399,7 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
   for (int i = 0; i < N; ++i) {
     const unsigned source = (from >> (3 * i)) & 7;
     sorted[i] = raw[source];
-    index += table.offset[i + 1][rank[source] - 1];
+    index += table.Offset[i + 1][rank[source] - 1];
   }
 #pragma GCC unroll 6
   for (int i = 0; i < N; ++i) {
@@ -408,10 +408,10 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
     std::memcpy(bytes + kCardBytes * (i + 1), &low, sizeof low);
     std::memcpy(bytes + kCardBytes * (i + 1) + sizeof low, &high, sizeof high);
   }
-  const std::uint16_t entry = table.entry[index];
-  count.fifteens = entry & 0x1F;
-  count.pairs = (entry >> 5) & 0x1F;
-  count.runs = entry >> 10;
+  const std::uint16_t entry = table.Entry[index];
+  count.Fifteens = entry & 0x1F;
+  count.Pairs = (entry >> 5) & 0x1F;
+  count.Runs = entry >> 10;
   return true;
 }
 
@@ -419,8 +419,8 @@ bool CountFourFast(CardRow& c, bool isCrib, HandCount& count) {
 
 HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   constexpr int kCards = 5;
-  const int rank[kCards] = {slotOne[0].rankNumber, slotOne[1].rankNumber, slotOne[2].rankNumber,
-                            slotOne[3].rankNumber, turnUp.rankNumber};
+  const int rank[kCards] = {slotOne[0].RankNumber, slotOne[1].RankNumber, slotOne[2].RankNumber,
+                            slotOne[3].RankNumber, turnUp.RankNumber};
   int odd = 0;
 #pragma GCC unroll 5
   for (int i = 0; i < kCards; ++i) odd |= int{static_cast<unsigned>(rank[i] - 1) >= kRanks};
@@ -433,10 +433,10 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   HandCount count;
   // (Truth values are combined with | and &, not branched on: on random
   // deals the branches would be mispredicted often.)
-  const char suit = turnUp.suit;
+  const char suit = turnUp.Suit;
   // His knob: a jack in the hand's own cards of the turn-up's suit, the
   // rank and suit read as one two-byte word.
-  static_assert(offsetof(Card, rank) == 0 && offsetof(Card, suit) == 1);
+  static_assert(offsetof(Card, Rank) == 0 && offsetof(Card, Suit) == 1);
   const auto jackByte = std::uint16_t{static_cast<unsigned char>('J')};
   const auto suitByte = std::uint16_t{static_cast<unsigned char>(suit)};
   const auto knobWord = static_cast<std::uint16_t>(std::endian::native == std::endian::little
@@ -449,12 +449,12 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
     std::memcpy(&word, &slotOne[i], sizeof word);
     knob |= int{word == knobWord};
   }
-  count.hisKnob = knob;
-  const char first = slotOne[0].suit;
+  count.HisKnob = knob;
+  const char first = slotOne[0].Suit;
   const int firstFourAlike =
-      int{slotOne[1].suit == first} & int{slotOne[2].suit == first} & int{slotOne[3].suit == first};
+      int{slotOne[1].Suit == first} & int{slotOne[2].Suit == first} & int{slotOne[3].Suit == first};
   const int fiveAlike = firstFourAlike & int{suit == first};
-  count.flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
+  count.Flush = fiveAlike != 0 ? 5 : 4 * (firstFourAlike & int{!isCrib});
 
   // Each card's place among the ranks sorted: the cards of lower rank, and
   // those of its rank before it (cards of one rank take their places in
@@ -468,7 +468,7 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   int place[kCards] = {};
 #pragma GCC unroll 5
   for (int i = 0; i < kCards; ++i) {
-    ranks += kRankFields.one[rank[i]];
+    ranks += kRankFields.One[rank[i]];
 #pragma GCC unroll 5
     for (int j = 0; j < i; ++j) place[i] += int{rank[j] == rank[i]};
   }
@@ -476,14 +476,14 @@ HandCount CountFour(const Card* slotOne, const Card& turnUp, bool isCrib) {
   int index = 0;
 #pragma GCC unroll 5
   for (int i = 0; i < kCards; ++i) {
-    const std::uint64_t below = ranks & kRankFields.below[rank[i]];
+    const std::uint64_t below = ranks & kRankFields.Below[rank[i]];
     place[i] += static_cast<int>((below * 0x1111'1111'1111'1111) >> 60);
-    index += table.byPlace[16 * place[i] + rank[i]];
+    index += table.ByPlace[16 * place[i] + rank[i]];
   }
-  const std::uint16_t entry = table.entry[index];
-  count.fifteens = entry & 0x1F;
-  count.pairs = (entry >> 5) & 0x1F;
-  count.runs = entry >> 10;
+  const std::uint16_t entry = table.Entry[index];
+  count.Fifteens = entry & 0x1F;
+  count.Pairs = (entry >> 5) & 0x1F;
+  count.Runs = entry >> 10;
   return count;
 }
 
@@ -503,19 +503,19 @@ HandCount CountCards(CardRow& c, int cardCount, bool withTurnUp, bool isCrib) {
     // His knob: a jack in the hand's own cards of the turn-up's suit.
     int knob = 0;
     for (int slot = 1; slot <= 4; ++slot)
-      knob |= int{c[slot].rank == 'J'} & int{c[slot].suit == c[5].suit};
-    count.hisKnob = knob;
+      knob |= int{c[slot].Rank == 'J'} & int{c[slot].Suit == c[5].Suit};
+    count.HisKnob = knob;
     n = cardCount + 1;
   }
 
   // Flushes are judged before the sort, while slot 5 is still the turn-up:
   // five of a suit for a hand or a crib, four for a hand alone.
-  const char suit = c[1].suit;
+  const char suit = c[1].Suit;
   const int firstFourAlike =
-      int{n >= 4} & int{c[2].suit == suit} & int{c[3].suit == suit} & int{c[4].suit == suit};
-  const int fiveAlike = firstFourAlike & int{n == 5} & int{c[5].suit == suit};
+      int{n >= 4} & int{c[2].Suit == suit} & int{c[3].Suit == suit} & int{c[4].Suit == suit};
+  const int fiveAlike = firstFourAlike & int{n == 5} & int{c[5].Suit == suit};
   const int fourAlike = firstFourAlike & int{!isCrib} & int{n > 3};
-  count.flush = fiveAlike != 0 ? 5 : 4 * fourAlike;
+  count.Flush = fiveAlike != 0 ? 5 : 4 * fourAlike;
 
   switch (n) {
     case 2:

@@ -9,8 +9,8 @@
 namespace pegwarren {
 
 struct HandCount {
-  int fifteens = 0, pairs = 0, runs = 0, flush = 0, hisKnob = 0;
-  int Total() const { return fifteens + pairs + runs + flush; }  // his knob not included
+  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
+  int Total() const { return Fifteens + Pairs + Runs + Flush; }  // his knob not included
   bool operator==(const HandCount&) const = default;
 };
 

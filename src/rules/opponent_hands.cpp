@@ -43,20 +43,20 @@ long Combinations(int n, int k, int cap) {
 }  // namespace
 
 OpponentHands::OpponentHands(const ExpertPlayView& view, int held)
-    : held_(held), opponentPlayed_(view.opponentPlayed), passedUp_(OpponentsPlays(view)) {
+    : held_(held), opponent_played_(view.OpponentPlayed), passed_up_(OpponentsPlays(view)) {
   CardSet seen;
   for (int slot = 1; slot <= kHandCards; ++slot) {
-    seen.Add(view.kept[slot]);
-    seen.Add(view.opponentPlayed[slot]);
+    seen.Add(view.Kept[slot]);
+    seen.Add(view.OpponentPlayed[slot]);
   }
-  seen.Add(view.laidAway[1]);
-  seen.Add(view.laidAway[2]);
-  seen.Add(view.turnUp);
-  for (int slot = 1; slot <= view.pileCount; ++slot) seen.Add(view.pile[slot]);
+  seen.Add(view.LaidAway[1]);
+  seen.Add(view.LaidAway[2]);
+  seen.Add(view.TurnUp);
+  for (int slot = 1; slot <= view.PileCount; ++slot) seen.Add(view.OnPile[slot]);
   for (int number = 1; number <= kDeckSize; ++number) {
     if (seen.Has(number)) continue;
     unseen_.push_back(number);
-    if (CardOfNumber(number).pips >= view.opponentLeastPips) eligible_.push_back(number);
+    if (CardOfNumber(number).Pips >= view.OpponentLeastPips) eligible_.push_back(number);
   }
   // What the go's told cannot be true of cards it was never dealt; then
   // trust only what is unseen.
@@ -69,7 +69,7 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
   if (Combinations(n, held_, samples) <= samples) {
     std::array<int, 4> pick{};
     Enumerate(0, 0, pick, hands);
-    for (WeightedHand& hand : hands) hand.weight = Weight(hand.numbers);
+    for (WeightedHand& hand : hands) hand.Weight = Weight(hand.Numbers);
     return hands;
   }
   // Draw more hands than are searched, and keep them by their weights.
@@ -80,10 +80,10 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
     WeightedHand hand;
     for (int i = 0; i < held_; ++i) {
       std::swap(pool[i], pool[i + random.Below(n - i)]);
-      hand.numbers[i] = pool[i];
+      hand.Numbers[i] = pool[i];
     }
-    hand.weight = Weight(hand.numbers);
-    sum += hand.weight;
+    hand.Weight = Weight(hand.Numbers);
+    sum += hand.Weight;
     drawn.push_back(hand);
   }
   // Systematic resampling: evenly spaced marks over the summed weights.
@@ -91,9 +91,9 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
   double mark = step * (static_cast<double>(random.Next() >> 11) * 0x1.0p-53);
   double reached = 0;
   for (const WeightedHand& hand : drawn) {
-    reached += hand.weight;
+    reached += hand.Weight;
     while (mark < reached && static_cast<int>(hands.size()) < samples) {
-      hands.push_back({hand.numbers, 1.0});
+      hands.push_back({hand.Numbers, 1.0});
       mark += step;
     }
   }
@@ -106,36 +106,36 @@ double OpponentHands::Weight(const std::array<int, 4>& numbers) const {
   CardRow four{};
   int n = 0;
   for (int slot = 1; slot <= kHandCards; ++slot)
-    if (opponentPlayed_[slot].pips != 0) four[++n] = opponentPlayed_[slot];
+    if (opponent_played_[slot].Pips != 0) four[++n] = opponent_played_[slot];
   for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
   const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();
   double weight = kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)];
-  for (const PassedUp& play : passedUp_)
+  for (const PassedUp& play : passed_up_)
     for (int i = 0; i < held_; ++i)
       if (play.Beats(CardOfNumber(numbers[i]))) weight *= kPassedUpLikelihood;
   return weight;
 }
 
 bool OpponentHands::PassedUp::Beats(const Card& card) const {
-  if (!Playable(card, count)) return false;
-  Pile trial = before;
-  trial[n] = card;
-  return LaidCardPoints(trial, n) > scored;
+  if (!Playable(card, Count)) return false;
+  Pile trial = Before;
+  trial[N] = card;
+  return LaidCardPoints(trial, N) > Scored;
 }
 
 std::vector<OpponentHands::PassedUp> OpponentHands::OpponentsPlays(const ExpertPlayView& view) {
   std::vector<PassedUp> plays;
-  for (int i = 1; i <= view.laidCount; ++i) {
-    const LaidCard& laid = view.laid[i];
+  for (int i = 1; i <= view.LaidCount; ++i) {
+    const LaidCard& laid = view.Laid[i];
     // A lead passes nothing up; a place beyond the cards laid is no place.
-    if (laid.By != Opponent(view.Self) || laid.position < 2 || laid.position > i) continue;
+    if (laid.By != Opponent(view.Self) || laid.Position < 2 || laid.Position > i) continue;
     PassedUp play;
-    play.n = laid.position;
-    for (int p = 1; p < laid.position; ++p) play.before[p] = view.laid[i - laid.position + p].card;
-    play.count = SeriesCount(play.before, play.n - 1);
-    Pile after = play.before;
-    after[play.n] = laid.card;
-    play.scored = LaidCardPoints(after, play.n);
+    play.N = laid.Position;
+    for (int p = 1; p < laid.Position; ++p) play.Before[p] = view.Laid[i - laid.Position + p].Laid;
+    play.Count = SeriesCount(play.Before, play.N - 1);
+    Pile after = play.Before;
+    after[play.N] = laid.Laid;
+    play.Scored = LaidCardPoints(after, play.N);
     plays.push_back(play);
   }
   return plays;

@@ -12,8 +12,8 @@
 namespace pegwarren {
 
 struct WeightedHand {
-  std::array<int, 4> numbers{};  // card numbers, the first `held` of them
-  double weight = 1;
+  std::array<int, 4> Numbers{};  // card numbers, the first `held` of them
+  double Weight = 1;
 };
 
 class OpponentHands {
@@ -32,10 +32,10 @@ class OpponentHands {
  private:
   // An opponent's card laid on a series, and what it scored there.
   struct PassedUp {
-    Pile before{};
-    int n = 0;  // the card's place in the series
-    int count = 0;
-    int scored = 0;
+    Pile Before{};
+    int N = 0;  // the card's place in the series
+    int Count = 0;
+    int Scored = 0;
     // A card it still holds that would have scored more there.
     bool Beats(const Card& card) const;
   };
@@ -46,8 +46,8 @@ class OpponentHands {
                  std::vector<WeightedHand>& hands) const;
 
   int held_;
-  Unplayed opponentPlayed_;
-  std::vector<PassedUp> passedUp_;
+  Unplayed opponent_played_;
+  std::vector<PassedUp> passed_up_;
   std::vector<int> unseen_;
   std::vector<int> eligible_;  // the unseen cards the go's allow it
 };

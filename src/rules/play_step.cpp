@@ -8,12 +8,12 @@ namespace pegwarren {
 
 int SeriesCount(const Pile& pile, int n) {
   int count = 0;
-  for (int slot = 1; slot <= n; ++slot) count += pile[slot].pips;
+  for (int slot = 1; slot <= n; ++slot) count += pile[slot].Pips;
   return count;
 }
 
 bool Playable(const Card& card, int count) {
-  return !card.IsBlank() && count + card.pips <= kThirtyOne;
+  return !card.IsBlank() && count + card.Pips <= kThirtyOne;
 }
 
 bool HasPlayable(const Unplayed& cards, int count) {
@@ -59,14 +59,14 @@ int ScoreLaidCard(const Pile& pile, int n) {
 struct PointsMemo {
   static constexpr int kSlotBits = 14;
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-  std::array<std::uint64_t, kSlots> keys{};
-  std::array<std::int8_t, kSlots> points{};
+  std::array<std::uint64_t, kSlots> Keys{};
+  std::array<std::int8_t, kSlots> Points{};
 };
 
 std::uint64_t SeriesKey(const Pile& pile, int n) {
   std::uint64_t key = 1;
   for (int slot = 1; slot <= n; ++slot)
-    key = key << 4 | static_cast<std::uint64_t>(pile[slot].rankNumber & 0xF);
+    key = key << 4 | static_cast<std::uint64_t>(pile[slot].RankNumber & 0xF);
   return key;
 }
 
@@ -77,11 +77,11 @@ int LaidCardPoints(const Pile& pile, int n) {
   thread_local PointsMemo memo;
   const std::uint64_t key = SeriesKey(pile, n);
   const std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> (64 - PointsMemo::kSlotBits);
-  if (memo.keys[slot] != key) {
-    memo.keys[slot] = key;
-    memo.points[slot] = static_cast<std::int8_t>(ScoreLaidCard(pile, n));
+  if (memo.Keys[slot] != key) {
+    memo.Keys[slot] = key;
+    memo.Points[slot] = static_cast<std::int8_t>(ScoreLaidCard(pile, n));
   }
-  return memo.points[slot];
+  return memo.Points[slot];
 }
 
 int SeriesEndPoints(int count) {
@@ -90,49 +90,49 @@ int SeriesEndPoints(int count) {
 
 PlayTable StartPlay(const Unplayed& person, const Unplayed& computer, Side leader) {
   PlayTable table;
-  table.unplayed = {person, computer};
-  table.toPlay = leader;
-  table.stopped = {HoldsNoCards(person), HoldsNoCards(computer)};
-  if (table.stopped[leader]) table.toPlay = Opponent(leader);
+  table.Held = {person, computer};
+  table.ToPlay = leader;
+  table.Stopped = {HoldsNoCards(person), HoldsNoCards(computer)};
+  if (table.Stopped[leader]) table.ToPlay = Opponent(leader);
   return table;
 }
 
 bool SeriesOver(const PlayTable& table) {
-  return table.stopped[kPerson] && table.stopped[kComputer];
+  return table.Stopped[kPerson] && table.Stopped[kComputer];
 }
 
 bool PlayOver(const PlayTable& table) {
-  return table.cardsPlayed == 8 && table.pileCount == 0;
+  return table.CardsPlayed == 8 && table.PileCount == 0;
 }
 
 int LayCard(PlayTable& table, int slot) {
-  const Side side = table.toPlay;
-  Card& card = table.unplayed[side][slot];
-  table.pile[++table.pileCount] = card;
-  table.count += card.pips;
+  const Side side = table.ToPlay;
+  Card& card = table.Held[side][slot];
+  table.OnPile[++table.PileCount] = card;
+  table.Count += card.Pips;
   card = BlankCard;
-  ++table.cardsPlayed;
-  table.lastPlayer = side;
-  const int points = LaidCardPoints(table.pile, table.pileCount);
-  if (HoldsNoCards(table.unplayed[side])) table.stopped[side] = true;
-  if (table.count == kThirtyOne) table.stopped = {true, true};
-  if (!table.stopped[Opponent(side)]) table.toPlay = Opponent(side);
+  ++table.CardsPlayed;
+  table.LastPlayer = side;
+  const int points = LaidCardPoints(table.OnPile, table.PileCount);
+  if (HoldsNoCards(table.Held[side])) table.Stopped[side] = true;
+  if (table.Count == kThirtyOne) table.Stopped = {true, true};
+  if (!table.Stopped[Opponent(side)]) table.ToPlay = Opponent(side);
   return points;
 }
 
 void SayGo(PlayTable& table) {
-  table.stopped[table.toPlay] = true;
-  table.toPlay = Opponent(table.toPlay);
+  table.Stopped[table.ToPlay] = true;
+  table.ToPlay = Opponent(table.ToPlay);
 }
 
 int CloseSeries(PlayTable& table) {
-  const int points = SeriesEndPoints(table.count);
-  table.pile = Pile{};
-  table.pileCount = 0;
-  table.count = 0;
-  for (Side side : kBothSides) table.stopped[side] = HoldsNoCards(table.unplayed[side]);
-  table.toPlay = Opponent(table.lastPlayer);
-  if (table.stopped[table.toPlay]) table.toPlay = table.lastPlayer;
+  const int points = SeriesEndPoints(table.Count);
+  table.OnPile = Pile{};
+  table.PileCount = 0;
+  table.Count = 0;
+  for (Side side : kBothSides) table.Stopped[side] = HoldsNoCards(table.Held[side]);
+  table.ToPlay = Opponent(table.LastPlayer);
+  if (table.Stopped[table.ToPlay]) table.ToPlay = table.LastPlayer;
   return points;
 }
 

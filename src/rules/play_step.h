@@ -37,16 +37,16 @@ int SeriesEndPoints(int count);
 
 // One play between the two sides.
 struct PlayTable {
-  BySide<Unplayed> unplayed{};
-  Pile pile{};
-  int pileCount = 0;
-  int count = 0;        // of the current series
-  int cardsPlayed = 0;  // in this play, 0..8
+  BySide<Unplayed> Held{};
+  Pile OnPile{};
+  int PileCount = 0;
+  int Count = 0;        // of the current series
+  int CardsPlayed = 0;  // in this play, 0..8
   // A side is stopped for the rest of the series when it said go, when it
   // holds no cards, or (both sides) when the count reached 31.
-  BySide<bool> stopped{};
-  Side toPlay = kNoSide;      // the side to act next; never a stopped side while the other plays
-  Side lastPlayer = kNoSide;  // the side that laid the last card of the series
+  BySide<bool> Stopped{};
+  Side ToPlay = kNoSide;      // the side to act next; never a stopped side while the other plays
+  Side LastPlayer = kNoSide;  // the side that laid the last card of the series
 
   bool operator==(const PlayTable&) const = default;
 };

@@ -18,8 +18,8 @@ static_assert(sizeof(kDealerWins[0]) / sizeof(kDealerWins[0][0]) == kWinGridSize
 
 // The grid interval holding `score` and how far along it the score lies.
 struct GridPlace {
-  int low = 0;
-  double along = 0;
+  int Low = 0;
+  double Along = 0;
 };
 
 GridPlace PlaceOf(int score) {
@@ -33,10 +33,10 @@ GridPlace PlaceOf(int score) {
 double DealerChance(int dealerScore, int poneScore) {
   const WinTable& t = DealerWinTable();
   const GridPlace d = PlaceOf(dealerScore), p = PlaceOf(poneScore);
-  const double low = t[d.low][p.low] + (t[d.low][p.low + 1] - t[d.low][p.low]) * p.along;
+  const double low = t[d.Low][p.Low] + (t[d.Low][p.Low + 1] - t[d.Low][p.Low]) * p.Along;
   const double high =
-      t[d.low + 1][p.low] + (t[d.low + 1][p.low + 1] - t[d.low + 1][p.low]) * p.along;
-  return low + (high - low) * d.along;
+      t[d.Low + 1][p.Low] + (t[d.Low + 1][p.Low + 1] - t[d.Low + 1][p.Low]) * p.Along;
+  return low + (high - low) * d.Along;
 }
 
 }  // namespace

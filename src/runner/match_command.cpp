@@ -38,7 +38,7 @@ std::string ParseOptions(const std::vector<std::string>& args, MatchOptions& opt
   for (std::size_t i = 0; i < 2; ++i) {
     const auto kind = PlayerKindNamed(args[i]);
     if (!kind) return "unknown player " + Quoted(args[i]) + " (the players are " + kPlayers + ")";
-    options.players[i] = *kind;
+    options.Players[i] = *kind;
   }
   bool haveGames = false;
   for (std::size_t i = 2; i < args.size(); i += 2) {
@@ -48,19 +48,19 @@ std::string ParseOptions(const std::vector<std::string>& args, MatchOptions& opt
     if (i + 1 >= args.size()) return option + " needs a number after it";
     const std::string& value = args[i + 1];
     if (option == "--games") {
-      if (!ParseNumber(value, options.games))
+      if (!ParseNumber(value, options.Games))
         return "--games wants a whole number, not " + Quoted(value);
-      if (options.games < 2) return "--games wants 2 or more, not " + Quoted(value);
-      if (options.games % 2 != 0) {
+      if (options.Games < 2) return "--games wants 2 or more, not " + Quoted(value);
+      if (options.Games % 2 != 0) {
         return "--games wants an even number, not " + Quoted(value) +
                ": games come in pairs over the same cards, the seats swapped";
       }
       haveGames = true;
     } else if (option == "--seed") {
-      if (!ParseNumber(value, options.seed))
+      if (!ParseNumber(value, options.Seed))
         return "--seed wants a whole number from 0 to 18446744073709551615, not " + Quoted(value);
-    } else if (!ParseNumber(value, options.threads) || options.threads < 1 ||
-               options.threads > 1024) {
+    } else if (!ParseNumber(value, options.Threads) || options.Threads < 1 ||
+               options.Threads > 1024) {
       return "--threads wants a number from 1 to 1024, not " + Quoted(value);
     }
   }

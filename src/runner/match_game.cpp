@@ -18,13 +18,13 @@ class SideChooser final : public Chooser {
   std::pair<int, int> LayAway(DealEngine& engine, Side side) override {
     const CardRow& six = engine.Hand(side);
     const bool ownCrib = engine.Dealer() == side;
-    if (log_ != nullptr) log_->discards.emplace_back(six, ownCrib);
+    if (log_ != nullptr) log_->Discards.emplace_back(six, ownCrib);
     return ChooseDiscard(kind_, six, ownCrib, random_);
   }
 
   int Lay(DealEngine& engine, Side side) override {
     const ExpertPlayView view = engine.ViewFor(side);
-    if (log_ != nullptr) log_->plays.push_back(view);
+    if (log_ != nullptr) log_->Plays.push_back(view);
     return ChooseCard(kind_, view, random_);
   }
 
@@ -36,10 +36,10 @@ class SideChooser final : public Chooser {
 
 SidePoints PointsOf(const GameStats& stats, Side side) {
   SidePoints points;
-  points.play = stats.Play[side];
-  points.hand = stats.Hands[side];
-  points.crib = stats.Cribs[side];
-  points.heels = stats.Heels[side];
+  points.Play = stats.Play[side];
+  points.Hand = stats.Hands[side];
+  points.Crib = stats.Cribs[side];
+  points.Heels = stats.Heels[side];
   return points;
 }
 
@@ -57,9 +57,9 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
     // No cut: the scores as given, and the deal about to pass to the side
     // that deals first.
     DealState state = engine.State();
-    for (Side side : kBothSides) state.scores[side] = start->scores[side];
-    state.dealer = Opponent(start->dealer);
-    state.step = DealStep::kStartDeal;
+    for (Side side : kBothSides) state.Scores[side] = start->Scores[side];
+    state.Dealer = Opponent(start->Dealer);
+    state.Step = DealStep::kStartDeal;
     engine.Restore(state);
   }
   PlayToEnd(engine, person, computer);
@@ -67,11 +67,11 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
   GameRecord record;
   const DealState& state = engine.State();
   for (Side side : kBothSides) {
-    record.scores[side] = engine.Score(side);
-    record.points[side] = PointsOf(state.stats, side);
+    record.Scores[side] = engine.Score(side);
+    record.Points[side] = PointsOf(state.Stats, side);
   }
-  record.winner = engine.Winner();
-  record.deals = state.stats.Deals;
+  record.Winner = engine.Winner();
+  record.Deals = state.Stats.Deals;
   return record;
 }
 

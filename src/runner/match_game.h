@@ -15,31 +15,31 @@ namespace pegwarren::runner {
 
 // The points a side made in a game, by where they came from.
 struct SidePoints {
-  long play = 0;   // fifteens, pairs, runs, go, 31 and last card
-  long hand = 0;   // its hand at the count
-  long crib = 0;   // its crib at the count
-  long heels = 0;  // a jack turned up when it dealt
-  long Total() const { return play + hand + crib + heels; }
+  long Play = 0;   // fifteens, pairs, runs, go, 31 and last card
+  long Hand = 0;   // its hand at the count
+  long Crib = 0;   // its crib at the count
+  long Heels = 0;  // a jack turned up when it dealt
+  long Total() const { return Play + Hand + Crib + Heels; }
 };
 
 struct GameRecord {
-  Side winner = kNoSide;  // the side that reached the target first
-  BySide<int> scores{};
-  BySide<SidePoints> points{};
-  int deals = 0;  // including the one in which the game ended
+  Side Winner = kNoSide;  // the side that reached the target first
+  BySide<int> Scores{};
+  BySide<SidePoints> Points{};
+  int Deals = 0;  // including the one in which the game ended
 };
 
 // The decisions the expert players met in a game, for timing them again.
 struct ExpertDecisions {
-  std::vector<std::pair<CardRow, bool>> discards;  // six cards, own crib
-  std::vector<ExpertPlayView> plays;
+  std::vector<std::pair<CardRow, bool>> Discards;  // six cards, own crib
+  std::vector<ExpertPlayView> Plays;
 };
 
 // A game taken up at set scores (below the target), with the side that
 // deals first; without one a game starts at 0 with a cut for the deal.
 struct GameStart {
-  BySide<int> scores{};
-  Side dealer = kPerson;
+  BySide<int> Scores{};
+  Side Dealer = kPerson;
 };
 
 // Plays the player at kPerson (it cuts first and is dealt first) against

@@ -16,8 +16,8 @@ namespace {
 
 // The seeds of game `index`: its pair's cards, and each side's choices.
 struct GameSeeds {
-  std::uint64_t cards;
-  BySide<std::uint64_t> players;
+  std::uint64_t Cards;
+  BySide<std::uint64_t> Players;
 };
 
 GameSeeds SeedsOfGame(std::uint64_t seed, int index) {
@@ -42,29 +42,29 @@ int PlayerAt(Side side, Side sideOfA) {
 // games fall to the threads. No game's result is kept once it is counted,
 // so a match takes the same memory whatever its length.
 struct Totals {
-  std::array<int, 2> wins{};
-  std::array<SidePoints, 2> points{};
-  std::array<int, 2> lostBelow91{};
-  long deals = 0;
+  std::array<int, 2> Wins{};
+  std::array<SidePoints, 2> Points{};
+  std::array<int, 2> LostBelow91{};
+  long Deals = 0;
   // A's wins by pair of games (the unit of the margin: the games of a pair
   // are not independent): the sums of won, won times size and size squared.
-  long units = 0;
-  long wonSquared = 0, wonTimesSize = 0, sizeSquared = 0;
+  long Units = 0;
+  long WonSquared = 0, WonTimesSize = 0, SizeSquared = 0;
 
   void Add(const Totals& other) {
     for (int player = 0; player < 2; ++player) {
-      wins[player] += other.wins[player];
-      lostBelow91[player] += other.lostBelow91[player];
-      points[player].play += other.points[player].play;
-      points[player].hand += other.points[player].hand;
-      points[player].crib += other.points[player].crib;
-      points[player].heels += other.points[player].heels;
+      Wins[player] += other.Wins[player];
+      LostBelow91[player] += other.LostBelow91[player];
+      Points[player].Play += other.Points[player].Play;
+      Points[player].Hand += other.Points[player].Hand;
+      Points[player].Crib += other.Points[player].Crib;
+      Points[player].Heels += other.Points[player].Heels;
     }
-    deals += other.deals;
-    units += other.units;
-    wonSquared += other.wonSquared;
-    wonTimesSize += other.wonTimesSize;
-    sizeSquared += other.sizeSquared;
+    Deals += other.Deals;
+    Units += other.Units;
+    WonSquared += other.WonSquared;
+    WonTimesSize += other.WonTimesSize;
+    SizeSquared += other.SizeSquared;
   }
 
   // Counts game `index`; gives 1 when A won it.
@@ -72,26 +72,26 @@ struct Totals {
     const Side sideOfA = SideOfAInGame(index);
     for (Side side : kBothSides) {
       const int player = PlayerAt(side, sideOfA);
-      SidePoints& p = points[player];
-      p.play += record.points[side].play;
-      p.hand += record.points[side].hand;
-      p.crib += record.points[side].crib;
-      p.heels += record.points[side].heels;
-      if (record.winner == side) {
-        ++wins[player];
-      } else if (record.scores[side] < kSkunkLine) {
-        ++lostBelow91[player];
+      SidePoints& p = Points[player];
+      p.Play += record.Points[side].Play;
+      p.Hand += record.Points[side].Hand;
+      p.Crib += record.Points[side].Crib;
+      p.Heels += record.Points[side].Heels;
+      if (record.Winner == side) {
+        ++Wins[player];
+      } else if (record.Scores[side] < kSkunkLine) {
+        ++LostBelow91[player];
       }
     }
-    deals += record.deals;
-    return record.winner == sideOfA ? 1 : 0;
+    Deals += record.Deals;
+    return record.Winner == sideOfA ? 1 : 0;
   }
 
   void CountUnit(int won, int size) {
-    ++units;
-    wonSquared += long{won} * won;
-    wonTimesSize += long{won} * size;
-    sizeSquared += long{size} * size;
+    ++Units;
+    WonSquared += long{won} * won;
+    WonTimesSize += long{won} * size;
+    SizeSquared += long{size} * size;
   }
 };
 
@@ -99,17 +99,17 @@ struct Totals {
 // the sum over pairs of (won - share * size) squared, expanded into the
 // sums kept.
 void WinShare(const Totals& totals, int games, MatchFigures& figures) {
-  figures.winShare = games > 0 ? static_cast<double>(totals.wins[0]) / games : 0.0;
-  const long units = totals.units;
+  figures.WinShare = games > 0 ? static_cast<double>(totals.Wins[0]) / games : 0.0;
+  const long units = totals.Units;
   if (units < 2) return;
-  const double p = figures.winShare;
-  const double sum = std::max(0.0, static_cast<double>(totals.wonSquared) -
-                                       2 * p * static_cast<double>(totals.wonTimesSize) +
-                                       p * p * static_cast<double>(totals.sizeSquared));
+  const double p = figures.WinShare;
+  const double sum = std::max(0.0, static_cast<double>(totals.WonSquared) -
+                                       2 * p * static_cast<double>(totals.WonTimesSize) +
+                                       p * p * static_cast<double>(totals.SizeSquared));
   const double meanSize = static_cast<double>(games) / static_cast<double>(units);
   const double variance =
       sum / static_cast<double>(units - 1) / (static_cast<double>(units) * meanSize * meanSize);
-  figures.winMargin95 = 1.96 * std::sqrt(variance);
+  figures.WinMargin95 = 1.96 * std::sqrt(variance);
 }
 
 }  // namespace
@@ -117,19 +117,19 @@ void WinShare(const Totals& totals, int games, MatchFigures& figures) {
 MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer) {
   const auto start = std::chrono::steady_clock::now();
   MatchFigures figures;
-  figures.players = options.players;
-  figures.games = options.games;
+  figures.Players = options.Players;
+  figures.Games = options.Games;
 
-  const int games = std::max(options.games, 0);
+  const int games = std::max(options.Games, 0);
   const int units = (games + 1) / 2;
   // Each thread takes a pair of games at a time and adds them to its own
   // totals (each on its own cache lines, so the threads never share one
   // while they play).
   struct alignas(64) ThreadTotals {
-    Totals totals;
+    Totals Own;
   };
   int threads =
-      options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
+      options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
   threads = std::clamp(threads, 1, std::max(1, units));
   std::vector<ThreadTotals> perThread(static_cast<std::size_t>(threads));
   std::atomic<int> next{0};
@@ -138,12 +138,12 @@ MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer)
     for (int unit = next++; unit < units; unit = next++) {
       int won = 0, size = 0;
       for (int index = 2 * unit; index < std::min(2 * unit + 2, games); ++index) {
-        const GameSeeds seeds = SeedsOfGame(options.seed, index);
+        const GameSeeds seeds = SeedsOfGame(options.Seed, index);
         const Side sideOfA = SideOfAInGame(index);
         BySide<PlayerKind> players;
-        players[sideOfA] = options.players[0];
-        players[Opponent(sideOfA)] = options.players[1];
-        const GameRecord record = PlayGame(players, seeds.cards, seeds.players);
+        players[sideOfA] = options.Players[0];
+        players[Opponent(sideOfA)] = options.Players[1];
+        const GameRecord record = PlayGame(players, seeds.Cards, seeds.Players);
         if (observer) {
           const std::lock_guard<std::mutex> oneAtATime(observing);
           observer({index, sideOfA, record});
@@ -156,26 +156,26 @@ MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer)
   };
   std::vector<std::thread> workers;
   for (int t = 1; t < threads; ++t)
-    workers.emplace_back(work, std::ref(perThread[static_cast<std::size_t>(t)].totals));
-  work(perThread[0].totals);
+    workers.emplace_back(work, std::ref(perThread[static_cast<std::size_t>(t)].Own));
+  work(perThread[0].Own);
   for (std::thread& worker : workers) worker.join();
 
   Totals totals;
-  for (const ThreadTotals& each : perThread) totals.Add(each.totals);
-  figures.wins = totals.wins;
-  figures.points = totals.points;
-  figures.lostBelow91 = totals.lostBelow91;
-  figures.deals = totals.deals;
+  for (const ThreadTotals& each : perThread) totals.Add(each.Own);
+  figures.Wins = totals.Wins;
+  figures.Points = totals.Points;
+  figures.LostBelow91 = totals.LostBelow91;
+  figures.Deals = totals.Deals;
   WinShare(totals, games, figures);
-  figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  figures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return figures;
 }
 
 void PrintFigures(const MatchFigures& figures, std::ostream& out) {
-  const char* nameA = NameOf(figures.players[0]);
-  const char* nameB = NameOf(figures.players[1]);
+  const char* nameA = NameOf(figures.Players[0]);
+  const char* nameB = NameOf(figures.Players[1]);
   // Two players of one kind are told apart by their letters.
-  const bool sameKind = figures.players[0] == figures.players[1];
+  const bool sameKind = figures.Players[0] == figures.Players[1];
   const std::string label[2] = {sameKind ? std::string(nameA) + " (A)" : nameA,
                                 sameKind ? std::string(nameB) + " (B)" : nameB};
   char line[160];
@@ -186,24 +186,24 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
   const char* noInterval = nullptr;
   if (sameKind) {
     noInterval = "a player against itself says nothing of its strength";
-  } else if (figures.games < kLeastGamesForInterval) {
+  } else if (figures.Games < kLeastGamesForInterval) {
     noInterval = "fewer than 100 games are too few for one";
-  } else if (figures.winMargin95 == 0) {
+  } else if (figures.WinMargin95 == 0) {
     noInterval = "every pair of games went alike, which shows no spread";
   }
   if (noInterval != nullptr) {
     std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
-                  label[0].c_str(), 100.0 * figures.winShare, figures.games, noInterval);
+                  label[0].c_str(), 100.0 * figures.WinShare, figures.Games, noInterval);
   } else {
     std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", nameA,
-                  100.0 * figures.winShare, 100.0 * figures.winMargin95, figures.games);
+                  100.0 * figures.WinShare, 100.0 * figures.WinMargin95, figures.Games);
   }
   out << line;
-  const double deals = figures.deals > 0 ? static_cast<double>(figures.deals) : 1.0;
+  const double deals = figures.Deals > 0 ? static_cast<double>(figures.Deals) : 1.0;
   for (int player = 0; player < 2; ++player) {
-    const SidePoints& p = figures.points[player];
+    const SidePoints& p = figures.Points[player];
     const std::pair<const char*, long> parts[] = {
-        {"play", p.play}, {"hand", p.hand}, {"crib", p.crib}, {"heels", p.heels}};
+        {"play", p.Play}, {"hand", p.Hand}, {"crib", p.Crib}, {"heels", p.Heels}};
     for (const auto& [part, points] : parts) {
       std::snprintf(line, sizeof line, "%s %s points per deal: %.3f\n", label[player].c_str(), part,
                     static_cast<double>(points) / deals);
@@ -211,9 +211,9 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
     }
   }
   for (int player = 0; player < 2; ++player)
-    out << label[player] << " games lost below 91: " << figures.lostBelow91[player] << "\n";
+    out << label[player] << " games lost below 91: " << figures.LostBelow91[player] << "\n";
   std::snprintf(line, sizeof line, "games per second: %.1f\n",
-                figures.seconds > 0 ? figures.games / figures.seconds : 0.0);
+                figures.Seconds > 0 ? figures.Games / figures.Seconds : 0.0);
   out << line;
 }
 

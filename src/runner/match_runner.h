@@ -13,31 +13,31 @@
 namespace pegwarren::runner {
 
 struct MatchOptions {
-  std::array<PlayerKind, 2> players{};  // A and B
-  int games = 0;
-  std::uint64_t seed = 1;
-  int threads = 0;  // 0: one per core
+  std::array<PlayerKind, 2> Players{};  // A and B
+  int Games = 0;
+  std::uint64_t Seed = 1;
+  int Threads = 0;  // 0: one per core
 };
 
 // The figures of a match, A first. Everything but the time depends on the
 // options' players, games and seed alone, not on the threads.
 struct MatchFigures {
-  std::array<PlayerKind, 2> players{};
-  int games = 0;
-  std::array<int, 2> wins{};
-  double winShare = 0;     // A's share of the games won
-  double winMargin95 = 0;  // half the width of its 95% confidence interval
-  long deals = 0;
-  std::array<SidePoints, 2> points{};
-  std::array<int, 2> lostBelow91{};  // games lost with fewer than 91 points
-  double seconds = 0;
+  std::array<PlayerKind, 2> Players{};
+  int Games = 0;
+  std::array<int, 2> Wins{};
+  double WinShare = 0;     // A's share of the games won
+  double WinMargin95 = 0;  // half the width of its 95% confidence interval
+  long Deals = 0;
+  std::array<SidePoints, 2> Points{};
+  std::array<int, 2> LostBelow91{};  // games lost with fewer than 91 points
+  double Seconds = 0;
 };
 
 // A game of a match once it is over.
 struct FinishedGame {
-  int index = 0;           // 0 .. games - 1
+  int Index = 0;           // 0 .. games - 1
   Side SideOfA = kPerson;  // the side A sat at; B sat at the other
-  GameRecord record;
+  GameRecord Record;
 };
 
 // Told of each game of a match once, one call at a time, in no set order.

@@ -47,15 +47,15 @@ std::pair<int, int> ChooseDiscard(PlayerKind kind, const CardRow& six, bool ownC
 int ChooseCard(PlayerKind kind, const ExpertPlayView& view, SeededRandom& random) {
   switch (kind) {
     case PlayerKind::Classic:
-      if (view.pileCount == 0) return ClassicLead(view.hand);
-      return ClassicReply(view.hand, view.pile, view.pileCount).slot;
+      if (view.PileCount == 0) return ClassicLead(view.Hand);
+      return ClassicReply(view.Hand, view.OnPile, view.PileCount).Slot;
     case PlayerKind::Expert:
       return ExpertPlay(view, random.Next());
     case PlayerKind::Random:
       break;
   }
   std::array<int, 5> slots{};
-  const int n = PlayableSlots(view.hand, SeriesCount(view.pile, view.pileCount), slots);
+  const int n = PlayableSlots(view.Hand, SeriesCount(view.OnPile, view.PileCount), slots);
   return slots[1 + random.Below(n)];
 }
 

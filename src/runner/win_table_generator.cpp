@@ -9,7 +9,7 @@ bool DealerWinsFrom(int dealerScore, int poneScore, std::uint64_t seed) {
   const GameStart start{{dealerScore, poneScore}, kPerson};
   const GameRecord game = PlayGame({PlayerKind::Expert, PlayerKind::Expert}, StreamSeed(seed, 1),
                                    {StreamSeed(seed, 2), StreamSeed(seed, 3)}, nullptr, &start);
-  return game.winner == kPerson;
+  return game.Winner == kPerson;
 }
 
 double GenerateDealerChance(int dealerIndex, int poneIndex, std::uint64_t seed, int games) {

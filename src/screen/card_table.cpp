@@ -33,21 +33,21 @@ bool InPlay(const Game& g) {
 }  // namespace
 
 void DrawCard(Game& g, const Card& card) {
-  Console& c = g.console;
-  c.Foreground(IsRedSuit(card.suit) ? g.Colours.RedSuitFore : g.Colours.BlackSuitFore);
-  c.WriteChar(static_cast<std::uint8_t>(card.rank));
-  c.WriteChar(SuitSymbol(card.suit));
+  Console& c = g.Io;
+  c.Foreground(IsRedSuit(card.Suit) ? g.Colours.RedSuitFore : g.Colours.BlackSuitFore);
+  c.WriteChar(static_cast<std::uint8_t>(card.Rank));
+  c.WriteChar(SuitSymbol(card.Suit));
   c.WriteChar(' ');
 }
 
 void DrawCardBack(Game& g) {
-  g.console.Foreground(g.Colours.CardBackFore);
-  g.console.Write("** ");
+  g.Io.Foreground(g.Colours.CardBackFore);
+  g.Io.Write("** ");
 }
 
 void DrawSlot(Game& g, const Card& card, bool faceUp) {
   if (card.IsBlank()) {
-    g.console.Write("   ");
+    g.Io.Write("   ");
   } else if (faceUp) {
     DrawCard(g, card);
   } else {
@@ -56,7 +56,7 @@ void DrawSlot(Game& g, const Card& card, bool faceUp) {
 }
 
 void DrawTableLabels(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, CardTableWithLabels);
   c.Background(g.Colours.TableBack);
   c.Foreground(g.Colours.TableFore);
@@ -69,7 +69,7 @@ void DrawTableLabels(Game& g) {
 }
 
 void ShowHands(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const bool inPlay = InPlay(g);
   const int slots = inPlay ? kHandCards : kDealtCards;
   const DealEngine& engine = Engine(g);
@@ -91,8 +91,8 @@ void ShowHands(Game& g) {
 
 void ShowCrib(Game& g) {
   SelectCardTable(g);
-  g.console.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
-  CardRow crib = Engine(g).State().crib;
+  g.Io.GoTo(1, Engine(g).ComputerDeals() ? kComputerCribLine : kPlayerCribLine);
+  CardRow crib = Engine(g).State().Crib;
   if (g.Discarding.Active) {
     crib[3] = g.Discarding.Crib[1];
     crib[4] = g.Discarding.Crib[2];
@@ -102,7 +102,7 @@ void ShowCrib(Game& g) {
 
 void GoToHandLine(Game& g, Side side) {
   SelectCardTable(g);
-  g.console.GoTo(1, side == kComputer ? kComputerHandLine : kPlayerHandLine);
+  g.Io.GoTo(1, side == kComputer ? kComputerHandLine : kPlayerHandLine);
 }
 
 // The three lines of the play: the computer's unplayed cards (line 1), the
@@ -120,9 +120,9 @@ void ShowPlayerUnplayed(Game& g) {
 
 void ShowPlayPile(Game& g) {
   SelectCardTable(g);
-  g.console.GoTo(1, kLayoutLine);
+  g.Io.GoTo(1, kLayoutLine);
   for (int slot = 1; slot <= kPileSlots; ++slot) DrawSlot(g, PlayPile(g)[slot], true);
-  g.console.ClearToEndOfLine();
+  g.Io.ClearToEndOfLine();
 }
 
 }  // namespace pegwarren

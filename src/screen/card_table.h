@@ -18,10 +18,10 @@ constexpr int ColumnOfSlot(int slot) {
   return (slot - 1) * kSlotWidth + 1;
 }
 constexpr int ScreenRowOfLine(int line) {
-  return CardTable.y1 - 1 + line;
+  return CardTable.Y1 - 1 + line;
 }
 constexpr int ScreenColumnOfSlot(int slot) {
-  return CardTable.x1 - 1 + ColumnOfSlot(slot);
+  return CardTable.X1 - 1 + ColumnOfSlot(slot);
 }
 
 // The code page 437 sign of a suit letter (H, D, C, S): 3 to 6.

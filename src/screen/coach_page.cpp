@@ -16,7 +16,7 @@ constexpr int kBlinkColour = 128;  // added to a foreground colour, it blinks
 
 // A card as two characters: its rank letter and its suit's sign.
 std::string CardText(const Card& card) {
-  return {card.rank, static_cast<char>(SuitSymbol(card.suit))};
+  return {card.Rank, static_cast<char>(SuitSymbol(card.Suit))};
 }
 
 // Three splits to a line, each 24 columns: the place (starred when the
@@ -36,8 +36,8 @@ std::string SplitText(int place, const SplitAdvice& split, bool marked) {
   char front[16];
   std::snprintf(front, sizeof front, "%c%2d ", marked ? '*' : ' ', place);
   char numbers[32];
-  std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", split.hand, split.crib, split.net);
-  return front + CardText(split.first) + " " + CardText(split.second) + numbers;
+  std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", split.Hand, split.Crib, split.Net);
+  return front + CardText(split.First) + " " + CardText(split.Second) + numbers;
 }
 
 std::string JoinColumns(const std::vector<std::string>& columns) {
@@ -50,7 +50,7 @@ std::string JoinColumns(const std::vector<std::string>& columns) {
 }
 
 bool Holds(const SplitAdvice& split, const Card& card) {
-  return !card.IsBlank() && (split.first == card || split.second == card);
+  return !card.IsBlank() && (split.First == card || split.Second == card);
 }
 
 }  // namespace
@@ -84,13 +84,13 @@ std::vector<std::string> DiscardCoachLines(const CardRow& six, bool ownCrib, con
 }
 
 std::vector<std::string> PlayCoachLines(const PlayAdvice& advice) {
-  if (advice.count == 0) return {"No card you hold keeps the count at 31 or below: say go."};
+  if (advice.Count == 0) return {"No card you hold keeps the count at 31 or below: say go."};
   std::string cards;
-  for (int i = 1; i <= advice.count; ++i) {
+  for (int i = 1; i <= advice.Count; ++i) {
     char points[16];
-    std::snprintf(points, sizeof points, " %+.1f", advice.cards[i].points);
+    std::snprintf(points, sizeof points, " %+.1f", advice.Cards[i].Points);
     if (i > 1) cards += "    ";
-    cards += CardText(advice.cards[i].card) + points;
+    cards += CardText(advice.Cards[i].Advised) + points;
   }
   return {"Points to the end of the play, yours less mine, best first:", cards};
 }
@@ -118,7 +118,7 @@ std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
     case CoachStep::kPlay:
       return PlayCoachLines(RankedPlays(PersonsView(g)));
     case CoachStep::kReview:
-      if (!g.LastDeal.ready) return {};
+      if (!g.LastDeal.Ready) return {};
       return ReviewLines(g.LastDeal);
     default:
       return {};
@@ -130,42 +130,42 @@ Region CoachArea(CoachStep step) {
 }
 
 ScreenPicture TakePicture(const Game& g, const Region& area) {
-  const TextScreen& screen = g.console.Screen();
+  const TextScreen& screen = g.Io.Screen();
   ScreenPicture picture;
-  picture.area = area;
-  for (int y = area.y1; y <= area.y2; ++y)
-    for (int x = area.x1; x <= area.x2; ++x) picture.cells.push_back(screen.At(x, y));
-  picture.region = screen.CurrentRegion();
-  picture.cursorX = screen.CursorX();
-  picture.cursorY = screen.CursorY();
-  picture.attribute = screen.CurrentAttribute();
+  picture.Area = area;
+  for (int y = area.Y1; y <= area.Y2; ++y)
+    for (int x = area.X1; x <= area.X2; ++x) picture.Cells.push_back(screen.At(x, y));
+  picture.CurrentRegion = screen.CurrentRegion();
+  picture.CursorX = screen.CursorX();
+  picture.CursorY = screen.CursorY();
+  picture.Attribute = screen.CurrentAttribute();
   return picture;
 }
 
 void PutBack(Game& g, const ScreenPicture& picture) {
-  Console& c = g.console;
-  const Region& area = picture.area;
-  c.SetRegion(area.x1, area.y1, area.x2, area.y2);
+  Console& c = g.Io;
+  const Region& area = picture.Area;
+  c.SetRegion(area.X1, area.Y1, area.X2, area.Y2);
   std::size_t i = 0;
   for (int y = 1; y <= area.Height(); ++y) {
     c.GoTo(1, y);
     for (int x = 1; x <= area.Width(); ++x, ++i) {
-      const Cell& cell = picture.cells[i];
+      const Cell& cell = picture.Cells[i];
       c.Background(cell.Background());
       c.Foreground(cell.Foreground() + (cell.Blinks() ? kBlinkColour : 0));
-      c.WriteChar(cell.code);
+      c.WriteChar(cell.Code);
     }
   }
-  const Region& r = picture.region;
-  c.SetRegion(r.x1, r.y1, r.x2, r.y2);
-  c.GoTo(picture.cursorX, picture.cursorY);
-  const Cell current{' ', picture.attribute};
+  const Region& r = picture.CurrentRegion;
+  c.SetRegion(r.X1, r.Y1, r.X2, r.Y2);
+  c.GoTo(picture.CursorX, picture.CursorY);
+  const Cell current{' ', picture.Attribute};
   c.Background(current.Background());
   c.Foreground(current.Foreground() + (current.Blinks() ? kBlinkColour : 0));
 }
 
 void DrawCoachPage(Game& g, const Region& area, const std::vector<std::string>& lines) {
-  Console& c = g.console;
+  Console& c = g.Io;
   c.Background(g.Colours.HelpBack);
   c.Foreground(g.Colours.HelpFore);
   SelectRegion(g, area);

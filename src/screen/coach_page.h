@@ -39,11 +39,11 @@ Region CoachArea(CoachStep step);
 // The cells of an area, with the current region, cursor and colours, to be
 // put back as they were.
 struct ScreenPicture {
-  Region area;
-  std::vector<Cell> cells;
-  Region region;
-  int cursorX = 1, cursorY = 1;
-  std::uint8_t attribute = 0;
+  Region Area;
+  std::vector<Cell> Cells;
+  Region CurrentRegion;
+  int CursorX = 1, CursorY = 1;
+  std::uint8_t Attribute = 0;
 };
 ScreenPicture TakePicture(const Game& g, const Region& area);
 void PutBack(Game& g, const ScreenPicture& picture);

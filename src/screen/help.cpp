@@ -10,10 +10,10 @@ namespace pegwarren {
 namespace {
 
 struct HelpText {
-  std::vector<std::string> lines;
+  std::vector<std::string> Lines;
   // The last line is normally left open so the three-line area never
   // scrolls; the one-line last-card page ends its line, which is safe there.
-  bool lastLineEnded = false;
+  bool LastLineEnded = false;
 };
 
 // A line made of two texts is one literal written as two, so the pieces
@@ -66,7 +66,7 @@ HelpText TextOf(int page) {
 }  // namespace
 
 std::vector<std::string> HelpLines(int page) {
-  return TextOf(page).lines;
+  return TextOf(page).Lines;
 }
 
 void ShowHelp(Game& g, int page) {
@@ -74,13 +74,13 @@ void ShowHelp(Game& g, int page) {
   // paint the area's colours over the welcome text (and over the last rows
   // of the rules), so F1 shows nothing while it is up.
   if (g.WelcomeShowing) return;
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectHelpArea(g);
   c.ClearRegion();
   const HelpText text = TextOf(page);
-  for (std::size_t i = 0; i < text.lines.size(); ++i) {
-    c.Write(text.lines[i]);
-    if (i + 1 < text.lines.size() || text.lastLineEnded) c.EndLine();
+  for (std::size_t i = 0; i < text.Lines.size(); ++i) {
+    c.Write(text.Lines[i]);
+    if (i + 1 < text.Lines.size() || text.LastLineEnded) c.EndLine();
   }
 }
 

@@ -34,16 +34,16 @@ int PegColour(const Game& g, Side side) {
 }
 
 void PutHole(Game& g, const PegPosition& at, int foreground, int background) {
-  Console& c = g.console;
+  Console& c = g.Io;
   c.Background(background);
   c.Foreground(foreground);
-  c.GoTo(at.column, at.row);
+  c.GoTo(at.Column, at.Row);
   c.WriteChar(kHole);
 }
 
 // Six groups of ten holes, each followed by one blank column (24, 35, ... 79).
 void DrawTrackRow(Game& g, int row, int background) {
-  Console& c = g.console;
+  Console& c = g.Io;
   c.Background(background);
   c.Foreground(kBlack);
   c.GoTo(kFirstHoleColumn, row);
@@ -56,21 +56,21 @@ void DrawTrackRow(Game& g, int row, int background) {
 }  // namespace
 
 void RecolourPegBoard(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   for (int row = OutRow(kPerson); row <= OutRow(kComputer); ++row) {
     const Side side = row <= BackRow(kPerson) ? kPerson : kComputer;
     const int trackFore = side == kPerson ? g.Colours.PlayerTrackFore : g.Colours.ComputerTrackFore;
-    for (int x = PegBoard.x1; x <= PegBoard.x2; ++x) {
+    for (int x = PegBoard.X1; x <= PegBoard.X2; ++x) {
       const Cell& cell = c.Screen().At(x, row);
       if (cell.Background() == kBlack) {
         // Off the track only the score number belongs to the board.
-        if (cell.code >= '0' && cell.code <= '9')
+        if (cell.Code >= '0' && cell.Code <= '9')
           c.Recolour(x, row, AttributeOf(PegColour(g, side), kBlack));
         continue;
       }
       // A hole is black in both schemes; a filled one is a peg.
       int fore = trackFore;
-      if (cell.code == kHole) fore = cell.Foreground() == kBlack ? kBlack : PegColour(g, side);
+      if (cell.Code == kHole) fore = cell.Foreground() == kBlack ? kBlack : PegColour(g, side);
       c.Recolour(x, row, AttributeOf(fore, TrackBack(g, side)));
     }
   }
@@ -88,7 +88,7 @@ PegPosition HoleForScore(Side side, int score) {
 }
 
 void DrawPegBoard(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   const ColourScheme& k = g.Colours;
   SelectPegBoard(g);
 
@@ -109,7 +109,7 @@ void DrawPegBoard(Game& g) {
 }
 
 void MovePegs(Game& g, Side side, const PegPosition& lifted, const PegPosition& front, int score) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectPegBoard(g);
   PutHole(g, lifted, kBlack, TrackBack(g, side));
   PutHole(g, front, PegColour(g, side), TrackBack(g, side));

@@ -17,9 +17,9 @@ constexpr int kBlack = 0;
 using Ink = std::function<int(int x, int y)>;
 
 void RecolourRegion(Game& g, const Region& r, int back, const Ink& ink) {
-  Console& c = g.console;
-  for (int y = r.y1; y <= r.y2; ++y) {
-    for (int x = r.x1; x <= r.x2; ++x) {
+  Console& c = g.Io;
+  for (int y = r.Y1; y <= r.Y2; ++y) {
+    for (int x = r.X1; x <= r.X2; ++x) {
       const Cell& cell = c.Screen().At(x, y);
       if (cell.Background() == kBlack) continue;  // never drawn by the region
       c.Recolour(x, y, AttributeOf(ink(x, y) + (cell.Blinks() ? kBlink : 0), back));
@@ -37,10 +37,10 @@ std::optional<bool> SuitSignIsRed(std::uint8_t code) {
 // A card takes three cells: rank, suit sign, blank; all three in the suit's
 // colour, as DrawCard writes them.
 std::optional<int> CardInk(const Game& g, const Region& r, int x, int y) {
-  const TextScreen& s = g.console.Screen();
+  const TextScreen& s = g.Io.Screen();
   for (const int at : {x, x + 1, x - 1}) {
-    if (at < r.x1 || at > r.x2) continue;
-    if (const auto red = SuitSignIsRed(s.At(at, y).code))
+    if (at < r.X1 || at > r.X2) continue;
+    if (const auto red = SuitSignIsRed(s.At(at, y).Code))
       return *red ? g.Colours.RedSuitFore : g.Colours.BlackSuitFore;
   }
   return std::nullopt;
@@ -57,7 +57,7 @@ void RecolourScreen(Game& g) {
   RecolourRegion(g, MessageArea, k.MessageBack, plain(k.MessageFore));
   RecolourRegion(g, ScoreTable, k.ScoreBack, plain(k.ScoreFore));
   RecolourRegion(g, CardTableWithLabels, k.TableBack, [&g](int x, int y) {
-    if (g.console.Screen().At(x, y).code == '*') return g.Colours.CardBackFore;
+    if (g.Io.Screen().At(x, y).Code == '*') return g.Colours.CardBackFore;
     return CardInk(g, CardTableWithLabels, x, y).value_or(g.Colours.TableFore);
   });
   // The discard advice names its two cards in their colours.

@@ -3,7 +3,7 @@
 namespace pegwarren {
 
 void SelectRegion(Game& g, const Region& r) {
-  g.console.SetRegion(r.x1, r.y1, r.x2, r.y2);
+  g.Io.SetRegion(r.X1, r.Y1, r.X2, r.Y2);
 }
 
 void ApplyColourScheme(Game& g) {
@@ -11,19 +11,19 @@ void ApplyColourScheme(Game& g) {
 }
 
 void SelectMessageArea(Game& g) {
-  g.console.Background(g.Colours.MessageBack);
-  g.console.Foreground(g.Colours.MessageFore);
+  g.Io.Background(g.Colours.MessageBack);
+  g.Io.Foreground(g.Colours.MessageFore);
   SelectRegion(g, MessageArea);
 }
 
 void SelectHelpArea(Game& g) {
-  g.console.Background(g.Colours.HelpBack);
-  g.console.Foreground(g.Colours.HelpFore);
+  g.Io.Background(g.Colours.HelpBack);
+  g.Io.Foreground(g.Colours.HelpFore);
   SelectRegion(g, HelpArea);
 }
 
 void SelectCardTable(Game& g) {
-  g.console.Background(g.Colours.TableBack);
+  g.Io.Background(g.Colours.TableBack);
   SelectRegion(g, CardTable);
 }
 

@@ -13,7 +13,7 @@ constexpr int kClaimLine = 10;
 }  // namespace
 
 void ShowScoreTable(Game& g, const ScoreParts& parts) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, ScoreTable);
   c.Background(g.Colours.ScoreBack);
   c.Foreground(g.Colours.ScoreFore);
@@ -21,24 +21,24 @@ void ShowScoreTable(Game& g, const ScoreParts& parts) {
   c.Write(" Score Points");
   c.EndLine();
   const struct {
-    const char* label;
-    int value;
-  } lines[] = {{" Fifteens", parts.fifteens},
-               {" pairs", parts.pairs},
-               {" runs", parts.runs},
-               {" flush", parts.flush},
-               {" His knob", parts.hisKnob}};
+    const char* Label;
+    int Value;
+  } lines[] = {{" Fifteens", parts.Fifteens},
+               {" pairs", parts.Pairs},
+               {" runs", parts.Runs},
+               {" flush", parts.Flush},
+               {" His knob", parts.HisKnob}};
   for (int i = 0; i < 5; ++i) {
     c.GoTo(1, 3 + i);
-    c.Write(lines[i].label);
+    c.Write(lines[i].Label);
     c.GoTo(kValueColumn, 3 + i);
-    c.WriteInt(lines[i].value);
+    c.WriteInt(lines[i].Value);
     c.EndLine();
   }
   c.GoTo(1, 9);
   c.Write(" Total");
   c.GoTo(kValueColumn, 9);
-  c.WriteInt(parts.fifteens + parts.pairs + parts.runs + parts.flush + parts.hisKnob);
+  c.WriteInt(parts.Fifteens + parts.Pairs + parts.Runs + parts.Flush + parts.HisKnob);
   c.EndLine();
   if (const int pips = PipCount(g); pips != 0) {
     c.GoTo(1, 11);
@@ -65,7 +65,7 @@ void ClearScoreTable(Game& g) {
 }
 
 void ShowClaimInScoreTable(Game& g, int claimed) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, ScoreTable);
   c.Background(g.Colours.ScoreBack);
   c.Foreground(g.Colours.ScoreFore);

@@ -11,7 +11,7 @@ constexpr int kSoundColumn = 5, kDealColumn = 35, kRevealColumn = 62, kQuitColum
 }  // namespace
 
 void ShowStatusLine(Game& g) {
-  Console& c = g.console;
+  Console& c = g.Io;
   SelectRegion(g, StatusLine);
   c.ClearRegion();
   c.Background(g.Colours.StatusBack);
@@ -39,9 +39,9 @@ namespace {
 // is kept with sound off; only the tone is left out.
 void Cue(Game& g, int hz, int ms) {
   const bool sound = g.SoundOn;
-  if (sound) g.console.ToneOn(hz);
-  g.console.Delay(ms);
-  if (sound) g.console.ToneOff();
+  if (sound) g.Io.ToneOn(hz);
+  g.Io.Delay(ms);
+  if (sound) g.Io.ToneOff();
 }
 }  // namespace
 

@@ -40,8 +40,8 @@ std::string Quoted(std::string_view text) {
 }
 
 CommandLine Refused(CommandLine line, std::string problem) {
-  line.action = CommandLine::Action::kRefuse;
-  line.refusal = std::move(problem);
+  line.Act = CommandLine::Action::kRefuse;
+  line.Refusal = std::move(problem);
   return line;
 }
 
@@ -51,24 +51,24 @@ CommandLine Refused(CommandLine line, std::string problem) {
 std::string TakeSetting(std::string_view argument, ArgumentReader& reader, Settings& settings,
                         bool& found) {
   for (const SettingKind& kind : SettingKinds()) {
-    const std::string option = std::string(kOptionStart) + std::string(kind.name);
-    if (kind.onOrOff) {
-      const std::string negative = std::string(kNoPrefix) + std::string(kind.name);
+    const std::string option = std::string(kOptionStart) + std::string(kind.Name);
+    if (kind.OnOrOff) {
+      const std::string negative = std::string(kNoPrefix) + std::string(kind.Name);
       if (argument != option && argument != negative) {
         if (Names(argument, option) || Names(argument, negative))
           return Quoted(argument.substr(0, argument.find('='))) + " takes no value";
         continue;
       }
       found = true;
-      kind.read(argument == option ? "on" : "off", settings);
+      kind.Read(argument == option ? "on" : "off", settings);
       return "";
     }
     if (!Names(argument, option)) continue;
     found = true;
     const std::optional<std::string_view> value = reader.ValueOf(argument, option);
-    if (!value) return option + " needs " + std::string(kind.values) + " after it";
-    if (!kind.read(*value, settings))
-      return option + " is " + std::string(kind.values) + ", not " + Quoted(*value);
+    if (!value) return option + " needs " + std::string(kind.Values) + " after it";
+    if (!kind.Read(*value, settings))
+      return option + " is " + std::string(kind.Values) + ", not " + Quoted(*value);
     return "";
   }
   return "";
@@ -98,59 +98,59 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   while (!reader.AtEnd()) {
     const std::string_view argument = reader.Take();
     if (argument == "--help" || argument == "-h") {
-      line.action = CommandLine::Action::kHelp;
+      line.Act = CommandLine::Action::kHelp;
       return line;
     }
     if (argument == "--version") {
-      line.action = CommandLine::Action::kVersion;
+      line.Act = CommandLine::Action::kVersion;
       return line;
     }
     if (argument == "--record") {
       printRecord = true;
     } else if (argument == "--no-record") {
-      line.keepRecord = false;
+      line.KeepRecord = false;
     } else if (argument == "--count-yourself") {
-      line.countYourself = true;
+      line.CountYourself = true;
     } else if (argument == "--muggins") {
-      line.countYourself = line.muggins = true;
+      line.CountYourself = line.Muggins = true;
     } else if (argument == "--new") {
-      line.newGame = true;
+      line.NewGame = true;
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--seed")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--seed");
       if (!value) return Refused(line, "--seed needs a number after it");
-      line.seed = ParseSeed(*value);
-      if (!line.seed) {
+      line.Seed = ParseSeed(*value);
+      if (!line.Seed) {
         return Refused(line,
                        "--seed wants a whole number from 0 to 4294967295, not " + Quoted(*value));
       }
     } else {
       bool found = false;
-      if (std::string problem = TakeSetting(argument, reader, line.settings, found);
+      if (std::string problem = TakeSetting(argument, reader, line.Asked, found);
           !problem.empty()) {
         return Refused(line, problem);
       }
       if (!found) return Refused(line, "unknown argument " + Quoted(argument));
     }
   }
-  if (printRecord && !line.keepRecord)
+  if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
   if (saveSettings) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
-    if (line.seed) return Refused(line, "--seed is for one run and is not saved");
-    if (!line.keepRecord) return Refused(line, "--no-record is for one run and is not saved");
-    if (line.countYourself)
-      return Refused(line, std::string(line.muggins ? "--muggins" : "--count-yourself") +
+    if (line.Seed) return Refused(line, "--seed is for one run and is not saved");
+    if (!line.KeepRecord) return Refused(line, "--no-record is for one run and is not saved");
+    if (line.CountYourself)
+      return Refused(line, std::string(line.Muggins ? "--muggins" : "--count-yourself") +
                                " is for one run and is not saved");
-    if (line.newGame) return Refused(line, "--new is for one run and is not saved");
-    if (!HasAnySetting(line.settings)) {
+    if (line.NewGame) return Refused(line, "--new is for one run and is not saved");
+    if (!HasAnySetting(line.Asked)) {
       return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
                                "), e.g. --save-settings --brisk");
     }
-    line.action = CommandLine::Action::kSaveSettings;
+    line.Act = CommandLine::Action::kSaveSettings;
   } else if (printRecord) {
-    line.action = CommandLine::Action::kPrintRecord;
+    line.Act = CommandLine::Action::kPrintRecord;
   }
   return line;
 }

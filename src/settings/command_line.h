@@ -23,15 +23,15 @@ namespace pegwarren {
 
 struct CommandLine {
   enum class Action { kPlay, kPrintRecord, kSaveSettings, kHelp, kVersion, kRefuse };
-  Action action = Action::kPlay;
-  Settings settings;  // the options that are settings too
-  std::optional<std::uint32_t> seed;
-  bool keepRecord = true;
+  Action Act = Action::kPlay;
+  Settings Asked;  // the options that are settings too
+  std::optional<std::uint32_t> Seed;
+  bool KeepRecord = true;
   // Counting one's own hand and crib, for this run (muggins counts as it).
-  bool countYourself = false;
-  bool muggins = false;
-  bool newGame = false;  // --new: a kept game is set aside, not offered
-  std::string refusal;   // what is wrong, when refused (without the usage)
+  bool CountYourself = false;
+  bool Muggins = false;
+  bool NewGame = false;  // --new: a kept game is set aside, not offered
+  std::string Refusal;   // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

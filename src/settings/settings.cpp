@@ -39,9 +39,9 @@ void Copy(const Settings& from, Settings& into) {
 
 bool ReadOpponent(std::string_view value, Settings& into) {
   if (value == "classic") {
-    into.opponent = OpponentKind::kClassic;
+    into.Opponent = OpponentKind::kClassic;
   } else if (value == "expert") {
-    into.opponent = OpponentKind::kExpert;
+    into.Opponent = OpponentKind::kExpert;
   } else {
     return false;
   }
@@ -49,15 +49,15 @@ bool ReadOpponent(std::string_view value, Settings& into) {
 }
 
 std::string WriteOpponent(const Settings& from) {
-  if (!from.opponent) return "";
-  return *from.opponent == OpponentKind::kExpert ? "expert" : "classic";
+  if (!from.Opponent) return "";
+  return *from.Opponent == OpponentKind::kExpert ? "expert" : "classic";
 }
 
 bool ReadDisplay(std::string_view value, Settings& into) {
   if (value == "colour") {
-    into.colour = true;
+    into.Colour = true;
   } else if (value == "black-and-white") {
-    into.colour = false;
+    into.Colour = false;
   } else {
     return false;
   }
@@ -65,19 +65,19 @@ bool ReadDisplay(std::string_view value, Settings& into) {
 }
 
 std::string WriteDisplay(const Settings& from) {
-  if (!from.colour) return "";
-  return *from.colour ? "colour" : "black-and-white";
+  if (!from.Colour) return "";
+  return *from.Colour ? "colour" : "black-and-white";
 }
 
 constexpr std::array<SettingKind, 4> kSettings = {{
     {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
-     Copy<&Settings::opponent>},
-    {"brisk", "on or off", true, ReadOnOrOff<&Settings::brisk>, WriteOnOrOff<&Settings::brisk>,
-     Copy<&Settings::brisk>},
+     Copy<&Settings::Opponent>},
+    {"brisk", "on or off", true, ReadOnOrOff<&Settings::Brisk>, WriteOnOrOff<&Settings::Brisk>,
+     Copy<&Settings::Brisk>},
     {"display", "colour or black-and-white", false, ReadDisplay, WriteDisplay,
-     Copy<&Settings::colour>},
-    {"sound", "on or off", true, ReadOnOrOff<&Settings::sound>, WriteOnOrOff<&Settings::sound>,
-     Copy<&Settings::sound>},
+     Copy<&Settings::Colour>},
+    {"sound", "on or off", true, ReadOnOrOff<&Settings::Sound>, WriteOnOrOff<&Settings::Sound>,
+     Copy<&Settings::Sound>},
 }};
 
 }  // namespace
@@ -88,7 +88,7 @@ std::span<const SettingKind> SettingKinds() {
 
 const SettingKind* FindSetting(std::string_view name) {
   for (const SettingKind& kind : kSettings) {
-    if (kind.name == name) return &kind;
+    if (kind.Name == name) return &kind;
   }
   return nullptr;
 }
@@ -97,29 +97,29 @@ std::string SettingNamesText() {
   std::string text;
   for (std::size_t i = 0; i < kSettings.size(); ++i) {
     if (i > 0) text += i + 1 == kSettings.size() ? " and " : ", ";
-    text += kSettings[i].name;
+    text += kSettings[i].Name;
   }
   return text;
 }
 
 Settings SettingsOver(const Settings& top, const Settings& under) {
   Settings merged = under;
-  for (const SettingKind& kind : kSettings) kind.copy(top, merged);
+  for (const SettingKind& kind : kSettings) kind.Copy(top, merged);
   return merged;
 }
 
 Settings SettingsForRun(const Settings& commandLine, const Settings& file, const char* noColor) {
   Settings environment;
-  if (noColor != nullptr && *noColor != '\0') environment.colour = false;
+  if (noColor != nullptr && *noColor != '\0') environment.Colour = false;
   return SettingsOver(commandLine, SettingsOver(file, environment));
 }
 
 GameOptions GameOptionsFrom(const Settings& settings) {
   GameOptions options;
-  if (settings.opponent) options.opponent = *settings.opponent;
-  if (settings.brisk) options.brisk = *settings.brisk;
-  options.colour = settings.colour;
-  if (settings.sound) options.sound = *settings.sound;
+  if (settings.Opponent) options.Opponent = *settings.Opponent;
+  if (settings.Brisk) options.Brisk = *settings.Brisk;
+  options.Colour = settings.Colour;
+  if (settings.Sound) options.Sound = *settings.Sound;
   return options;
 }
 

@@ -21,26 +21,26 @@ namespace pegwarren {
 struct Settings {
   // Each starts unset (the initialisers let a table of cases name only
   // the settings it sets).
-  std::optional<OpponentKind> opponent = std::nullopt;
-  std::optional<bool> brisk = std::nullopt;
-  std::optional<bool> colour = std::nullopt;  // the display: colour, or black and white
-  std::optional<bool> sound = std::nullopt;
+  std::optional<OpponentKind> Opponent = std::nullopt;
+  std::optional<bool> Brisk = std::nullopt;
+  std::optional<bool> Colour = std::nullopt;  // the display: colour, or black and white
+  std::optional<bool> Sound = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };
 
 // One setting's name and how its values are read and written.
 struct SettingKind {
-  std::string_view name;
-  std::string_view values;  // what it takes, for messages: "classic or expert"
-  bool onOrOff;             // "--name" and "--no-name" on the command line
+  std::string_view Name;
+  std::string_view Values;  // what it takes, for messages: "classic or expert"
+  bool OnOrOff;             // "--name" and "--no-name" on the command line
   // Sets it from a value as written in the file; false when the value is
   // none of its values.
-  bool (*read)(std::string_view value, Settings& into);
+  bool (*Read)(std::string_view value, Settings& into);
   // Its value as the file writes it; empty when it is unset.
-  std::string (*written)(const Settings& from);
+  std::string (*Written)(const Settings& from);
   // Copies it into `into` when `from` has it set.
-  void (*copy)(const Settings& from, Settings& into);
+  void (*Copy)(const Settings& from, Settings& into);
 };
 
 // Every setting, in the order the file writes them.

@@ -64,24 +64,24 @@ SettingsText LoadSettingsText(const std::string& path) {
   // O_NONBLOCK: a pipe or device in the file's place cannot hold the game
   // up; only a plain file is read.
   FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-  if (file.fd < 0) {
+  if (file.Fd < 0) {
     if (errno == ENOENT) return {true, "", ""};
     return {false, "", Why(path, errno)};
   }
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) return {false, "", Why(path, errno)};
+  if (::fstat(file.Fd, &info) != 0) return {false, "", Why(path, errno)};
   if (!S_ISREG(info.st_mode)) return {false, "", path + ": not a regular file"};
   SettingsText read;
   char block[4096];
   for (;;) {
-    const ssize_t got = ::read(file.fd, block, sizeof block);
+    const ssize_t got = ::read(file.Fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {false, "", Why(path, errno)};
     if (got == 0) break;
-    read.text.append(block, static_cast<std::size_t>(got));
-    if (read.text.size() > kMaxSettingsBytes) {
-      read.text.resize(kMaxSettingsBytes);
-      read.problem = path + ": longer than " + std::to_string(kMaxSettingsBytes) +
+    read.Text.append(block, static_cast<std::size_t>(got));
+    if (read.Text.size() > kMaxSettingsBytes) {
+      read.Text.resize(kMaxSettingsBytes);
+      read.Problem = path + ": longer than " + std::to_string(kMaxSettingsBytes) +
                      " bytes; only its start is read";
       break;
     }
@@ -97,7 +97,7 @@ SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName
     const std::string where = fileName + ":" + std::to_string(number) + ": ";
     const auto equals = content.find('=');
     if (equals == std::string_view::npos) {
-      read.problems.push_back(where + "'" + std::string(content) +
+      read.Problems.push_back(where + "'" + std::string(content) +
                               "' is not a setting (name = value)");
       return;
     }
@@ -105,12 +105,12 @@ SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName
     const std::string_view value = Trimmed(content.substr(equals + 1));
     const SettingKind* kind = FindSetting(name);
     if (kind == nullptr) {
-      read.problems.push_back(where + "unknown setting '" + std::string(name) +
+      read.Problems.push_back(where + "unknown setting '" + std::string(name) +
                               "' (the settings are " + SettingNamesText() + ")");
       return;
     }
-    if (!kind->read(value, read.settings)) {
-      read.problems.push_back(where + std::string(name) + " is " + std::string(kind->values) +
+    if (!kind->Read(value, read.Read)) {
+      read.Problems.push_back(where + std::string(name) + " is " + std::string(kind->Values) +
                               ", not '" + std::string(value) + "'");
     }
   });
@@ -119,8 +119,8 @@ SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName
 
 SettingsRead ReadSettingsFile(const std::string& path) {
   const SettingsText file = LoadSettingsText(path);
-  SettingsRead read = ReadSettingsText(file.text, path);
-  if (!file.problem.empty()) read.problems.insert(read.problems.begin(), file.problem);
+  SettingsRead read = ReadSettingsText(file.Text, path);
+  if (!file.Problem.empty()) read.Problems.insert(read.Problems.begin(), file.Problem);
   return read;
 }
 
@@ -128,20 +128,20 @@ std::string SettingsTextWith(std::string_view text, const Settings& saved) {
   std::string result;
   std::set<std::string_view> written;
   const auto savedLine = [&saved](const SettingKind& kind) {
-    return std::string(kind.name) + " = " + kind.written(saved) + "\n";
+    return std::string(kind.Name) + " = " + kind.Written(saved) + "\n";
   };
   ForEachLine(text, [&](std::string_view line, int /*number*/) {
     const std::optional<std::string_view> name = NameOf(line);
     const SettingKind* kind = name ? FindSetting(*name) : nullptr;
-    if (kind == nullptr || kind->written(saved).empty()) {
+    if (kind == nullptr || kind->Written(saved).empty()) {
       result.append(line);
       result += '\n';
-    } else if (written.insert(kind->name).second) {
+    } else if (written.insert(kind->Name).second) {
       result += savedLine(*kind);
     }
   });
   for (const SettingKind& kind : SettingKinds()) {
-    if (!kind.written(saved).empty() && !written.contains(kind.name)) result += savedLine(kind);
+    if (!kind.Written(saved).empty() && !written.contains(kind.Name)) result += savedLine(kind);
   }
   return result;
 }
@@ -158,15 +158,15 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const std:
   }
   std::string temporary = target + ".XXXXXX";
   FileDescriptor file{::mkstemp(temporary.data())};
-  if (file.fd < 0) return Why(folder, errno);
+  if (file.Fd < 0) return Why(folder, errno);
   // A file that was there keeps its permissions (mkstemp gives 0600).
-  if (struct stat old{}; ::stat(target.c_str(), &old) == 0) ::fchmod(file.fd, old.st_mode & 07777);
+  if (struct stat old{}; ::stat(target.c_str(), &old) == 0) ::fchmod(file.Fd, old.st_mode & 07777);
   const auto fail = [&](int error) {
     ::unlink(temporary.c_str());
     return Why(target, error);
   };
-  if (!WriteAll(file.fd, text)) return fail(errno);
-  if (::fsync(file.fd) != 0) return fail(errno);
+  if (!WriteAll(file.Fd, text)) return fail(errno);
+  if (::fsync(file.Fd) != 0) return fail(errno);
   if (::close(file.Release()) != 0) return fail(errno);
   if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(errno);
   // The new name is kept only once the folder's entry for it is on the disk.

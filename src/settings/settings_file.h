@@ -38,17 +38,17 @@ inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 // The file's text as it is on the disk.
 struct SettingsText {
-  bool missing = false;  // no file yet
-  std::string text;
-  std::string problem;  // why it could not be read (whole), else empty
+  bool Missing = false;  // no file yet
+  std::string Text;
+  std::string Problem;  // why it could not be read (whole), else empty
 };
 SettingsText LoadSettingsText(const std::string& path);
 
 // What a settings text gives: the settings of its good lines, and one
 // problem ("FILE:LINE: what is wrong") for each line it could not take.
 struct SettingsRead {
-  Settings settings;
-  std::vector<std::string> problems;
+  Settings Read;
+  std::vector<std::string> Problems;
 };
 SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName);
 

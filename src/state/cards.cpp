@@ -15,7 +15,7 @@ void SortCards(Card* slots, int n) {
   // Exchange sort: not stable, and the displays show exactly its order.
   for (int i = 1; i <= n - 1; ++i)
     for (int j = i + 1; j <= n; ++j)
-      if (slots[i].rankNumber > slots[j].rankNumber) std::swap(slots[i], slots[j]);
+      if (slots[i].RankNumber > slots[j].RankNumber) std::swap(slots[i], slots[j]);
 }
 
 }  // namespace pegwarren

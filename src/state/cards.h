@@ -14,16 +14,16 @@ struct Game;
 
 // One playing card, or an empty slot (BlankCard). Copied whole.
 struct Card {
-  char rank = ' ';              // "A", "2".."9", "T", "J", "Q", "K"; blank when empty
-  char suit = ' ';              // "S", "C", "D", "H"; blank when empty
-  std::int16_t pips = 0;        // 1 for an ace .. 10 for ten and the court cards; 0 when empty
-  std::int16_t rankNumber = 0;  // 1 (ace) .. 13 (king); 0 when empty
+  char Rank = ' ';              // "A", "2".."9", "T", "J", "Q", "K"; blank when empty
+  char Suit = ' ';              // "S", "C", "D", "H"; blank when empty
+  std::int16_t Pips = 0;        // 1 for an ace .. 10 for ten and the court cards; 0 when empty
+  std::int16_t RankNumber = 0;  // 1 (ace) .. 13 (king); 0 when empty
 
   bool operator==(const Card&) const = default;
   // An empty slot: a card played, laid away or never dealt.
-  bool IsBlank() const { return pips == 0; }
+  bool IsBlank() const { return Pips == 0; }
   // The two-letter name the person types: rank letter then suit letter.
-  std::string Name() const { return std::string{rank, suit}; }
+  std::string Name() const { return std::string{Rank, Suit}; }
 };
 
 inline constexpr Card BlankCard{' ', ' ', 0, 0};
@@ -38,8 +38,8 @@ inline constexpr std::array<char, 5> SuitLetters{'*', 'S', 'C', 'D', 'H'};
 // The cards not yet drawn: numbers[1] .. numbers[count - 1] are live.
 // Card number n is suit (n - 1) / 13 + 1, rank (n - 1) % 13 + 1.
 struct Deck {
-  std::array<std::int16_t, 53> numbers{};
-  std::int16_t count = 0;
+  std::array<std::int16_t, 53> Numbers{};
+  std::int16_t Count = 0;
   bool operator==(const Deck&) const = default;
 };
 

@@ -5,39 +5,39 @@
 namespace pegwarren {
 
 bool Replaying(const ChoiceLog& log) {
-  return log.made.size() < log.replay.size();
+  return log.Made.size() < log.Replay.size();
 }
 
 const Choice& NextReplayed(const ChoiceLog& log, std::size_t ahead, Choice::Kind kind) {
-  const std::size_t at = log.made.size() + ahead;
-  if (at >= log.replay.size() || log.replay[at].side != kPerson)
+  const std::size_t at = log.Made.size() + ahead;
+  if (at >= log.Replay.size() || log.Replay[at].By != kPerson)
     throw ReplayDoesNotFit("the person's choice " + std::to_string(at + 1) + " is not kept");
-  const Choice& choice = log.replay[at];
+  const Choice& choice = log.Replay[at];
   // A lay and a go answer the same question.
-  const bool answersPlay = choice.kind == Choice::Kind::kLay || choice.kind == Choice::Kind::kGo;
+  const bool answersPlay = choice.Act == Choice::Kind::kLay || choice.Act == Choice::Kind::kGo;
   const bool fits =
-      kind == Choice::Kind::kLay || kind == Choice::Kind::kGo ? answersPlay : choice.kind == kind;
+      kind == Choice::Kind::kLay || kind == Choice::Kind::kGo ? answersPlay : choice.Act == kind;
   if (!fits) throw ReplayDoesNotFit("choice " + std::to_string(at + 1) + " is of another kind");
   return choice;
 }
 
 void ReachedLiveChoice(Game& g) {
-  if (!Replaying(g.Choices)) g.console.SetQuiet(false);
+  if (!Replaying(g.Choices)) g.Io.SetQuiet(false);
 }
 
 void NoteChoices(Game& g, std::initializer_list<Choice> choices) {
   ChoiceLog& log = g.Choices;
   if (Replaying(log)) {
     for (const Choice& choice : choices) {
-      if (!Replaying(log) || !(log.replay[log.made.size()] == choice))
-        throw ReplayDoesNotFit("choice " + std::to_string(log.made.size() + 1) +
+      if (!Replaying(log) || !(log.Replay[log.Made.size()] == choice))
+        throw ReplayDoesNotFit("choice " + std::to_string(log.Made.size() + 1) +
                                " is not the one kept");
-      log.made.push_back(choice);
+      log.Made.push_back(choice);
     }
     return;
   }
-  log.made.insert(log.made.end(), choices.begin(), choices.end());
-  if (log.onMade) log.onMade();
+  log.Made.insert(log.Made.end(), choices.begin(), choices.end());
+  if (log.OnMade) log.OnMade();
 }
 
 void NoteChoice(Game& g, const Choice& choice) {
@@ -46,8 +46,8 @@ void NoteChoice(Game& g, const Choice& choice) {
 
 bool PersonChoseInDeal(const std::vector<Choice>& made) {
   for (auto it = made.rbegin(); it != made.rend(); ++it) {
-    if (it->side == kPerson) return true;
-    if (it->kind == Choice::Kind::kAway) return false;  // the computer's, at the deal's start
+    if (it->By == kPerson) return true;
+    if (it->Act == Choice::Kind::kAway) return false;  // the computer's, at the deal's start
   }
   return false;
 }
@@ -56,14 +56,14 @@ std::vector<Choice> WithoutPersonsLastChoice(const std::vector<Choice>& made,
                                              bool goesSaidForThePerson) {
   if (!PersonChoseInDeal(made)) return made;
   const auto taken = [goesSaidForThePerson](const Choice& choice) {
-    return choice.side == kPerson && !(goesSaidForThePerson && choice.kind == Choice::Kind::kGo);
+    return choice.By == kPerson && !(goesSaidForThePerson && choice.Act == Choice::Kind::kGo);
   };
   std::size_t end = made.size();
   while (!taken(made[end - 1])) --end;  // the deal's discard comes first
   --end;
-  if (made[end].kind == Choice::Kind::kAway) {
+  if (made[end].Act == Choice::Kind::kAway) {
     // The discard's first card goes with its second.
-    while (end > 0 && made[end - 1].side == kPerson && made[end - 1].kind == Choice::Kind::kAway)
+    while (end > 0 && made[end - 1].By == kPerson && made[end - 1].Act == Choice::Kind::kAway)
       --end;
   }
   return {made.begin(), made.begin() + static_cast<std::ptrdiff_t>(end)};

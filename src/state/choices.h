@@ -25,23 +25,23 @@ struct Game;
 
 struct Choice {
   enum class Kind {
-    kAway,   // `card` laid away into the crib
-    kLay,    // `card` laid in the play
+    kAway,   // `Laid` laid away into the crib
+    kLay,    // `Laid` laid in the play
     kGo,     // the side can lay no card
     kClaim,  // the person's points for his own count
   };
-  Side side = kPerson;
-  Kind kind = Kind::kGo;
-  Card card = BlankCard;
-  int points = 0;  // for kClaim
+  Side By = kPerson;
+  Kind Act = Kind::kGo;
+  Card Laid = BlankCard;
+  int Points = 0;  // for kClaim
   bool operator==(const Choice&) const = default;
 };
 
 struct ChoiceLog {
-  std::uint32_t seed = 0;        // the game's cards follow from it
-  std::vector<Choice> made;      // since the seed, in order
-  std::vector<Choice> replay;    // a game begun again: the choices to make once more
-  std::function<void()> onMade;  // after each choice that is not replayed
+  std::uint32_t Seed = 0;        // the game's cards follow from it
+  std::vector<Choice> Made;      // since the seed, in order
+  std::vector<Choice> Replay;    // a game begun again: the choices to make once more
+  std::function<void()> OnMade;  // after each choice that is not replayed
 };
 
 // The replayed game and the list part ways: a choice in the list that the

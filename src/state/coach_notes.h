@@ -12,25 +12,25 @@ namespace pegwarren {
 // The points the person gave away in a game against the best choice, in
 // the expert's expectation: in the discards and in the play.
 struct GivenAway {
-  double discards = 0, play = 0;
+  double Discards = 0, Play = 0;
 };
 
 struct CoachNotes {
-  bool discardNoted = false;
-  std::array<Card, 3> laidAway{}, bestAway{};  // [1..2]
-  double laidNet = 0, bestNet = 0;             // the net of each split
+  bool DiscardNoted = false;
+  std::array<Card, 3> LaidAway{}, BestAway{};  // [1..2]
+  double LaidNet = 0, BestNet = 0;             // the net of each split
 
   struct PlayNote {
-    Card played = BlankCard, best = BlankCard;
-    double playedPoints = 0, bestPoints = 0;  // to the end of the play
+    Card Played = BlankCard, Best = BlankCard;
+    double PlayedPoints = 0, BestPoints = 0;  // to the end of the play
   };
-  std::array<PlayNote, 5> plays{};  // [1..playCount], in the order played
-  int playCount = 0;
+  std::array<PlayNote, 5> Plays{};  // [1..playCount], in the order played
+  int PlayCount = 0;
 
-  double DiscardGiven() const { return discardNoted ? bestNet - laidNet : 0; }
+  double DiscardGiven() const { return DiscardNoted ? BestNet - LaidNet : 0; }
   double PlayGiven() const {
     double given = 0;
-    for (int i = 1; i <= playCount; ++i) given += plays[i].bestPoints - plays[i].playedPoints;
+    for (int i = 1; i <= PlayCount; ++i) given += Plays[i].BestPoints - Plays[i].PlayedPoints;
     return given;
   }
 };

@@ -14,31 +14,31 @@
 namespace pegwarren {
 
 struct ReviewedCard {
-  Side by = kNoSide;
-  Card card = BlankCard;
-  int count = 0;      // of the series, with the card
-  int points = 0;     // fifteens, pairs and runs it made
-  int endPoints = 0;  // 31 or the last card, when the series ended on it
+  Side By = kNoSide;
+  Card Laid = BlankCard;
+  int Count = 0;      // of the series, with the card
+  int Points = 0;     // fifteens, pairs and runs it made
+  int EndPoints = 0;  // 31 or the last card, when the series ended on it
 };
 
 struct ReviewedCount {
-  Side whose = kNoSide;
-  bool crib = false;
-  int fifteens = 0, pairs = 0, runs = 0, flush = 0, hisKnob = 0;
-  int Total() const { return fifteens + pairs + runs + flush + hisKnob; }
+  Side Whose = kNoSide;
+  bool Crib = false;
+  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
+  int Total() const { return Fifteens + Pairs + Runs + Flush + HisKnob; }
 };
 
 struct DealReview {
-  bool ready = false;  // a deal has begun
-  bool over = false;   // and it is over: every count made, or the game won
-  Side dealer = kNoSide;
-  int heels = 0;  // 2 for a jack turned up
-  std::vector<ReviewedCard> laid;
-  std::vector<ReviewedCount> counts;  // in the order counted: as far as the deal went
-  CoachNotes notes;
+  bool Ready = false;  // a deal has begun
+  bool Over = false;   // and it is over: every count made, or the game won
+  Side Dealer = kNoSide;
+  int Heels = 0;  // 2 for a jack turned up
+  std::vector<ReviewedCard> Laid;
+  std::vector<ReviewedCount> Counts;  // in the order counted: as far as the deal went
+  CoachNotes Notes;
   // The person's chance to win the game as the deal began and as the next
   // one begins (1 or 0 once the game is won).
-  double chanceBefore = 0, chanceAfter = 0;
+  double ChanceBefore = 0, ChanceAfter = 0;
 };
 
 }  // namespace pegwarren

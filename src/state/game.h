@@ -38,13 +38,13 @@ struct EngineSlot {
   EngineSlot& operator=(const EngineSlot&) = delete;
   ~EngineSlot();
 
-  std::unique_ptr<RandomSource> random;
-  std::unique_ptr<DealEngine> engine;
+  std::unique_ptr<RandomSource> Random;
+  std::unique_ptr<DealEngine> Engine;
 };
 
 struct PegPosition {
-  int column = 12;
-  int row = 3;
+  int Column = 12;
+  int Row = 3;
   bool operator==(const PegPosition&) const = default;
 };
 
@@ -61,9 +61,9 @@ struct DiscardRows {
 
 struct Game {
   explicit Game(Console& screen, GameOptions chosen = {})
-      : console(screen), Options(chosen), Deal(screen) {}
+      : Io(screen), Options(chosen), Deal(screen) {}
 
-  Console& console;
+  Console& Io;
   GameOptions Options;
 
   // --- The deal engine: the game's cards, scores and log of decisions ---

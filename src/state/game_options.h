@@ -11,17 +11,17 @@ enum class OpponentKind { kClassic, kExpert };
 
 // Without any option the game is exactly the classic one.
 struct GameOptions {
-  OpponentKind opponent = OpponentKind::kClassic;
-  bool brisk = false;  // short pauses, automatic go, scores named in the play
+  OpponentKind Opponent = OpponentKind::kClassic;
+  bool Brisk = false;  // short pauses, automatic go, scores named in the play
   // The display chosen beforehand (true colour, false black and white): the
   // welcome screen then does not ask. Unset, it asks.
-  std::optional<bool> colour = std::nullopt;
-  bool sound = true;  // the sound as the first game starts
+  std::optional<bool> Colour = std::nullopt;
+  bool Sound = true;  // the sound as the first game starts
   // The person says the points of his own hand and crib; with muggins the
   // computer takes what a low claim missed. Muggins is counting oneself too.
-  bool countYourself = false;
-  bool muggins = false;
-  bool CountsOwnHands() const { return countYourself || muggins; }
+  bool CountYourself = false;
+  bool Muggins = false;
+  bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 
 }  // namespace pegwarren

@@ -8,18 +8,18 @@
 namespace pegwarren {
 
 inline int AfterEventPauseMs(const GameOptions& options) {
-  return options.brisk ? kBriskAfterEventPauseMs : kAfterEventPauseMs;
+  return options.Brisk ? kBriskAfterEventPauseMs : kAfterEventPauseMs;
 }
 inline int AfterContinuePauseMs(const GameOptions& options) {
-  return options.brisk ? kBriskAfterContinuePauseMs : kAfterContinuePauseMs;
+  return options.Brisk ? kBriskAfterContinuePauseMs : kAfterContinuePauseMs;
 }
 // An echo's pause, usually `usualMs`.
 inline int EchoPauseMs(const GameOptions& options, int usualMs) {
-  return options.brisk ? kBriskEchoPauseMs : usualMs;
+  return options.Brisk ? kBriskEchoPauseMs : usualMs;
 }
 // The pause after an answer on the welcome screen.
 inline int WelcomeAnswerPauseMs(const GameOptions& options) {
-  return options.brisk ? kBriskAfterContinuePauseMs : kWelcomeAnswerPauseMs;
+  return options.Brisk ? kBriskAfterContinuePauseMs : kWelcomeAnswerPauseMs;
 }
 
 }  // namespace pegwarren

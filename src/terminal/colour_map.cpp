@@ -45,17 +45,17 @@ TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth) {
   const int fore = attribute & 0x0F;
   const int back = (attribute >> 4) & 0x07;
   TerminalStyle style;
-  style.blink = (attribute & 0x80) != 0;
+  style.Blink = (attribute & 0x80) != 0;
   if (depth == ColourDepth::kMonochrome) {
     // Light backgrounds (the black and white display's panels) as reverse
     // video, bright writing as bold.
-    style.reverse = back != 0;
-    style.bold = fore >= 8;
+    style.Reverse = back != 0;
+    style.Bold = fore >= 8;
     return style;
   }
-  style.foreground = TerminalColour(fore, depth);
-  style.background = TerminalColour(back, depth);
-  style.bold = depth == ColourDepth::kEight && fore >= 8;
+  style.Foreground = TerminalColour(fore, depth);
+  style.Background = TerminalColour(back, depth);
+  style.Bold = depth == ColourDepth::kEight && fore >= 8;
   return style;
 }
 

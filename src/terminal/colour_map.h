@@ -25,11 +25,11 @@ ColourDepth ChooseColourDepth(bool hasColours, int colours, int pairs);
 int TerminalColour(int pc, ColourDepth depth);
 
 struct TerminalStyle {
-  int foreground = -1;  // terminal colour numbers, -1 in monochrome
-  int background = -1;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
+  int Foreground = -1;  // terminal colour numbers, -1 in monochrome
+  int Background = -1;
+  bool Bold = false;
+  bool Blink = false;
+  bool Reverse = false;
   bool operator==(const TerminalStyle&) const = default;
 };
 

@@ -44,10 +44,10 @@ bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse
   std::vector<MEVENT> reports;
   MEVENT report;
   while (reports.size() < 256 && getmouse(&report) == OK) reports.push_back(report);
-  if (reports.empty() || !placement.fits) return false;  // nowhere to point
+  if (reports.empty() || !placement.Fits) return false;  // nowhere to point
   struct ButtonBits {
-    mmask_t pressed, released, clicked;
-    MouseDriver::Button button;
+    mmask_t Pressed, Released, Clicked;
+    MouseDriver::Button Button;
   };
   constexpr mmask_t kClicks1 = BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED;
   constexpr mmask_t kClicks2 = BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED;
@@ -61,43 +61,43 @@ bool TakeCursesMouseReports(const ScreenPlacement& placement, MouseDriver& mouse
     const ScreenCellIndex cell = placement.ScreenCellAt(it->x, it->y);
     bool buttonReport = false;
     for (const auto& bits : buttons) {
-      if ((it->bstate & (bits.pressed | bits.clicked)) != 0) {
-        mouse.Press(bits.button, cell.column, cell.row);
+      if ((it->bstate & (bits.Pressed | bits.Clicked)) != 0) {
+        mouse.Press(bits.Button, cell.Column, cell.Row);
         buttonReport = true;
       }
-      if ((it->bstate & (bits.released | bits.clicked)) != 0) {
-        mouse.Release(bits.button, cell.column, cell.row);
+      if ((it->bstate & (bits.Released | bits.Clicked)) != 0) {
+        mouse.Release(bits.Button, cell.Column, cell.Row);
         buttonReport = true;
       }
     }
-    if (!buttonReport) mouse.Move(cell.column, cell.row);
+    if (!buttonReport) mouse.Move(cell.Column, cell.Row);
   }
   return true;
 }
 
 bool ApplyMouseReport(const MouseReport& report, const ScreenPlacement& placement,
                       MouseDriver& mouse) {
-  if (!placement.fits) return false;  // nowhere to point
+  if (!placement.Fits) return false;  // nowhere to point
   constexpr MouseDriver::Button kButtons[] = {MouseDriver::kLeft, MouseDriver::kMiddle,
                                               MouseDriver::kRight};
-  const ScreenCellIndex cell = placement.ScreenCellAt(report.column, report.row);
-  const bool button = report.button >= 0 && report.button < 3;
-  switch (report.kind) {
+  const ScreenCellIndex cell = placement.ScreenCellAt(report.Column, report.Row);
+  const bool button = report.Button >= 0 && report.Button < 3;
+  switch (report.Kind) {
     case MouseReport::kPress:
       if (!button) return false;
-      mouse.Press(kButtons[report.button], cell.column, cell.row);
+      mouse.Press(kButtons[report.Button], cell.Column, cell.Row);
       break;
     case MouseReport::kRelease:
-      if (report.button == MouseReport::kAnyButton) {
-        mouse.Move(cell.column, cell.row);
+      if (report.Button == MouseReport::kAnyButton) {
+        mouse.Move(cell.Column, cell.Row);
         mouse.ReleaseAll();
         break;
       }
       if (!button) return false;
-      mouse.Release(kButtons[report.button], cell.column, cell.row);
+      mouse.Release(kButtons[report.Button], cell.Column, cell.Row);
       break;
     case MouseReport::kMotion:
-      mouse.Move(cell.column, cell.row);
+      mouse.Move(cell.Column, cell.Row);
       break;
   }
   return true;
@@ -123,9 +123,9 @@ int TerminalInput::TakeDecoded(const std::vector<DecodedInput>& decoded,
                                MouseDriver& mouse) {
   int taken = kTookNothing;
   for (const DecodedInput& item : decoded) {
-    if (item.byte) {
-      taken |= TakeByte(*item.byte, keys);
-    } else if (item.report && ApplyMouseReport(*item.report, placement, mouse)) {
+    if (item.Byte) {
+      taken |= TakeByte(*item.Byte, keys);
+    } else if (item.Report && ApplyMouseReport(*item.Report, placement, mouse)) {
       taken |= kTookMouseReport;
     }
   }

@@ -33,8 +33,8 @@ enum class LinePiece {
 };
 
 struct AsciiGlyph {
-  char text = ' ';                    // shown when line is kNone
-  LinePiece line = LinePiece::kNone;  // else the line-drawing piece
+  char Text = ' ';                    // shown when line is kNone
+  LinePiece Line = LinePiece::kNone;  // else the line-drawing piece
   bool operator==(const AsciiGlyph&) const = default;
 };
 

@@ -22,8 +22,8 @@ constexpr int kKeypadCentre = 76;  // the 5 of the keypad with Num Lock off
 constexpr int kCtrlAt = 3;         // Ctrl-@ (the terminal's NUL)
 
 struct NamedScan {
-  std::string_view name;
-  int scan;
+  std::string_view Name;
+  int Scan;
 };
 
 // curses names of the cursor and editing keys, including the keypad's
@@ -109,14 +109,14 @@ PcKeyCodes TranslateNamedKey(std::string_view name) {
     return FunctionKey(name.substr(kF.size(), name.size() - kF.size() - 1));
   }
   for (const auto& key : kEditingKeys) {
-    if (name == key.name) return Extended(key.scan);
+    if (name == key.Name) return Extended(key.Scan);
   }
   for (const auto& key : kModifiedKeys) {
-    if (name.substr(0, key.name.size()) != key.name) continue;
-    const std::string_view modifiers = name.substr(key.name.size());
+    if (name.substr(0, key.Name.size()) != key.Name) continue;
+    const std::string_view modifiers = name.substr(key.Name.size());
     if (modifiers.empty() ||
         (modifiers.size() == 1 && modifiers[0] >= '2' && modifiers[0] <= '8')) {
-      return Extended(key.scan);
+      return Extended(key.Scan);
     }
   }
   return {};

@@ -12,32 +12,32 @@ constexpr int kMinimumLines = kScreenHeight - 1;
 
 ScreenPlacement PlaceScreen(int columns, int lines) {
   ScreenPlacement placement;
-  placement.columns = columns;
-  placement.lines = lines;
-  placement.fits = columns >= kScreenWidth && lines >= kMinimumLines;
-  if (!placement.fits) return placement;
-  placement.left = (columns - kScreenWidth) / 2;
-  placement.leaves_out_row_24 = lines < kScreenHeight;
-  placement.top = placement.leaves_out_row_24 ? 0 : (lines - kScreenHeight) / 2;
+  placement.Columns = columns;
+  placement.Lines = lines;
+  placement.Fits = columns >= kScreenWidth && lines >= kMinimumLines;
+  if (!placement.Fits) return placement;
+  placement.Left = (columns - kScreenWidth) / 2;
+  placement.LeavesOutRow24 = lines < kScreenHeight;
+  placement.Top = placement.LeavesOutRow24 ? 0 : (lines - kScreenHeight) / 2;
   return placement;
 }
 
 int ScreenPlacement::TerminalRow(int screenRow) const {
-  if (!fits || screenRow < 1 || screenRow > kScreenHeight) return -1;
-  if (!leaves_out_row_24) return top + screenRow - 1;
+  if (!Fits || screenRow < 1 || screenRow > kScreenHeight) return -1;
+  if (!LeavesOutRow24) return Top + screenRow - 1;
   if (screenRow == kRowLeftOutOn24Lines) return -1;
   return screenRow < kRowLeftOutOn24Lines ? screenRow - 1 : screenRow - 2;
 }
 
 ScreenCellIndex ScreenPlacement::ScreenCellAt(int terminalColumn, int terminalRow) const {
   ScreenCellIndex cell;
-  cell.column = std::clamp(terminalColumn - left, 0, kScreenWidth - 1);
-  if (leaves_out_row_24) {
+  cell.Column = std::clamp(terminalColumn - Left, 0, kScreenWidth - 1);
+  if (LeavesOutRow24) {
     // Terminal rows 0-22 are screen rows 1-23; the last one is row 25.
-    cell.row =
+    cell.Row =
         terminalRow >= kRowLeftOutOn24Lines - 1 ? kScreenHeight - 1 : std::max(terminalRow, 0);
   } else {
-    cell.row = std::clamp(terminalRow - top, 0, kScreenHeight - 1);
+    cell.Row = std::clamp(terminalRow - Top, 0, kScreenHeight - 1);
   }
   return cell;
 }

@@ -14,21 +14,21 @@ namespace pegwarren {
 inline constexpr int kRowLeftOutOn24Lines = 24;
 
 struct ScreenCellIndex {
-  int column = 0;  // 0-based screen cell, as the mouse driver takes it
-  int row = 0;
+  int Column = 0;  // 0-based screen cell, as the mouse driver takes it
+  int Row = 0;
   bool operator==(const ScreenCellIndex&) const = default;
 };
 
 struct ScreenPlacement {
-  bool fits = false;
-  int columns = 0, lines = 0;  // the terminal's size
-  int left = 0, top = 0;       // terminal cell (0-based) of screen cell (1, 1)
-  bool leaves_out_row_24 = false;
+  bool Fits = false;
+  int Columns = 0, Lines = 0;  // the terminal's size
+  int Left = 0, Top = 0;       // terminal cell (0-based) of screen cell (1, 1)
+  bool LeavesOutRow24 = false;
 
   // The terminal row (0-based) of a screen row (1-based), or -1 when that
   // row is not shown.
   int TerminalRow(int screenRow) const;
-  int TerminalColumn(int screenColumn) const { return left + screenColumn - 1; }
+  int TerminalColumn(int screenColumn) const { return Left + screenColumn - 1; }
   // The screen cell under a terminal cell (both 0-based); positions off the
   // screen are taken to its nearest edge, as a mouse driver holds its pointer.
   ScreenCellIndex ScreenCellAt(int terminalColumn, int terminalRow) const;

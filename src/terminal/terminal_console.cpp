@@ -66,7 +66,7 @@ constexpr std::string_view kXtermMouseOff = "\033[?1003l\033[?1002l\033[?1006l\0
 }  // namespace
 
 TerminalConsole::TerminalConsole(TerminalOptions options) : options_(options) {
-  random_.seed(options_.seed ? SeedForGame(*options_.seed, 0) : SeedFromTimeOfDay());
+  random_.seed(options_.Seed ? SeedForGame(*options_.Seed, 0) : SeedFromTimeOfDay());
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -209,7 +209,7 @@ void TerminalConsole::End(int /*code*/) {
 void TerminalConsole::Paint() {
   if (!open_) return;
   if (TakeContinuedSignal()) Continued();
-  if (!placement_.fits) {
+  if (!placement_.Fits) {
     if (!too_small_shown_) painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
     too_small_shown_ = true;
     return;
@@ -241,7 +241,7 @@ void TerminalConsole::Continued() {
   too_small_shown_ = false;
   // The mouse modes we switched on ourselves are ours to renew.
   SwitchMouseReportsOn();
-  if (placement_.fits) {
+  if (placement_.Fits) {
     painter_.Paint(screen_, placement_, true);
   } else {
     painter_.ShowTooSmall(TooSmallLines(COLS, LINES));
@@ -255,7 +255,7 @@ bool TerminalConsole::KeyAvailable() const {
   if (keys_.empty()) return false;
   // While the terminal is too small the game is held: its keys wait. A scan
   // code the game has already begun to read is given all the same.
-  return placement_.fits || scan_code_due_;
+  return placement_.Fits || scan_code_due_;
 }
 
 int TerminalConsole::TakeInput(int timeoutMs) {
@@ -317,7 +317,7 @@ void TerminalConsole::WaitUntil(Clock::time_point deadline, bool stopOnInput) {
     const auto leftMs = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     const int taken = TakeInput(static_cast<int>(std::min<long long>(leftMs, kLongestReadMs)));
     Paint();  // a resize shows at once
-    if (stopOnInput && (taken & kTookMouseReport) != 0 && placement_.fits) return;
+    if (stopOnInput && (taken & kTookMouseReport) != 0 && placement_.Fits) return;
   }
 }
 
@@ -375,7 +375,7 @@ int TerminalConsole::Random(int n) {
 
 void TerminalConsole::SeedFromClock() {
   ++games_seeded_;
-  SeedGame(options_.seed ? SeedForGame(*options_.seed, games_seeded_) : SeedFromTimeOfDay());
+  SeedGame(options_.Seed ? SeedForGame(*options_.Seed, games_seeded_) : SeedFromTimeOfDay());
 }
 
 void TerminalConsole::SeedGame(std::uint32_t seed) {

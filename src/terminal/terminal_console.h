@@ -27,7 +27,7 @@ struct screen;  // curses' SCREEN
 namespace pegwarren {
 
 struct TerminalOptions {
-  std::optional<std::uint32_t> seed;  // --seed N: reproducible games
+  std::optional<std::uint32_t> Seed;  // --seed N: reproducible games
 };
 
 // Thrown from a wait when the terminal has gone away (its input hung up or

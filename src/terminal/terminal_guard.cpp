@@ -54,8 +54,8 @@ bool IsFault(int sig) {
 }
 
 struct SavedAction {
-  struct sigaction action {};
-  bool installed = false;
+  struct sigaction Action {};
+  bool Installed = false;
 };
 // By signal number.
 std::array<SavedAction, NSIG> g_previous;
@@ -80,7 +80,7 @@ void PutTerminalRight() {
 void Install(int sig, void (*handler)(int), bool blockOthers) {
   if (sig <= 0 || sig >= NSIG) return;
   SavedAction& saved = g_previous[static_cast<std::size_t>(sig)];
-  saved.installed = false;
+  saved.Installed = false;
   struct sigaction action {};
   action.sa_handler = handler;
   // While the terminal is put right, no other signal's handler cuts in.
@@ -95,13 +95,13 @@ void Install(int sig, void (*handler)(int), bool blockOthers) {
   // action back at once.
   struct sigaction previous {};
   if (sigaction(sig, &action, &previous) != 0) return;
-  saved.action = previous;
+  saved.Action = previous;
   const bool atDefault = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL;
   if (!IsFault(sig) && !atDefault) {
     sigaction(sig, &previous, nullptr);
     return;
   }
-  saved.installed = true;
+  saved.Installed = true;
 }
 
 void OnEndingSignal(int sig) {
@@ -170,8 +170,8 @@ void RestoreSavedTerminalModes() {
 void UnguardTerminal() {
   for (std::size_t sig = 1; sig < g_previous.size(); ++sig) {
     SavedAction& saved = g_previous[sig];
-    if (saved.installed) sigaction(static_cast<int>(sig), &saved.action, nullptr);
-    saved.installed = false;
+    if (saved.Installed) sigaction(static_cast<int>(sig), &saved.Action, nullptr);
+    saved.Installed = false;
   }
   g_reset_length = 0;
 }

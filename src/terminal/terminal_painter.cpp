@@ -93,7 +93,7 @@ std::optional<std::string> SgrParameters(std::string_view text) {
 }
 
 bool IsBlank(const Cell& cell) {
-  return cell.code == ' ' || cell.code == 0;
+  return cell.Code == ' ' || cell.Code == 0;
 }
 
 }  // namespace
@@ -128,19 +128,19 @@ void TerminalPainter::Begin(bool unicode) {
   }
   wraps_late_ = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
   // Repeats only of the plain characters a repeat's single byte can name.
-  repeats_ = caps_.rep != nullptr;
+  repeats_ = caps_.Rep != nullptr;
   colour_strings_.fill(std::string());
   kept_controls_.clear();
   for (auto& cache : steps_) cache.clear();
-  cuf1_ = Control(caps_.cuf1);
-  cub1_ = Control(caps_.cub1);
-  cuu1_ = Control(caps_.cuu1);
+  cuf1_ = Control(caps_.Cuf1);
+  cub1_ = Control(caps_.Cub1);
+  cuu1_ = Control(caps_.Cuu1);
   cursor_addresses_.clear();
   address_columns_ = address_lines_ = 0;
   // One sequence for a change of pen where each attribute, each colour and
   // the reset are ANSI sequences (as the terminal's own strings show).
   ansi_attributes_ = false;
-  const std::string sgr0 = Control(caps_.sgr0);
+  const std::string sgr0 = Control(caps_.Sgr0);
   for (const char* ansiReset : {"\033[0m", "\033[m"}) {
     const std::size_t at = sgr0.find(ansiReset);
     if (at == std::string::npos) continue;
@@ -151,10 +151,10 @@ void TerminalPainter::Begin(bool unicode) {
       if (p) into = *p;
       return p.has_value();
     };
-    ansi_attributes_ = caps_.setaf != nullptr && caps_.setab != nullptr &&
-                       parameter(caps_.bold, bold_parameter_) &&
-                       parameter(caps_.blink, blink_parameter_) &&
-                       parameter(caps_.rev, reverse_parameter_);
+    ansi_attributes_ = caps_.Setaf != nullptr && caps_.Setab != nullptr &&
+                       parameter(caps_.Bold, bold_parameter_) &&
+                       parameter(caps_.Blink, blink_parameter_) &&
+                       parameter(caps_.Rev, reverse_parameter_);
     break;
   }
   // Each piece in the terminal's line drawing where that sends a 7-bit
@@ -168,7 +168,7 @@ void TerminalPainter::Begin(bool unicode) {
     // The last pair for a letter is the one that holds.
     const char letter = LineDrawingLetter(piece);
     line_chars_[i] = CursesFallback(piece);
-    if (caps_.smacs == nullptr) continue;
+    if (caps_.Smacs == nullptr) continue;
     for (std::size_t a = 0; a + 1 < acsc.size(); a += 2) {
       if (acsc[a] != letter) continue;
       line_chars_[i] = acsc[a + 1];
@@ -195,19 +195,19 @@ void TerminalPainter::ReadLineModes() {
 
 TerminalPainter::Shape TerminalPainter::ShapeOf(const Cell& cell) const {
   Shape shape;
-  shape.pen.style = StyleForAttribute(cell.attribute, depth_);
+  shape.Ink.Style = StyleForAttribute(cell.Attribute, depth_);
   if (unicode_) {
-    AppendUtf8(shape.bytes, UnicodeGlyph(cell.code));
+    AppendUtf8(shape.Bytes, UnicodeGlyph(cell.Code));
     return shape;
   }
-  const AsciiGlyph glyph = AsciiGlyphFor(cell.code);
-  if (glyph.line == LinePiece::kNone) {
-    shape.bytes = glyph.text;
+  const AsciiGlyph glyph = AsciiGlyphFor(cell.Code);
+  if (glyph.Line == LinePiece::kNone) {
+    shape.Bytes = glyph.Text;
     return shape;
   }
-  const auto i = static_cast<std::size_t>(glyph.line);
-  shape.bytes = line_chars_[i];
-  shape.pen.lineDrawing = line_drawn_[i];
+  const auto i = static_cast<std::size_t>(glyph.Line);
+  shape.Bytes = line_chars_[i];
+  shape.Ink.LineDrawing = line_drawn_[i];
   return shape;
 }
 
@@ -229,7 +229,7 @@ std::string_view TerminalPainter::CursorAddress(int row, int column) const {
   }
   std::string_view& address =
       cursor_addresses_[static_cast<std::size_t>(row * address_columns_ + column)];
-  if (address.empty()) address = Keep(tiparm(caps_.cup, row, column));
+  if (address.empty()) address = Keep(tiparm(caps_.Cup, row, column));
   return address;
 }
 
@@ -237,22 +237,22 @@ std::string_view TerminalPainter::Step(Steps which, int value) const {
   const char* capability = nullptr;
   switch (which) {
     case Steps::kColumn:
-      capability = caps_.hpa;
+      capability = caps_.Hpa;
       break;
     case Steps::kRow:
-      capability = caps_.vpa;
+      capability = caps_.Vpa;
       break;
     case Steps::kRight:
-      capability = caps_.cuf;
+      capability = caps_.Cuf;
       break;
     case Steps::kLeft:
-      capability = caps_.cub;
+      capability = caps_.Cub;
       break;
     case Steps::kErase:
-      capability = caps_.ech;
+      capability = caps_.Ech;
       break;
     case Steps::kUp:
-      capability = caps_.cuu;
+      capability = caps_.Cuu;
       break;
   }
   if (capability == nullptr || value < 0 || value > kLongestStep) return {};
@@ -331,7 +331,7 @@ void TerminalPainter::Move(State& state, int row, int column, std::string& out) 
 }
 
 void TerminalPainter::Reset(State& state, std::string& out) const {
-  AppendControl(out, caps_.sgr0);
+  AppendControl(out, caps_.Sgr0);
   state.Current = Pen{};
   state.PenKnown = true;
   // Whether the reset also left the line drawing is the terminal's affair:
@@ -346,8 +346,8 @@ std::string TerminalPainter::ColourString(bool background, int colour) const {
               : nullptr;
   if (cached != nullptr && !cached->empty()) return *cached;
   std::string bytes;
-  const char* capability = background ? caps_.setab : caps_.setaf;
-  const char* fallback = background ? caps_.setb : caps_.setf;
+  const char* capability = background ? caps_.Setab : caps_.Setaf;
+  const char* fallback = background ? caps_.Setb : caps_.Setf;
   if (capability != nullptr) {
     AppendControl(bytes, tiparm(capability, colour));
   } else if (fallback != nullptr) {
@@ -384,10 +384,10 @@ bool TerminalPainter::TurnOff(State& state, const Pen& pen, bool loose, std::str
       (!reverse_parameter_.empty() && reverse_parameter_ != "7"))
     return false;
   Pen want = pen;
-  const TerminalStyle have = state.Current.style;
+  const TerminalStyle have = state.Current.Style;
   if (loose) {
-    want.style.foreground = have.foreground;
-    want.style.bold = have.bold;
+    want.Style.Foreground = have.Foreground;
+    want.Style.Bold = have.Bold;
   }
   if (!unicode_ && !state.LineDrawingKnown) return false;
   std::vector<std::string> parameters;
@@ -398,9 +398,9 @@ bool TerminalPainter::TurnOff(State& state, const Pen& pen, bool loose, std::str
     parameters.emplace_back(wanted ? on : offParameter);
     return true;
   };
-  if (!attribute(have.bold, want.style.bold, bold_parameter_, "22") ||
-      !attribute(have.blink, want.style.blink, blink_parameter_, "25") ||
-      !attribute(have.reverse, want.style.reverse, reverse_parameter_, "27"))
+  if (!attribute(have.Bold, want.Style.Bold, bold_parameter_, "22") ||
+      !attribute(have.Blink, want.Style.Blink, blink_parameter_, "25") ||
+      !attribute(have.Reverse, want.Style.Reverse, reverse_parameter_, "27"))
     return false;
   const auto colour = [&](bool background, int had, int wanted) {
     if (had == wanted) return true;
@@ -412,41 +412,41 @@ bool TerminalPainter::TurnOff(State& state, const Pen& pen, bool loose, std::str
     if (p) parameters.push_back(*p);
     return p.has_value();
   };
-  if (!colour(false, have.foreground, want.style.foreground) ||
-      !colour(true, have.background, want.style.background))
+  if (!colour(false, have.Foreground, want.Style.Foreground) ||
+      !colour(true, have.Background, want.Style.Background))
     return false;
   AppendAttributes(parameters, out);
-  state.Current.style = want.style;
-  if (!unicode_ && state.Current.lineDrawing != pen.lineDrawing)
-    AppendControl(out, pen.lineDrawing ? caps_.smacs : caps_.rmacs);
-  state.Current.lineDrawing = pen.lineDrawing;
+  state.Current.Style = want.Style;
+  if (!unicode_ && state.Current.LineDrawing != pen.LineDrawing)
+    AppendControl(out, pen.LineDrawing ? caps_.Smacs : caps_.Rmacs);
+  state.Current.LineDrawing = pen.LineDrawing;
   return true;
 }
 
 void TerminalPainter::SetPenAfresh(State& state, const Pen& pen, bool loose,
                                    std::string& out) const {
   Pen want = pen;
-  const TerminalStyle& have = state.Current.style;
+  const TerminalStyle& have = state.Current.Style;
   // Blanks show no writing colour: a loose run keeps the one set.
   if (loose) {
-    want.style.foreground = have.foreground;
-    want.style.bold = have.bold;
+    want.Style.Foreground = have.Foreground;
+    want.Style.Bold = have.Bold;
   }
-  const bool reset = !state.PenKnown || (have.bold && !want.style.bold) ||
-                     (have.blink && !want.style.blink) || (have.reverse && !want.style.reverse);
+  const bool reset = !state.PenKnown || (have.Bold && !want.Style.Bold) ||
+                     (have.Blink && !want.Style.Blink) || (have.Reverse && !want.Style.Reverse);
   if (reset && loose) {
-    want.style.foreground = -1;
-    want.style.bold = false;
+    want.Style.Foreground = -1;
+    want.Style.Bold = false;
   }
   const TerminalStyle before = reset ? TerminalStyle{} : have;
   std::vector<std::string> changes;
-  if (want.style.bold && !before.bold) changes.push_back(Control(caps_.bold));
-  if (want.style.blink && !before.blink) changes.push_back(Control(caps_.blink));
-  if (want.style.reverse && !before.reverse) changes.push_back(Control(caps_.rev));
-  if (want.style.foreground >= 0 && want.style.foreground != before.foreground)
-    changes.push_back(ColourString(false, want.style.foreground));
-  if (want.style.background >= 0 && want.style.background != before.background)
-    changes.push_back(ColourString(true, want.style.background));
+  if (want.Style.Bold && !before.Bold) changes.push_back(Control(caps_.Bold));
+  if (want.Style.Blink && !before.Blink) changes.push_back(Control(caps_.Blink));
+  if (want.Style.Reverse && !before.Reverse) changes.push_back(Control(caps_.Rev));
+  if (want.Style.Foreground >= 0 && want.Style.Foreground != before.Foreground)
+    changes.push_back(ColourString(false, want.Style.Foreground));
+  if (want.Style.Background >= 0 && want.Style.Background != before.Background)
+    changes.push_back(ColourString(true, want.Style.Background));
   if (ansi_attributes_ && changes.size() + (reset ? 1 : 0) > 1) {
     // One sequence: the reset's other bytes first, then its 0 and the
     // changes as parameters of one select-graphic-rendition sequence.
@@ -456,7 +456,7 @@ void TerminalPainter::SetPenAfresh(State& state, const Pen& pen, bool loose,
       // Where the rest of the reset only leaves the line drawing, which a
       // Unicode screen never selects, it is needed only while the
       // terminal's state is unknown.
-      const bool restNeeded = !unicode_ || !state.PenKnown || reset_rest_ != Control(caps_.rmacs);
+      const bool restNeeded = !unicode_ || !state.PenKnown || reset_rest_ != Control(caps_.Rmacs);
       Reset(state, rest);
       rest = restNeeded ? reset_rest_ : std::string();
       parameters.emplace_back("0");
@@ -475,13 +475,13 @@ void TerminalPainter::SetPenAfresh(State& state, const Pen& pen, bool loose,
     for (const std::string& change : changes) out += change;
   }
   state.PenKnown = true;
-  state.Current.style = want.style;
+  state.Current.Style = want.Style;
   // A Unicode screen never selects the line drawing, so it never leaves it.
-  if (!unicode_ && (!state.LineDrawingKnown || state.Current.lineDrawing != pen.lineDrawing)) {
-    AppendControl(out, pen.lineDrawing ? caps_.smacs : caps_.rmacs);
+  if (!unicode_ && (!state.LineDrawingKnown || state.Current.LineDrawing != pen.LineDrawing)) {
+    AppendControl(out, pen.LineDrawing ? caps_.Smacs : caps_.Rmacs);
     state.LineDrawingKnown = true;
   }
-  state.Current.lineDrawing = pen.lineDrawing;
+  state.Current.LineDrawing = pen.LineDrawing;
 }
 
 void TerminalPainter::AppendAttributes(const std::vector<std::string>& parameters,
@@ -514,69 +514,69 @@ void TerminalPainter::Send() {
 bool TerminalPainter::Alike(const Cell& a, const Cell& b) const {
   if (a == b) return true;
   if (!IsBlank(a) || !IsBlank(b)) return false;
-  const TerminalStyle sa = StyleForAttribute(a.attribute, depth_);
-  const TerminalStyle sb = StyleForAttribute(b.attribute, depth_);
-  if (sa.reverse || sb.reverse) return sa == sb;
-  return sa.background == sb.background && sa.blink == sb.blink;
+  const TerminalStyle sa = StyleForAttribute(a.Attribute, depth_);
+  const TerminalStyle sb = StyleForAttribute(b.Attribute, depth_);
+  if (sa.Reverse || sb.Reverse) return sa == sb;
+  return sa.Background == sb.Background && sa.Blink == sb.Blink;
 }
 
 bool TerminalPainter::Joins(Run& run, const Cell& cell) const {
   const Shape shape = ShapeOf(cell);
-  const TerminalStyle& style = shape.pen.style;
-  const TerminalStyle& runStyle = run.pen.style;
-  const bool blank = IsBlank(cell) && !style.reverse;
-  if (style.background != runStyle.background || style.blink != runStyle.blink) return false;
+  const TerminalStyle& style = shape.Ink.Style;
+  const TerminalStyle& runStyle = run.Ink.Style;
+  const bool blank = IsBlank(cell) && !style.Reverse;
+  if (style.Background != runStyle.Background || style.Blink != runStyle.Blink) return false;
   if (run.Loose) {
     if (blank) return true;
-    if (style.reverse || shape.pen.lineDrawing != run.pen.lineDrawing) return false;
-    run.pen = shape.pen;
+    if (style.Reverse || shape.Ink.LineDrawing != run.Ink.LineDrawing) return false;
+    run.Ink = shape.Ink;
     run.Loose = false;
     return true;
   }
-  if (shape.pen == run.pen) return true;
-  return blank && !runStyle.reverse && !run.pen.lineDrawing;
+  if (shape.Ink == run.Ink) return true;
+  return blank && !runStyle.Reverse && !run.Ink.LineDrawing;
 }
 
 void TerminalPainter::MakeBody(Run& run, const TextScreen& screen,
                                const ScreenPlacement& placement) const {
-  const int lastColumn = placement.columns - 1;
-  const int row = placement.TerminalRow(run.y);
-  const TerminalStyle& pen = run.pen.style;
+  const int lastColumn = placement.Columns - 1;
+  const int row = placement.TerminalRow(run.Y);
+  const TerminalStyle& pen = run.Ink.Style;
   // Blanks may be erased in the pen's background where the terminal
   // erases in it; a reverse or blinking pen is not trusted to erase alike.
-  const bool erases = clears_in_colour_ && !pen.reverse && !pen.blink && pen.background >= 0;
-  const bool screenEndsRow = placement.left + kScreenWidth == placement.columns;
+  const bool erases = clears_in_colour_ && !pen.Reverse && !pen.Blink && pen.Background >= 0;
+  const bool screenEndsRow = placement.Left + kScreenWidth == placement.Columns;
   run.Body.clear();
-  int cursorAfter = placement.TerminalColumn(run.x1);
-  for (int x = run.x1; x <= run.x2; ++x) {
-    const Cell& cell = screen.At(x, run.y);
+  int cursorAfter = placement.TerminalColumn(run.X1);
+  for (int x = run.X1; x <= run.X2; ++x) {
+    const Cell& cell = screen.At(x, run.Y);
     const Shape shape = ShapeOf(cell);
     const int column = placement.TerminalColumn(x);
     // Several of the same character go out as one.
     int same = 1;
-    while (x + same <= run.x2 && ShapeOf(screen.At(x + same, run.y)).bytes == shape.bytes) ++same;
-    const bool last = x + same - 1 == run.x2;
+    while (x + same <= run.X2 && ShapeOf(screen.At(x + same, run.Y)).Bytes == shape.Bytes) ++same;
+    const bool last = x + same - 1 == run.X2;
     std::string written;
-    if (repeats_ && same > 1 && column + same - 1 < lastColumn && shape.bytes.size() == 1 &&
-        !shape.pen.lineDrawing) {
-      AppendControl(written, tiparm(caps_.rep, shape.bytes[0], same));
+    if (repeats_ && same > 1 && column + same - 1 < lastColumn && shape.Bytes.size() == 1 &&
+        !shape.Ink.LineDrawing) {
+      AppendControl(written, tiparm(caps_.Rep, shape.Bytes[0], same));
     }
     std::string plain;
-    for (int r = 0; r < same; ++r) plain += shape.bytes;
+    for (int r = 0; r < same; ++r) plain += shape.Bytes;
     if (written.empty() || plain.size() <= written.size()) written = plain;
     cursorAfter = column + same;
     if (erases && IsBlank(cell)) {
       // To the end of the row: every cell from here on is a blank of this
       // background.
-      bool toRowEnd = last && screenEndsRow && caps_.el != nullptr;
+      bool toRowEnd = last && screenEndsRow && caps_.El != nullptr;
       for (int e = x + same; e <= kScreenWidth && toRowEnd; ++e) {
-        const Cell& after = screen.At(e, run.y);
-        toRowEnd = IsBlank(after) && Alike(after, Cell{' ', cell.attribute});
+        const Cell& after = screen.At(e, run.Y);
+        toRowEnd = IsBlank(after) && Alike(after, Cell{' ', cell.Attribute});
       }
       std::string erase;
       if (toRowEnd) {
-        erase = Control(caps_.el);
-      } else if (caps_.ech != nullptr) {
+        erase = Control(caps_.El);
+      } else if (caps_.Ech != nullptr) {
         erase = Step(Steps::kErase, same);
         if (!last && !erase.empty()) {
           State along;
@@ -612,18 +612,18 @@ void TerminalPainter::Approach(State& state, int y, int x, const TextScreen& scr
     state = bestState;
     return;
   }
-  const int from = state.Column - placement.left + 1;  // the cursor's screen column
+  const int from = state.Column - placement.Left + 1;  // the cursor's screen column
   std::string cells;
   for (int g = x - 1; g >= 1 && x - g <= kLongestGap; --g) {
     const Cell& cell = screen.At(g, y);
     const Shape shape = ShapeOf(cell);
-    const TerminalStyle& pen = state.Current.style;
-    const bool shows = shape.pen == state.Current ||
-                       (IsBlank(cell) && !shape.pen.style.reverse && !pen.reverse &&
-                        shape.pen.style.background == pen.background &&
-                        shape.pen.style.blink == pen.blink && !state.Current.lineDrawing);
+    const TerminalStyle& pen = state.Current.Style;
+    const bool shows = shape.Ink == state.Current ||
+                       (IsBlank(cell) && !shape.Ink.Style.Reverse && !pen.Reverse &&
+                        shape.Ink.Style.Background == pen.Background &&
+                        shape.Ink.Style.Blink == pen.Blink && !state.Current.LineDrawing);
     if (!shows) break;
-    cells.insert(0, shape.bytes);
+    cells.insert(0, shape.Bytes);
     std::string way;
     State moved = state;
     Move(moved, row, placement.TerminalColumn(g), way);
@@ -642,12 +642,12 @@ void TerminalPainter::Approach(State& state, int y, int x, const TextScreen& scr
 
 void TerminalPainter::EmitRun(State& state, const Run& run, const TextScreen& screen,
                               const ScreenPlacement& placement, std::string& out) const {
-  Approach(state, run.y, run.x1, screen, placement, out);
-  SetPen(state, run.pen, run.Loose, out);
+  Approach(state, run.Y, run.X1, screen, placement, out);
+  SetPen(state, run.Ink, run.Loose, out);
   out += run.Body;
   state.Column = run.CursorAfter;
   // Past the last column the cursor's place is the terminal's affair.
-  if (state.Column > placement.columns - 1) state.Row = state.Column = -1;
+  if (state.Column > placement.Columns - 1) state.Row = state.Column = -1;
 }
 
 std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs, Order order,
@@ -664,14 +664,14 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
       // has from the paint before, then as they first appear.
       std::vector<std::pair<Pen, bool>> pens;
       for (const Run& run : runs) {
-        const std::pair<Pen, bool> key{run.pen, run.Loose};
+        const std::pair<Pen, bool> key{run.Ink, run.Loose};
         if (std::find(pens.begin(), pens.end(), key) == pens.end()) pens.push_back(key);
       }
       const auto inOrder = [&](State& from, const std::vector<std::size_t>& sequence) {
         std::string bytes;
         for (const std::size_t k : sequence)
           for (const Run& run : runs)
-            if (run.pen == pens[k].first && run.Loose == pens[k].second)
+            if (run.Ink == pens[k].first && run.Loose == pens[k].second)
               EmitRun(from, run, screen, placement, bytes);
         return bytes;
       };
@@ -718,8 +718,8 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
           if (done[i]) continue;
           State next = state;
           trial.clear();
-          Approach(next, runs[i].y, runs[i].x1, screen, placement, trial);
-          SetPen(next, runs[i].pen, runs[i].Loose, trial);
+          Approach(next, runs[i].Y, runs[i].X1, screen, placement, trial);
+          SetPen(next, runs[i].Ink, runs[i].Loose, trial);
           if (best == runs.size() || trial.size() < bestCost) {
             best = i;
             bestCost = trial.size();
@@ -735,55 +735,55 @@ std::string TerminalPainter::EmitRuns(State& state, const std::vector<Run>& runs
 }
 
 void TerminalPainter::FillMargin(int row, int column, int count, const ScreenPlacement& placement) {
-  if (row == placement.lines - 1 && column + count >= placement.columns && !wraps_late_) --count;
+  if (row == placement.Lines - 1 && column + count >= placement.Columns && !wraps_late_) --count;
   if (count <= 0) return;
   Pen margin;
-  margin.style.foreground = COLOR_WHITE;
-  margin.style.background = COLOR_BLACK;
+  margin.Style.Foreground = COLOR_WHITE;
+  margin.Style.Background = COLOR_BLACK;
   Move(state_, row, column, out_);
   SetPen(state_, margin, false, out_);
   std::string blanks(static_cast<std::size_t>(count), ' ');
-  if (repeats_ && column + count < placement.columns) {
+  if (repeats_ && column + count < placement.Columns) {
     std::string repeated;
-    AppendControl(repeated, tiparm(caps_.rep, ' ', count));
+    AppendControl(repeated, tiparm(caps_.Rep, ' ', count));
     if (repeated.size() < blanks.size()) blanks = repeated;
   }
   out_ += blanks;
   state_.Column = column + count;
-  if (state_.Column >= placement.columns) state_.Row = state_.Column = -1;
+  if (state_.Column >= placement.Columns) state_.Row = state_.Column = -1;
 }
 
 void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& placement,
                             bool everything) {
-  if (!placement.fits) return;
+  if (!placement.Fits) return;
   everything = everything || !known_;
   if (!everything && screen.Version() == shown_version_) {
     if (!out_.empty()) Send();
     return;
   }
-  const int lastRow = placement.lines - 1, lastColumn = placement.columns - 1;
+  const int lastRow = placement.Lines - 1, lastColumn = placement.Columns - 1;
   if (everything) {
     Reset(state_, out_);
-    const bool fills = placement.columns == kScreenWidth && placement.left == 0 &&
-                       placement.top == 0 &&
-                       placement.lines == kScreenHeight - (placement.leaves_out_row_24 ? 1 : 0);
+    const bool fills = placement.Columns == kScreenWidth && placement.Left == 0 &&
+                       placement.Top == 0 &&
+                       placement.Lines == kScreenHeight - (placement.LeavesOutRow24 ? 1 : 0);
     if (clears_in_colour_ && depth_ != ColourDepth::kMonochrome) {
       // The clear paints the background: the screen's commonest where the
       // screen fills the terminal, else curses' black around it.
       Cell blank{' ', 0x07};
       Pen around;
-      around.style.foreground = COLOR_WHITE;
-      around.style.background = COLOR_BLACK;
+      around.Style.Foreground = COLOR_WHITE;
+      around.Style.Background = COLOR_BLACK;
       if (fills) {
         std::array<int, 256> blanks{};
         for (int y = 1; y <= kScreenHeight; ++y)
           for (int x = 1; x <= kScreenWidth; ++x)
-            if (IsBlank(screen.At(x, y))) ++blanks[screen.At(x, y).attribute];
+            if (IsBlank(screen.At(x, y))) ++blanks[screen.At(x, y).Attribute];
         for (int a = 0; a < 256; ++a)
-          if (blanks[a] > blanks[blank.attribute]) blank.attribute = static_cast<std::uint8_t>(a);
+          if (blanks[a] > blanks[blank.Attribute]) blank.Attribute = static_cast<std::uint8_t>(a);
       }
-      SetPen(state_, fills ? ShapeOf(blank).pen : around, false, out_);
-      AppendControl(out_, caps_.clear);
+      SetPen(state_, fills ? ShapeOf(blank).Ink : around, false, out_);
+      AppendControl(out_, caps_.Clear);
       state_.Row = state_.Column = 0;
       for (int y = 1; y <= kScreenHeight; ++y)
         for (int x = 1; x <= kScreenWidth; ++x) {
@@ -795,20 +795,20 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       // cell of the screen has: every cell is drawn, and around a screen
       // smaller than the terminal the blanks curses clears its window to,
       // light grey on black where there are colours.
-      AppendControl(out_, caps_.clear);
+      AppendControl(out_, caps_.Clear);
       state_.Row = state_.Column = 0;
       stale_.fill(true);
       if (depth_ != ColourDepth::kMonochrome) {
         const int width = kScreenWidth;
-        for (int row = 0; row < placement.lines; ++row) {
+        for (int row = 0; row < placement.Lines; ++row) {
           bool holdsScreen = false;
           for (int y = 1; y <= kScreenHeight; ++y) holdsScreen |= placement.TerminalRow(y) == row;
           if (!holdsScreen) {
-            FillMargin(row, 0, placement.columns, placement);
+            FillMargin(row, 0, placement.Columns, placement);
             continue;
           }
-          FillMargin(row, 0, placement.left, placement);
-          FillMargin(row, placement.left + width, placement.columns - placement.left - width,
+          FillMargin(row, 0, placement.Left, placement);
+          FillMargin(row, placement.Left + width, placement.Columns - placement.Left - width,
                      placement);
         }
       }
@@ -828,34 +828,34 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
       if (!stale_[i] && Alike(cell, shown_[i])) continue;
       // A terminal that scrolls on its last cell cannot show it.
       if (row == lastRow && placement.TerminalColumn(x) == lastColumn && !wraps_late_) continue;
-      if (!runs.empty() && runs.back().y == y && x - runs.back().x2 - 1 <= kLongestGap) {
+      if (!runs.empty() && runs.back().Y == y && x - runs.back().X2 - 1 <= kLongestGap) {
         Run joined = runs.back();
         std::size_t gapBytes = 0;
         bool fits = true;
-        for (int g = joined.x2 + 1; g < x && fits; ++g) {
+        for (int g = joined.X2 + 1; g < x && fits; ++g) {
           fits = Joins(joined, screen.At(g, y));
-          gapBytes += ShapeOf(screen.At(g, y)).bytes.size();
+          gapBytes += ShapeOf(screen.At(g, y)).Bytes.size();
         }
         fits = fits && Joins(joined, cell);
-        if (fits && x > joined.x2 + 1) {
+        if (fits && x > joined.X2 + 1) {
           State along;
           along.Row = row;
-          along.Column = placement.TerminalColumn(joined.x2) + 1;
+          along.Column = placement.TerminalColumn(joined.X2) + 1;
           move.clear();
           Move(along, row, placement.TerminalColumn(x), move);
           fits = gapBytes <= move.size();
         }
         if (fits) {
           runs.back() = joined;
-          runs.back().x2 = x;
+          runs.back().X2 = x;
           continue;
         }
       }
-      Run run{y, x, x, ShapeOf(cell).pen, false, {}, 0};
-      if (IsBlank(cell) && !run.pen.style.reverse) {
+      Run run{y, x, x, ShapeOf(cell).Ink, false, {}, 0};
+      if (IsBlank(cell) && !run.Ink.Style.Reverse) {
         run.Loose = true;
-        run.pen.style.foreground = -1;
-        run.pen.style.bold = false;
+        run.Ink.Style.Foreground = -1;
+        run.Ink.Style.Bold = false;
       }
       runs.push_back(run);
     }
@@ -876,7 +876,7 @@ void TerminalPainter::Paint(const TextScreen& screen, const ScreenPlacement& pla
   out_ += best;
   state_ = bestState;
   for (const Run& run : runs)
-    for (int x = run.x1; x <= run.x2; ++x) shown_[Index(x, run.y)] = screen.At(x, run.y);
+    for (int x = run.X1; x <= run.X2; ++x) shown_[Index(x, run.Y)] = screen.At(x, run.Y);
   // A cell that could not be drawn (the last, on a terminal that would
   // scroll) is given up.
   for (auto& stale : stale_) stale = false;
@@ -890,11 +890,11 @@ void TerminalPainter::ShowTooSmall(const std::vector<std::string>& message) {
   Reset(state_, out_);
   Pen plain;
   if (depth_ != ColourDepth::kMonochrome) {
-    plain.style.foreground = COLOR_WHITE;
-    plain.style.background = COLOR_BLACK;
+    plain.Style.Foreground = COLOR_WHITE;
+    plain.Style.Background = COLOR_BLACK;
   }
   SetPen(state_, plain, false, out_);
-  AppendControl(out_, caps_.clear);
+  AppendControl(out_, caps_.Clear);
   state_.Row = state_.Column = 0;
   const int columns = COLS;
   const int lines = LINES;

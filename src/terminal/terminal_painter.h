@@ -74,8 +74,8 @@ class TerminalPainter {
   // What the terminal writes with: a style and whether its line-drawing set
   // is selected.
   struct Pen {
-    TerminalStyle style;
-    bool lineDrawing = false;
+    TerminalStyle Style;
+    bool LineDrawing = false;
     bool operator==(const Pen&) const = default;
   };
 
@@ -87,8 +87,8 @@ class TerminalPainter {
  private:
   // A cell as it goes to the terminal.
   struct Shape {
-    Pen pen;
-    std::string bytes;  // the character, or the line-drawing letter
+    Pen Ink;
+    std::string Bytes;  // the character, or the line-drawing letter
   };
 
   // The terminal's pen and cursor as the bytes sent so far leave them.
@@ -102,8 +102,8 @@ class TerminalPainter {
   // Cells of one screen row drawn in one pen. A loose run holds only
   // blanks: any writing colour draws it, its background and blink hold.
   struct Run {
-    int y, x1, x2;  // screen row, first and last screen column
-    Pen pen;
+    int Y, X1, X2;  // screen row, first and last screen column
+    Pen Ink;
     bool Loose;
     std::string Body;  // its cells' bytes, once the cursor and pen are there
     int CursorAfter;   // the cursor's terminal column after them
@@ -161,9 +161,9 @@ class TerminalPainter {
 
   // The control strings, null where the terminal has none.
   struct Capabilities {
-    const char *cup, *hpa, *clear, *sgr0, *bold, *blink, *rev, *smacs, *rmacs, *rep;
-    const char *setaf, *setab, *setf, *setb, *vpa, *cuf1, *cuf, *cub1, *cub, *el, *ech;
-    const char *cuu1, *cuu;
+    const char *Cup, *Hpa, *Clear, *Sgr0, *Bold, *Blink, *Rev, *Smacs, *Rmacs, *Rep;
+    const char *Setaf, *Setab, *Setf, *Setb, *Vpa, *Cuf1, *Cuf, *Cub1, *Cub, *El, *Ech;
+    const char *Cuu1, *Cuu;
   };
 
   bool unicode_ = false;

@@ -29,20 +29,20 @@ std::optional<MouseReport> Report(int b, int x, int y, bool released, bool names
   b &= ~kModifierBits;
   if ((b & kWheelBits) != 0 || x < 1 || y < 1) return std::nullopt;
   MouseReport report;
-  report.button = b & 3;
-  report.column = x - 1;
-  report.row = y - 1;
+  report.Button = b & 3;
+  report.Column = x - 1;
+  report.Row = y - 1;
   if (released) {
-    if (report.button == MouseReport::kAnyButton) return std::nullopt;
-    report.kind = MouseReport::kRelease;
+    if (report.Button == MouseReport::kAnyButton) return std::nullopt;
+    report.Kind = MouseReport::kRelease;
   } else if ((b & kMotionBit) != 0) {
-    report.kind = MouseReport::kMotion;
-  } else if (report.button == MouseReport::kAnyButton) {
+    report.Kind = MouseReport::kMotion;
+  } else if (report.Button == MouseReport::kAnyButton) {
     // "No button" pressed: the X10 form's release; SGR has its own.
     if (namesRelease) return std::nullopt;
-    report.kind = MouseReport::kRelease;
+    report.Kind = MouseReport::kRelease;
   } else {
-    report.kind = MouseReport::kPress;
+    report.Kind = MouseReport::kPress;
   }
   return report;
 }

@@ -65,18 +65,18 @@ struct MouseReport {
   enum Kind : std::uint8_t { kPress, kRelease, kMotion };
   // An X10 release names no button: whichever were down are let go.
   static constexpr int kAnyButton = 3;
-  Kind kind = kMotion;
-  int button = 0;  // 0 left, 1 middle, 2 right; for motion, what b said
-  int column = 0;  // 0-based terminal cell
-  int row = 0;
+  Kind Kind = kMotion;
+  int Button = 0;  // 0 left, 1 middle, 2 right; for motion, what b said
+  int Column = 0;  // 0-based terminal cell
+  int Row = 0;
   bool operator==(const MouseReport&) const = default;
 };
 
 // One thing that came out of the decoder: a byte that is not part of a
 // report, or a report.
 struct DecodedInput {
-  std::optional<unsigned char> byte;
-  std::optional<MouseReport> report;
+  std::optional<unsigned char> Byte;
+  std::optional<MouseReport> Report;
   bool operator==(const DecodedInput&) const = default;
 };
 

@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pegwarren-crib-table --seed S --deals N [--threads T]\n");
     return 2;
   }
-  const int deals = static_cast<int>(read->count);
+  const int deals = static_cast<int>(read->Count);
   std::array<double, pegwarren::kCribRows> means{};
-  pegwarren::tools::ShareOut(pegwarren::kCribRows, read->threads, [&](int row) {
-    means[row] = pegwarren::GenerateCribMean(pegwarren::CribRowKeyAt(row), read->seed, deals);
+  pegwarren::tools::ShareOut(pegwarren::kCribRows, read->Threads, [&](int row) {
+    means[row] = pegwarren::GenerateCribMean(pegwarren::CribRowKeyAt(row), read->Seed, deals);
   });
-  const std::string text = pegwarren::CribTableText(read->seed, deals, means);
+  const std::string text = pegwarren::CribTableText(read->Seed, deals, means);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }

@@ -16,9 +16,9 @@
 namespace pegwarren::tools {
 
 struct TableArguments {
-  std::uint64_t seed = 0;
-  std::uint64_t count = 0;  // below countLimit
-  std::uint64_t threads = 1;
+  std::uint64_t Seed = 0;
+  std::uint64_t Count = 0;  // below countLimit
+  std::uint64_t Threads = 1;
 };
 
 // Digits only: strtoull would take a sign and wrap it.
@@ -34,7 +34,7 @@ inline std::optional<TableArguments> ReadTableArguments(int argc, char** argv,
                                                         std::string_view countOption,
                                                         std::uint64_t countLimit) {
   TableArguments read;
-  read.threads = std::max(1u, std::thread::hardware_concurrency());
+  read.Threads = std::max(1u, std::thread::hardware_concurrency());
   bool haveSeed = false, haveCount = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
@@ -42,13 +42,13 @@ inline std::optional<TableArguments> ReadTableArguments(int argc, char** argv,
     std::uint64_t value = 0;
     if (!ParseCount(argv[++i], value)) return std::nullopt;
     if (option == "--seed") {
-      read.seed = value;
+      read.Seed = value;
       haveSeed = true;
     } else if (option == countOption && value > 0 && value < countLimit) {
-      read.count = value;
+      read.Count = value;
       haveCount = true;
     } else if (option == "--threads" && value > 0 && value <= 256) {
-      read.threads = value;
+      read.Threads = value;
     } else {
       return std::nullopt;
     }

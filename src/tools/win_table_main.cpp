@@ -17,14 +17,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: pegwarren-win-table --seed S --games N [--threads T]\n");
     return 2;
   }
-  const int games = static_cast<int>(read->count);
+  const int games = static_cast<int>(read->Count);
   constexpr int kEntries = pegwarren::kWinGridSize * pegwarren::kWinGridSize;
   pegwarren::WinTable table{};
-  pegwarren::tools::ShareOut(kEntries, read->threads, [&](int entry) {
+  pegwarren::tools::ShareOut(kEntries, read->Threads, [&](int entry) {
     const int dealer = entry / pegwarren::kWinGridSize, pone = entry % pegwarren::kWinGridSize;
-    table[dealer][pone] = pegwarren::runner::GenerateDealerChance(dealer, pone, read->seed, games);
+    table[dealer][pone] = pegwarren::runner::GenerateDealerChance(dealer, pone, read->Seed, games);
   });
-  const std::string text = pegwarren::WinTableText(read->seed, games, table);
+  const std::string text = pegwarren::WinTableText(read->Seed, games, table);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;
 }

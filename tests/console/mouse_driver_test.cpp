@@ -8,12 +8,12 @@ namespace pegwarren {
 namespace {
 
 struct Reading {
-  std::int16_t x = -1, y = -1, buttons = -1;
+  std::int16_t X = -1, Y = -1, Buttons = -1;
 };
 
 Reading Read(MouseDriver& mouse) {
   Reading r;
-  mouse.Read(r.x, r.y, r.buttons);
+  mouse.Read(r.X, r.Y, r.Buttons);
   return r;
 }
 
@@ -21,29 +21,29 @@ TEST(MouseDriver, PositionsAreInEightPixelCells) {
   MouseDriver mouse;
   mouse.Move(39, 18);  // 0-based cell
   const Reading r = Read(mouse);
-  EXPECT_EQ(r.x, 312);
-  EXPECT_EQ(r.y, 144);
-  EXPECT_EQ(r.buttons, 0);
+  EXPECT_EQ(r.X, 312);
+  EXPECT_EQ(r.Y, 144);
+  EXPECT_EQ(r.Buttons, 0);
 }
 
 TEST(MouseDriver, AQuickClickStillReadsAsDownOnce) {
   MouseDriver mouse;
   mouse.Press(MouseDriver::kRight, 40, 18);
   mouse.Release(MouseDriver::kRight, 40, 18);
-  EXPECT_EQ(Read(mouse).buttons, 2);
-  EXPECT_EQ(Read(mouse).buttons, 0);
+  EXPECT_EQ(Read(mouse).Buttons, 2);
+  EXPECT_EQ(Read(mouse).Buttons, 0);
 }
 
 TEST(MouseDriver, AHeldButtonReadsDownUntilReleased) {
   MouseDriver mouse;
   mouse.Press(MouseDriver::kLeft, 1, 1);
   mouse.Press(MouseDriver::kMiddle, 1, 1);
-  EXPECT_EQ(Read(mouse).buttons, 5);
-  EXPECT_EQ(Read(mouse).buttons, 5);
+  EXPECT_EQ(Read(mouse).Buttons, 5);
+  EXPECT_EQ(Read(mouse).Buttons, 5);
   mouse.Release(MouseDriver::kMiddle, 1, 1);
-  EXPECT_EQ(Read(mouse).buttons, 1);
+  EXPECT_EQ(Read(mouse).Buttons, 1);
   mouse.ReleaseAll();
-  EXPECT_EQ(Read(mouse).buttons, 0);
+  EXPECT_EQ(Read(mouse).Buttons, 0);
 }
 
 TEST(MouseDriver, ANewWaitForgetsPressesAlreadyLetGoButNotAButtonStillHeld) {
@@ -52,13 +52,13 @@ TEST(MouseDriver, ANewWaitForgetsPressesAlreadyLetGoButNotAButtonStillHeld) {
   mouse.Release(MouseDriver::kRight, 40, 18);
   mouse.Press(MouseDriver::kLeft, 40, 18);
   mouse.ForgetPresses();
-  EXPECT_EQ(Read(mouse).buttons, 1) << "the left is still down, the right click is gone";
+  EXPECT_EQ(Read(mouse).Buttons, 1) << "the left is still down, the right click is gone";
   mouse.Release(MouseDriver::kLeft, 40, 18);
   mouse.ForgetPresses();
-  EXPECT_EQ(Read(mouse).buttons, 0);
+  EXPECT_EQ(Read(mouse).Buttons, 0);
   mouse.Press(MouseDriver::kMiddle, 40, 18);
   mouse.Release(MouseDriver::kMiddle, 40, 18);
-  EXPECT_EQ(Read(mouse).buttons, 4) << "a click within the wait is still caught";
+  EXPECT_EQ(Read(mouse).Buttons, 4) << "a click within the wait is still caught";
 }
 
 TEST(MouseDriver, RangesHoldThePointerInsideThem) {
@@ -69,8 +69,8 @@ TEST(MouseDriver, RangesHoldThePointerInsideThem) {
   for (auto [column, x] : cases) {
     mouse.Move(column, 2);
     const Reading r = Read(mouse);
-    EXPECT_EQ(r.x, x) << column;
-    EXPECT_EQ(r.y, 144);
+    EXPECT_EQ(r.X, x) << column;
+    EXPECT_EQ(r.Y, 144);
   }
 }
 

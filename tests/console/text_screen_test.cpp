@@ -10,68 +10,68 @@ namespace {
 // The raw codes of cells x1..x2 of screen row y.
 std::string RowText(const TextScreen& s, int y, int x1, int x2) {
   std::string out;
-  for (int x = x1; x <= x2; ++x) out += static_cast<char>(s.At(x, y).code);
+  for (int x = x1; x <= x2; ++x) out += static_cast<char>(s.At(x, y).Code);
   return out;
 }
 
 // A 10x3 window at columns 10-19, rows 5-7: small enough to see every edge.
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { s.SetRegion(10, 5, 19, 7); }
-  TextScreen s;
+  void SetUp() override { s_.SetRegion(10, 5, 19, 7); }
+  TextScreen s_;
 };
 
 TEST_F(WindowTest, WritesAtTheCursorInRegionCoordinates) {
-  s.GoTo(3, 2);
-  s.Write("ab");
-  EXPECT_EQ(RowText(s, 6, 9, 15), "   ab  ");
-  EXPECT_EQ(s.CursorX(), 5);
-  EXPECT_EQ(s.CursorY(), 2);
+  s_.GoTo(3, 2);
+  s_.Write("ab");
+  EXPECT_EQ(RowText(s_, 6, 9, 15), "   ab  ");
+  EXPECT_EQ(s_.CursorX(), 5);
+  EXPECT_EQ(s_.CursorY(), 2);
 }
 
 TEST_F(WindowTest, WrapsAtTheRightEdgeOnlyWhenMoreTextComes) {
-  s.Write("0123456789");  // exactly fills line 1
-  EXPECT_EQ(s.CursorY(), 1) << "the wrap waits for the next character";
-  s.Write("AB");
-  EXPECT_EQ(RowText(s, 5, 10, 19), "0123456789");
-  EXPECT_EQ(RowText(s, 6, 10, 13), "AB  ");
-  EXPECT_EQ(s.At(20, 5).code, ' ') << "nothing is written right of the region";
+  s_.Write("0123456789");  // exactly fills line 1
+  EXPECT_EQ(s_.CursorY(), 1) << "the wrap waits for the next character";
+  s_.Write("AB");
+  EXPECT_EQ(RowText(s_, 5, 10, 19), "0123456789");
+  EXPECT_EQ(RowText(s_, 6, 10, 13), "AB  ");
+  EXPECT_EQ(s_.At(20, 5).Code, ' ') << "nothing is written right of the region";
 }
 
 TEST_F(WindowTest, FullLineThenEndLineLeavesNoEmptyLine) {
-  s.Write("0123456789");
-  s.EndLine();
-  s.Write("x");
-  EXPECT_EQ(RowText(s, 6, 10, 10), "x");
+  s_.Write("0123456789");
+  s_.EndLine();
+  s_.Write("x");
+  EXPECT_EQ(RowText(s_, 6, 10, 10), "x");
 }
 
 TEST_F(WindowTest, EndLineOnTheLastLineScrollsOnlyTheRegion) {
-  s.Write("one");
-  s.EndLine();
-  s.Write("two");
-  s.EndLine();
-  s.Write("three");
-  s.Background(4);
-  s.EndLine();  // scrolls: "one" goes, a fresh line in the current colours appears
-  s.Write("four");
-  EXPECT_EQ(RowText(s, 5, 10, 14), "two  ");
-  EXPECT_EQ(RowText(s, 6, 10, 14), "three");
-  EXPECT_EQ(RowText(s, 7, 10, 14), "four ");
-  EXPECT_EQ(s.At(19, 7).Background(), 4);
-  EXPECT_EQ(s.At(19, 6).Background(), 0);
-  EXPECT_EQ(s.At(10, 4).code, ' ');
-  EXPECT_EQ(s.At(10, 8).code, ' ');
+  s_.Write("one");
+  s_.EndLine();
+  s_.Write("two");
+  s_.EndLine();
+  s_.Write("three");
+  s_.Background(4);
+  s_.EndLine();  // scrolls: "one" goes, a fresh line in the current colours appears
+  s_.Write("four");
+  EXPECT_EQ(RowText(s_, 5, 10, 14), "two  ");
+  EXPECT_EQ(RowText(s_, 6, 10, 14), "three");
+  EXPECT_EQ(RowText(s_, 7, 10, 14), "four ");
+  EXPECT_EQ(s_.At(19, 7).Background(), 4);
+  EXPECT_EQ(s_.At(19, 6).Background(), 0);
+  EXPECT_EQ(s_.At(10, 4).Code, ' ');
+  EXPECT_EQ(s_.At(10, 8).Code, ' ');
 }
 
 TEST_F(WindowTest, WritingPastTheLastCellScrollsToo) {
-  s.GoTo(1, 3);
-  s.Write("0123456789xy");
-  EXPECT_EQ(RowText(s, 6, 10, 19), "0123456789");
-  EXPECT_EQ(RowText(s, 7, 10, 12), "xy ");
+  s_.GoTo(1, 3);
+  s_.Write("0123456789xy");
+  EXPECT_EQ(RowText(s_, 6, 10, 19), "0123456789");
+  EXPECT_EQ(RowText(s_, 7, 10, 12), "xy ");
 }
 
 TEST_F(WindowTest, ClearFillsTheRegionInTheCurrentColoursAndHomesTheCursor) {
-  TextScreen& screen = s;
+  TextScreen& screen = s_;
   screen.SetRegion(1, 1, 80, 25);
   screen.Write("outside");
   screen.SetRegion(10, 5, 19, 7);
@@ -87,11 +87,11 @@ TEST_F(WindowTest, ClearFillsTheRegionInTheCurrentColoursAndHomesTheCursor) {
       EXPECT_EQ(screen.At(x, y), (Cell{' ', 0x2E})) << x << "," << y;
     }
   EXPECT_EQ(RowText(screen, 1, 1, 7), "outside");
-  EXPECT_EQ(screen.At(9, 5).attribute, 0x07);
+  EXPECT_EQ(screen.At(9, 5).Attribute, 0x07);
 }
 
 TEST_F(WindowTest, ClearToEndOfLineStopsAtTheRightEdgeAndKeepsTheCursor) {
-  TextScreen& screen = s;
+  TextScreen& screen = s_;
   screen.SetRegion(1, 1, 80, 25);
   screen.GoTo(1, 6);
   screen.Write(std::string(30, '#'));
@@ -104,20 +104,20 @@ TEST_F(WindowTest, ClearToEndOfLineStopsAtTheRightEdgeAndKeepsTheCursor) {
 }
 
 TEST_F(WindowTest, CursorMovesOutsideTheRegionAreIgnored) {
-  s.GoTo(5, 2);
+  s_.GoTo(5, 2);
   for (auto [x, y] : {std::pair{0, 1}, {11, 1}, {1, 4}, {1, 0}, {-3, 2}}) {
-    s.GoTo(x, y);
-    EXPECT_EQ(s.CursorX(), 5);
-    EXPECT_EQ(s.CursorY(), 2);
+    s_.GoTo(x, y);
+    EXPECT_EQ(s_.CursorX(), 5);
+    EXPECT_EQ(s_.CursorY(), 2);
   }
-  s.GoTo(10, 3);
-  EXPECT_EQ(s.CursorX(), 10);
-  EXPECT_EQ(s.CursorY(), 3);
+  s_.GoTo(10, 3);
+  EXPECT_EQ(s_.CursorX(), 10);
+  EXPECT_EQ(s_.CursorY(), 3);
 }
 
 struct RegionCase {
-  int x1, y1, x2, y2;
-  bool accepted;
+  int X1, Y1, X2, Y2;
+  bool Accepted;
 };
 
 class SetRegionTest : public ::testing::TestWithParam<RegionCase> {};
@@ -127,10 +127,10 @@ TEST_P(SetRegionTest, AcceptsOnlyWindowsOnTheScreen) {
   TextScreen s;
   s.SetRegion(2, 9, 24, 19);
   s.GoTo(3, 3);
-  s.SetRegion(c.x1, c.y1, c.x2, c.y2);
-  const Region want = c.accepted ? Region{c.x1, c.y1, c.x2, c.y2} : Region{2, 9, 24, 19};
+  s.SetRegion(c.X1, c.Y1, c.X2, c.Y2);
+  const Region want = c.Accepted ? Region{c.X1, c.Y1, c.X2, c.Y2} : Region{2, 9, 24, 19};
   EXPECT_EQ(s.CurrentRegion(), want);
-  EXPECT_EQ(s.CursorX(), c.accepted ? 1 : 3);
+  EXPECT_EQ(s.CursorX(), c.Accepted ? 1 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{10, 5, 9, 5, false}, RegionCase{10, 6, 12, 5, false}),
     [](const auto& p) {
       const RegionCase& c = p.param;
-      return "from_" + std::to_string(c.x1) + "_" + std::to_string(c.y1) + "_to_" +
-             std::to_string(c.x2) + "_" + std::to_string(c.y2);
+      return "from_" + std::to_string(c.X1) + "_" + std::to_string(c.Y1) + "_to_" +
+             std::to_string(c.X2) + "_" + std::to_string(c.Y2);
     });
 
 struct ColourCase {
-  int foreground, background;
-  int shown_foreground, shown_background;
-  bool blinks;
+  int Foreground, Background;
+  int ShownForeground, ShownBackground;
+  bool Blinks;
 };
 
 class ColourTest : public ::testing::TestWithParam<ColourCase> {};
@@ -156,13 +156,13 @@ class ColourTest : public ::testing::TestWithParam<ColourCase> {};
 TEST_P(ColourTest, ForegroundAbove15BlinksAndBackgroundIsModulo8) {
   const ColourCase c = GetParam();
   TextScreen s;
-  s.Foreground(c.foreground);
-  s.Background(c.background);
+  s.Foreground(c.Foreground);
+  s.Background(c.Background);
   s.Write("x");
   const Cell& cell = s.At(1, 1);
-  EXPECT_EQ(cell.Foreground(), c.shown_foreground);
-  EXPECT_EQ(cell.Background(), c.shown_background);
-  EXPECT_EQ(cell.Blinks(), c.blinks);
+  EXPECT_EQ(cell.Foreground(), c.ShownForeground);
+  EXPECT_EQ(cell.Background(), c.ShownBackground);
+  EXPECT_EQ(cell.Blinks(), c.Blinks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Palette, ColourTest,
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Palette, ColourTest,
                                            ColourCase{132, 3, 4, 3, true},    // red + 128
                                            ColourCase{16, 9, 0, 1, true}),
                          [](const auto& p) {
-                           return "foreground_" + std::to_string(p.param.foreground) +
-                                  "_background_" + std::to_string(p.param.background);
+                           return "foreground_" + std::to_string(p.param.Foreground) +
+                                  "_background_" + std::to_string(p.param.Background);
                          });
 
 TEST(TextScreen, BlinkIsDroppedWhenAPlainColourFollows) {

@@ -34,9 +34,9 @@ std::string Trim(std::string s) {
 
 // The screen at one moment of the count-up.
 struct Moment {
-  std::array<std::string, 12> message;  // lines 1..11 of the message area
-  std::string total, said;              // the score table's total and claim
-  std::array<int, 3> scores{};
+  std::array<std::string, 12> Message;  // lines 1..11 of the message area
+  std::string Total, Said;              // the score table's total and claim
+  std::array<int, 3> Scores{};
 };
 
 constexpr const char* kPerson = "2S 3H 4D 9C";    // with the 5D: a run of 4, fifteen 2 (6)
@@ -47,42 +47,42 @@ constexpr const char* kTurnUp = "5D";
 class OwnCountTest : public ::testing::Test {
  protected:
   void Deal(bool computerDeals, GameOptions options) {
-    h.game.Options = options;
-    NewGame(h.game);
-    testing::SetComputerDeals(h.game, computerDeals);
-    testing::SetHand(h.game, Side::kPerson, MakeRow(kPerson));
-    testing::SetHand(h.game, Side::kComputer, MakeRow(kComputer));
-    testing::SetCrib(h.game, MakeRow(kCrib));
-    testing::SetTurnUp(h.game, Harness::C(kTurnUp));
-    h.game.TurnUpShown = true;
-    h.console.BeforeEachStep([this](ScriptedConsole& c) {
+    h_.State.Options = options;
+    NewGame(h_.State);
+    testing::SetComputerDeals(h_.State, computerDeals);
+    testing::SetHand(h_.State, Side::kPerson, MakeRow(kPerson));
+    testing::SetHand(h_.State, Side::kComputer, MakeRow(kComputer));
+    testing::SetCrib(h_.State, MakeRow(kCrib));
+    testing::SetTurnUp(h_.State, Harness::C(kTurnUp));
+    h_.State.TurnUpShown = true;
+    h_.Console.BeforeEachStep([this](ScriptedConsole& c) {
       Moment m;
-      for (int line = 1; line <= 11; ++line) m.message[line] = Trim(c.Text(2, 8 + line, 23));
-      m.total = Trim(c.Text(75, 17, 4));
-      m.said = Trim(c.Text(63, 18, 16));
-      m.scores = Engine(h.game).Scores();
-      moments.push_back(m);
+      for (int line = 1; line <= 11; ++line) m.Message[line] = Trim(c.Text(2, 8 + line, 23));
+      m.Total = Trim(c.Text(75, 17, 4));
+      m.Said = Trim(c.Text(63, 18, 16));
+      m.Scores = Engine(h_.State).Scores();
+      moments_.push_back(m);
     });
   }
 
   // Keys: " " a space, digits, "!" Enter.
   void Keys(const std::string& keys) {
-    for (char k : keys) h.console.Key(k == '!' ? kEnterKey : k);
+    for (char k : keys) h_.Console.Key(k == '!' ? kEnterKey : k);
   }
 
   // The moments at which "Press space " was showing, in order.
   std::vector<Moment> Pauses() const {
     std::vector<Moment> out;
-    for (const Moment& m : moments)
-      if (m.message[11] == "Press space") out.push_back(m);
+    for (const Moment& m : moments_)
+      if (m.Message[11] == "Press space") out.push_back(m);
     return out;
   }
   // How many times the question was put: its hint shows while it waits.
   int Questions() const {
     int n = 0;
     bool asking = false;
-    for (const Moment& m : moments) {
-      const bool now = m.message[5] == "type them and Enter";
+    for (const Moment& m : moments_) {
+      const bool now = m.Message[5] == "type them and Enter";
       n += now && !asking ? 1 : 0;
       asking = now;
     }
@@ -93,11 +93,11 @@ class OwnCountTest : public ::testing::Test {
     CardRow row = MakeRow(cards);
     row[5] = Harness::C(kTurnUp);
     const HandCount c = CountCards(row, kHandCards, true, isCrib);
-    return c.Total() + c.hisKnob;
+    return c.Total() + c.HisKnob;
   }
 
-  Harness h;
-  std::vector<Moment> moments;
+  Harness h_;
+  std::vector<Moment> moments_;
 };
 
 TEST_F(OwnCountTest, TheSetHandsCountAsTheCommentsSay) {
@@ -107,144 +107,145 @@ TEST_F(OwnCountTest, TheSetHandsCountAsTheCommentsSay) {
 }
 
 TEST_F(OwnCountTest, ARightClaimIsPeggedAndShownUnderTheTotal) {
-  Deal(/*computerDeals=*/true, {.countYourself = true});
+  Deal(/*computerDeals=*/true, {.CountYourself = true});
   Keys(" 6!   ");
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[1].message[1], "Your count first");
-  EXPECT_EQ(p[1].message[3], "How many points ? 6");
-  EXPECT_EQ(p[1].total, "6");
-  EXPECT_EQ(p[1].said, " You said   6");
-  EXPECT_EQ(p[1].scores[1], 6);
-  EXPECT_EQ(p[2].said, "") << "the computer's count has no claim";
-  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 4) << "the computer's counts stay its own";
+  EXPECT_EQ(p[1].Message[1], "Your count first");
+  EXPECT_EQ(p[1].Message[3], "How many points ? 6");
+  EXPECT_EQ(p[1].Total, "6");
+  EXPECT_EQ(p[1].Said, " You said   6");
+  EXPECT_EQ(p[1].Scores[1], 6);
+  EXPECT_EQ(p[2].Said, "") << "the computer's count has no claim";
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 20 + 4) << "the computer's counts stay its own";
   EXPECT_EQ(Questions(), 1) << "asked at the person's count only";
-  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 1);
-  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 6);
-  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
+  EXPECT_EQ(Engine(h_.State).State().Stats.OwnCounts, 1);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Claimed, 6);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, ALowClaimPegsTheClaimAndTheRestIsLost) {
-  Deal(true, {.countYourself = true});
+  Deal(true, {.CountYourself = true});
   Keys(" 4!   ");
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[1].scores[1], 4);
-  EXPECT_EQ(p[1].scores[2], 0) << "nobody takes the missed points";
-  EXPECT_EQ(p[1].total, "6");
-  EXPECT_EQ(p[1].said, " You said   4");
-  EXPECT_EQ(p[1].message[5], "");
-  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 4);
-  EXPECT_EQ(Engine(h.game).State().stats.Counted, 6);
+  EXPECT_EQ(p[1].Scores[1], 4);
+  EXPECT_EQ(p[1].Scores[2], 0) << "nobody takes the missed points";
+  EXPECT_EQ(p[1].Total, "6");
+  EXPECT_EQ(p[1].Said, " You said   4");
+  EXPECT_EQ(p[1].Message[5], "");
+  EXPECT_EQ(Engine(h_.State).State().Stats.Claimed, 4);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Counted, 6);
 }
 
 TEST_F(OwnCountTest, WithMugginsTheComputerTakesAndNamesWhatWasMissed) {
-  Deal(true, {.countYourself = true, .muggins = true});
+  Deal(true, {.CountYourself = true, .Muggins = true});
   Keys(" 2!   ");
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[1].scores[1], 2);
-  EXPECT_EQ(p[1].scores[2], 4);
-  EXPECT_EQ(p[1].message[5], "Muggins! I take 4");
-  EXPECT_EQ(p[1].message[6], "a run of 4");
-  EXPECT_EQ(Engine(h.game).Scores()[2], 4 + 20 + 4);
-  EXPECT_EQ(Engine(h.game).State().stats.Muggins[2], 4);
-  EXPECT_EQ(Engine(h.game).State().stats.Hands[2], 20)
+  EXPECT_EQ(p[1].Scores[1], 2);
+  EXPECT_EQ(p[1].Scores[2], 4);
+  EXPECT_EQ(p[1].Message[5], "Muggins! I take 4");
+  EXPECT_EQ(p[1].Message[6], "a run of 4");
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 4 + 20 + 4);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Muggins[2], 4);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Hands[2], 20)
       << "muggins is no part of the computer's hands";
 }
 
 TEST_F(OwnCountTest, TooManyIsRefusedAndAskedAgainBeforeAnythingIsPegged) {
-  Deal(true, {.countYourself = true, .muggins = true});
+  Deal(true, {.CountYourself = true, .Muggins = true});
   Keys(" 7!6!   ");
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[1].scores[1], 6);
-  EXPECT_EQ(p[1].scores[2], 0);
+  EXPECT_EQ(p[1].Scores[1], 6);
+  EXPECT_EQ(p[1].Scores[2], 0);
   bool refused = false;
-  for (const Moment& m : moments) refused |= m.message[8] == "That's too many" && m.scores[1] == 0;
+  for (const Moment& m : moments_) refused |= m.Message[8] == "That's too many" && m.Scores[1] == 0;
   EXPECT_TRUE(refused);
 }
 
 TEST_F(OwnCountTest, WhenThePersonDealsHisHandAndCribAreBothAsked) {
-  Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
+  Deal(/*computerDeals=*/false, {.CountYourself = true, .Muggins = true});
   Keys("  6! 3! ");  // the crib's 4 claimed as 3
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[2].message[1], "Your hand count");
-  EXPECT_EQ(p[3].message[1], "Your crib score");
-  EXPECT_EQ(p[3].said, " You said   3");
-  EXPECT_EQ(p[3].message[5], "Muggins! I take 1");
-  EXPECT_EQ(p[3].message[6], "1 point") << "no piece of the crib's count makes 1";
-  EXPECT_EQ(Engine(h.game).Scores()[1], 6 + 3);
-  EXPECT_EQ(Engine(h.game).Scores()[2], 20 + 1);
-  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 2);
-  EXPECT_EQ(Engine(h.game).State().stats.Cribs[1], 3);
+  EXPECT_EQ(p[2].Message[1], "Your hand count");
+  EXPECT_EQ(p[3].Message[1], "Your crib score");
+  EXPECT_EQ(p[3].Said, " You said   3");
+  EXPECT_EQ(p[3].Message[5], "Muggins! I take 1");
+  EXPECT_EQ(p[3].Message[6], "1 point") << "no piece of the crib's count makes 1";
+  EXPECT_EQ(Engine(h_.State).Scores()[1], 6 + 3);
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 20 + 1);
+  EXPECT_EQ(Engine(h_.State).State().Stats.OwnCounts, 2);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Cribs[1], 3);
 }
 
 TEST_F(OwnCountTest, NineteenForAHandOfNothing) {
-  Deal(true, {.countYourself = true});
-  testing::SetHand(h.game, Side::kPerson, MakeRow("2S 4H 6D 8C"));
-  testing::SetTurnUp(h.game, Harness::C("JS"));  // 2 4 6 8 J: nothing
+  Deal(true, {.CountYourself = true});
+  testing::SetHand(h_.State, Side::kPerson, MakeRow("2S 4H 6D 8C"));
+  testing::SetTurnUp(h_.State, Harness::C("JS"));  // 2 4 6 8 J: nothing
   Keys(" 19!   ");
-  CountUpOnTable(h.game);
+  CountUpOnTable(h_.State);
   const std::vector<Moment> p = Pauses();
   ASSERT_EQ(p.size(), 4U);
-  EXPECT_EQ(p[1].total, "0");
-  EXPECT_EQ(p[1].said, " You said   0");
-  EXPECT_EQ(p[1].scores[1], 0);
-  EXPECT_EQ(Engine(h.game).State().stats.Claimed, 0);
+  EXPECT_EQ(p[1].Total, "0");
+  EXPECT_EQ(p[1].Said, " You said   0");
+  EXPECT_EQ(p[1].Scores[1], 0);
+  EXPECT_EQ(Engine(h_.State).State().Stats.Claimed, 0);
 }
 
 TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
-  Deal(true, {.countYourself = true, .muggins = true});
-  testing::SetScore(h.game, 1, 117);
+  Deal(true, {.CountYourself = true, .Muggins = true});
+  testing::SetScore(h_.State, 1, 117);
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
-  CountUpOnTable(h.game);
-  EXPECT_NE(h.game.Winner, kNoSide);
-  EXPECT_EQ(h.game.Winner, 1);
-  EXPECT_EQ(Engine(h.game).Scores()[1], 121);
-  EXPECT_EQ(Engine(h.game).Scores()[2], 0) << "no muggins once the game is won, and no more counts";
-  EXPECT_TRUE(h.console.ScriptDone());
+  CountUpOnTable(h_.State);
+  EXPECT_NE(h_.State.Winner, kNoSide);
+  EXPECT_EQ(h_.State.Winner, 1);
+  EXPECT_EQ(Engine(h_.State).Scores()[1], 121);
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 0)
+      << "no muggins once the game is won, and no more counts";
+  EXPECT_TRUE(h_.Console.ScriptDone());
 }
 
 TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
-  Deal(true, {.countYourself = true, .muggins = true});
-  testing::SetScore(h.game, 1, 115);
+  Deal(true, {.CountYourself = true, .Muggins = true});
+  testing::SetScore(h_.State, 1, 115);
   Keys(" 5!   ");
-  CountUpOnTable(h.game);
-  EXPECT_EQ(h.game.Winner, kNoSide);
-  EXPECT_EQ(Engine(h.game).Scores()[1], 120);
-  EXPECT_EQ(Engine(h.game).Scores()[2], 1 + 20 + 4);
+  CountUpOnTable(h_.State);
+  EXPECT_EQ(h_.State.Winner, kNoSide);
+  EXPECT_EQ(Engine(h_.State).Scores()[1], 120);
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 1 + 20 + 4);
 }
 
 TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeTheCrib) {
-  Deal(/*computerDeals=*/false, {.countYourself = true, .muggins = true});
-  testing::SetScore(h.game, 2, 96);  // 116 after its own 20
-  Keys("  1! ");                     // five short: the computer takes them, 121
-  CountUpOnTable(h.game);
-  EXPECT_NE(h.game.Winner, kNoSide);
-  EXPECT_EQ(h.game.Winner, 2);
-  EXPECT_EQ(Engine(h.game).Scores()[2], 121);
-  EXPECT_EQ(Engine(h.game).Scores()[1], 1) << "the crib is not counted";
+  Deal(/*computerDeals=*/false, {.CountYourself = true, .Muggins = true});
+  testing::SetScore(h_.State, 2, 96);  // 116 after its own 20
+  Keys("  1! ");                       // five short: the computer takes them, 121
+  CountUpOnTable(h_.State);
+  EXPECT_NE(h_.State.Winner, kNoSide);
+  EXPECT_EQ(h_.State.Winner, 2);
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 121);
+  EXPECT_EQ(Engine(h_.State).Scores()[1], 1) << "the crib is not counted";
   EXPECT_EQ(Questions(), 1);
-  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_TRUE(h_.Console.ScriptDone());
 }
 
 TEST_F(OwnCountTest, F10AtTheQuestionPegsNothingAndEndsTheCountUp) {
-  Deal(true, {.countYourself = true, .muggins = true});
+  Deal(true, {.CountYourself = true, .Muggins = true});
   Keys(" 4");
-  h.console.Function(scan::kF10);
-  CountUpOnTable(h.game);
-  EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(Engine(h.game).Scores()[1], 0);
-  EXPECT_EQ(Engine(h.game).Scores()[2], 0);
-  EXPECT_EQ(Engine(h.game).State().stats.OwnCounts, 0);
-  EXPECT_TRUE(h.console.ScriptDone());
+  h_.Console.Function(scan::kF10);
+  CountUpOnTable(h_.State);
+  EXPECT_TRUE(h_.State.QuitRequested);
+  EXPECT_EQ(Engine(h_.State).Scores()[1], 0);
+  EXPECT_EQ(Engine(h_.State).Scores()[2], 0);
+  EXPECT_EQ(Engine(h_.State).State().Stats.OwnCounts, 0);
+  EXPECT_TRUE(h_.Console.ScriptDone());
 }
 
 }  // namespace

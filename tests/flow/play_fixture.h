@@ -30,9 +30,9 @@ std::string TableLine(const ScriptedConsole& console, int line);
 class PlayConsole : public ScriptedConsole {
  public:
   struct Moment {
-    std::string what;  // "key X", "space", "fkey" or "pause N"
-    std::string messages;
-    std::string pile;
+    std::string What;  // "key X", "space", "fkey" or "pause N"
+    std::string Messages;
+    std::string Pile;
   };
 
   int ReadKey() override;
@@ -65,8 +65,8 @@ struct PlayTable {
   // "space | pile | messages".
   std::vector<std::string> Waits() const;
 
-  PlayConsole console;
-  Game game{console};
+  PlayConsole Console;
+  Game State{Console};
 };
 
 // --- Definitions ---
@@ -80,9 +80,9 @@ inline std::string TrimRight(std::string s) {
 
 inline std::string MessageLines(const ScriptedConsole& console) {
   std::string out;
-  for (int y = MessageArea.y1; y <= MessageArea.y2; ++y) {
+  for (int y = MessageArea.Y1; y <= MessageArea.Y2; ++y) {
     const std::string line =
-        play_detail::TrimRight(console.Text(MessageArea.x1, y, MessageArea.Width()));
+        play_detail::TrimRight(console.Text(MessageArea.X1, y, MessageArea.Width()));
     if (line.empty()) continue;
     if (!out.empty()) out += " / ";
     out += line;
@@ -92,7 +92,7 @@ inline std::string MessageLines(const ScriptedConsole& console) {
 
 inline std::string TableLine(const ScriptedConsole& console, int line) {
   return play_detail::TrimRight(
-      console.Text(CardTable.x1, CardTable.y1 + line - 1, CardTable.Width()));
+      console.Text(CardTable.X1, CardTable.Y1 + line - 1, CardTable.Width()));
 }
 
 inline std::string PileLine(const ScriptedConsole& console) {
@@ -128,30 +128,30 @@ inline void PlayConsole::Delay(int ms) {
 inline std::vector<std::string> PlayConsole::AtSpaces() const {
   std::vector<std::string> out;
   for (const Moment& m : log_)
-    if (m.what == "space") out.push_back(m.messages);
+    if (m.What == "space") out.push_back(m.Messages);
   return out;
 }
 
 inline std::vector<std::string> PlayConsole::AtPauses() const {
   std::vector<std::string> out;
   for (const Moment& m : log_)
-    if (m.what.rfind("pause ", 0) == 0) out.push_back(m.what.substr(6) + ": " + m.messages);
+    if (m.What.rfind("pause ", 0) == 0) out.push_back(m.What.substr(6) + ": " + m.Messages);
   return out;
 }
 
 inline std::string PlayConsole::LogText() const {
   std::string out;
-  for (const Moment& m : log_) out += m.what + " | " + m.pile + " | " + m.messages + "\n";
+  for (const Moment& m : log_) out += m.What + " | " + m.Pile + " | " + m.Messages + "\n";
   return out;
 }
 
 inline PlayTable::PlayTable() {
-  ApplyColourScheme(game);
+  ApplyColourScheme(State);
 }
 
 inline void PlayTable::Deal(const std::string& person, const std::string& computer,
                             bool computerDeals) {
-  Game& g = game;
+  Game& g = State;
   CardRow personsHand = MakeRow(person), computersHand = MakeRow(computer);
   SortCards(personsHand.data(), 4);
   SortCards(computersHand.data(), 4);
@@ -169,21 +169,21 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
 inline void SetEngineForPlay(Game& g) {
   DealEngine& engine = Engine(g);
   DealState state;
-  state.dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
-  state.hands[kPerson] = Engine(g).Hand(kPerson);
-  state.hands[kComputer] = Engine(g).Hand(kComputer);
-  state.turnUp = TurnUp(g);
-  state.laidAway = {0, kCribDiscards, kCribDiscards};
-  state.scores = Engine(g).Scores();
-  state.step = DealStep::kTurnUp;
+  state.Dealer = Engine(g).ComputerDeals() ? kComputer : kPerson;
+  state.Hands[kPerson] = Engine(g).Hand(kPerson);
+  state.Hands[kComputer] = Engine(g).Hand(kComputer);
+  state.TurnUp = TurnUp(g);
+  state.LaidAway = {0, kCribDiscards, kCribDiscards};
+  state.Scores = Engine(g).Scores();
+  state.Step = DealStep::kTurnUp;
   engine.Restore(state);
   engine.TurnUp();
 }
 
 inline bool PlayTable::Play() {
-  SetEngineForPlay(game);
+  SetEngineForPlay(State);
   try {
-    PlayPhase(game);
+    PlayPhase(State);
   } catch (const ScriptEnded&) {
     return true;
   }
@@ -192,9 +192,9 @@ inline bool PlayTable::Play() {
 
 inline std::vector<std::string> PlayTable::Waits() const {
   std::vector<std::string> out;
-  for (const auto& m : console.Log())
-    if (m.what == "space" || m.what.rfind("pause", 0) == 0)
-      out.push_back(m.what + " | " + m.pile + " | " + m.messages);
+  for (const auto& m : Console.Log())
+    if (m.What == "space" || m.What.rfind("pause", 0) == 0)
+      out.push_back(m.What + " | " + m.Pile + " | " + m.Messages);
   return out;
 }
 

@@ -14,16 +14,16 @@ constexpr const char* kSeriesHelp = "When the pip count of the cards played equa
 // The first help line at each space the person presses.
 std::vector<std::string> HelpAtSpaces(PlayTable& t, const std::vector<std::string>& script) {
   std::vector<std::string> seen;
-  t.console.BeforeEachStep([&](ScriptedConsole& c) {
+  t.Console.BeforeEachStep([&](ScriptedConsole& c) {
     std::string line = c.Text(2, 21, 77);
     line.erase(line.find_last_not_of(' ') + 1);
     seen.push_back(line);
   });
   for (const auto& step : script) {
     if (step == "F1") {
-      t.console.Function(scan::kF1);
+      t.Console.Function(scan::kF1);
     } else {
-      t.console.Type(step);
+      t.Console.Type(step);
     }
   }
   t.Play();

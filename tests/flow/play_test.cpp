@@ -18,48 +18,48 @@ using testing::PlayTable;
 // A whole play: the hands, who deals, the keys the person presses.
 class WholePlay : public ::testing::Test {
  protected:
-  WholePlay() { g.SoundOn = true; }
+  WholePlay() { g_.SoundOn = true; }
   // True when the play ended before the script ran out.
   bool Play(const std::string& person, const std::string& computer, bool computerDeals,
             const std::string& keys) {
-    t.Deal(person, computer, computerDeals);
-    handsBefore = {Engine(g).Hand(kPerson), Engine(g).Hand(kComputer)};
-    t.console.Type(keys);
-    return !t.Play();
+    t_.Deal(person, computer, computerDeals);
+    hands_before_ = {Engine(g_).Hand(kPerson), Engine(g_).Hand(kComputer)};
+    t_.Console.Type(keys);
+    return !t_.Play();
   }
-  std::vector<std::string> Waits() const { return t.Waits(); }
+  std::vector<std::string> Waits() const { return t_.Waits(); }
   void ExpectHandsWhole() const {
-    EXPECT_EQ(Engine(g).Hand(kPerson), handsBefore[0]);
-    EXPECT_EQ(Engine(g).Hand(kComputer), handsBefore[1]);
+    EXPECT_EQ(Engine(g_).Hand(kPerson), hands_before_[0]);
+    EXPECT_EQ(Engine(g_).Hand(kComputer), hands_before_[1]);
   }
   void ExpectPlayedOut() const {
-    EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
-    EXPECT_TRUE(PlayerHoldsNone(g));
-    EXPECT_TRUE(ComputerHoldsNone(g));
-    EXPECT_EQ(PileCount(g), 0);
-    EXPECT_EQ(PipCount(g), 0);
-    EXPECT_EQ(testing::PileLine(t.console), "");
+    EXPECT_EQ(Engine(g_).State().Play.CardsPlayed, 8);
+    EXPECT_TRUE(PlayerHoldsNone(g_));
+    EXPECT_TRUE(ComputerHoldsNone(g_));
+    EXPECT_EQ(PileCount(g_), 0);
+    EXPECT_EQ(PipCount(g_), 0);
+    EXPECT_EQ(testing::PileLine(t_.Console), "");
     ExpectHandsWhole();
   }
 
-  PlayTable t;
-  Game& g = t.game;
-  std::array<CardRow, 2> handsBefore{};
+  PlayTable t_;
+  Game& g_ = t_.State;
+  std::array<CardRow, 2> hands_before_{};
 };
 
 constexpr const char* kPrompt = "which card do you / want to play ? / enter card";
 
 TEST_F(WholePlay, PersonLeadsWhenTheComputerDeals) {
   EXPECT_FALSE(Play("TS JS QS KS", "AH 2H 3H 4H", true, ""));
-  EXPECT_EQ(testing::PileLine(t.console), "");
-  EXPECT_EQ(testing::MessageLines(t.console), kPrompt);
+  EXPECT_EQ(testing::PileLine(t_.Console), "");
+  EXPECT_EQ(testing::MessageLines(t_.Console), kPrompt);
 }
 
 TEST_F(WholePlay, ComputerLeadsWhenThePersonDeals) {
   EXPECT_FALSE(Play("AH 2H 3H 4H", "TS JS QS KS", false, ""));
-  EXPECT_EQ(testing::PileLine(t.console), "Q♠");  // its best lead of four tens
-  EXPECT_EQ(testing::MessageLines(t.console), kPrompt);
-  EXPECT_EQ(testing::TableLine(t.console, 1), "** **    **");
+  EXPECT_EQ(testing::PileLine(t_.Console), "Q♠");  // its best lead of four tens
+  EXPECT_EQ(testing::MessageLines(t_.Console), kPrompt);
+  EXPECT_EQ(testing::TableLine(t_.Console, 1), "** **    **");
 }
 
 TEST_F(WholePlay, ComputerMakes31AndThePersonLeadsTheNextSeries) {
@@ -73,14 +73,14 @@ TEST_F(WholePlay, ComputerMakes31AndThePersonLeadsTheNextSeries) {
                          "space | Q♠ 9♣ 2♦ 4♥ | I score / one for last card / Press space",
                      }));
   // After the 31 the person is asked with an empty pile.
-  const auto& log = t.console.Log();
+  const auto& log = t_.Console.Log();
   const auto queen =
-      std::find_if(log.begin(), log.end(), [](const auto& m) { return m.what == "key q"; });
+      std::find_if(log.begin(), log.end(), [](const auto& m) { return m.What == "key q"; });
   ASSERT_NE(queen, log.end());
-  EXPECT_EQ(queen->pile, "");
-  EXPECT_EQ(queen->messages, kPrompt);
-  EXPECT_EQ(Engine(g).Scores()[1], 0);
-  EXPECT_EQ(Engine(g).Scores()[2], 3);
+  EXPECT_EQ(queen->Pile, "");
+  EXPECT_EQ(queen->Messages, kPrompt);
+  EXPECT_EQ(Engine(g_).Scores()[1], 0);
+  EXPECT_EQ(Engine(g_).Scores()[2], 3);
   ExpectPlayedOut();
 }
 
@@ -93,10 +93,10 @@ TEST_F(WholePlay, PersonMakes31AndTheComputerLeadsTheNextSeries) {
                          "space | Q♣ T♠ J♣ A♥ | You score /  31 for 2 / Press space",
                      }));
   // The computer has led the next series and the person is asked again.
-  EXPECT_EQ(testing::PileLine(t.console), "K♣");
-  EXPECT_EQ(testing::MessageLines(t.console), kPrompt);
-  EXPECT_EQ(Engine(g).Scores()[1], 2);
-  EXPECT_EQ(Engine(g).Scores()[2], 3);
+  EXPECT_EQ(testing::PileLine(t_.Console), "K♣");
+  EXPECT_EQ(testing::MessageLines(t_.Console), kPrompt);
+  EXPECT_EQ(Engine(g_).Scores()[1], 2);
+  EXPECT_EQ(Engine(g_).Scores()[2], 3);
 }
 
 TEST_F(WholePlay, AfterAGoTheComputerPlaysOnAloneWaitingAfterEachCard) {
@@ -113,8 +113,8 @@ TEST_F(WholePlay, AfterAGoTheComputerPlaysOnAloneWaitingAfterEachCard) {
                          "space | Q♠ K♠ | Press space",
                          "space | Q♠ K♠ | You score / one for last card / Press space",
                      }));
-  EXPECT_EQ(Engine(g).Scores()[1], 1);
-  EXPECT_EQ(Engine(g).Scores()[2], 4);
+  EXPECT_EQ(Engine(g_).Scores()[1], 1);
+  EXPECT_EQ(Engine(g_).Scores()[2], 4);
   ExpectPlayedOut();
 }
 
@@ -134,8 +134,8 @@ TEST_F(WholePlay, AfterICantGoThePersonPlaysOn) {
                          "space | J♠ T♠ | Press space",
                          "space | J♠ T♠ | I score / one for last card / Press space",
                      }));
-  EXPECT_EQ(Engine(g).Scores()[1], 4);
-  EXPECT_EQ(Engine(g).Scores()[2], 1);
+  EXPECT_EQ(Engine(g_).Scores()[1], 4);
+  EXPECT_EQ(Engine(g_).Scores()[2], 1);
   ExpectPlayedOut();
 }
 
@@ -147,8 +147,8 @@ TEST_F(WholePlay, EighthCardScoresItsPairThenOneForLastCard) {
   EXPECT_EQ(waits[waits.size() - 2], "space | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | Press space");
   EXPECT_EQ(waits.back(),
             "space | 4♠ 4♣ A♠ A♥ 3♠ 3♣ 2♠ 2♥ | You score / one for last card / Press space");
-  EXPECT_EQ(Engine(g).Scores()[1], 4 * 2 + 1);
-  EXPECT_EQ(Engine(g).Scores()[2], 0);
+  EXPECT_EQ(Engine(g_).Scores()[1], 4 * 2 + 1);
+  EXPECT_EQ(Engine(g_).Scores()[2], 0);
   ExpectPlayedOut();
 }
 
@@ -167,30 +167,30 @@ TEST_F(WholePlay, ComputerWithoutCardsNeverLeads) {
 }
 
 struct GameOverCase {
-  const char* name;
-  int person, computer;  // the scores before the play
-  const char* keys;      // up to and including the game-over wait
-  int winner;
-  int cardsPlayed;
+  const char* Name;
+  int Person, Computer;  // the scores before the play
+  const char* Keys;      // up to and including the game-over wait
+  int Winner;
+  int CardsPlayed;
 };
 
 class GameOverInPlay : public WholePlay, public ::testing::WithParamInterface<GameOverCase> {};
 
 TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
   const GameOverCase& c = GetParam();
-  testing::SetScores(g, {0, c.person, c.computer});
-  const bool personDeals = c.winner == 1;
+  testing::SetScores(g_, {0, c.Person, c.Computer});
+  const bool personDeals = c.Winner == 1;
   // The person reaches 121 with a pair on the second card; the computer
   // with 31 at the end of the first series.
-  const bool ended = personDeals ? Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, c.keys)
-                                 : Play("TS JS QS 2D", "AH 9C KC 4H", true, c.keys);
+  const bool ended = personDeals ? Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, c.Keys)
+                                 : Play("TS JS QS 2D", "AH 9C KC 4H", true, c.Keys);
   EXPECT_TRUE(ended) << "the play waited for more than the one game-over wait";
-  EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_NE(g.Winner, kNoSide);
-  EXPECT_EQ(g.Winner, c.winner);
-  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, c.cardsPlayed);
-  EXPECT_FALSE(PlayerHoldsNone(g));
-  EXPECT_FALSE(ComputerHoldsNone(g));
+  EXPECT_TRUE(t_.Console.ScriptDone());
+  EXPECT_NE(g_.Winner, kNoSide);
+  EXPECT_EQ(g_.Winner, c.Winner);
+  EXPECT_EQ(Engine(g_).State().Play.CardsPlayed, c.CardsPlayed);
+  EXPECT_FALSE(PlayerHoldsNone(g_));
+  EXPECT_FALSE(ComputerHoldsNone(g_));
   ExpectHandsWhole();
 }
 
@@ -198,38 +198,38 @@ INSTANTIATE_TEST_SUITE_P(Play, GameOverInPlay,
                          ::testing::Values(GameOverCase{"person_by_a_pair", 119, 0, "4c ", 1, 2},
                                            GameOverCase{"computer_by_31", 0, 119, "ts js   ", 2,
                                                         4}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST_F(WholePlay, F10AtAPromptEndsThePlayUnscored) {
-  t.console.Type("4c ").Function(scan::kF10);
+  t_.Console.Type("4c ").Function(scan::kF10);
   ASSERT_TRUE(Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, ""));
-  EXPECT_TRUE(g.QuitRequested);
-  EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_EQ(Engine(g).Scores()[1], 2);  // the pair, pegged before the quit
-  EXPECT_EQ(Engine(g).Scores()[2], 0);
-  EXPECT_EQ(Engine(g).State().Play.cardsPlayed,
+  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_TRUE(t_.Console.ScriptDone());
+  EXPECT_EQ(Engine(g_).Scores()[1], 2);  // the pair, pegged before the quit
+  EXPECT_EQ(Engine(g_).Scores()[2], 0);
+  EXPECT_EQ(Engine(g_).State().Play.CardsPlayed,
             3);  // the computer's reply is down, unscored by a go
   ExpectHandsWhole();
 }
 
 TEST_F(WholePlay, F10AtAWaitEndsThePlayUnscored) {
   // F10 at the wait after the computer's lone card: no last card is scored.
-  t.console.Type("ts js go").Function(scan::kF10);
+  t_.Console.Type("ts js go").Function(scan::kF10);
   ASSERT_TRUE(Play("TS JS QS KS", "AH 2H 3H 4H", true, ""));
-  EXPECT_TRUE(g.QuitRequested);
-  EXPECT_TRUE(t.console.ScriptDone());
-  EXPECT_EQ(Engine(g).Scores()[1], 0);
-  EXPECT_EQ(Engine(g).Scores()[2], 0);
-  EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 5);
-  EXPECT_EQ(testing::PileLine(t.console), "T♠ 4♥ J♠ 3♥ 2♥");
+  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_TRUE(t_.Console.ScriptDone());
+  EXPECT_EQ(Engine(g_).Scores()[1], 0);
+  EXPECT_EQ(Engine(g_).Scores()[2], 0);
+  EXPECT_EQ(Engine(g_).State().Play.CardsPlayed, 5);
+  EXPECT_EQ(testing::PileLine(t_.Console), "T♠ 4♥ J♠ 3♥ 2♥");
   ExpectHandsWhole();
 }
 
 TEST_F(WholePlay, GoldenPromptMidSeries) {
-  g.MousePresent = true;
-  t.console.WithMouse();
+  g_.MousePresent = true;
+  t_.Console.WithMouse();
   EXPECT_FALSE(Play("TS JS QS KS", "AH 2H 3H 4H", true, "ts "));
-  testing::ExpectScreenMatchesGolden(t.console, "play_prompt_mid_series");
+  testing::ExpectScreenMatchesGolden(t_.Console, "play_prompt_mid_series");
 }
 
 // Random deals played by a person who always plays the first (or the
@@ -240,7 +240,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
   const std::string ranks = "A23456789TJQK", suits = "SCDH";
   for (int deal = 0; deal < 400; ++deal) {
     PlayTable t;
-    Game& g = t.game;
+    Game& g = t.State;
     std::vector<int> deck(52);
     for (int i = 0; i < 52; ++i) deck[i] = i;
     std::shuffle(deck.begin(), deck.end(), rng);
@@ -251,7 +251,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
     t.Deal(person, computer, deal % 2 == 0);
     const CardRow personHand = Engine(g).Hand(kPerson), computerHand = Engine(g).Hand(kComputer);
     int waitsAnswered = 0;
-    t.console.OnWait([&](ScriptedConsole& c) {
+    t.Console.OnWait([&](ScriptedConsole& c) {
       if (!c.ScriptDone()) return;
       ASSERT_LE(PipCount(g), 31);
       const std::string m = testing::MessageLines(c);
@@ -261,7 +261,7 @@ TEST(RandomPlays, AlwaysPlayOut) {
         int slot = 0;
         for (int s = 1; s <= 4; ++s) {
           const Card& card = PlayerUnplayed(g)[s];
-          if (card.pips != 0 && PipCount(g) + card.pips <= 31 && (slot == 0 || lastFitting))
+          if (card.Pips != 0 && PipCount(g) + card.Pips <= 31 && (slot == 0 || lastFitting))
             slot = s;
         }
         c.Type(slot ? PlayerUnplayed(g)[slot].Name() : "go");
@@ -271,8 +271,8 @@ TEST(RandomPlays, AlwaysPlayOut) {
       ++waitsAnswered;
     });
     SCOPED_TRACE(person + "against " + computer);
-    ASSERT_FALSE(t.Play()) << t.console.LogText();
-    EXPECT_EQ(Engine(g).State().Play.cardsPlayed, 8);
+    ASSERT_FALSE(t.Play()) << t.Console.LogText();
+    EXPECT_EQ(Engine(g).State().Play.CardsPlayed, 8);
     EXPECT_TRUE(PlayerHoldsNone(g));
     EXPECT_TRUE(ComputerHoldsNone(g));
     EXPECT_EQ(Engine(g).Hand(kPerson), personHand);

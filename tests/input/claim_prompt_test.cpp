@@ -18,15 +18,15 @@ namespace {
 using testing::Harness;
 
 // Fifteen 2, a pair and two runs of 3: 10.
-constexpr HandCount kTen{.fifteens = 2, .pairs = 2, .runs = 6};
+constexpr HandCount kTen{.Fifteens = 2, .Pairs = 2, .Runs = 6};
 constexpr HandCount kNothing{};
 
 struct PromptHarness : Harness {
-  PromptHarness() { game.SoundOn = true; }
-  std::optional<ClaimVerdict> Ask(const HandCount& parts = kTen) { return AskClaim(game, parts); }
+  PromptHarness() { State.SoundOn = true; }
+  std::optional<ClaimVerdict> Ask(const HandCount& parts = kTen) { return AskClaim(State, parts); }
   int ErrorTones() const {
     int n = 0;
-    for (const ToneEvent& tone : console.Tones()) n += tone.hz == 110 ? 1 : 0;
+    for (const ToneEvent& tone : Console.Tones()) n += tone.Hz == 110 ? 1 : 0;
     return n;
   }
   std::string Message(int line, int length = 23) const {
@@ -39,24 +39,24 @@ struct PromptHarness : Harness {
 void TypeKeys(Harness& h, const std::string& keys) {
   for (char k : keys) {
     if (k == '<') {
-      h.console.Key(kBackspaceKey);
+      h.Console.Key(kBackspaceKey);
     } else if (k == '!') {
-      h.console.Key(kEnterKey);
+      h.Console.Key(kEnterKey);
     } else {
-      h.console.Key(k);
+      h.Console.Key(k);
     }
   }
 }
 
 struct TypingCase {
-  const char* name;
-  HandCount parts;
-  const char* keys;
-  ClaimKind kind;
-  int claimed;
-  int refusals;             // each with the error cue
-  const char* lastRefusal;  // line 8 of the message area, "" for none
-  friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  HandCount Parts;
+  const char* Keys;
+  ClaimKind Kind;
+  int Claimed;
+  int Refusals;             // each with the error cue
+  const char* LastRefusal;  // line 8 of the message area, "" for none
+  friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ClaimTypingTest : public ::testing::TestWithParam<TypingCase> {};
@@ -65,19 +65,19 @@ TEST_P(ClaimTypingTest, AnswersWithTheClaimAfterEveryRefusal) {
   const TypingCase& c = GetParam();
   PromptHarness h;
   std::string lastRefusal;
-  h.console.BeforeEachStep([&](ScriptedConsole&) {
+  h.Console.BeforeEachStep([&](ScriptedConsole&) {
     const std::string line = h.Message(8);
     if (line.find_first_not_of(' ') != std::string::npos) lastRefusal = line;
   });
-  TypeKeys(h, c.keys);
-  const std::optional<ClaimVerdict> v = h.Ask(c.parts);
+  TypeKeys(h, c.Keys);
+  const std::optional<ClaimVerdict> v = h.Ask(c.Parts);
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->kind, c.kind);
-  EXPECT_EQ(v->claimed, c.claimed);
-  EXPECT_EQ(v->pegged, c.claimed);
-  EXPECT_EQ(h.ErrorTones(), c.refusals);
-  EXPECT_EQ(lastRefusal.substr(0, std::string(c.lastRefusal).size()), c.lastRefusal);
-  EXPECT_TRUE(h.console.ScriptDone()) << "Enter answers, and nothing after it is read";
+  EXPECT_EQ(v->Kind, c.Kind);
+  EXPECT_EQ(v->Claimed, c.Claimed);
+  EXPECT_EQ(v->Pegged, c.Claimed);
+  EXPECT_EQ(h.ErrorTones(), c.Refusals);
+  EXPECT_EQ(lastRefusal.substr(0, std::string(c.LastRefusal).size()), c.LastRefusal);
+  EXPECT_TRUE(h.Console.ScriptDone()) << "Enter answers, and nothing after it is read";
   EXPECT_EQ(h.Message(8), std::string(23, ' ')) << "the refusal goes with the answer";
 }
 
@@ -101,19 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Type the points first"},
         TypingCase{"TooManyTwiceThenLow", kTen, "11!29!3!", ClaimKind::kLow, 3, 2,
                    "That's too many"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(ClaimPrompt, AsksBelowTheCountsLineAndEchoesTheDigits) {
   PromptHarness h;
   std::string asked, echoed;
-  h.console.BeforeEachStep([&](ScriptedConsole&) {
+  h.Console.BeforeEachStep([&](ScriptedConsole&) {
     if (asked.empty()) asked = h.Message(3) + "|" + h.Message(5);
     echoed = h.Message(3);
   });
-  SelectMessageArea(h.game);
-  h.console.Write("Your count first");
+  SelectMessageArea(h.State);
+  h.Console.Write("Your count first");
   TypeKeys(h, "1");
-  h.console.Key(kEnterKey);
+  h.Console.Key(kEnterKey);
   h.Ask();
   EXPECT_EQ(asked, "How many points ?      |type them and Enter    ");
   EXPECT_EQ(echoed, "How many points ? 1    ");
@@ -123,62 +123,62 @@ TEST(ClaimPrompt, AsksBelowTheCountsLineAndEchoesTheDigits) {
 TEST(ClaimPrompt, F1ShowsTheCountingHelpAndKeepsWhatWasTyped) {
   for (const bool muggins : {false, true}) {
     PromptHarness h;
-    h.game.Options.muggins = muggins;
+    h.State.Options.Muggins = muggins;
     std::string help;
-    h.console.Key('1').Function(scan::kF1);
-    h.console.BeforeEachStep([&](ScriptedConsole&) {
-      if (help.empty() && h.console.Text(2, 21, 5) == "Count") help = h.console.Row(23);
+    h.Console.Key('1').Function(scan::kF1);
+    h.Console.BeforeEachStep([&](ScriptedConsole&) {
+      if (help.empty() && h.Console.Text(2, 21, 5) == "Count") help = h.Console.Row(23);
     });
-    h.console.Key('0').Key(kEnterKey);
+    h.Console.Key('0').Key(kEnterKey);
     const std::optional<ClaimVerdict> v = h.Ask();
     ASSERT_TRUE(v.has_value());
-    EXPECT_EQ(v->claimed, 10) << "the digit before F1 is kept";
+    EXPECT_EQ(v->Claimed, 10) << "the digit before F1 is kept";
     const std::string third = HelpLines(muggins ? kHelpClaimMuggins : kHelpClaim).at(2);
     EXPECT_EQ(help.substr(1, third.size()), third);
-    EXPECT_FALSE(h.game.HelpOn) << "the play's help flag is not touched";
+    EXPECT_FALSE(h.State.HelpOn) << "the play's help flag is not touched";
   }
 }
 
 TEST(ClaimPrompt, F2F3AndF4ActAndTheQuestionStands) {
   PromptHarness h;
-  h.game.InGame = true;
+  h.State.InGame = true;
   std::string afterKeys;
-  h.console.Key('2').Function(scan::kF2).Function(scan::kF3).Function(scan::kF4);
-  h.console.BeforeEachStep([&](ScriptedConsole&) { afterKeys = h.Message(3); });
-  h.console.Key(kEnterKey);
-  const bool soundBefore = h.game.SoundOn;
+  h.Console.Key('2').Function(scan::kF2).Function(scan::kF3).Function(scan::kF4);
+  h.Console.BeforeEachStep([&](ScriptedConsole&) { afterKeys = h.Message(3); });
+  h.Console.Key(kEnterKey);
+  const bool soundBefore = h.State.SoundOn;
   const std::optional<ClaimVerdict> v = h.Ask();
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->claimed, 2);
-  EXPECT_TRUE(h.game.RevealOn);
-  EXPECT_TRUE(h.game.Peeked);
-  EXPECT_NE(h.game.SoundOn, soundBefore);
-  EXPECT_FALSE(h.game.ColourMode);
+  EXPECT_EQ(v->Claimed, 2);
+  EXPECT_TRUE(h.State.RevealOn);
+  EXPECT_TRUE(h.State.Peeked);
+  EXPECT_NE(h.State.SoundOn, soundBefore);
+  EXPECT_FALSE(h.State.ColourMode);
   EXPECT_EQ(afterKeys, "How many points ? 2    ");
   // The entry is written in the black and white scheme's colours.
   const Cell& digit = h.RegionCell(MessageArea, 19, 3);
-  EXPECT_EQ(digit.Background(), h.game.Colours.MessageBack % 8);
-  EXPECT_EQ(digit.Foreground(), h.game.Colours.MessageFore);
+  EXPECT_EQ(digit.Background(), h.State.Colours.MessageBack % 8);
+  EXPECT_EQ(digit.Foreground(), h.State.Colours.MessageFore);
 }
 
 TEST(ClaimPrompt, F10GivesNoClaimAtOnce) {
   PromptHarness h;
-  h.game.InGame = true;
-  h.console.Key('1').Function(scan::kF10).Key('0').Key(kEnterKey);
+  h.State.InGame = true;
+  h.Console.Key('1').Function(scan::kF10).Key('0').Key(kEnterKey);
   EXPECT_FALSE(h.Ask().has_value());
-  EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.console.StepsLeft(), 2U) << "nothing after F10 is read";
+  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(h.Console.StepsLeft(), 2U) << "nothing after F10 is read";
 }
 
 TEST(ClaimPrompt, AClickAnswersNothing) {
   PromptHarness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  h.console.Click(40, 19, 1).Click(40, 19, 2);
-  h.console.Key('4').Key(kEnterKey);
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  h.Console.Click(40, 19, 1).Click(40, 19, 2);
+  h.Console.Key('4').Key(kEnterKey);
   const std::optional<ClaimVerdict> v = h.Ask();
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(v->claimed, 4);
+  EXPECT_EQ(v->Claimed, 4);
   EXPECT_EQ(h.ErrorTones(), 0);
 }
 

@@ -27,14 +27,14 @@ using testing::MakeRow;
 // The help area's three rows as text, and all its cells.
 std::vector<std::string> HelpRows(const ScriptedConsole& c) {
   std::vector<std::string> rows;
-  for (int y = HelpArea.y1; y <= HelpArea.y2; ++y)
-    rows.push_back(c.Text(HelpArea.x1, y, HelpArea.Width()));
+  for (int y = HelpArea.Y1; y <= HelpArea.Y2; ++y)
+    rows.push_back(c.Text(HelpArea.X1, y, HelpArea.Width()));
   return rows;
 }
 std::vector<Cell> HelpCells(const ScriptedConsole& c) {
   std::vector<Cell> cells;
-  for (int y = HelpArea.y1; y <= HelpArea.y2; ++y)
-    for (int x = HelpArea.x1; x <= HelpArea.x2; ++x) cells.push_back(c.CellAt(x, y));
+  for (int y = HelpArea.Y1; y <= HelpArea.Y2; ++y)
+    for (int x = HelpArea.X1; x <= HelpArea.X2; ++x) cells.push_back(c.CellAt(x, y));
   return cells;
 }
 std::vector<std::string> Utf8(const std::vector<std::string>& cp437, std::size_t width) {
@@ -49,59 +49,59 @@ std::vector<std::string> Utf8(const std::vector<std::string>& cp437, std::size_t
 // help area is taken at every step of the script.
 struct Watcher {
   explicit Watcher(ScriptedConsole& c) {
-    c.BeforeEachStep([this](ScriptedConsole& console) { seen.push_back(HelpRows(console)); });
+    c.BeforeEachStep([this](ScriptedConsole& console) { Seen.push_back(HelpRows(console)); });
   }
-  std::vector<std::vector<std::string>> seen;
+  std::vector<std::vector<std::string>> Seen;
 };
 
 class CoachAtTheDiscard : public ::testing::Test {
  protected:
-  CoachAtTheDiscard() : game(console) {
-    ApplyColourScheme(game);
-    testing::SetComputerDeals(game, true);
-    testing::SetHand(game, kPerson, MakeRow("3S 5H 7C TD JS KH"));
-    testing::SetHand(game, kComputer, MakeRow("4C 6D QC QD"));
-    testing::SetCrib(game, MakeRow("2C 9D"));
-    DrawTableLabels(game);
-    ShowHands(game);
+  CoachAtTheDiscard() : game_(console_) {
+    ApplyColourScheme(game_);
+    testing::SetComputerDeals(game_, true);
+    testing::SetHand(game_, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    testing::SetHand(game_, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(game_, MakeRow("2C 9D"));
+    DrawTableLabels(game_);
+    ShowHands(game_);
     // Something in the help area beforehand, to be given back.
-    ShowHelp(game, kHelpEnterCards);
+    ShowHelp(game_, kHelpEnterCards);
   }
   void Run() {
     try {
-      DiscardDialogue(game);
+      DiscardDialogue(game_);
     } catch (const ScriptEnded&) {
     }
   }
-  ScriptedConsole console;
-  Game game;
+  ScriptedConsole console_;
+  Game game_;
 };
 
 TEST_F(CoachAtTheDiscard, ShowsTheSplitsUntilAKeyThenTheHelpAreaAsItWas) {
-  const std::vector<Cell> before = HelpCells(console);
-  Watcher watch(console);
-  console.Function(scan::kF5).Type("x");
+  const std::vector<Cell> before = HelpCells(console_);
+  Watcher watch(console_);
+  console_.Function(scan::kF5).Type("x");
   Run();
-  ASSERT_EQ(watch.seen.size(), 2u);
+  ASSERT_EQ(watch.Seen.size(), 2u);
   const CardRow six = MakeRow("3S 5H 7C TD JS KH");
-  EXPECT_EQ(watch.seen[1], Utf8(DiscardCoachLines(six, false, BlankCard), HelpArea.Width()));
-  EXPECT_EQ(HelpCells(console), before);
-  EXPECT_TRUE(game.Helped);
+  EXPECT_EQ(watch.Seen[1], Utf8(DiscardCoachLines(six, false, BlankCard), HelpArea.Width()));
+  EXPECT_EQ(HelpCells(console_), before);
+  EXPECT_TRUE(game_.Helped);
   // The key that left the page named no card: the first card is still asked.
-  EXPECT_EQ(console.Text(MessageArea.x1, MessageArea.y1, 13), "which is the ");
-  EXPECT_EQ(Engine(game).Hand(kPerson), six);
+  EXPECT_EQ(console_.Text(MessageArea.X1, MessageArea.Y1, 13), "which is the ");
+  EXPECT_EQ(Engine(game_).Hand(kPerson), six);
 }
 
 // At the second card the six are the five in hand and the one laid away,
 // and the splits with it are starred.
 TEST_F(CoachAtTheDiscard, AtTheSecondCardTheCardLaidAwayIsCounted) {
-  Watcher watch(console);
-  console.Type("kh").Function(scan::kF5).Type("x");
+  Watcher watch(console_);
+  console_.Type("kh").Function(scan::kF5).Type("x");
   Run();
-  ASSERT_EQ(watch.seen.size(), 4u);
+  ASSERT_EQ(watch.Seen.size(), 4u);
   const std::vector<std::string> page = Utf8(
       DiscardCoachLines(MakeRow("3S 5H 7C TD JS KH"), false, Harness::C("KH")), HelpArea.Width());
-  EXPECT_EQ(watch.seen[3], page);
+  EXPECT_EQ(watch.Seen[3], page);
   EXPECT_TRUE(page[1].find("*") != std::string::npos || page[2].find("*") != std::string::npos);
 }
 
@@ -114,19 +114,19 @@ TEST(CoachPage, DiscardLinesFitTheHelpAreaBestFirst) {
       EXPECT_LE(static_cast<int>(line.size()), HelpArea.Width());
     const SplitAdvice best = RankedSplits(six, own)[0];
     char numbers[32];
-    std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", best.hand, best.crib, best.net);
+    std::snprintf(numbers, sizeof numbers, "%5.1f%+5.1f%5.1f", best.Hand, best.Crib, best.Net);
     const std::string first = Cp437ToUtf8(lines[1]);
     EXPECT_EQ(first.substr(0, 4),
-              best.first == Harness::C("3S") || best.second == Harness::C("3S") ? "* 1 " : "  1 ");
+              best.First == Harness::C("3S") || best.Second == Harness::C("3S") ? "* 1 " : "  1 ");
     EXPECT_NE(first.find(numbers), std::string::npos) << first;
   }
 }
 
 TEST(CoachPage, PlayLinesBestFirstOrGo) {
   PlayAdvice advice;
-  advice.count = 2;
-  advice.cards[1] = {2, Harness::C("TD"), 2.25};
-  advice.cards[2] = {1, Harness::C("4C"), -0.5};
+  advice.Count = 2;
+  advice.Cards[1] = {2, Harness::C("TD"), 2.25};
+  advice.Cards[2] = {1, Harness::C("4C"), -0.5};
   const std::vector<std::string> lines = PlayCoachLines(advice);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(Cp437ToUtf8(lines[1]), "T♦ +2.2    4♣ -0.5");
@@ -138,26 +138,26 @@ TEST(CoachPage, PlayLinesBestFirstOrGo) {
 // nothing from the game's random numbers, so the game goes on as it would.
 TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
   testing::PlayTable t;
-  Game& g = t.game;
+  Game& g = t.State;
   testing::SetPlayPosition(g);
   DrawTableLabels(g);
   ShowHands(g);
   int draws = 0;
-  t.console.SetRandom([&draws](int) {
+  t.Console.SetRandom([&draws](int) {
     ++draws;
     return 0;
   });
-  Watcher watch(t.console);
-  t.console.Function(scan::kF5).Type("x");
+  Watcher watch(t.Console);
+  t.Console.Function(scan::kF5).Type("x");
   try {
     AskPlayerPlay(g);
   } catch (const ScriptEnded&) {
   }
-  ASSERT_EQ(watch.seen.size(), 2u);
+  ASSERT_EQ(watch.Seen.size(), 2u);
   const PlayAdvice advice = RankedPlays(PersonsView(g));
-  ASSERT_EQ(advice.count, 3);
-  EXPECT_EQ(advice.cards[1].card.Name(), "TD");
-  EXPECT_EQ(watch.seen[1], Utf8(PlayCoachLines(advice), HelpArea.Width()));
+  ASSERT_EQ(advice.Count, 3);
+  EXPECT_EQ(advice.Cards[1].Advised.Name(), "TD");
+  EXPECT_EQ(watch.Seen[1], Utf8(PlayCoachLines(advice), HelpArea.Width()));
   EXPECT_TRUE(g.Helped);
   EXPECT_EQ(draws, 0);
 }
@@ -165,13 +165,13 @@ TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
 // From the count-up on F5 shows nothing and is no help.
 TEST(CoachInTheCountUp, NoPageAndNoHelp) {
   Harness h;
-  ShowHelp(h.game, kHelpCountUp);
-  Watcher watch(h.console);
-  h.console.Function(scan::kF5).Type(" ");
-  WaitToContinue(h.game, kHelpCountUp);
-  ASSERT_EQ(watch.seen.size(), 2u);
-  EXPECT_EQ(watch.seen[1], watch.seen[0]);
-  EXPECT_FALSE(h.game.Helped);
+  ShowHelp(h.State, kHelpCountUp);
+  Watcher watch(h.Console);
+  h.Console.Function(scan::kF5).Type(" ");
+  WaitToContinue(h.State, kHelpCountUp);
+  ASSERT_EQ(watch.Seen.size(), 2u);
+  EXPECT_EQ(watch.Seen[1], watch.Seen[0]);
+  EXPECT_FALSE(h.State.Helped);
 }
 
 }  // namespace

@@ -60,45 +60,45 @@ void SetTheTable(Game& g, bool inPlay) {
   DrawTableLabels(g);
   ShowHands(g);
   if (inPlay) ShowPlayPile(g);
-  ShowScoreTable(g, {.fifteens = 2});
+  ShowScoreTable(g, {.Fifteens = 2});
 }
 
 struct Moment {
-  const char* name;
-  int firstKey;        // a function key before the one compared, or 0
-  const char* marker;  // a text the moment shows
+  const char* Name;
+  int FirstKey;        // a function key before the one compared, or 0
+  const char* Marker;  // a text the moment shows
   // Sets the screen up and runs the prompt, which reads the keys and then
   // waits again for what the script no longer has.
-  std::function<void(Harness&)> run;
+  std::function<void(Harness&)> Run;
 };
 
 void RunToTheNextWait(const Moment& m, Harness& h, int key) {
-  h.console.WithMouse();
-  if (m.firstKey != 0) h.console.Function(m.firstKey);
-  h.console.Function(key);
-  EXPECT_THROW(m.run(h), ScriptEnded);
+  h.Console.WithMouse();
+  if (m.FirstKey != 0) h.Console.Function(m.FirstKey);
+  h.Console.Function(key);
+  EXPECT_THROW(m.Run(h), ScriptEnded);
 }
 
 const Moment kMoments[] = {
     {"play_prompt", 0, "which card do you",
      [](Harness& h) {
-       SetTheTable(h.game, true);
-       AskPlayerPlay(h.game);
+       SetTheTable(h.State, true);
+       AskPlayerPlay(h.State);
      }},
     {"pause_after_the_computer_won", 0, "I win",
      [](Harness& h) {
-       SetTheTable(h.game, true);
-       SelectHelpArea(h.game);
-       h.console.Foreground(h.game.Colours.HelpFore + 128);
-       h.console.Write("          * * * *     I win     * * * *");
-       WaitToContinue(h.game, kNoHelp);
+       SetTheTable(h.State, true);
+       SelectHelpArea(h.State);
+       h.Console.Foreground(h.State.Colours.HelpFore + 128);
+       h.Console.Write("          * * * *     I win     * * * *");
+       WaitToContinue(h.State, kNoHelp);
      }},
-    {"tour", 0, "This is the", [](Harness& h) { LayoutTour(h.game); }},
+    {"tour", 0, "This is the", [](Harness& h) { LayoutTour(h.State); }},
     // F1 at the first card shows the computer's advice, cards in colour.
     {"discard_advice", scan::kF1, "Discarding 3",
      [](Harness& h) {
-       SetTheTable(h.game, false);
-       DiscardDialogue(h.game);
+       SetTheTable(h.State, false);
+       DiscardDialogue(h.State);
      }},
 };
 
@@ -108,11 +108,11 @@ void ExpectSameLook(const ScriptedConsole& got, const ScriptedConsole& want) {
   for (int y = 1; y <= kScreenHeight; ++y) {
     for (int x = 1; x <= kScreenWidth; ++x) {
       const Cell &a = got.CellAt(x, y), &b = want.CellAt(x, y);
-      const bool blank = a.code == ' ';
+      const bool blank = a.Code == ' ';
       EXPECT_TRUE(a.Background() == b.Background() &&
                   (blank || (a.Foreground() == b.Foreground() && a.Blinks() == b.Blinks())))
           << "cell " << x << "," << y << " '" << got.Text(x, y, 1) << "': attribute " << std::hex
-          << int{a.attribute} << ", drawn in that scheme " << int{b.attribute};
+          << int{a.Attribute} << ", drawn in that scheme " << int{b.Attribute};
     }
   }
 }
@@ -120,19 +120,19 @@ void ExpectSameLook(const ScriptedConsole& got, const ScriptedConsole& want) {
 TEST(ColourSwitch, F4RepaintsTheWholeScreenInTheOtherSchemeKeepingEveryText) {
   for (const Moment& m : kMoments) {
     for (const bool fromColour : {true, false}) {
-      SCOPED_TRACE(std::string(m.name) +
+      SCOPED_TRACE(std::string(m.Name) +
                    (fromColour ? ", colour to black and white" : ", black and white to colour"));
       Harness switched, drawn;
-      switched.game.ColourMode = fromColour;
+      switched.State.ColourMode = fromColour;
       RunToTheNextWait(m, switched, scan::kF4);
       // The same screen drawn in the other scheme from the start, with a
       // key that redraws as much as F4 does and changes nothing.
-      drawn.game.ColourMode = !fromColour;
+      drawn.State.ColourMode = !fromColour;
       RunToTheNextWait(m, drawn, scan::kUp);
-      EXPECT_EQ(switched.game.ColourMode, !fromColour);
-      EXPECT_NE(switched.console.TextDump().find(m.marker), std::string::npos)
-          << switched.console.TextDump();
-      ExpectSameLook(switched.console, drawn.console);
+      EXPECT_EQ(switched.State.ColourMode, !fromColour);
+      EXPECT_NE(switched.Console.TextDump().find(m.Marker), std::string::npos)
+          << switched.Console.TextDump();
+      ExpectSameLook(switched.Console, drawn.Console);
     }
   }
 }

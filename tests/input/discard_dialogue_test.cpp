@@ -25,76 +25,76 @@ class ToneWatchingConsole : public ScriptedConsole {
  public:
   void ToneOn(int hz) override {
     ScriptedConsole::ToneOn(hz);
-    if (hz == 110) refusals.push_back(MessageLines());
+    if (hz == 110) Refusals.push_back(MessageLines());
   }
   void Delay(int ms) override {
-    if (ms >= kErrorCueMs) longPauses.push_back(MessageLines());
+    if (ms >= kErrorCueMs) LongPauses.push_back(MessageLines());
     ScriptedConsole::Delay(ms);
   }
 
   // Lines 1..11 of the message area, blanks at the right dropped.
   std::vector<std::string> MessageLines() const {
     std::vector<std::string> lines;
-    for (int row = MessageArea.y1; row <= MessageArea.y2; ++row) {
-      std::string text = Text(MessageArea.x1, row, MessageArea.Width());
+    for (int row = MessageArea.Y1; row <= MessageArea.Y2; ++row) {
+      std::string text = Text(MessageArea.X1, row, MessageArea.Width());
       text.erase(text.find_last_not_of(' ') + 1);
       lines.push_back(text);
     }
     return lines;
   }
 
-  std::vector<std::vector<std::string>> refusals;
-  std::vector<std::vector<std::string>> longPauses;  // the message area at each
+  std::vector<std::vector<std::string>> Refusals;
+  std::vector<std::vector<std::string>> LongPauses;  // the message area at each
 };
 
 // The person holds 3S 5H 7C TD JS KH (sorted); the computer's two cards are
 // already in the crib, and the table shows both, as when the dialogue starts.
 class DiscardDialogueTest : public ::testing::Test {
  protected:
-  DiscardDialogueTest() : game(console) {
-    ApplyColourScheme(game);
-    game.SoundOn = true;
-    testing::SetComputerDeals(game, true);
-    testing::SetHand(game, kPerson, MakeRow(kHand));
-    testing::SetHand(game, kComputer, MakeRow("4C 6D QC QD"));
-    testing::SetCrib(game, MakeRow("2C 9D"));
+  DiscardDialogueTest() : game_(console_) {
+    ApplyColourScheme(game_);
+    game_.SoundOn = true;
+    testing::SetComputerDeals(game_, true);
+    testing::SetHand(game_, kPerson, MakeRow(kHand));
+    testing::SetHand(game_, kComputer, MakeRow("4C 6D QC QD"));
+    testing::SetCrib(game_, MakeRow("2C 9D"));
   }
 
   void UseMouse() {
-    console.WithMouse();
-    game.MousePresent = true;
+    console_.WithMouse();
+    game_.MousePresent = true;
   }
 
   // Screen column of the middle of the person's hand slot k (row 19).
   static int SlotColumn(int k) { return 34 + 3 * k; }
 
   void Run() {
-    DrawTableLabels(game);
-    ShowHands(game);
-    DiscardDialogue(game);
+    DrawTableLabels(game_);
+    ShowHands(game_);
+    DiscardDialogue(game_);
   }
 
-  std::string MessageLine(int line) const { return console.MessageLines()[line - 1]; }
-  std::string HandRow() const { return console.Text(36, 19, 18); }
-  std::string CribLine(int line) const { return console.Text(36, 8 + line, 12); }
+  std::string MessageLine(int line) const { return console_.MessageLines()[line - 1]; }
+  std::string HandRow() const { return console_.Text(36, 19, 18); }
+  std::string CribLine(int line) const { return console_.Text(36, 8 + line, 12); }
   int ErrorTones() const {
     int n = 0;
-    for (const ToneEvent& t : console.Tones()) n += t.hz == 110;
+    for (const ToneEvent& t : console_.Tones()) n += t.Hz == 110;
     return n;
   }
 
   static constexpr const char* kHand = "3S 5H 7C TD JS KH";
-  ToneWatchingConsole console;
-  Game game;
+  ToneWatchingConsole console_;
+  Game game_;
 };
 
 // --- Naming both cards ---
 
 struct CribCase {
-  bool computerDeals;
-  bool revealOn;
-  int cribLine;
-  const char* cribText;
+  bool ComputerDeals;
+  bool RevealOn;
+  int CribLine;
+  const char* CribText;
 };
 
 class DiscardCribLineTest : public DiscardDialogueTest,
@@ -102,22 +102,22 @@ class DiscardCribLineTest : public DiscardDialogueTest,
 
 TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
   const CribCase& c = GetParam();
-  testing::SetComputerDeals(game, c.computerDeals);
-  game.RevealOn = c.revealOn;
+  testing::SetComputerDeals(game_, c.ComputerDeals);
+  game_.RevealOn = c.RevealOn;
   std::vector<std::string> secondPrompt;
   std::string handAtSecondPrompt;
-  console.Type("td").OnWait([&](ScriptedConsole&) {
-    if (secondPrompt.empty() && testing::CribOnTable(game)[3].pips != 0) {
-      secondPrompt = console.MessageLines();
+  console_.Type("td").OnWait([&](ScriptedConsole&) {
+    if (secondPrompt.empty() && testing::CribOnTable(game_)[3].Pips != 0) {
+      secondPrompt = console_.MessageLines();
       handAtSecondPrompt = HandRow();
     }
   });
-  console.At(10'000).Type("3s");  // late, so the game waits at the second prompt
+  console_.At(10'000).Type("3s");  // late, so the game waits at the second prompt
 
   Run();
 
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
-  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- -- 5H 7C JS KH"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(game_.Discarding.Hand, MakeRow("-- -- 5H 7C JS KH"));
   // After the first card the hand is redrawn with its empty slot first.
   EXPECT_EQ(handAtSecondPrompt, "   3♠ 5♥ 7♣ J♠ K♥ ");
   EXPECT_EQ(HandRow(), "      5♥ 7♣ J♠ K♥ ");
@@ -129,18 +129,19 @@ TEST_P(DiscardCribLineTest, TypedNamesGoToCribSlotsThreeAndFour) {
   EXPECT_EQ(secondPrompt[4], "Enter card");
   EXPECT_EQ(secondPrompt[5], "");  // no mouse, no mouse line
 
-  EXPECT_EQ(CribLine(c.cribLine), c.cribText);
-  const int otherLine = c.cribLine == kComputerCribLine ? kPlayerCribLine : kComputerCribLine;
+  EXPECT_EQ(CribLine(c.CribLine), c.CribText);
+  const int otherLine = c.CribLine == kComputerCribLine ? kPlayerCribLine : kComputerCribLine;
   EXPECT_EQ(CribLine(otherLine), std::string(12, ' '));
-  const Cell& third = console.CellAt(42, 8 + c.cribLine);
-  EXPECT_EQ(third.Foreground(), c.revealOn ? game.Colours.RedSuitFore : game.Colours.CardBackFore);
-  EXPECT_EQ(third.Background(), game.Colours.TableBack);
+  const Cell& third = console_.CellAt(42, 8 + c.CribLine);
+  EXPECT_EQ(third.Foreground(),
+            c.RevealOn ? game_.Colours.RedSuitFore : game_.Colours.CardBackFore);
+  EXPECT_EQ(third.Background(), game_.Colours.TableBack);
 
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_TRUE(console_.ScriptDone());
   // Both areas are left clear for what follows.
   for (int line = 1; line <= 11; ++line) EXPECT_EQ(MessageLine(line), "") << line;
-  EXPECT_EQ(console.Row(21), std::string(80, ' '));
+  EXPECT_EQ(console_.Row(21), std::string(80, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, DiscardCribLineTest,
@@ -149,24 +150,24 @@ INSTANTIATE_TEST_SUITE_P(Dealers, DiscardCribLineTest,
                                            CribCase{true, true, kComputerCribLine, "2♣ 9♦ T♦ 3♠ "},
                                            CribCase{false, true, kPlayerCribLine, "2♣ 9♦ T♦ 3♠ "}),
                          [](const auto& p) {
-                           return std::string(p.param.computerDeals ? "ComputerDeals"
+                           return std::string(p.param.ComputerDeals ? "ComputerDeals"
                                                                     : "PersonDeals") +
-                                  (p.param.revealOn ? "Revealed" : "Hidden");
+                                  (p.param.RevealOn ? "Revealed" : "Hidden");
                          });
 
 TEST_F(DiscardDialogueTest, RightClicksPickTheCardUnderThePointer) {
   UseMouse();
   std::vector<std::string> firstPrompt;
-  console.OnWait([&](ScriptedConsole&) {
-    if (firstPrompt.empty()) firstPrompt = console.MessageLines();
+  console_.OnWait([&](ScriptedConsole&) {
+    if (firstPrompt.empty()) firstPrompt = console_.MessageLines();
   });
   // The ten of diamonds in slot 4, then the jack of spades, which has moved
   // to slot 5 once the hand has closed up behind the ten.
-  console.At(1000).Click(SlotColumn(4), 19, 2).Click(SlotColumn(5), 19, 2);
+  console_.At(1000).Click(SlotColumn(4), 19, 2).Click(SlotColumn(5), 19, 2);
 
   Run();
 
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD JS"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD JS"));
   EXPECT_EQ(HandRow(), "      3♠ 5♥ 7♣ K♥ ");
   ASSERT_FALSE(firstPrompt.empty());
   EXPECT_EQ(firstPrompt[0], "which is the first");
@@ -198,12 +199,12 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheSixthCard) {
 // so does not take the seven that slides under the pointer.
 TEST_F(DiscardDialogueTest, ADoubleClickLaysAwayOneCard) {
   UseMouse();
-  console.DoubleClick(1000, SlotColumn(4), 19, 2).At(5000).Type("3s");
+  console_.DoubleClick(1000, SlotColumn(4), 19, 2).At(5000).Type("3s");
 
   Run();
 
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
-  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
+  EXPECT_TRUE(console_.ScriptDone());
   EXPECT_EQ(ErrorTones(), 0);
 }
 
@@ -211,9 +212,9 @@ TEST_F(DiscardDialogueTest, ADoubleClickLaysAwayOneCard) {
 // after the name, on top of ReadEvent's own 200 ms after every event.
 TEST_F(DiscardDialogueTest, PausesAfterEachName) {
   struct Case {
-    const char* what;
-    std::function<void(ScriptedConsole&)> script;
-    long ms;
+    const char* What;
+    std::function<void(ScriptedConsole&)> Script;
+    long Ms;
   };
   const std::vector<Case> cases = {
       {"typed", [](ScriptedConsole& s) { s.Type("td3s"); }, 2 * (200 + 200 + 100)},
@@ -228,10 +229,10 @@ TEST_F(DiscardDialogueTest, PausesAfterEachName) {
     g.MousePresent = true;
     fresh.WithMouse();
     testing::SetHand(g, kPerson, MakeRow(kHand));
-    c.script(fresh);
+    c.Script(fresh);
     DiscardDialogue(g);
-    EXPECT_EQ(fresh.Now(), c.ms) << c.what;
-    EXPECT_EQ(testing::CribOnTable(g)[3].Name(), "TD") << c.what;
+    EXPECT_EQ(fresh.Now(), c.Ms) << c.What;
+    EXPECT_EQ(testing::CribOnTable(g)[3].Name(), "TD") << c.What;
   }
 }
 
@@ -257,10 +258,10 @@ TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
     DiscardDialogue(g);
     EXPECT_EQ(testing::CribOnTable(g)[4].Name(), "3S");
     if (sound) {
-      atTones = console.refusals;
+      atTones = console.Refusals;
       onMs = console.Now();
     } else {
-      atSilentPauses = console.longPauses;
+      atSilentPauses = console.LongPauses;
       offMs = console.Now();
       EXPECT_TRUE(console.Tones().empty());
     }
@@ -271,11 +272,11 @@ TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
 }
 
 struct RefusalCase {
-  const char* what;
-  bool mouse;
-  std::function<void(ScriptedConsole&)> script;                   // ends with a good pair
-  std::vector<std::vector<std::pair<int, std::string>>> atTones;  // lines shown
-  const char* crib;  // the person's two cards in the end
+  const char* What;
+  bool Mouse;
+  std::function<void(ScriptedConsole&)> Script;                   // ends with a good pair
+  std::vector<std::vector<std::pair<int, std::string>>> AtTones;  // lines shown
+  const char* Crib;  // the person's two cards in the end
 };
 
 class DiscardRefusalTest : public DiscardDialogueTest,
@@ -283,20 +284,20 @@ class DiscardRefusalTest : public DiscardDialogueTest,
 
 TEST_P(DiscardRefusalTest, AnswersInTheMessageAreaAndAsksAgain) {
   const RefusalCase& c = GetParam();
-  SCOPED_TRACE(c.what);
-  if (c.mouse) UseMouse();
-  c.script(console);
+  SCOPED_TRACE(c.What);
+  if (c.Mouse) UseMouse();
+  c.Script(console_);
 
   Run();
 
-  ASSERT_EQ(console.refusals.size(), c.atTones.size());
-  EXPECT_EQ(ErrorTones(), static_cast<int>(c.atTones.size()));
-  for (std::size_t i = 0; i < c.atTones.size(); ++i)
-    for (const auto& [line, text] : c.atTones[i])
-      EXPECT_EQ(console.refusals[i][line - 1], text) << "tone " << i + 1 << ", line " << line;
-  EXPECT_EQ(testing::CribOnTable(game).at(3).Name() + testing::CribOnTable(game).at(4).Name(),
-            c.crib);
-  EXPECT_TRUE(console.ScriptDone());
+  ASSERT_EQ(console_.Refusals.size(), c.AtTones.size());
+  EXPECT_EQ(ErrorTones(), static_cast<int>(c.AtTones.size()));
+  for (std::size_t i = 0; i < c.AtTones.size(); ++i)
+    for (const auto& [line, text] : c.AtTones[i])
+      EXPECT_EQ(console_.Refusals[i][line - 1], text) << "tone " << i + 1 << ", line " << line;
+  EXPECT_EQ(testing::CribOnTable(game_).at(3).Name() + testing::CribOnTable(game_).at(4).Name(),
+            c.Crib);
+  EXPECT_TRUE(console_.ScriptDone());
 }
 
 auto Typed(std::string keys) {
@@ -355,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
     NameFromWhat());
 
 TEST_F(DiscardDialogueTest, DiscardByNameNeverLaysAwayAnEmptySlot) {
-  testing::SetHand(game, kPerson, MakeRow("-- 3S 5H 7C JS KH"));
-  SelectMessageArea(game);
-  EXPECT_FALSE(DiscardByName(game, "  ", 1));
-  EXPECT_EQ(testing::CribOnTable(game)[3], BlankCard);
+  testing::SetHand(game_, kPerson, MakeRow("-- 3S 5H 7C JS KH"));
+  SelectMessageArea(game_);
+  EXPECT_FALSE(DiscardByName(game_, "  ", 1));
+  EXPECT_EQ(testing::CribOnTable(game_)[3], BlankCard);
   EXPECT_EQ(MessageLine(1), "try again");
   EXPECT_EQ(ErrorTones(), 1);
-  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- 3S 5H 7C JS KH"));
+  EXPECT_EQ(game_.Discarding.Hand, MakeRow("-- 3S 5H 7C JS KH"));
 }
 
 // --- Buttons that name no card ---
@@ -369,36 +370,36 @@ TEST_F(DiscardDialogueTest, DiscardByNameNeverLaysAwayAnEmptySlot) {
 TEST_F(DiscardDialogueTest, LeftAndMiddleClicksMoveNothing) {
   UseMouse();
   struct Seen {
-    long at;
-    std::vector<std::string> lines;
+    long At;
+    std::vector<std::string> Lines;
   };
   std::vector<Seen> waits;
-  console.OnWait([&](ScriptedConsole&) {
-    waits.push_back({console.Now(), console.MessageLines()});
+  console_.OnWait([&](ScriptedConsole&) {
+    waits.push_back({console_.Now(), console_.MessageLines()});
   });
   // Each step comes late, so the game is seen waiting between them.
-  console.At(1000).Click(SlotColumn(4), 19, 1).At(2000).Click(SlotColumn(4), 19, 4);
-  console.At(3000).Type("td");
-  console.At(5000).Click(SlotColumn(2), 19, 1).At(6000).Click(SlotColumn(2), 19, 4);
-  console.At(7000).Type("3s");
+  console_.At(1000).Click(SlotColumn(4), 19, 1).At(2000).Click(SlotColumn(4), 19, 4);
+  console_.At(3000).Type("td");
+  console_.At(5000).Click(SlotColumn(2), 19, 1).At(6000).Click(SlotColumn(2), 19, 4);
+  console_.At(7000).Type("3s");
 
   Run();
 
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_TRUE(console_.ScriptDone());
   // After each click the same question stands, with nothing echoed or
   // refused: the first card before the typed "td", the second after it.
   int afterClicks = 0;
   for (const Seen& w : waits) {
-    const bool first = w.at > 1000 && w.at<3000, second = w.at> 5000 && w.at < 7000;
+    const bool first = w.At > 1000 && w.At<3000, second = w.At> 5000 && w.At < 7000;
     if (!first && !second) continue;
     ++afterClicks;
-    EXPECT_EQ(w.lines[0], first ? "which is the first" : "which is the second") << w.at;
+    EXPECT_EQ(w.Lines[0], first ? "which is the first" : "which is the second") << w.At;
     for (int line = 4; line <= 11; ++line)
-      EXPECT_EQ(w.lines[line - 1],
+      EXPECT_EQ(w.Lines[line - 1],
                 line == 6 ? "or use right button" : (line == 5 ? "Enter card" : ""))
-          << w.at << " line " << line;
+          << w.At << " line " << line;
   }
   EXPECT_GE(afterClicks, 4);
 }
@@ -408,27 +409,27 @@ TEST_F(DiscardDialogueTest, LeftAndMiddleClicksMoveNothing) {
 TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
   std::vector<std::string> helpLine;
   int scoreTotalAtAdvice = -1;
-  console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
-    if (helpLine.empty() && game.Helped) {
-      helpLine.push_back(console.Text(2, 21, 61));
+  console_.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    if (helpLine.empty() && game_.Helped) {
+      helpLine.push_back(console_.Text(2, 21, 61));
       // The score table's total, at its value column.
-      scoreTotalAtAdvice = std::stoi(console.Text(ScoreTable.x1 + 12, ScoreTable.y1 + 8, 3));
+      scoreTotalAtAdvice = std::stoi(console_.Text(ScoreTable.X1 + 12, ScoreTable.Y1 + 8, 3));
     }
   });
   // The person then picks other cards than the advice.
-  console.At(10'000).Type("td3s");
+  console_.At(10'000).Type("td3s");
 
   Run();
 
-  EXPECT_TRUE(game.Helped);
-  EXPECT_FALSE(game.HelpOn);
+  EXPECT_TRUE(game_.Helped);
+  EXPECT_FALSE(game_.HelpOn);
   ASSERT_EQ(helpLine.size(), 1u);
   // The computer's crib: three fifteens kept in 5 T J K, and the three
   // and seven give the computer nothing.
   EXPECT_EQ(helpLine[0], "Discarding 3♠  and 7♣ scores 6 in hand and puts 0 in the crib");
   EXPECT_EQ(scoreTotalAtAdvice, 6);
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
-  EXPECT_EQ(console.Row(21), std::string(80, ' '));  // cleared at the end
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(console_.Row(21), std::string(80, ' '));  // cleared at the end
 }
 
 // The whole screen while the advice is up: the prompt, the hand and the
@@ -436,51 +437,51 @@ TEST_F(DiscardDialogueTest, HelpAtTheFirstCardShowsTheAdvice) {
 TEST_F(DiscardDialogueTest, AdviceScreenGolden) {
   UseMouse();
   bool compared = false;
-  console.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
-    if (!compared && game.Helped) {
-      ExpectScreenMatchesGolden(console, "discard_advice");
+  console_.Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    if (!compared && game_.Helped) {
+      ExpectScreenMatchesGolden(console_, "discard_advice");
       compared = true;
     }
   });
-  console.At(10'000).Function(scan::kF10);
+  console_.At(10'000).Function(scan::kF10);
   Run();
   EXPECT_TRUE(compared);
 }
 
 TEST_F(DiscardDialogueTest, HelpAtTheSecondCardOnlyTogglesHelp) {
   bool adviceSeen = false;
-  console.Type("td").Function(scan::kF1).OnWait([&](ScriptedConsole&) {
-    adviceSeen = adviceSeen || console.Text(2, 21, 10) == "Discarding";
+  console_.Type("td").Function(scan::kF1).OnWait([&](ScriptedConsole&) {
+    adviceSeen = adviceSeen || console_.Text(2, 21, 10) == "Discarding";
   });
-  console.At(10'000).Type("3s");
+  console_.At(10'000).Type("3s");
 
   Run();
 
   EXPECT_FALSE(adviceSeen);
-  EXPECT_FALSE(game.Helped);
-  EXPECT_TRUE(game.HelpOn);  // left set for the play and the next deal
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
+  EXPECT_FALSE(game_.Helped);
+  EXPECT_TRUE(game_.HelpOn);  // left set for the play and the next deal
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
 }
 
 TEST_F(DiscardDialogueTest, RevealTurnsTheCribCardsFaceUpAtOnce) {
   std::string cribAfterReveal;
-  console.Type("td").Function(scan::kF2).OnWait([&](ScriptedConsole&) {
-    if (game.RevealOn && cribAfterReveal.empty()) cribAfterReveal = CribLine(kComputerCribLine);
+  console_.Type("td").Function(scan::kF2).OnWait([&](ScriptedConsole&) {
+    if (game_.RevealOn && cribAfterReveal.empty()) cribAfterReveal = CribLine(kComputerCribLine);
   });
-  console.At(10'000).Type("3s");
+  console_.At(10'000).Type("3s");
 
   Run();
 
   EXPECT_EQ(cribAfterReveal, "2♣ 9♦ T♦    ");
   EXPECT_EQ(CribLine(kComputerCribLine), "2♣ 9♦ T♦ 3♠ ");
-  EXPECT_TRUE(game.Peeked);
+  EXPECT_TRUE(game_.Peeked);
 }
 
 struct QuitCase {
-  const char* what;
-  std::function<void(ScriptedConsole&)> script;
-  const char* crib;   // the person's crib slots when the dialogue returns
-  const char* line1;  // the message area is left as it was
+  const char* What;
+  std::function<void(ScriptedConsole&)> Script;
+  const char* Crib;   // the person's crib slots when the dialogue returns
+  const char* Line1;  // the message area is left as it was
 };
 
 class DiscardQuitTest : public DiscardDialogueTest,
@@ -488,16 +489,16 @@ class DiscardQuitTest : public DiscardDialogueTest,
 
 TEST_P(DiscardQuitTest, QuitReturnsAtOnce) {
   const QuitCase& c = GetParam();
-  c.script(console);
+  c.Script(console_);
 
   Run();
 
-  EXPECT_TRUE(game.QuitRequested);
-  EXPECT_TRUE(console.ScriptDone());
-  EXPECT_EQ(testing::CribOnTable(game).at(3).Name() + testing::CribOnTable(game).at(4).Name(),
-            c.crib);
-  EXPECT_EQ(MessageLine(1), c.line1);
-  EXPECT_EQ(console.Text(31, 7, 13), "About to Quit");
+  EXPECT_TRUE(game_.QuitRequested);
+  EXPECT_TRUE(console_.ScriptDone());
+  EXPECT_EQ(testing::CribOnTable(game_).at(3).Name() + testing::CribOnTable(game_).at(4).Name(),
+            c.Crib);
+  EXPECT_EQ(MessageLine(1), c.Line1);
+  EXPECT_EQ(console_.Text(31, 7, 13), "About to Quit");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -524,28 +525,28 @@ namespace {
 // --- The take-back key ---
 
 TEST_F(DiscardDialogueTest, TakeBackAtTheFirstCardRingsTheBellAndWaitsOn) {
-  console.Type("u").At(10'000).Type("td3s");
+  console_.Type("u").At(10'000).Type("td3s");
   std::string handAfterBell;
-  console.BeforeEachStep([&](ScriptedConsole&) {
+  console_.BeforeEachStep([&](ScriptedConsole&) {
     if (ErrorTones() == 1 && handAfterBell.empty()) handAfterBell = HandRow();
   });
   Run();
   EXPECT_EQ(ErrorTones(), 1);
   EXPECT_EQ(handAfterBell, "3♠ 5♥ 7♣ T♦ J♠ K♥ ");
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
 }
 
 TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
-  game.RevealOn = true;  // the crib's cards show face up
+  game_.RevealOn = true;  // the crib's cards show face up
   std::vector<std::string> promptAfterTakeBack;
   std::string handAfterTakeBack, cribAfterTakeBack;
-  console.Type("td").At(10'000).Type("u");
-  console.At(20'000).Type("5h").At(30'000).Type("3s");
-  console.BeforeEachStep([&](ScriptedConsole& s) {
+  console_.Type("td").At(10'000).Type("u");
+  console_.At(20'000).Type("5h").At(30'000).Type("3s");
+  console_.BeforeEachStep([&](ScriptedConsole& s) {
     if (s.Now() >= 20'000 && handAfterTakeBack.empty()) {
       handAfterTakeBack = HandRow();
       cribAfterTakeBack = CribLine(kComputerCribLine);
-      promptAfterTakeBack = console.MessageLines();
+      promptAfterTakeBack = console_.MessageLines();
     }
   });
   Run();
@@ -553,18 +554,18 @@ TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
   EXPECT_EQ(cribAfterTakeBack, "2♣ 9♦       ");
   ASSERT_FALSE(promptAfterTakeBack.empty());
   EXPECT_EQ(promptAfterTakeBack[0], "which is the first");
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D 5H 3S"));
-  EXPECT_EQ(game.Discarding.Hand, MakeRow("-- -- 7C TD JS KH"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D 5H 3S"));
+  EXPECT_EQ(game_.Discarding.Hand, MakeRow("-- -- 7C TD JS KH"));
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_FALSE(game.QuitRequested);
+  EXPECT_FALSE(game_.QuitRequested);
 }
 
 // Between the two letters of a name the key is passed over like any other
 // that names no card.
 TEST_F(DiscardDialogueTest, TheTakeBackKeyBetweenLettersIsPassedOver) {
-  console.Type("tUd3s");
+  console_.Type("tUd3s");
   Run();
-  EXPECT_EQ(testing::CribOnTable(game), MakeRow("2C 9D TD 3S"));
+  EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D TD 3S"));
   EXPECT_EQ(ErrorTones(), 0);
 }
 

@@ -17,7 +17,7 @@ using testing::Harness;
 constexpr int kEscape = 27;
 
 char Read(Harness& h) {
-  return ReadEvent(h.game, h.game.MouseX, h.game.MouseY, h.game.MouseButtons, 0);
+  return ReadEvent(h.State, h.State.MouseX, h.State.MouseY, h.State.MouseButtons, 0);
 }
 
 TEST(EscapeKeys, EscapeAndEachDigitIsItsFunctionKey) {
@@ -28,21 +28,21 @@ TEST(EscapeKeys, EscapeAndEachDigitIsItsFunctionKey) {
   for (const auto& [digit, scanCode] : digits) {
     SCOPED_TRACE(digit);
     Harness h;
-    h.console.Key(kEscape).Type(std::string(1, digit));
-    const KeyPress press = ReadKeyPress(h.game);
-    EXPECT_EQ(press.code, 0);
-    EXPECT_EQ(press.scanCode, scanCode);
-    EXPECT_TRUE(h.console.ScriptDone());
-    EXPECT_EQ(h.console.Now(), 0) << "a digit there at once is not waited for";
+    h.Console.Key(kEscape).Type(std::string(1, digit));
+    const KeyPress press = ReadKeyPress(h.State);
+    EXPECT_EQ(press.Code, 0);
+    EXPECT_EQ(press.ScanCode, scanCode);
+    EXPECT_TRUE(h.Console.ScriptDone());
+    EXPECT_EQ(h.Console.Now(), 0) << "a digit there at once is not waited for";
   }
 }
 
 struct EscapeCase {
-  const char* name;
-  std::function<void(ScriptedConsole&)> script;
-  std::string events;  // what successive reads of ReadEvent give
-  long nowMs;          // the virtual time after them
-  bool helpOn = false, soundOn = true, quit = false;
+  const char* Name;
+  std::function<void(ScriptedConsole&)> Script;
+  std::string Events;  // what successive reads of ReadEvent give
+  long NowMs;          // the virtual time after them
+  bool HelpOn = false, SoundOn = true, Quit = false;
 };
 
 TEST(EscapeKeys, ReadEventTakesThemAsFunctionKeysAndEverythingElseAsBefore) {
@@ -87,42 +87,42 @@ TEST(EscapeKeys, ReadEventTakesThemAsFunctionKeysAndEverythingElseAsBefore) {
       {"? twice is F1 twice", [](auto& c) { c.Type("??"); }, "ff", 400, false},
   };
   for (const EscapeCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     Harness h;
-    h.game.SoundOn = true;
-    c.script(h.console);
+    h.State.SoundOn = true;
+    c.Script(h.Console);
     std::string events;
-    for (std::size_t i = 0; i < c.events.size(); ++i) events += Read(h);
-    EXPECT_EQ(events, c.events);
-    EXPECT_TRUE(h.console.ScriptDone());
-    EXPECT_EQ(h.console.Now(), c.nowMs);
-    EXPECT_EQ(h.game.HelpOn, c.helpOn);
-    EXPECT_EQ(h.game.SoundOn, c.soundOn);
-    EXPECT_EQ(h.game.QuitRequested, c.quit);
+    for (std::size_t i = 0; i < c.Events.size(); ++i) events += Read(h);
+    EXPECT_EQ(events, c.Events);
+    EXPECT_TRUE(h.Console.ScriptDone());
+    EXPECT_EQ(h.Console.Now(), c.NowMs);
+    EXPECT_EQ(h.State.HelpOn, c.HelpOn);
+    EXPECT_EQ(h.State.SoundOn, c.SoundOn);
+    EXPECT_EQ(h.State.QuitRequested, c.Quit);
   }
 }
 
 TEST(EscapeKeys, WaitToContinueTakesEscapeAndZeroAsF10AndALoneEscapeAsAKey) {
   Harness quitting;
-  quitting.console.TypeAhead(
+  quitting.Console.TypeAhead(
       "\x1b"
       "0");
-  WaitToContinue(quitting.game, 0);
-  EXPECT_TRUE(quitting.game.QuitRequested);
-  EXPECT_EQ(quitting.console.Now(), 0) << "F10 returns at once";
+  WaitToContinue(quitting.State, 0);
+  EXPECT_TRUE(quitting.State.QuitRequested);
+  EXPECT_EQ(quitting.Console.Now(), 0) << "F10 returns at once";
 
   Harness waiting;
-  waiting.console.Key(kEscape).At(3000).Type(" ");
-  WaitToContinue(waiting.game, 0);
-  EXPECT_FALSE(waiting.game.QuitRequested);
-  EXPECT_TRUE(waiting.console.ScriptDone());
-  EXPECT_EQ(waiting.console.Now(), 3000 + 500) << "the space ended it, with its pause";
+  waiting.Console.Key(kEscape).At(3000).Type(" ");
+  WaitToContinue(waiting.State, 0);
+  EXPECT_FALSE(waiting.State.QuitRequested);
+  EXPECT_TRUE(waiting.Console.ScriptDone());
+  EXPECT_EQ(waiting.Console.Now(), 3000 + 500) << "the space ended it, with its pause";
 }
 
 TEST(EscapeKeys, QuestionMarkShowsTheHelpPageAtAPause) {
   Harness h;
-  h.console.Type("?");
-  EXPECT_THROW(WaitToContinue(h.game, 10), ScriptEnded);
+  h.Console.Type("?");
+  EXPECT_THROW(WaitToContinue(h.State, 10), ScriptEnded);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 27), "Enter cards by value first ");
 }
 

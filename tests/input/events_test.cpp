@@ -20,27 +20,27 @@ using testing::Harness;
 // A harness whose game polls the mouse, as on a terminal that reports one.
 struct MouseHarness : Harness {
   MouseHarness() {
-    console.WithMouse();
-    game.MousePresent = true;
+    Console.WithMouse();
+    State.MousePresent = true;
   }
 };
 
 char Read(Harness& h, int page = 0) {
-  return ReadEvent(h.game, h.game.MouseX, h.game.MouseY, h.game.MouseButtons, page);
+  return ReadEvent(h.State, h.State.MouseX, h.State.MouseY, h.State.MouseButtons, page);
 }
 
 struct KeyCase {
-  int code;
-  char event;
+  int Code;
+  char Event;
 };
 
 class ReadEventKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ReadEventKeyTest, TypedKeysArriveUpperCasedOrAsOtherKey) {
   Harness h;
-  h.console.Key(GetParam().code);
-  EXPECT_EQ(Read(h), GetParam().event);
-  EXPECT_EQ(h.console.Now(), 200) << "every event is followed by its pause";
+  h.Console.Key(GetParam().Code);
+  EXPECT_EQ(Read(h), GetParam().Event);
+  EXPECT_EQ(h.Console.Now(), 200) << "every event is followed by its pause";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
@@ -51,23 +51,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReadEventKeyTest,
                                            KeyCase{'*', 'n'}, KeyCase{'u', 'U'}, KeyCase{'U', 'U'},
                                            KeyCase{'v', 'n'}),
                          [](const auto& p) {
-                           const int code = p.param.code;
+                           const int code = p.param.Code;
                            const std::string key = std::isalnum(code) != 0
                                                        ? std::string(1, static_cast<char>(code))
                                                        : "code_" + std::to_string(code);
-                           return key + "_reads_as_" + p.param.event;
+                           return key + "_reads_as_" + p.param.Event;
                          });
 
 TEST(ReadEvent, TheSpaceBarNeverEndsTheWait) {
   Harness h;
-  h.console.Type("  ").Type("a");
+  h.Console.Type("  ").Type("a");
   EXPECT_EQ(Read(h), 'A');
-  EXPECT_TRUE(h.console.ScriptDone());
+  EXPECT_TRUE(h.Console.ScriptDone());
 }
 
 TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
   Harness h;
-  h.console.TypeAhead("td5h");
+  h.Console.TypeAhead("td5h");
   std::string got;
   for (int i = 0; i < 4; ++i) got += Read(h);
   EXPECT_EQ(got, "TD5H");
@@ -75,76 +75,76 @@ TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
 
 TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
-  h.game.InGame = h.game.DealerKnown = true;
-  testing::SetComputerDeals(h.game, true);
-  testing::SetHand(h.game, kPerson, testing::MakeRow("AS 2S 3S 4S 5S 6S"));
-  h.console.Function(scan::kUp);
+  h.State.InGame = h.State.DealerKnown = true;
+  testing::SetComputerDeals(h.State, true);
+  testing::SetHand(h.State, kPerson, testing::MakeRow("AS 2S 3S 4S 5S 6S"));
+  h.Console.Function(scan::kUp);
   EXPECT_EQ(Read(h), 'f');
-  EXPECT_EQ(h.console.Text(36, 7, 7), "My deal") << "status line redrawn";
-  EXPECT_EQ(h.console.Text(36, 19, 2), "A\u2660") << "hands redrawn";
-  EXPECT_EQ(h.console.Screen().CurrentRegion(), MessageArea);
-  EXPECT_EQ(h.console.Screen().CursorX(), 1);
-  EXPECT_EQ(h.console.Screen().CursorY(), 4);
+  EXPECT_EQ(h.Console.Text(36, 7, 7), "My deal") << "status line redrawn";
+  EXPECT_EQ(h.Console.Text(36, 19, 2), "A\u2660") << "hands redrawn";
+  EXPECT_EQ(h.Console.Screen().CurrentRegion(), MessageArea);
+  EXPECT_EQ(h.Console.Screen().CursorX(), 1);
+  EXPECT_EQ(h.Console.Screen().CursorY(), 4);
 }
 
 TEST(ReadEvent, F1TogglesHelpEachTimeButWaitToContinueLeavesIt) {
   Harness h;
-  h.console.Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Type(
+  h.Console.Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Function(scan::kF1).Type(
       " ");
   Read(h);
-  EXPECT_TRUE(h.game.HelpOn);
+  EXPECT_TRUE(h.State.HelpOn);
   Read(h);
-  EXPECT_FALSE(h.game.HelpOn);
+  EXPECT_FALSE(h.State.HelpOn);
   Read(h);
-  EXPECT_TRUE(h.game.HelpOn);
-  WaitToContinue(h.game, 0);
-  EXPECT_TRUE(h.game.HelpOn);
+  EXPECT_TRUE(h.State.HelpOn);
+  WaitToContinue(h.State, 0);
+  EXPECT_TRUE(h.State.HelpOn);
 }
 
 TEST(ReadEvent, F2TwiceLeavesRevealAsItWasAndMarksThePeek) {
   Harness h;
-  h.console.Function(scan::kF2).Function(scan::kF2);
+  h.Console.Function(scan::kF2).Function(scan::kF2);
   Read(h);
-  EXPECT_TRUE(h.game.RevealOn);
+  EXPECT_TRUE(h.State.RevealOn);
   Read(h);
-  EXPECT_FALSE(h.game.RevealOn);
-  EXPECT_TRUE(h.game.Peeked);
+  EXPECT_FALSE(h.State.RevealOn);
+  EXPECT_TRUE(h.State.Peeked);
 }
 
 TEST(ReadEvent, F3TogglesSoundAndF4TheColours) {
   Harness h;
-  h.game.SoundOn = true;
-  h.console.Function(scan::kF3).Function(scan::kF4);
+  h.State.SoundOn = true;
+  h.Console.Function(scan::kF3).Function(scan::kF4);
   Read(h);
-  EXPECT_FALSE(h.game.SoundOn);
-  EXPECT_EQ(h.console.Text(6, 7, 9), "SOUND OFF");
+  EXPECT_FALSE(h.State.SoundOn);
+  EXPECT_EQ(h.Console.Text(6, 7, 9), "SOUND OFF");
   Read(h);
-  EXPECT_FALSE(h.game.ColourMode);
-  EXPECT_EQ(h.game.Colours.StatusBack, 15);
-  EXPECT_EQ(h.console.CellAt(6, 7).Background(), 7) << "the status line takes the new colours";
+  EXPECT_FALSE(h.State.ColourMode);
+  EXPECT_EQ(h.State.Colours.StatusBack, 15);
+  EXPECT_EQ(h.Console.CellAt(6, 7).Background(), 7) << "the status line takes the new colours";
 }
 
 TEST(ReadEvent, F10AsksToQuitAndStillEndsWithTheUsualPause) {
   Harness h;
-  h.console.Function(scan::kF10);
+  h.Console.Function(scan::kF10);
   EXPECT_EQ(Read(h), 'f');
-  EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.console.Text(31, 7, 13), "About to Quit");
-  EXPECT_EQ(h.console.Now(), 200);
+  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(h.Console.Text(31, 7, 13), "About to Quit");
+  EXPECT_EQ(h.Console.Now(), 200);
 }
 
 struct ButtonCase {
-  int buttons;
-  char event;
+  int Buttons;
+  char Event;
 };
 
 class ReadEventButtonTest : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ReadEventButtonTest, ButtonsGiveTheirLetters) {
   MouseHarness h;
-  h.console.Mouse(45, 19, GetParam().buttons).Mouse(45, 19, 0);
-  EXPECT_EQ(Read(h), GetParam().event);
-  EXPECT_EQ(SlotFromMouseX(h.game.MouseX), 4);
+  h.Console.Mouse(45, 19, GetParam().Buttons).Mouse(45, 19, 0);
+  EXPECT_EQ(Read(h), GetParam().Event);
+  EXPECT_EQ(SlotFromMouseX(h.State.MouseX), 4);
 }
 
 // Two or more buttons at once, with no key, read as the middle button.
@@ -153,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ReadEventButtonTest,
                                            ButtonCase{4, 'M'}, ButtonCase{3, 'M'},
                                            ButtonCase{6, 'M'}, ButtonCase{7, 'M'}),
                          [](const auto& p) {
-                           return "buttons_" + std::to_string(p.param.buttons) + "_read_as_" +
-                                  p.param.event;
+                           return "buttons_" + std::to_string(p.param.Buttons) + "_read_as_" +
+                                  p.param.Event;
                          });
 
 TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
   MouseHarness h;
-  h.console.Type("t").Mouse(40, 19, 2).Mouse(40, 19, 0);
+  h.Console.Type("t").Mouse(40, 19, 2).Mouse(40, 19, 0);
   EXPECT_EQ(Read(h), 'R');
 }
 
@@ -167,9 +167,9 @@ TEST(ReadEvent, AButtonBeatsAKeyReadInTheSamePoll) {
 // poll is the answer, whatever the key.
 TEST(ReadEvent, AKeyReadWithTwoButtonsInTheSamePollIsTheAnswer) {
   const struct {
-    int buttons;
-    std::function<void(ScriptedConsole&)> key;
-    char event;
+    int Buttons;
+    std::function<void(ScriptedConsole&)> Key;
+    char Event;
   } cases[] = {
       {3, [](ScriptedConsole& c) { c.Type("t"); }, 'T'},
       {6, [](ScriptedConsole& c) { c.Type("d"); }, 'D'},
@@ -179,18 +179,18 @@ TEST(ReadEvent, AKeyReadWithTwoButtonsInTheSamePollIsTheAnswer) {
   };
   for (const auto& k : cases) {
     MouseHarness h;
-    k.key(h.console);
-    h.console.Mouse(40, 19, k.buttons).Mouse(40, 19, 0);
-    EXPECT_EQ(Read(h), k.event) << "buttons " << k.buttons;
+    k.Key(h.Console);
+    h.Console.Mouse(40, 19, k.Buttons).Mouse(40, 19, 0);
+    EXPECT_EQ(Read(h), k.Event) << "buttons " << k.Buttons;
   }
 }
 
 TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
   MouseHarness h;
-  h.console.Mouse(40, 19, 2);
+  h.Console.Mouse(40, 19, 2);
   EXPECT_EQ(Read(h), 'R');
   EXPECT_EQ(Read(h), 'R');
-  EXPECT_EQ(h.console.Now(), 400);
+  EXPECT_EQ(h.Console.Now(), 400);
 }
 
 // A press answers the wait that was showing when it was made. The second
@@ -198,49 +198,49 @@ TEST(ReadEvent, AHeldButtonAnswersEveryReadAfterItsPause) {
 // answered, so it answers nothing; the next prompt waits for its own.
 TEST(ReadEvent, TheSecondClickOfADoubleClickAnswersNoFurtherPrompt) {
   MouseHarness h;
-  h.console.DoubleClick(1000, 40, 19, 2).At(5000).Type("a");
+  h.Console.DoubleClick(1000, 40, 19, 2).At(5000).Type("a");
   EXPECT_EQ(Read(h), 'R');
   EXPECT_EQ(Read(h), 'A');
-  EXPECT_GE(h.console.Now(), 5000);
+  EXPECT_GE(h.Console.Now(), 5000);
 }
 
 TEST(WaitToContinue, TheSecondClickOfADoubleClickPassesOnlyOneWait) {
   MouseHarness h;
-  h.console.DoubleClick(1000, 40, 19, 1);
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.Now(), 1000 + 500);
-  EXPECT_TRUE(h.console.ScriptDone()) << "the second click came during the pause";
-  EXPECT_THROW(WaitToContinue(h.game, 0), ScriptEnded) << "and the next wait is still waiting";
+  h.Console.DoubleClick(1000, 40, 19, 1);
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.Now(), 1000 + 500);
+  EXPECT_TRUE(h.Console.ScriptDone()) << "the second click came during the pause";
+  EXPECT_THROW(WaitToContinue(h.State, 0), ScriptEnded) << "and the next wait is still waiting";
 }
 
 // As the mouse rules have it, the state of the buttons when a wait begins
 // is what it reads: a press made during the pause and still held answers.
 TEST(WaitToContinue, AButtonPressedInThePauseAndStillHeldAnswersTheNextWait) {
   MouseHarness h;
-  h.console.Type(" ").MouseAt(300, 40, 19, 1);
-  WaitToContinue(h.game, 0);
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.Now(), 1000);
+  h.Console.Type(" ").MouseAt(300, 40, 19, 1);
+  WaitToContinue(h.State, 0);
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.Now(), 1000);
 }
 
 TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
   MouseHarness h;
   int pointerRow = -1, pointerColumn = -1;
-  h.console.OnWait([&pointerRow, &pointerColumn](ScriptedConsole& c) {
+  h.Console.OnWait([&pointerRow, &pointerColumn](ScriptedConsole& c) {
     pointerRow = c.Screen().PointerY();
     pointerColumn = c.Screen().PointerX();
   });
-  h.console.Mouse(10, 3, 0).Type("a");
+  h.Console.Mouse(10, 3, 0).Type("a");
   Read(h);
   EXPECT_EQ(pointerRow, 19);
   EXPECT_EQ(pointerColumn, 36) << "held at the left end of the hand row";
-  EXPECT_EQ(h.console.Screen().PointerX(), 0);
+  EXPECT_EQ(h.Console.Screen().PointerX(), 0);
 }
 
 TEST(WaitToContinue, WritesOnlyPressSpaceWithoutAMouse) {
   Harness h;
-  h.console.Type(" ");
-  WaitToContinue(h.game, 0);
+  h.Console.Type(" ");
+  WaitToContinue(h.State, 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 12), "            ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 12), "            ");
@@ -248,8 +248,8 @@ TEST(WaitToContinue, WritesOnlyPressSpaceWithoutAMouse) {
 
 TEST(WaitToContinue, WithAMouseOffersTheLeftButtonWithTheWordBlinking) {
   MouseHarness h;
-  h.console.Type(" ");
-  WaitToContinue(h.game, 0);
+  h.Console.Type(" ");
+  WaitToContinue(h.State, 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 17), "Press left mouse ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 9), "button or");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
@@ -260,8 +260,8 @@ TEST(WaitToContinue, WithAMouseOffersTheLeftButtonWithTheWordBlinking) {
 
 TEST(WaitToContinue, OnlySpaceOrTheLeftButtonAloneEndIt) {
   MouseHarness h;
-  h.game.SoundOn = true;
-  h.console.Type("x")
+  h.State.SoundOn = true;
+  h.Console.Type("x")
       .Key(13)
       .Click(40, 19, 2)
       .Click(40, 19, 4)
@@ -270,46 +270,46 @@ TEST(WaitToContinue, OnlySpaceOrTheLeftButtonAloneEndIt) {
       .Function(scan::kF3)
       .Click(40, 19, 1)
       .Type("z");
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.StepsLeft(), 1u) << "the left click ended the wait, not a key before it";
-  EXPECT_FALSE(h.game.SoundOn) << "the F3 before it was served";
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.StepsLeft(), 1u) << "the left click ended the wait, not a key before it";
+  EXPECT_FALSE(h.State.SoundOn) << "the F3 before it was served";
 }
 
 TEST(WaitToContinue, EndsWithItsPauseAndClearsTheHelpArea) {
   Harness h;
-  SelectHelpArea(h.game);
-  h.console.Write("some help");
-  h.console.Type(" ");
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.Now(), 500);
+  SelectHelpArea(h.State);
+  h.Console.Write("some help");
+  h.Console.Type(" ");
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.Now(), 500);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "         ");
 }
 
 TEST(WaitToContinue, F10ReturnsAtOnceLeavingTheHelpArea) {
   Harness h;
-  SelectHelpArea(h.game);
-  h.console.Write("some help");
-  h.console.Function(scan::kF10).Type(" ");
-  WaitToContinue(h.game, 0);
-  EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.console.Now(), 0);
+  SelectHelpArea(h.State);
+  h.Console.Write("some help");
+  h.Console.Function(scan::kF10).Type(" ");
+  WaitToContinue(h.State, 0);
+  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(h.Console.Now(), 0);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "some help");
-  EXPECT_EQ(h.console.StepsLeft(), 1u);
+  EXPECT_EQ(h.Console.StepsLeft(), 1u);
 }
 
 TEST(WaitToContinue, AnyKeyRedrawsTheStatusLine) {
   Harness h;
-  h.game.SoundOn = true;
-  h.console.Type("q ");
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.Text(6, 7, 8), "SOUND ON");
+  h.State.SoundOn = true;
+  h.Console.Type("q ");
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.Text(6, 7, 8), "SOUND ON");
 }
 
 TEST(WaitToContinue, ALeftButtonHeldFromBeforeEndsItAtOnce) {
   MouseHarness h;
-  h.console.Mouse(40, 19, 1);
-  WaitToContinue(h.game, 0);
-  EXPECT_EQ(h.console.Now(), 500);
+  h.Console.Mouse(40, 19, 1);
+  WaitToContinue(h.State, 0);
+  EXPECT_EQ(h.Console.Now(), 500);
 }
 
 TEST(SlotFromMouseX, MapsThreePixelColumnsOfCellsToASlot) {
@@ -329,21 +329,21 @@ namespace {
 // time passes and no tone sounds; once quiet ends the wait is as before.
 TEST(WaitToContinue, PassesAtOnceWhileTheConsoleIsQuiet) {
   testing::Harness h;
-  SelectHelpArea(h.game);
-  h.console.Write("help that the space clears");
-  h.console.SetQuiet(true);
-  WaitToContinue(h.game, 0);
-  ErrorCue(h.game);
-  EXPECT_EQ(h.console.Now(), 0);
-  EXPECT_TRUE(h.console.Tones().empty());
-  EXPECT_NE(h.console.TextDump().find("Press space"), std::string::npos);
-  EXPECT_EQ(h.console.TextDump().find("help that the space clears"), std::string::npos);
+  SelectHelpArea(h.State);
+  h.Console.Write("help that the space clears");
+  h.Console.SetQuiet(true);
+  WaitToContinue(h.State, 0);
+  ErrorCue(h.State);
+  EXPECT_EQ(h.Console.Now(), 0);
+  EXPECT_TRUE(h.Console.Tones().empty());
+  EXPECT_NE(h.Console.TextDump().find("Press space"), std::string::npos);
+  EXPECT_EQ(h.Console.TextDump().find("help that the space clears"), std::string::npos);
 
-  h.console.SetQuiet(false);
-  h.console.Type(" ");
-  WaitToContinue(h.game, 0);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_EQ(h.console.Now(), 500);  // the pause after the space
+  h.Console.SetQuiet(false);
+  h.Console.Type(" ");
+  WaitToContinue(h.State, 0);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_EQ(h.Console.Now(), 500);  // the pause after the space
 }
 
 }  // namespace

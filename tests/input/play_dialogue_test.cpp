@@ -27,11 +27,13 @@ constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
 class PlayDialogue : public ::testing::Test {
  protected:
   PlayDialogue() {
-    g.SoundOn = true;
-    DrawTableLabels(g);
+    g_.SoundOn = true;
+    DrawTableLabels(g_);
   }
   // The person's unplayed cards in slot order ("--" an empty slot).
-  void Hold(const std::string& names) { testing::SetUnplayed(g, kPerson, testing::MakeRow(names)); }
+  void Hold(const std::string& names) {
+    testing::SetUnplayed(g_, kPerson, testing::MakeRow(names));
+  }
   void Pile(const std::string& names) {
     const CardRow row = testing::MakeRow(names);
     pegwarren::Pile pile{};
@@ -40,16 +42,16 @@ class PlayDialogue : public ::testing::Test {
     std::string name;
     while (in >> name) ++count;
     for (int slot = 1; slot <= count && slot <= 6; ++slot) pile[slot] = row[slot];
-    testing::SetPile(g, pile, count);
+    testing::SetPile(g_, pile, count);
   }
   void WithMouse() {
-    t.console.WithMouse();
-    g.MousePresent = true;
+    t_.Console.WithMouse();
+    g_.MousePresent = true;
   }
   // True when the dialogue returned before the script ran out.
   bool Ask() {
     try {
-      answer = AskPlayerPlay(g).value_or(-1);
+      answer_ = AskPlayerPlay(g_).value_or(-1);
     } catch (const ScriptEnded&) {
       return false;
     }
@@ -57,25 +59,25 @@ class PlayDialogue : public ::testing::Test {
   }
   int ErrorTones() const {
     int n = 0;
-    for (const ToneEvent& tone : t.console.Tones()) n += tone.hz == 110;
+    for (const ToneEvent& tone : t_.Console.Tones()) n += tone.Hz == 110;
     return n;
   }
-  std::string Messages() const { return MessageLines(t.console); }
+  std::string Messages() const { return MessageLines(t_.Console); }
 
-  PlayTable t;
-  Game& g = t.game;
-  int answer = 0;  // the slot the dialogue gave back, -1 for go
-  ScriptedConsole& c = t.console;
+  PlayTable t_;
+  Game& g_ = t_.State;
+  int answer_ = 0;  // the slot the dialogue gave back, -1 for go
+  ScriptedConsole& c_ = t_.Console;
 };
 
 struct DialogueCase {
-  const char* name;
-  const char* hand;
-  const char* pile;
-  bool mouse;
-  std::function<void(ScriptedConsole&)> script;
-  int slot;                         // the result: 1..4, or -1 for go
-  std::vector<std::string> pauses;  // "MS: message lines" at each long pause
+  const char* Name;
+  const char* Hand;
+  const char* Pile;
+  bool Mouse;
+  std::function<void(ScriptedConsole&)> Script;
+  int Slot;                         // the result: 1..4, or -1 for go
+  std::vector<std::string> Pauses;  // "MS: message lines" at each long pause
 };
 
 class PlayDialogueCases : public PlayDialogue,
@@ -83,20 +85,20 @@ class PlayDialogueCases : public PlayDialogue,
 
 TEST_P(PlayDialogueCases, AnswersAndRefusals) {
   const DialogueCase& d = GetParam();
-  Hold(d.hand);
-  Pile(d.pile);
-  if (d.mouse) WithMouse();
-  d.script(c);
-  ASSERT_TRUE(Ask()) << t.console.LogText();
-  EXPECT_EQ(answer, d.slot);
-  EXPECT_FALSE(g.QuitRequested);  // a go is no quit
-  EXPECT_EQ(t.console.AtPauses(), d.pauses);
+  Hold(d.Hand);
+  Pile(d.Pile);
+  if (d.Mouse) WithMouse();
+  d.Script(c_);
+  ASSERT_TRUE(Ask()) << t_.Console.LogText();
+  EXPECT_EQ(answer_, d.Slot);
+  EXPECT_FALSE(g_.QuitRequested);  // a go is no quit
+  EXPECT_EQ(t_.Console.AtPauses(), d.Pauses);
   // Each refusal sounds the error cue once; an answer clears the messages.
   int refusals = 0;
-  for (const std::string& p : d.pauses) refusals += p.rfind("750: ", 0) == 0;
+  for (const std::string& p : d.Pauses) refusals += p.rfind("750: ", 0) == 0;
   EXPECT_EQ(ErrorTones(), refusals);
   EXPECT_EQ(Messages(), "");
-  EXPECT_TRUE(c.ScriptDone());
+  EXPECT_TRUE(c_.ScriptDone());
 }
 
 const std::string kPast31 = "playing KS makes / count 35 / Try again / or enter \"go\"";
@@ -238,33 +240,33 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      2,
                      {"750: You don't have TL / try again"}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.Name); });
 
 TEST_F(PlayDialogue, PromptWithoutMouse) {
   Hold("5H TD -- KS");
-  c.Type("t");
+  c_.Type("t");
   EXPECT_FALSE(Ask());
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1, 17), "which card do you");
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 1, 15), "want to play ? ");
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 7, 10), "enter card");
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 8, 2), "T ");  // the echo
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1, 17), "which card do you");
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1 + 1, 15), "want to play ? ");
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1 + 7, 10), "enter card");
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1 + 8, 2), "T ");  // the echo
   EXPECT_EQ(Messages(), "which card do you / want to play ? / enter card / T");
-  EXPECT_EQ(t.console.Text(CardTable.x1 + 15, CardTable.y1 + 10, 2), "GO");
-  const Cell& label = t.console.CellAt(CardTable.x1 + 15, CardTable.y1 + 10);
-  EXPECT_EQ(label.Foreground(), g.Colours.TableFore);
-  EXPECT_EQ(label.Background(), g.Colours.TableBack);
+  EXPECT_EQ(t_.Console.Text(CardTable.X1 + 15, CardTable.Y1 + 10, 2), "GO");
+  const Cell& label = t_.Console.CellAt(CardTable.X1 + 15, CardTable.Y1 + 10);
+  EXPECT_EQ(label.Foreground(), g_.Colours.TableFore);
+  EXPECT_EQ(label.Background(), g_.Colours.TableBack);
 }
 
 TEST_F(PlayDialogue, PromptWithMouse) {
   Hold("5H TD -- KS");
   WithMouse();
-  c.Type("t");
+  c_.Type("t");
   EXPECT_FALSE(Ask());
   EXPECT_EQ(
       Messages(),
       "which card do you / want to play ? / use right button / to select or / enter card / T");
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 7, 16), "use right button");
-  EXPECT_EQ(t.console.Text(MessageArea.x1, MessageArea.y1 + 10, 1), "T");
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1 + 7, 16), "use right button");
+  EXPECT_EQ(t_.Console.Text(MessageArea.X1, MessageArea.Y1 + 10, 1), "T");
 }
 
 // With sound off the refusals are silent, but each stands on the screen for
@@ -273,18 +275,18 @@ TEST_F(PlayDialogue, PromptWithMouse) {
 TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
   auto refusals = [](bool sound, std::vector<std::string>& pauses, long& ms) {
     PlayTable fresh;
-    Game& game = fresh.game;
+    Game& game = fresh.State;
     game.SoundOn = sound;
     game.MousePresent = true;
-    fresh.console.WithMouse();
+    fresh.Console.WithMouse();
     DrawTableLabels(game);
     testing::SetUnplayed(game, kPerson, testing::MakeRow("5H TD -- KS"));
     // The click comes late, so that no key shares a poll with it.
-    fresh.console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
+    fresh.Console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
     EXPECT_EQ(AskPlayerPlay(game), 2);
-    EXPECT_EQ(fresh.console.Tones().empty(), !sound);
-    pauses = fresh.console.AtPauses();
-    ms = fresh.console.Now();
+    EXPECT_EQ(fresh.Console.Tones().empty(), !sound);
+    pauses = fresh.Console.AtPauses();
+    ms = fresh.Console.Now();
   };
   std::vector<std::string> on, off;
   long onMs = 0, offMs = 0;
@@ -300,14 +302,14 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
   for (const bool second : {false, true}) {
     SCOPED_TRACE(second ? "as the second character" : "as the first character");
     PlayTable fresh;
-    Game& game = fresh.game;
+    Game& game = fresh.State;
     testing::SetUnplayed(game, kPerson, testing::MakeRow("TD"));
-    if (second) fresh.console.Type("t");
-    fresh.console.Function(scan::kF10);
+    if (second) fresh.Console.Type("t");
+    fresh.Console.Function(scan::kF10);
     AskPlayerPlay(game);
     EXPECT_TRUE(game.QuitRequested);
-    EXPECT_TRUE(fresh.console.ScriptDone());
-    EXPECT_NE(MessageLines(fresh.console).find("which card do you"), std::string::npos);
+    EXPECT_TRUE(fresh.Console.ScriptDone());
+    EXPECT_NE(MessageLines(fresh.Console).find("which card do you"), std::string::npos);
   }
 }
 
@@ -317,9 +319,9 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
 TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
   Hold("5H TD -- KS");
   WithMouse();
-  c.Mouse(kGapColumn, kRow, kRight);
+  c_.Mouse(kGapColumn, kRow, kRight);
   try {
-    AskPlayerPlay(g);
+    AskPlayerPlay(g_);
     FAIL() << "the dialogue took the gap";
   } catch (const ScriptStalled& e) {
     EXPECT_NE(std::string(e.what()).find("That's a blank"), std::string::npos) << e.what();
@@ -328,14 +330,14 @@ TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
 
 TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
   testing::Harness h;
-  Game& g = h.game;
+  Game& g = h.State;
   testing::SetUnplayed(g, kPerson, testing::MakeRow("5H -- TD KS"));
   const struct {
-    const char* entry;
-    int slot;
+    const char* Entry;
+    int Slot;
   } cases[] = {{"TD", 3}, {"KS", 4}, {"5H", 1}, {"DT", 0}, {"  ", 0}, {"GO", 0}, {"QH", 0}};
   for (const auto& e : cases) {
-    EXPECT_EQ(FindPlayEntry(g, e.entry), e.slot) << e.entry;
+    EXPECT_EQ(FindPlayEntry(g, e.Entry), e.Slot) << e.Entry;
   }
 }
 
@@ -359,32 +361,32 @@ std::vector<Choice> DealBegun(bool personToo) {
 
 TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
   Hold("5H TD -- KS");
-  g.Choices.made = DealBegun(false);  // the person has chosen nothing in this deal
-  c.Type("u").Type("td");
+  g_.Choices.Made = DealBegun(false);  // the person has chosen nothing in this deal
+  c_.Type("u").Type("td");
   ASSERT_TRUE(Ask());
   EXPECT_EQ(ErrorTones(), 1);
-  EXPECT_EQ(answer, 2);
-  EXPECT_FALSE(g.TakeBackRequested);
+  EXPECT_EQ(answer_, 2);
+  EXPECT_FALSE(g_.TakeBackRequested);
 }
 
 TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
   Hold("5H TD -- KS");
-  g.Choices.made = DealBegun(true);
-  c.Type("U");
+  g_.Choices.Made = DealBegun(true);
+  c_.Type("U");
   ASSERT_TRUE(Ask());
-  EXPECT_TRUE(g.TakeBackRequested);
-  EXPECT_TRUE(g.QuitRequested);
+  EXPECT_TRUE(g_.TakeBackRequested);
+  EXPECT_TRUE(g_.QuitRequested);
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_TRUE(c.ScriptDone());
+  EXPECT_TRUE(c_.ScriptDone());
 }
 
 TEST_F(PlayDialogue, TheTakeBackKeyAsTheSecondLetterIsPassedOver) {
   Hold("5H TD -- KS");
-  g.Choices.made = DealBegun(true);
-  c.Type("tud");
+  g_.Choices.Made = DealBegun(true);
+  c_.Type("tud");
   ASSERT_TRUE(Ask());
-  EXPECT_EQ(answer, 2);
-  EXPECT_FALSE(g.TakeBackRequested);
+  EXPECT_EQ(answer_, 2);
+  EXPECT_FALSE(g_.TakeBackRequested);
 }
 
 }  // namespace

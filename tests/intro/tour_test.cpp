@@ -18,11 +18,11 @@ namespace {
 using testing::Harness;
 
 struct Label {
-  const char* where;
-  Region region;
-  int column, line;
-  std::string text;
-  friend void PrintTo(const Label& l, std::ostream* os) { *os << l.where; }
+  const char* Where;
+  Region Within;
+  int Column, Line;
+  std::string Text;
+  friend void PrintTo(const Label& l, std::ostream* os) { *os << l.Where; }
 };
 
 // Every text of the tour, and the blank lines between them that must stay
@@ -65,15 +65,15 @@ class TourRegionLabel : public ::testing::TestWithParam<Label> {};
 
 TEST_P(TourRegionLabel, StandInTheirRegionWhileTheTourWaits) {
   Harness h;
-  EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
+  EXPECT_THROW(LayoutTour(h.State), ScriptEnded);
   const Label& l = GetParam();
-  const int width = l.region.Width() - l.column + 1;
-  EXPECT_EQ(h.RegionText(l.region, l.column, l.line, width), Padded(l.text, width));
+  const int width = l.Within.Width() - l.Column + 1;
+  EXPECT_EQ(h.RegionText(l.Within, l.Column, l.Line, width), Padded(l.Text, width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, TourRegionLabel, ::testing::ValuesIn(TourLabels()),
                          [](const auto& p) {
-                           std::string name = p.param.where;
+                           std::string name = p.param.Where;
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name;
@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Regions, TourRegionLabel, ::testing::ValuesIn(TourLabel
 
 TEST(TourColours, EachLabelInItsRegionsColours) {
   Harness h;
-  EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
-  const ColourScheme& k = h.game.Colours;
+  EXPECT_THROW(LayoutTour(h.State), ScriptEnded);
+  const ColourScheme& k = h.State.Colours;
   constexpr int kAnyFore = -1;  // a blank shows no foreground
   const struct {
-    Region region;
-    int column, line, fore, back;
+    Region Within;
+    int Column, Line, Fore, Back;
   } cells[] = {
       {MessageArea, 1, 1, k.MessageFore, k.MessageBack},
       {CardTable, 5, 6, k.TableFore, k.TableBack},
@@ -98,22 +98,22 @@ TEST(TourColours, EachLabelInItsRegionsColours) {
       {HelpArea, 1, 1, k.HelpFore, k.HelpBack},
   };
   for (const auto& c : cells) {
-    const Cell& cell = h.RegionCell(c.region, c.column, c.line);
-    if (c.fore != kAnyFore) {
-      EXPECT_EQ(cell.Foreground(), c.fore) << c.region.x1 << "," << c.region.y1;
+    const Cell& cell = h.RegionCell(c.Within, c.Column, c.Line);
+    if (c.Fore != kAnyFore) {
+      EXPECT_EQ(cell.Foreground(), c.Fore) << c.Within.X1 << "," << c.Within.Y1;
     }
-    EXPECT_EQ(cell.Background(), c.back % 8) << c.region.x1 << "," << c.region.y1;
+    EXPECT_EQ(cell.Background(), c.Back % 8) << c.Within.X1 << "," << c.Within.Y1;
   }
   // The game's frame drawn by the new game stays round the labels.
-  EXPECT_EQ(h.console.Text(33, 1, 10), "Pegwarren ");
-  EXPECT_NE(h.console.Text(7, 25, 61).find("F1-HELP"), std::string::npos);
+  EXPECT_EQ(h.Console.Text(33, 1, 10), "Pegwarren ");
+  EXPECT_NE(h.Console.Text(7, 25, 61).find("F1-HELP"), std::string::npos);
 }
 
 struct PromptCase {
-  bool mouse;
-  std::string line9, line10;
+  bool Mouse;
+  std::string Line9, Line10;
   friend void PrintTo(const PromptCase& c, std::ostream* os) {
-    *os << (c.mouse ? "mouse" : "no mouse");
+    *os << (c.Mouse ? "mouse" : "no mouse");
   }
 };
 
@@ -121,37 +121,37 @@ class TourPrompt : public ::testing::TestWithParam<PromptCase> {};
 
 TEST_P(TourPrompt, TakesTheLinesUnderTheLabels) {
   Harness h;
-  h.console.WithMouse(GetParam().mouse);
-  h.game.MousePresent = GetParam().mouse;
-  EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
+  h.Console.WithMouse(GetParam().Mouse);
+  h.State.MousePresent = GetParam().Mouse;
+  EXPECT_THROW(LayoutTour(h.State), ScriptEnded);
   const int width = MessageArea.Width();
   EXPECT_EQ(h.RegionText(MessageArea, 1, 8, width), Padded("tell you what is on", width));
-  EXPECT_EQ(h.RegionText(MessageArea, 1, 9, width), Padded(GetParam().line9, width));
-  EXPECT_EQ(h.RegionText(MessageArea, 1, 10, width), Padded(GetParam().line10, width));
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 9, width), Padded(GetParam().Line9, width));
+  EXPECT_EQ(h.RegionText(MessageArea, 1, 10, width), Padded(GetParam().Line10, width));
   EXPECT_EQ(h.RegionText(MessageArea, 1, 11, width), Padded("Press space ", width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mouse, TourPrompt,
                          ::testing::Values(PromptCase{false, "", ""},
                                            PromptCase{true, "Press left mouse", "button or"}),
-                         [](const auto& p) { return p.param.mouse ? "Mouse" : "NoMouse"; });
+                         [](const auto& p) { return p.param.Mouse ? "Mouse" : "NoMouse"; });
 
 // No dealer is named on the tour's status line, nor by the redraws its
 // pause makes after a key.
 TEST(TourStatusLine, ClearsInGame) {
   Harness h;
-  h.game.InGame = true;
-  testing::SetComputerDeals(h.game, true);
-  h.console.Type("x");
-  EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
-  EXPECT_FALSE(h.game.InGame);
-  EXPECT_EQ(h.RegionText(StatusLine, 35, 1, 7), "       ") << h.console.Row(7);
+  h.State.InGame = true;
+  testing::SetComputerDeals(h.State, true);
+  h.Console.Type("x");
+  EXPECT_THROW(LayoutTour(h.State), ScriptEnded);
+  EXPECT_FALSE(h.State.InGame);
+  EXPECT_EQ(h.RegionText(StatusLine, 35, 1, 7), "       ") << h.Console.Row(7);
 }
 
 TEST(TourPause, F1ClearsTheHelpArea) {
   Harness h;
-  h.console.Function(scan::kF1);
-  EXPECT_THROW(LayoutTour(h.game), ScriptEnded);
+  h.Console.Function(scan::kF1);
+  EXPECT_THROW(LayoutTour(h.State), ScriptEnded);
   for (int line = 1; line <= 3; ++line)
     EXPECT_EQ(h.RegionText(HelpArea, 1, line, 77), std::string(77, ' ')) << "line " << line;
   // The rest of the tour is still up.
@@ -160,83 +160,83 @@ TEST(TourPause, F1ClearsTheHelpArea) {
 
 TEST(TourPause, SpaceEndsItOnABlackScreen) {
   Harness h;
-  h.console.Type(" ");
-  LayoutTour(h.game);
-  EXPECT_FALSE(h.game.QuitRequested);
+  h.Console.Type(" ");
+  LayoutTour(h.State);
+  EXPECT_FALSE(h.State.QuitRequested);
   for (int y = 1; y <= 25; ++y) {
-    EXPECT_EQ(h.console.Row(y), std::string(80, ' ')) << "row " << y;
+    EXPECT_EQ(h.Console.Row(y), std::string(80, ' ')) << "row " << y;
     for (int x = 1; x <= 80; ++x)
-      ASSERT_EQ(h.console.CellAt(x, y).Background(), 0) << x << "," << y;
+      ASSERT_EQ(h.Console.CellAt(x, y).Background(), 0) << x << "," << y;
   }
 }
 
 TEST(TourPause, F10LeavesTheTourOnTheScreen) {
   Harness h;
-  h.console.Function(scan::kF10);
-  LayoutTour(h.game);
-  EXPECT_TRUE(h.game.QuitRequested);
+  h.Console.Function(scan::kF10);
+  LayoutTour(h.State);
+  EXPECT_TRUE(h.State.QuitRequested);
   EXPECT_EQ(h.RegionText(StatusLine, 1, 1, 11), "STATUS LINE");
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 25), "Help messages appear here");
 }
 
 TEST(TourPause, ClearsAQuitAskedForBefore) {
   Harness h;
-  h.game.QuitRequested = true;  // e.g. F10 on the rules page
-  h.console.Type(" ");
-  LayoutTour(h.game);
-  EXPECT_FALSE(h.game.QuitRequested);
+  h.State.QuitRequested = true;  // e.g. F10 on the rules page
+  h.Console.Type(" ");
+  LayoutTour(h.State);
+  EXPECT_FALSE(h.State.QuitRequested);
 }
 
 // --- The tour as the program runs it ---
 
 // Display "c", rules "s", "x" ends the rules page; then the tour's pause.
 void AnswerUpToTheTour(Harness& h) {
-  h.console.WithMouse();
-  h.console.Type("c").Type("s").Type("x");
+  h.Console.WithMouse();
+  h.Console.Type("c").Type("s").Type("x");
 }
 
 TEST(TourInTheProgram, F10InThePauseEndsTheProgram) {
   Harness h;
   AnswerUpToTheTour(h);
-  h.console.Function(scan::kF10);
-  EXPECT_EQ(RunProgram(h.game), 0);
-  EXPECT_EQ(h.console.ExitCode(), 0);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_FALSE(h.game.InGame);
+  h.Console.Function(scan::kF10);
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_EQ(h.Console.ExitCode(), 0);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_FALSE(h.State.InGame);
   EXPECT_EQ(h.RegionText(StatusLine, 1, 1, 11), "STATUS LINE") << "the screen is left as it was";
 }
 
 TEST(TourInTheProgram, F10OnTheRulesPageIsForgotten) {
   Harness h;
-  h.console.WithMouse();
-  h.console.Type("c").Type("s").Function(scan::kF10).Function(scan::kF10);
-  EXPECT_EQ(RunProgram(h.game), 0);
-  EXPECT_TRUE(h.console.ScriptDone()) << "the tour waited for a second F10";
+  h.Console.WithMouse();
+  h.Console.Type("c").Type("s").Function(scan::kF10).Function(scan::kF10);
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_TRUE(h.Console.ScriptDone()) << "the tour waited for a second F10";
   EXPECT_EQ(h.RegionText(HelpArea, 1, 2, 38), "Reveal is turned OFF after every game.");
 }
 
 TEST(TourInTheProgram, ColourKeyInThePauseCarriesIntoTheGame) {
   Harness h;
   AnswerUpToTheTour(h);
-  h.console.Function(scan::kF4).Type(" ");
+  h.Console.Function(scan::kF4).Type(" ");
   // The game's first pause (the cut) has no answer left in the script.
-  EXPECT_THROW(RunProgram(h.game), ScriptEnded);
-  EXPECT_FALSE(h.game.ColourMode);
-  EXPECT_FALSE(h.game.RulesRead);
+  EXPECT_THROW(RunProgram(h.State), ScriptEnded);
+  EXPECT_FALSE(h.State.ColourMode);
+  EXPECT_FALSE(h.State.RulesRead);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 14), "Cut for dealer");
   // Black writing on light grey: the new game drew in black and white.
   for (const Region& r : {MessageArea, ScoreTable, HelpArea, FunctionKeyLine}) {
     const Cell& cell = h.RegionCell(r, 1, 1);
-    EXPECT_EQ(cell.Background(), 7) << r.x1 << "," << r.y1;
-    EXPECT_EQ(cell.Foreground(), 0) << r.x1 << "," << r.y1;
+    EXPECT_EQ(cell.Background(), 7) << r.X1 << "," << r.Y1;
+    EXPECT_EQ(cell.Foreground(), 0) << r.X1 << "," << r.Y1;
   }
 }
 
 TEST(TourInTheProgram, NotShownWithoutTheRules) {
   Harness h;
-  h.console.Type("c").Type("x");
-  EXPECT_THROW(RunProgram(h.game), ScriptEnded);
-  EXPECT_TRUE(h.game.ColourMode);
+  h.Console.Type("c").Type("x");
+  EXPECT_THROW(RunProgram(h.State), ScriptEnded);
+  EXPECT_TRUE(h.State.ColourMode);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 1, 14), "Cut for dealer");
   EXPECT_EQ(h.RegionCell(MessageArea, 1, 1).Background(), 6);
 }

@@ -21,9 +21,9 @@ constexpr int kWhite = 15, kGreen = 2, kMagenta = 5, kYellow = 14;
 constexpr int kEnter = 13;
 
 struct Row {
-  int y;
-  std::string text;
-  int colour;  // foreground of the text's cells in colour mode
+  int Y;
+  std::string Text;
+  int Colour;  // foreground of the text's cells in colour mode
 };
 
 // Rows 1 to 8: shown before the first answer.
@@ -99,22 +99,22 @@ std::vector<Row> RulesRows(bool mouse) {
 // inside the screen.
 void ExpectScreen(const Harness& h, const std::vector<Row>& rows, bool colourMode, bool hasCredit) {
   std::vector<const Row*> byRow(26, nullptr);
-  for (const Row& r : rows) byRow[r.y] = &r;
+  for (const Row& r : rows) byRow[r.Y] = &r;
   for (int y = 1; y <= 25; ++y) {
     if (hasCredit && y == 2) {
-      const std::string credit = h.console.Row(2);
+      const std::string credit = h.Console.Row(2);
       EXPECT_NE(credit.find_first_not_of(' '), std::string::npos) << "no credit line";
-      for (int x = 1; x <= 80; ++x) EXPECT_EQ(h.console.CellAt(x, 2).attribute, 0x0F) << x;
+      for (int x = 1; x <= 80; ++x) EXPECT_EQ(h.Console.CellAt(x, 2).Attribute, 0x0F) << x;
       continue;
     }
-    const std::string text = byRow[y] != nullptr ? byRow[y]->text : "";
+    const std::string text = byRow[y] != nullptr ? byRow[y]->Text : "";
     ASSERT_LE(text.size(), 80U);
-    EXPECT_EQ(h.console.Row(y), text + std::string(80 - text.size(), ' ')) << "row " << y << "\n"
-                                                                           << h.console.TextDump();
-    const int colour = byRow[y] != nullptr && colourMode ? byRow[y]->colour : kWhite;
+    EXPECT_EQ(h.Console.Row(y), text + std::string(80 - text.size(), ' ')) << "row " << y << "\n"
+                                                                           << h.Console.TextDump();
+    const int colour = byRow[y] != nullptr && colourMode ? byRow[y]->Colour : kWhite;
     for (int x = 1; x <= 80; ++x) {
       const int want = x <= static_cast<int>(text.size()) ? colour : kWhite;
-      EXPECT_EQ(h.console.CellAt(x, y).attribute, want) << "row " << y << " column " << x;
+      EXPECT_EQ(h.Console.CellAt(x, y).Attribute, want) << "row " << y << " column " << x;
     }
   }
 }
@@ -125,56 +125,56 @@ std::vector<Row> Join(std::vector<Row> a, const std::vector<Row>& b) {
 }
 
 struct ScreenCase {
-  bool mouse;
-  bool colour;  // answered "c" rather than "a"
+  bool Mouse;
+  bool Colour;  // answered "c" rather than "a"
   friend void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << (c.mouse ? "mouse, " : "no mouse, ") << (c.colour ? "colour" : "black and white");
+    *os << (c.Mouse ? "mouse, " : "no mouse, ") << (c.Colour ? "colour" : "black and white");
   }
 };
 
 class WelcomeRows : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    h.console.WithMouse(GetParam().mouse);
-    h.game.MousePresent = GetParam().mouse;
+    h_.Console.WithMouse(GetParam().Mouse);
+    h_.State.MousePresent = GetParam().Mouse;
   }
-  std::string DisplayAnswer() const { return GetParam().colour ? "c" : "a"; }
-  Harness h;
+  std::string DisplayAnswer() const { return GetParam().Colour ? "c" : "a"; }
+  Harness h_;
 };
 
 TEST_P(WelcomeRows, FirstWaitShowsTheDisplayChoiceInWhite) {
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  ExpectScreen(h, FirstRows(), /*colourMode=*/true, /*hasCredit=*/true);
+  EXPECT_THROW(WelcomeScreen(h_.State), ScriptEnded);
+  ExpectScreen(h_, FirstRows(), /*colourMode=*/true, /*hasCredit=*/true);
 }
 
 TEST_P(WelcomeRows, SecondWaitAddsTheKeysAndTheRulesOffer) {
-  h.console.Type(DisplayAnswer());
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  EXPECT_EQ(h.game.ColourMode, GetParam().colour);
-  ExpectScreen(h, Join(FirstRows(), SecondRows(GetParam().mouse)), GetParam().colour, true);
+  h_.Console.Type(DisplayAnswer());
+  EXPECT_THROW(WelcomeScreen(h_.State), ScriptEnded);
+  EXPECT_EQ(h_.State.ColourMode, GetParam().Colour);
+  ExpectScreen(h_, Join(FirstRows(), SecondRows(GetParam().Mouse)), GetParam().Colour, true);
 }
 
 TEST_P(WelcomeRows, RulesPageReplacesTheScreen) {
-  h.console.Type(DisplayAnswer() + "s");
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  EXPECT_TRUE(h.game.RulesRead);
-  ExpectScreen(h, RulesRows(GetParam().mouse), GetParam().colour, false);
+  h_.Console.Type(DisplayAnswer() + "s");
+  EXPECT_THROW(WelcomeScreen(h_.State), ScriptEnded);
+  EXPECT_TRUE(h_.State.RulesRead);
+  ExpectScreen(h_, RulesRows(GetParam().Mouse), GetParam().Colour, false);
 }
 
 // Counting one's own cards adds a line under the rules, on the row that
 // terminals of 24 rows still show; the rest of the page stays as it is.
 TEST_P(WelcomeRows, RulesPageTellsHowToCountWhenThePersonCounts) {
   for (const bool muggins : {false, true}) {
-    Harness counting(1, GameOptions{.countYourself = true, .muggins = muggins});
-    counting.console.WithMouse(GetParam().mouse);
-    counting.game.MousePresent = GetParam().mouse;
-    counting.console.Type(DisplayAnswer() + "s");
-    EXPECT_THROW(WelcomeScreen(counting.game), ScriptEnded);
+    Harness counting(1, GameOptions{.CountYourself = true, .Muggins = muggins});
+    counting.Console.WithMouse(GetParam().Mouse);
+    counting.State.MousePresent = GetParam().Mouse;
+    counting.Console.Type(DisplayAnswer() + "s");
+    EXPECT_THROW(WelcomeScreen(counting.State), ScriptEnded);
     const std::string line =
         muggins ? "  Muggins: type the points of your hand and crib, then Enter. I take any missed"
                 : "       Counting yourself: type the points of your hand and crib, then Enter.";
-    ExpectScreen(counting, Join(RulesRows(GetParam().mouse), {{25, line, kYellow}}),
-                 GetParam().colour, false);
+    ExpectScreen(counting, Join(RulesRows(GetParam().Mouse), {{25, line, kYellow}}),
+                 GetParam().Colour, false);
   }
 }
 
@@ -182,43 +182,43 @@ INSTANTIATE_TEST_SUITE_P(MouseAndDisplay, WelcomeRows,
                          ::testing::Values(ScreenCase{false, true}, ScreenCase{true, true},
                                            ScreenCase{false, false}, ScreenCase{true, false}),
                          [](const auto& p) {
-                           return std::string(p.param.mouse ? "Mouse" : "NoMouse") +
-                                  (p.param.colour ? "Colour" : "BlackAndWhite");
+                           return std::string(p.param.Mouse ? "Mouse" : "NoMouse") +
+                                  (p.param.Colour ? "Colour" : "BlackAndWhite");
                          });
 
 TEST(WelcomeCredit, FitsOnItsRowAndNamesTheGame) {
   Harness h;
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  const std::string credit = h.console.Row(2);
+  EXPECT_THROW(WelcomeScreen(h.State), ScriptEnded);
+  const std::string credit = h.Console.Row(2);
   EXPECT_EQ(credit.back(), ' ') << "the credit line runs to the screen's edge";
   EXPECT_NE(credit.find("cribbage"), std::string::npos) << credit;
 }
 
 TEST(WelcomeGolden, ColourWithMouse) {
   Harness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  h.console.Type("c");
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  testing::ExpectScreenMatchesGolden(h.console, "welcome_colour_mouse");
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  h.Console.Type("c");
+  EXPECT_THROW(WelcomeScreen(h.State), ScriptEnded);
+  testing::ExpectScreenMatchesGolden(h.Console, "welcome_colour_mouse");
 }
 
 TEST(WelcomeGolden, RulesPageColourWithMouse) {
   Harness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  h.console.Type("cs");
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  testing::ExpectScreenMatchesGolden(h.console, "welcome_rules_colour_mouse");
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  h.Console.Type("cs");
+  EXPECT_THROW(WelcomeScreen(h.State), ScriptEnded);
+  testing::ExpectScreenMatchesGolden(h.Console, "welcome_rules_colour_mouse");
 }
 
 // --- The answers ---
 
-// Names each case of a table after its `name` field.
+// Names each case of a table after its `Name` field.
 struct CaseName {
   template <class Param>
   std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-    return p.param.name;
+    return p.param.Name;
   }
 };
 
@@ -256,25 +256,25 @@ class Answers {
 };
 
 struct DisplayCase {
-  const char* name;
-  Script answer;
-  bool colour;
-  friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  Script Answer;
+  bool Colour;
+  friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WelcomeDisplayChoice : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(WelcomeDisplayChoice, SetsTheModeAndItsColours) {
   Harness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  h.game.ColourMode = !GetParam().colour;                      // so the answer has to change it
-  Answers(h.console).Then(GetParam().answer).Then(Keys("x"));  // "x" starts the game
-  WelcomeScreen(h.game);
-  EXPECT_EQ(h.game.ColourMode, GetParam().colour);
-  EXPECT_EQ(h.game.Colours.MessageBack, GetParam().colour ? 6 : 15) << "scheme not applied";
-  EXPECT_FALSE(h.game.RulesRead);
-  EXPECT_FALSE(h.game.QuitRequested);
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  h.State.ColourMode = !GetParam().Colour;                     // so the answer has to change it
+  Answers(h.Console).Then(GetParam().Answer).Then(Keys("x"));  // "x" starts the game
+  WelcomeScreen(h.State);
+  EXPECT_EQ(h.State.ColourMode, GetParam().Colour);
+  EXPECT_EQ(h.State.Colours.MessageBack, GetParam().Colour ? 6 : 15) << "scheme not applied";
+  EXPECT_FALSE(h.State.RulesRead);
+  EXPECT_FALSE(h.State.QuitRequested);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WelcomeDisplayChoice,
@@ -293,26 +293,26 @@ INSTANTIATE_TEST_SUITE_P(Answers, WelcomeDisplayChoice,
                          CaseName());
 
 struct RulesCase {
-  const char* name;
-  Script answer;
-  bool rules;
-  friend void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  Script Answer;
+  bool Rules;
+  friend void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WelcomeRulesOrStart : public ::testing::TestWithParam<RulesCase> {};
 
 TEST_P(WelcomeRulesOrStart, ShowsTheRulesOnlyWhenAskedFor) {
   Harness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  Answers answers(h.console);
-  answers.Then(Keys("c")).Then(GetParam().answer);
-  if (GetParam().rules) answers.Then(Keys("x"));  // ends the rules page
-  WelcomeScreen(h.game);
-  EXPECT_EQ(h.game.RulesRead, GetParam().rules);
-  EXPECT_LE(h.console.StepsLeft(), 1U) << "at most a button's release is left unread";
-  const bool rulesOnScreen = h.console.Row(1).find("                            PEGWARREN") == 0;
-  EXPECT_EQ(rulesOnScreen, GetParam().rules) << h.console.TextDump();
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  Answers answers(h.Console);
+  answers.Then(Keys("c")).Then(GetParam().Answer);
+  if (GetParam().Rules) answers.Then(Keys("x"));  // ends the rules page
+  WelcomeScreen(h.State);
+  EXPECT_EQ(h.State.RulesRead, GetParam().Rules);
+  EXPECT_LE(h.Console.StepsLeft(), 1U) << "at most a button's release is left unread";
+  const bool rulesOnScreen = h.Console.Row(1).find("                            PEGWARREN") == 0;
+  EXPECT_EQ(rulesOnScreen, GetParam().Rules) << h.Console.TextDump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WelcomeRulesOrStart,
@@ -329,22 +329,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, WelcomeRulesOrStart,
                          CaseName());
 
 struct RulesEndCase {
-  const char* name;
-  Script answer;
-  friend void PrintTo(const RulesEndCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  Script Answer;
+  friend void PrintTo(const RulesEndCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WelcomeRulesPageEnd : public ::testing::TestWithParam<RulesEndCase> {};
 
 TEST_P(WelcomeRulesPageEnd, AnyEventButSpaceEndsThePage) {
   Harness h;
-  h.console.WithMouse();
-  h.game.MousePresent = true;
-  Answers(h.console).Then(Keys("c")).Then(Keys("s")).Then(GetParam().answer);
-  WelcomeScreen(h.game);
-  EXPECT_TRUE(h.game.RulesRead);
+  h.Console.WithMouse();
+  h.State.MousePresent = true;
+  Answers(h.Console).Then(Keys("c")).Then(Keys("s")).Then(GetParam().Answer);
+  WelcomeScreen(h.State);
+  EXPECT_TRUE(h.State.RulesRead);
   // The page stays up for the next screen to clear.
-  EXPECT_EQ(h.console.Text(1, 23, 50), "                    PRESS A LETTER KEY OR A BUTTON");
+  EXPECT_EQ(h.Console.Text(1, 23, 50), "                    PRESS A LETTER KEY OR A BUTTON");
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, WelcomeRulesPageEnd,
@@ -358,39 +358,39 @@ INSTANTIATE_TEST_SUITE_P(Events, WelcomeRulesPageEnd,
 
 TEST(WelcomeRulesPage, SpaceDoesNotEndIt) {
   Harness h;
-  h.console.Type("cs ");
-  EXPECT_THROW(WelcomeScreen(h.game), ScriptEnded);
-  EXPECT_TRUE(h.console.ScriptDone());
+  h.Console.Type("cs ");
+  EXPECT_THROW(WelcomeScreen(h.State), ScriptEnded);
+  EXPECT_TRUE(h.Console.ScriptDone());
 }
 
 // --- Quitting ---
 
 struct QuitCase {
-  const char* name;
-  const char* before;  // the answers before F10
-  bool rulesRead;
-  int lastRowShown;  // rows below it are still blank
-  long nowMs;        // 200 ms per read and 500 ms after each answer before
-  friend void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  const char* Before;  // the answers before F10
+  bool RulesRead;
+  int LastRowShown;  // rows below it are still blank
+  long NowMs;        // 200 ms per read and 500 ms after each answer before
+  friend void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WelcomeQuit : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
   Harness h;
-  h.console.Type(GetParam().before).Function(scan::kF10);
-  WelcomeScreen(h.game);
-  EXPECT_TRUE(h.game.QuitRequested);
-  EXPECT_EQ(h.game.RulesRead, GetParam().rulesRead);
-  EXPECT_FALSE(h.game.WelcomeShowing);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_EQ(h.console.Now(), GetParam().nowMs) << "no pause after the quit";
-  EXPECT_NE(h.console.Row(GetParam().lastRowShown).find_first_not_of(' '), std::string::npos);
-  for (int y = GetParam().lastRowShown + 1; y <= 25; ++y)
-    EXPECT_EQ(h.console.Row(y), std::string(80, ' ')) << "row " << y;
+  h.Console.Type(GetParam().Before).Function(scan::kF10);
+  WelcomeScreen(h.State);
+  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(h.State.RulesRead, GetParam().RulesRead);
+  EXPECT_FALSE(h.State.WelcomeShowing);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_EQ(h.Console.Now(), GetParam().NowMs) << "no pause after the quit";
+  EXPECT_NE(h.Console.Row(GetParam().LastRowShown).find_first_not_of(' '), std::string::npos);
+  for (int y = GetParam().LastRowShown + 1; y <= 25; ++y)
+    EXPECT_EQ(h.Console.Row(y), std::string(80, ' ')) << "row " << y;
   // No status line: row 7 is the welcome text's, in white on black.
-  EXPECT_EQ(h.console.CellAt(2, 7).Background(), 0);
-  EXPECT_EQ(h.console.Text(1, 7, 80).find("About to Quit"), std::string::npos);
+  EXPECT_EQ(h.Console.CellAt(2, 7).Background(), 0);
+  EXPECT_EQ(h.Console.Text(1, 7, 80).find("About to Quit"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
@@ -405,10 +405,10 @@ INSTANTIATE_TEST_SUITE_P(Waits, WelcomeQuit,
 // leaves: no status line, no card table, no help area, the next rows in
 // their places.
 struct FunctionKeyCase {
-  const char* name;
-  const char* plainScript;  // the same answers with letters only
-  std::function<void(ScriptedConsole&)> withFunctionKey;
-  friend void PrintTo(const FunctionKeyCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  const char* PlainScript;  // the same answers with letters only
+  std::function<void(ScriptedConsole&)> WithFunctionKey;
+  friend void PrintTo(const FunctionKeyCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class WelcomeFunctionKey : public ::testing::TestWithParam<FunctionKeyCase> {};
@@ -416,18 +416,18 @@ class WelcomeFunctionKey : public ::testing::TestWithParam<FunctionKeyCase> {};
 TEST_P(WelcomeFunctionKey, CountsAsAnAnswerAndDrawsNothingOfTheGame) {
   Harness plain, keyed;
   for (Harness* h : {&plain, &keyed}) {
-    h->console.WithMouse();
-    h->game.MousePresent = true;
+    h->Console.WithMouse();
+    h->State.MousePresent = true;
   }
-  plain.console.Type(GetParam().plainScript);
-  GetParam().withFunctionKey(keyed.console);
-  WelcomeScreen(plain.game);
-  WelcomeScreen(keyed.game);
-  EXPECT_TRUE(keyed.console.ScriptDone());
-  EXPECT_EQ(keyed.game.RulesRead, plain.game.RulesRead);
-  EXPECT_EQ(keyed.game.ColourMode, plain.game.ColourMode);
-  EXPECT_EQ(keyed.console.TextDump(), plain.console.TextDump());
-  EXPECT_EQ(keyed.console.ColourDump(), plain.console.ColourDump());
+  plain.Console.Type(GetParam().PlainScript);
+  GetParam().WithFunctionKey(keyed.Console);
+  WelcomeScreen(plain.State);
+  WelcomeScreen(keyed.State);
+  EXPECT_TRUE(keyed.Console.ScriptDone());
+  EXPECT_EQ(keyed.State.RulesRead, plain.State.RulesRead);
+  EXPECT_EQ(keyed.State.ColourMode, plain.State.ColourMode);
+  EXPECT_EQ(keyed.Console.TextDump(), plain.Console.TextDump());
+  EXPECT_EQ(keyed.Console.ColourDump(), plain.Console.ColourDump());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,28 +448,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WelcomeFunctionKeys, StillDoTheirWork) {
   Harness h;
-  h.console.Function(scan::kF3).Function(scan::kF2);
-  const bool sound = h.game.SoundOn;
-  WelcomeScreen(h.game);
-  EXPECT_NE(h.game.SoundOn, sound);
-  EXPECT_TRUE(h.game.RevealOn);
-  EXPECT_TRUE(h.game.Peeked);
+  h.Console.Function(scan::kF3).Function(scan::kF2);
+  const bool sound = h.State.SoundOn;
+  WelcomeScreen(h.State);
+  EXPECT_NE(h.State.SoundOn, sound);
+  EXPECT_TRUE(h.State.RevealOn);
+  EXPECT_TRUE(h.State.Peeked);
 }
 
 TEST(WelcomeFunctionKeys, ColourKeyAtTheSecondWaitCarriesIntoTheGame) {
   Harness h;
-  h.console.Type("c").Function(scan::kF4);
-  WelcomeScreen(h.game);
-  EXPECT_FALSE(h.game.ColourMode);
-  EXPECT_EQ(h.game.Colours.MessageBack, 15);
+  h.Console.Type("c").Function(scan::kF4);
+  WelcomeScreen(h.State);
+  EXPECT_FALSE(h.State.ColourMode);
+  EXPECT_EQ(h.State.Colours.MessageBack, 15);
 }
 
 TEST(WelcomePauses, HalfASecondAfterEachOfTheFirstTwoAnswers) {
   Harness h;
-  h.console.Type("csx");
-  WelcomeScreen(h.game);
+  h.Console.Type("csx");
+  WelcomeScreen(h.State);
   // Each answer's read pauses 200 ms; the first two answers 500 ms more.
-  EXPECT_EQ(h.console.Now(), 3 * 200 + 2 * 500);
+  EXPECT_EQ(h.Console.Now(), 3 * 200 + 2 * 500);
 }
 
 // --- A display chosen beforehand (a setting, the command line, NO_COLOR) ---
@@ -477,14 +477,14 @@ TEST(WelcomePauses, HalfASecondAfterEachOfTheFirstTwoAnswers) {
 TEST(WelcomeDisplayChosen, IsNotAskedAndItsRowsStayEmpty) {
   for (const bool colour : {true, false}) {
     SCOPED_TRACE(colour ? "colour" : "black and white");
-    Harness h(1, GameOptions{.colour = colour});
-    h.game.ColourMode = !colour;  // so the choice has to set it
-    h.console.Type("x");          // the only answer: the game starts
-    WelcomeScreen(h.game);
-    EXPECT_TRUE(h.console.ScriptDone());
-    EXPECT_FALSE(h.game.RulesRead);
-    EXPECT_EQ(h.game.ColourMode, colour);
-    EXPECT_EQ(h.game.Colours.MessageBack, colour ? 6 : 15) << "scheme not applied";
+    Harness h(1, GameOptions{.Colour = colour});
+    h.State.ColourMode = !colour;  // so the choice has to set it
+    h.Console.Type("x");           // the only answer: the game starts
+    WelcomeScreen(h.State);
+    EXPECT_TRUE(h.Console.ScriptDone());
+    EXPECT_FALSE(h.State.RulesRead);
+    EXPECT_EQ(h.State.ColourMode, colour);
+    EXPECT_EQ(h.State.Colours.MessageBack, colour ? 6 : 15) << "scheme not applied";
     std::vector<Row> rows = {FirstRows().front()};
     const std::vector<Row> second = SecondRows(false);
     rows.insert(rows.end(), second.begin(), second.end());
@@ -493,12 +493,12 @@ TEST(WelcomeDisplayChosen, IsNotAskedAndItsRowsStayEmpty) {
 }
 
 TEST(WelcomeDisplayChosen, TheFirstKeyAnswersTheRulesQuestionAndF4StillSwitches) {
-  Harness h(1, GameOptions{.colour = false});
-  h.console.Type("s").Function(scan::kF4);  // the rules, then F4 ends their page
-  WelcomeScreen(h.game);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_TRUE(h.game.RulesRead) << "the first key answered the second question";
-  EXPECT_TRUE(h.game.ColourMode) << "F4 switched to colour";
+  Harness h(1, GameOptions{.Colour = false});
+  h.Console.Type("s").Function(scan::kF4);  // the rules, then F4 ends their page
+  WelcomeScreen(h.State);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_TRUE(h.State.RulesRead) << "the first key answered the second question";
+  EXPECT_TRUE(h.State.ColourMode) << "F4 switched to colour";
 }
 
 }  // namespace

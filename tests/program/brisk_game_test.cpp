@@ -16,23 +16,23 @@ using testing::MatchReport;
 using testing::ScriptedPlayer;
 
 struct Played {
-  MatchReport report;
-  std::array<int, 3> scores{};
-  long virtualMs = 0;
-  int scoreCues = 0;  // tones of the score cue
+  MatchReport Report;
+  std::array<int, 3> Scores{};
+  long VirtualMs = 0;
+  int ScoreCues = 0;  // tones of the score cue
 };
 
 Played PlayOneGame(std::uint32_t seed, bool brisk, bool mouse = false,
                    OpponentKind opponent = OpponentKind::kClassic) {
-  Harness h(seed, GameOptions{.opponent = opponent, .brisk = brisk});
-  h.console.WithMouse(mouse);
-  h.game.SoundOn = true;
+  Harness h(seed, GameOptions{.Opponent = opponent, .Brisk = brisk});
+  h.Console.WithMouse(mouse);
+  h.State.SoundOn = true;
   ScriptedPlayer player(h, 1);
-  EXPECT_EQ(RunProgram(h.game), 0) << "seed " << seed;
-  EXPECT_EQ(h.console.ExitCode(), 0);
+  EXPECT_EQ(RunProgram(h.State), 0) << "seed " << seed;
+  EXPECT_EQ(h.Console.ExitCode(), 0);
   int scoreCues = 0;
-  for (const ToneEvent& tone : h.console.Tones()) scoreCues += tone.hz == kScoreCueHz ? 1 : 0;
-  return {player.Report(), Engine(h.game).Scores(), h.console.Now(), scoreCues};
+  for (const ToneEvent& tone : h.Console.Tones()) scoreCues += tone.Hz == kScoreCueHz ? 1 : 0;
+  return {player.Report(), Engine(h.State).Scores(), h.Console.Now(), scoreCues};
 }
 
 TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
@@ -40,18 +40,18 @@ TEST(BriskGames, HundredsOfSeededGamesKeepEveryRuleAndEveryBriskPromise) {
   int spaces = 0, deals = 0, counts = 0, readingPauses = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const Played played = PlayOneGame(seed, true, seed % 2 == 0);
-    const MatchReport& report = played.report;
-    for (const auto& fault : report.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
-    if (!report.faults.empty()) break;
-    EXPECT_EQ(report.goes_typed, 0) << "seed " << seed;
-    games += report.games;
-    autoGoes += report.auto_goes;
-    autoGoesAlone += report.auto_goes_alone;
-    announcements += report.announcements_checked;
-    spaces += report.spaces;
-    deals += report.deals;
-    counts += report.counts_checked;
-    readingPauses += report.reading_pauses;
+    const MatchReport& report = played.Report;
+    for (const auto& fault : report.Faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+    if (!report.Faults.empty()) break;
+    EXPECT_EQ(report.GoesTyped, 0) << "seed " << seed;
+    games += report.Games;
+    autoGoes += report.AutoGoes;
+    autoGoesAlone += report.AutoGoesAlone;
+    announcements += report.AnnouncementsChecked;
+    spaces += report.Spaces;
+    deals += report.Deals;
+    counts += report.CountsChecked;
+    readingPauses += report.ReadingPauses;
   }
   // Every count was recounted, those read in a pause too; from the last
   // card to the next deal's discards the person pressed space twice.
@@ -73,23 +73,23 @@ void ExpectTheSameGamesBriskly(OpponentKind opponent, std::uint32_t seeds) {
   for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
     const Played usual = PlayOneGame(seed, false, false, opponent);
     const Played brisk = PlayOneGame(seed, true, false, opponent);
-    EXPECT_TRUE(usual.report.faults.empty() && brisk.report.faults.empty()) << seed;
+    EXPECT_TRUE(usual.Report.Faults.empty() && brisk.Report.Faults.empty()) << seed;
     // The same cards, the same choices, the same points.
-    EXPECT_EQ(brisk.scores, usual.scores) << "seed " << seed;
-    EXPECT_EQ(brisk.report.deals, usual.report.deals) << "seed " << seed;
-    EXPECT_EQ(brisk.report.auto_goes, usual.report.goes_typed) << "seed " << seed;
-    EXPECT_LT(brisk.report.spaces, usual.report.spaces) << "seed " << seed;
+    EXPECT_EQ(brisk.Scores, usual.Scores) << "seed " << seed;
+    EXPECT_EQ(brisk.Report.Deals, usual.Report.Deals) << "seed " << seed;
+    EXPECT_EQ(brisk.Report.AutoGoes, usual.Report.GoesTyped) << "seed " << seed;
+    EXPECT_LT(brisk.Report.Spaces, usual.Report.Spaces) << "seed " << seed;
     // The scripted person answers a wait at once; a person takes a moment
     // to read it and press space, which brisk play spends on pauses of its
     // own where it asks for no press (the count-up, a deal's label).
-    EXPECT_LT(brisk.virtualMs + kPersonAtAWaitMs * brisk.report.spaces,
-              usual.virtualMs + kPersonAtAWaitMs * usual.report.spaces)
+    EXPECT_LT(brisk.VirtualMs + kPersonAtAWaitMs * brisk.Report.Spaces,
+              usual.VirtualMs + kPersonAtAWaitMs * usual.Report.Spaces)
         << "seed " << seed;
     if (seed == 1 && opponent == OpponentKind::kClassic) {
-      ::testing::Test::RecordProperty("usual_spaces", usual.report.spaces);
-      ::testing::Test::RecordProperty("brisk_spaces", brisk.report.spaces);
-      ::testing::Test::RecordProperty("usual_ms", static_cast<int>(usual.virtualMs));
-      ::testing::Test::RecordProperty("brisk_ms", static_cast<int>(brisk.virtualMs));
+      ::testing::Test::RecordProperty("usual_spaces", usual.Report.Spaces);
+      ::testing::Test::RecordProperty("brisk_spaces", brisk.Report.Spaces);
+      ::testing::Test::RecordProperty("usual_ms", static_cast<int>(usual.VirtualMs));
+      ::testing::Test::RecordProperty("brisk_ms", static_cast<int>(brisk.VirtualMs));
     }
   }
 }
@@ -110,7 +110,7 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     const Played usual = PlayOneGame(seed, false), brisk = PlayOneGame(seed, true);
-    const std::map<int, int>& pauses = brisk.report.pauses;
+    const std::map<int, int>& pauses = brisk.Report.Pauses;
     const auto count = [](const std::map<int, int>& m, int ms) {
       const auto it = m.find(ms);
       return it == m.end() ? 0 : it->second;
@@ -124,21 +124,21 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
     EXPECT_EQ(kBriskAfterEventPauseMs, 60);
     EXPECT_EQ(kBriskAfterContinuePauseMs, 60);
     // Without brisk play the pauses after keys and spaces are longer ones.
-    EXPECT_GT(count(usual.report.pauses, kAfterEventPauseMs), 0);
+    EXPECT_GT(count(usual.Report.Pauses, kAfterEventPauseMs), 0);
     EXPECT_EQ(count(pauses, kAfterEventPauseMs), 0);
-    EXPECT_GT(count(pauses, kBriskAfterContinuePauseMs), count(usual.report.pauses, 60));
+    EXPECT_GT(count(pauses, kBriskAfterContinuePauseMs), count(usual.Report.Pauses, 60));
     // The deal's pause in every deal, "You can't go" for each go said for
     // the person and "I can't go" for each of the computer's.
-    EXPECT_GT(brisk.report.computer_goes_shown, 0);
-    EXPECT_EQ(count(pauses, kDealPauseMs), count(usual.report.pauses, kDealPauseMs) +
-                                               brisk.report.auto_goes +
-                                               brisk.report.computer_goes_shown);
+    EXPECT_GT(brisk.Report.ComputerGoesShown, 0);
+    EXPECT_EQ(count(pauses, kDealPauseMs), count(usual.Report.Pauses, kDealPauseMs) +
+                                               brisk.Report.AutoGoes +
+                                               brisk.Report.ComputerGoesShown);
     // Only the computer's answers wait half a second; it answered.
     EXPECT_GT(count(pauses, kAfterContinuePauseMs), 0);
-    EXPECT_LE(count(pauses, kAfterContinuePauseMs), 4 * brisk.report.deals);
+    EXPECT_LE(count(pauses, kAfterContinuePauseMs), 4 * brisk.Report.Deals);
     // Each score cue is as long as ever, and no echo is.
-    EXPECT_EQ(count(pauses, kScoreCueMs), brisk.scoreCues);
-    EXPECT_EQ(brisk.scoreCues, usual.scoreCues);
+    EXPECT_EQ(count(pauses, kScoreCueMs), brisk.ScoreCues);
+    EXPECT_EQ(brisk.ScoreCues, usual.ScoreCues);
   }
 }
 

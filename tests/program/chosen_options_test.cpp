@@ -11,21 +11,21 @@ namespace {
 TEST(ChosenOptions, TheSoundStartsAsChosen) {
   for (const bool sound : {true, false}) {
     SCOPED_TRACE(sound);
-    testing::Harness h(1, GameOptions{.sound = sound});
-    h.console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
-    EXPECT_EQ(RunProgram(h.game), 0);
-    EXPECT_TRUE(h.console.ScriptDone());
-    EXPECT_EQ(h.game.SoundOn, sound);
+    testing::Harness h(1, GameOptions{.Sound = sound});
+    h.Console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
+    EXPECT_EQ(RunProgram(h.State), 0);
+    EXPECT_TRUE(h.Console.ScriptDone());
+    EXPECT_EQ(h.State.SoundOn, sound);
   }
 }
 
 TEST(ChosenOptions, BlackAndWhiteChosenStartsTheGameInItWithoutTheQuestion) {
-  testing::Harness h(1, GameOptions{.colour = false});
+  testing::Harness h(1, GameOptions{.Colour = false});
   // "x" starts the game at once: no display question comes first.
-  h.console.Type("x   ").Function(scan::kF10).Function(scan::kF10).Type("n");
-  EXPECT_EQ(RunProgram(h.game), 0);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_FALSE(h.game.ColourMode);
+  h.Console.Type("x   ").Function(scan::kF10).Function(scan::kF10).Type("n");
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_FALSE(h.State.ColourMode);
 }
 
 }  // namespace

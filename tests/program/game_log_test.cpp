@@ -43,73 +43,73 @@ class FirstCards final : public Chooser {
 };
 
 struct LiveGame {
-  std::vector<DealState> atDecisions;  // the engine right after each decision
-  DecisionLog log;
-  std::uint32_t seed = 0;
-  std::array<int, 3> scores{};
-  GameStats stats;
-  Side winner = kNoSide;  // the game's, as it ended the game
-  Side engineWinner = kNoSide;
+  std::vector<DealState> AtDecisions;  // the engine right after each decision
+  DecisionLog Log;
+  std::uint32_t Seed = 0;
+  std::array<int, 3> Scores{};
+  GameStats Stats;
+  Side Winner = kNoSide;  // the game's, as it ended the game
+  Side EngineWinner = kNoSide;
 };
 
 LiveGame PlayOne(std::uint32_t seed, GameOptions options) {
   Harness h(seed, options);
   LiveGame live;
-  Engine(h.game).OnDecision(
-      [&live](const DealEngine& engine) { live.atDecisions.push_back(engine.State()); });
+  Engine(h.State).OnDecision(
+      [&live](const DealEngine& engine) { live.AtDecisions.push_back(engine.State()); });
   ScriptedPlayer player(h, 1);
-  EXPECT_EQ(RunProgram(h.game), 0);
-  for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
-  EXPECT_EQ(h.console.GameSeeds().size(), 1u);
-  live.seed = h.console.GameSeeds().front();
-  live.log = Log(h.game);
-  const DealEngine& engine = Engine(h.game);
-  live.scores = engine.Scores();
-  live.stats = engine.State().stats;
-  live.winner = h.game.Winner;
-  live.engineWinner = engine.Winner();
+  EXPECT_EQ(RunProgram(h.State), 0);
+  for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(h.Console.GameSeeds().size(), 1u);
+  live.Seed = h.Console.GameSeeds().front();
+  live.Log = Log(h.State);
+  const DealEngine& engine = Engine(h.State);
+  live.Scores = engine.Scores();
+  live.Stats = engine.State().Stats;
+  live.Winner = h.State.Winner;
+  live.EngineWinner = engine.Winner();
   return live;
 }
 
 struct Kind {
-  const char* name;
-  GameOptions options;
+  const char* Name;
+  GameOptions Options;
 };
 const Kind kKinds[] = {
     {"classic", {OpponentKind::kClassic, false}},
     {"expert", {OpponentKind::kExpert, false}},
     {"classic brisk", {OpponentKind::kClassic, true}},
     {"expert brisk", {OpponentKind::kExpert, true}},
-    {"count yourself", {.countYourself = true}},
-    {"muggins brisk", {.brisk = true, .countYourself = true, .muggins = true}},
+    {"count yourself", {.CountYourself = true}},
+    {"muggins brisk", {.Brisk = true, .CountYourself = true, .Muggins = true}},
 };
 
 TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
   for (const Kind& kind : kKinds) {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
-      SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
-      const LiveGame live = PlayOne(seed, kind.options);
+      SCOPED_TRACE(std::string(kind.Name) + " seed " + std::to_string(seed));
+      const LiveGame live = PlayOne(seed, kind.Options);
       // The game ended where the engine's scores say it is won.
-      EXPECT_NE(live.winner, kNoSide);
-      EXPECT_EQ(live.engineWinner, live.winner);
-      ASSERT_EQ(live.atDecisions.size(), live.log.decisions.size());
+      EXPECT_NE(live.Winner, kNoSide);
+      EXPECT_EQ(live.EngineWinner, live.Winner);
+      ASSERT_EQ(live.AtDecisions.size(), live.Log.Decisions.size());
 
-      ConsoleStream stream(live.seed);
+      ConsoleStream stream(live.Seed);
       DealEngine fresh(stream);
-      fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
+      fresh.SetPersonClaims(kind.Options.CountsOwnHands(), kind.Options.Muggins);
       std::vector<DealState> replayed;
       fresh.OnDecision([&replayed](const DealEngine& e) { replayed.push_back(e.State()); });
-      ASSERT_TRUE(ReplayDecisions(fresh, live.log));
-      ASSERT_EQ(replayed.size(), live.atDecisions.size());
+      ASSERT_TRUE(ReplayDecisions(fresh, live.Log));
+      ASSERT_EQ(replayed.size(), live.AtDecisions.size());
       for (std::size_t i = 0; i < replayed.size(); ++i)
-        ASSERT_TRUE(replayed[i] == live.atDecisions[i])
-            << "decision " << i << ": " << DecisionText(live.log.decisions[i]);
+        ASSERT_TRUE(replayed[i] == live.AtDecisions[i])
+            << "decision " << i << ": " << DecisionText(live.Log.Decisions[i]);
       // The counts after the last decision end the game as it ended.
       AdvanceToChoice(fresh);
-      EXPECT_EQ(fresh.Scores(), live.scores);
-      EXPECT_EQ(fresh.State().stats, live.stats);
+      EXPECT_EQ(fresh.Scores(), live.Scores);
+      EXPECT_EQ(fresh.State().Stats, live.Stats);
       // The text form carries the whole log.
-      EXPECT_EQ(LogFromText(LogText(live.log)), live.log);
+      EXPECT_EQ(LogFromText(LogText(live.Log)), live.Log);
     }
   }
 }
@@ -118,21 +118,21 @@ TEST(GameLog, ReplayingItRebuildsTheEngineAtEveryDecisionOfSeededGames) {
 // left at the end is the last game's alone and replays it.
 TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
   for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
-    Harness h(77, kind.options);
+    SCOPED_TRACE(kind.Name);
+    Harness h(77, kind.Options);
     ScriptedPlayer player(h, 3);
-    EXPECT_EQ(RunProgram(h.game), 0);
-    for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
-    ASSERT_EQ(h.console.GameSeeds().size(), 3u);
-    const DecisionLog& log = Log(h.game);
-    ConsoleStream stream(h.console.GameSeeds().back());
+    EXPECT_EQ(RunProgram(h.State), 0);
+    for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
+    ASSERT_EQ(h.Console.GameSeeds().size(), 3u);
+    const DecisionLog& log = Log(h.State);
+    ConsoleStream stream(h.Console.GameSeeds().back());
     DealEngine fresh(stream);
-    fresh.SetPersonClaims(kind.options.CountsOwnHands(), kind.options.muggins);
+    fresh.SetPersonClaims(kind.Options.CountsOwnHands(), kind.Options.Muggins);
     ASSERT_TRUE(ReplayDecisions(fresh, log));
     AdvanceToChoice(fresh);  // the counts after the last decision
-    EXPECT_EQ(fresh.Scores(), Engine(h.game).Scores());
-    EXPECT_EQ(fresh.State().stats, Engine(h.game).State().stats);
-    EXPECT_EQ(fresh.Winner(), h.game.Winner);
+    EXPECT_EQ(fresh.Scores(), Engine(h.State).Scores());
+    EXPECT_EQ(fresh.State().Stats, Engine(h.State).State().Stats);
+    EXPECT_EQ(fresh.Winner(), h.State.Winner);
   }
 }
 
@@ -142,24 +142,24 @@ TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
 TEST(GameLog, ReplayGameTakesTheGameBackToAnyDecision) {
   for (const Kind& kind : kKinds) {
     for (std::uint32_t seed = 51; seed <= 55; ++seed) {
-      SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
-      const LiveGame live = PlayOne(seed, kind.options);
-      const std::size_t n = live.log.decisions.size();
+      SCOPED_TRACE(std::string(kind.Name) + " seed " + std::to_string(seed));
+      const LiveGame live = PlayOne(seed, kind.Options);
+      const std::size_t n = live.Log.Decisions.size();
       for (std::size_t count : {std::size_t{1}, n / 3, n / 2, n - 1, n}) {
-        Harness again(seed, kind.options);
-        ConsoleStream stream(live.seed);
-        again.console.SetRandom([&stream](int below) { return stream.Below(below); });
-        ASSERT_TRUE(ReplayGame(again.game, live.log, count)) << count;
-        EXPECT_TRUE(Engine(again.game).State() == live.atDecisions[count - 1]) << count;
+        Harness again(seed, kind.Options);
+        ConsoleStream stream(live.Seed);
+        again.Console.SetRandom([&stream](int below) { return stream.Below(below); });
+        ASSERT_TRUE(ReplayGame(again.State, live.Log, count)) << count;
+        EXPECT_TRUE(Engine(again.State).State() == live.AtDecisions[count - 1]) << count;
       }
       // A log that does not fit leaves the engine as it was.
-      Harness other(seed, kind.options);
-      ConsoleStream wrong(live.seed + 1);
-      other.console.SetRandom([&wrong](int below) { return wrong.Below(below); });
-      const DealState before = Engine(other.game).State();
-      EXPECT_FALSE(ReplayGame(other.game, live.log, n));
-      EXPECT_TRUE(Engine(other.game).State() == before);
-      EXPECT_FALSE(ReplayGame(other.game, live.log, n + 1));
+      Harness other(seed, kind.Options);
+      ConsoleStream wrong(live.Seed + 1);
+      other.Console.SetRandom([&wrong](int below) { return wrong.Below(below); });
+      const DealState before = Engine(other.State).State();
+      EXPECT_FALSE(ReplayGame(other.State, live.Log, n));
+      EXPECT_TRUE(Engine(other.State).State() == before);
+      EXPECT_FALSE(ReplayGame(other.State, live.Log, n + 1));
     }
   }
 }
@@ -167,25 +167,25 @@ TEST(GameLog, ReplayGameTakesTheGameBackToAnyDecision) {
 TEST(GameLog, TheEngineAloneWithTheSameChoicesPlaysTheSameGame) {
   for (const Kind& kind : kKinds) {
     // A chooser claims every count right; the scripted person does not.
-    if (kind.options.CountsOwnHands()) continue;
+    if (kind.Options.CountsOwnHands()) continue;
     for (std::uint32_t seed = 101; seed <= 125; ++seed) {
-      SCOPED_TRACE(std::string(kind.name) + " seed " + std::to_string(seed));
-      const LiveGame live = PlayOne(seed, kind.options);
-      ConsoleStream stream(live.seed);
+      SCOPED_TRACE(std::string(kind.Name) + " seed " + std::to_string(seed));
+      const LiveGame live = PlayOne(seed, kind.Options);
+      ConsoleStream stream(live.Seed);
       DealEngine alone(stream);
       std::vector<std::array<int, 3>> scoresAtDecisions;
       alone.OnDecision(
           [&scoresAtDecisions](const DealEngine& e) { scoresAtDecisions.push_back(e.Scores()); });
       FirstCards person;
-      ComputerChooser computer(kind.options.opponent);
+      ComputerChooser computer(kind.Options.Opponent);
       PlayToEnd(alone, person, computer);
-      EXPECT_EQ(alone.State().log, live.log);
-      ASSERT_EQ(scoresAtDecisions.size(), live.atDecisions.size());
+      EXPECT_EQ(alone.State().Log, live.Log);
+      ASSERT_EQ(scoresAtDecisions.size(), live.AtDecisions.size());
       for (std::size_t i = 0; i < scoresAtDecisions.size(); ++i)
-        ASSERT_EQ(scoresAtDecisions[i], live.atDecisions[i].scores) << "decision " << i;
-      EXPECT_EQ(alone.Scores(), live.scores);
-      EXPECT_EQ(alone.State().stats, live.stats);
-      EXPECT_EQ(alone.Winner(), live.winner);
+        ASSERT_EQ(scoresAtDecisions[i], live.AtDecisions[i].Scores) << "decision " << i;
+      EXPECT_EQ(alone.Scores(), live.Scores);
+      EXPECT_EQ(alone.State().Stats, live.Stats);
+      EXPECT_EQ(alone.Winner(), live.Winner);
     }
   }
 }

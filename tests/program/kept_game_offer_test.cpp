@@ -17,9 +17,9 @@ std::string Trimmed(std::string text) {
 
 TEST(KeptGameOffer, OneKeyAnswers) {
   struct Case {
-    const char* what;
-    std::function<void(ScriptedConsole&)> key;
-    KeptGameAnswer answer;
+    const char* What;
+    std::function<void(ScriptedConsole&)> Key;
+    KeptGameAnswer Answer;
   } cases[] = {
       {"Y", [](ScriptedConsole& s) { s.Type("Y"); }, KeptGameAnswer::kYes},
       {"y", [](ScriptedConsole& s) { s.Type("y"); }, KeptGameAnswer::kYes},
@@ -32,47 +32,47 @@ TEST(KeptGameOffer, OneKeyAnswers) {
   for (const Case& c : cases) {
     for (const bool busy : {false, true}) {
       testing::Harness h;
-      c.key(h.console);
+      c.Key(h.Console);
       const KeptGameAnswer answer =
-          busy ? OfferUnkeptGame(h.game) : OfferKeptGame(h.game, "You 57, me 61");
-      EXPECT_EQ(answer, c.answer) << c.what << (busy ? " (busy)" : "");
-      EXPECT_TRUE(h.console.ScriptDone()) << c.what;  // one key, no more
+          busy ? OfferUnkeptGame(h.State) : OfferKeptGame(h.State, "You 57, me 61");
+      EXPECT_EQ(answer, c.Answer) << c.What << (busy ? " (busy)" : "");
+      EXPECT_TRUE(h.Console.ScriptDone()) << c.What;  // one key, no more
     }
   }
 }
 
 TEST(KeptGameOffer, PlainLinesOnAnEmptyScreen) {
   testing::Harness h;
-  h.console.Type("y");
-  OfferKeptGame(h.game, "You 57, me 61, my deal");
-  EXPECT_EQ(Trimmed(h.console.Row(10)), " You 57, me 61, my deal");
-  EXPECT_EQ(Trimmed(h.console.Row(11)),
+  h.Console.Type("y");
+  OfferKeptGame(h.State, "You 57, me 61, my deal");
+  EXPECT_EQ(Trimmed(h.Console.Row(10)), " You 57, me 61, my deal");
+  EXPECT_EQ(Trimmed(h.Console.Row(11)),
             " To go on with the game you left press \"Y\", for a new game any other key.");
   for (int row = 1; row <= 25; ++row) {
     if (row != 10 && row != 11) {
-      EXPECT_EQ(Trimmed(h.console.Row(row)), "") << row;
+      EXPECT_EQ(Trimmed(h.Console.Row(row)), "") << row;
     }
   }
 
   testing::Harness busy;
-  busy.console.Type("y");
-  OfferUnkeptGame(busy.game);
-  EXPECT_EQ(Trimmed(busy.console.Row(10)), " The game you left is being played in another window.");
-  EXPECT_EQ(Trimmed(busy.console.Row(11)),
+  busy.Console.Type("y");
+  OfferUnkeptGame(busy.State);
+  EXPECT_EQ(Trimmed(busy.Console.Row(10)), " The game you left is being played in another window.");
+  EXPECT_EQ(Trimmed(busy.Console.Row(11)),
             " For a new game that is not kept press \"Y\", to leave any other key.");
 }
 
 TEST(KeptGameOffer, AGameThatCannotBeResumedSaysWhyUntilAKey) {
   testing::Harness h;
-  h.console.Type("x");
-  SayKeptGameUnusable(h.game,
+  h.Console.Type("x");
+  SayKeptGameUnusable(h.State,
                       "The kept game cannot be resumed: the file is cut short; it is kept as "
                       "game.damaged");
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_EQ(Trimmed(h.console.Row(8)),
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_EQ(Trimmed(h.Console.Row(8)),
             " The kept game cannot be resumed: the file is cut short; it is kept as game.dama");
-  EXPECT_EQ(Trimmed(h.console.Row(9)), "ged.");
-  EXPECT_EQ(Trimmed(h.console.Row(12)), " Press any key for a new game.");
+  EXPECT_EQ(Trimmed(h.Console.Row(9)), "ged.");
+  EXPECT_EQ(Trimmed(h.Console.Row(12)), " Press any key for a new game.");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ TEST(KeptGameOptions, EveryOptionReadsBackAsItWasKept) {
       std::string problem;
       const auto back = GameOptionsOf(KeptOptionsOf(options), problem);
       ASSERT_TRUE(back) << problem;
-      EXPECT_EQ(back->opponent, opponent);
-      EXPECT_EQ(back->brisk, brisk);
+      EXPECT_EQ(back->Opponent, opponent);
+      EXPECT_EQ(back->Brisk, brisk);
     }
   }
   EXPECT_EQ(KeptOptionsOf({OpponentKind::kExpert, true}),
@@ -23,8 +23,8 @@ TEST(KeptGameOptions, EveryOptionReadsBackAsItWasKept) {
 // Counting one's own cards is kept only when chosen, so the games kept
 // before it existed read the same.
 TEST(KeptGameOptions, TheWayOfCountingIsKeptWhenThePersonCounts) {
-  const GameOptions computer{}, yourself{.countYourself = true},
-      muggins{.countYourself = true, .muggins = true};
+  const GameOptions computer{}, yourself{.CountYourself = true},
+      muggins{.CountYourself = true, .Muggins = true};
   EXPECT_EQ(KeptOptionsOf(computer), (KeptOptions{{"opponent", "classic"}, {"brisk", "off"}}));
   EXPECT_EQ(KeptOptionsOf(muggins),
             (KeptOptions{{"opponent", "classic"}, {"brisk", "off"}, {"counting", "muggins"}}));
@@ -32,8 +32,8 @@ TEST(KeptGameOptions, TheWayOfCountingIsKeptWhenThePersonCounts) {
     std::string problem;
     const auto back = GameOptionsOf(KeptOptionsOf(options), problem);
     ASSERT_TRUE(back) << problem;
-    EXPECT_EQ(back->countYourself, options.countYourself);
-    EXPECT_EQ(back->muggins, options.muggins);
+    EXPECT_EQ(back->CountYourself, options.CountYourself);
+    EXPECT_EQ(back->Muggins, options.Muggins);
   }
   std::string problem;
   EXPECT_FALSE(GameOptionsOf({{"counting", "cheat"}}, problem));
@@ -49,8 +49,8 @@ TEST(KeptGameOptions, TheWayOfCountingIsKeptWhenThePersonCounts) {
 
 TEST(KeptGameOptions, AnOptionThisVersionDoesNotKnowIsNamed) {
   const struct {
-    KeptOptions kept;
-    const char* problem;
+    KeptOptions Kept;
+    const char* Problem;
   } cases[] = {
       {{{"opponent", "master"}}, "(opponent=master)"},
       {{{"brisk", "yes"}}, "(brisk=yes)"},
@@ -58,23 +58,23 @@ TEST(KeptGameOptions, AnOptionThisVersionDoesNotKnowIsNamed) {
   };
   for (const auto& c : cases) {
     std::string problem;
-    EXPECT_FALSE(GameOptionsOf(c.kept, problem)) << c.problem;
+    EXPECT_FALSE(GameOptionsOf(c.Kept, problem)) << c.Problem;
     EXPECT_EQ(problem,
-              std::string("it is played with an option this Pegwarren does not know ") + c.problem);
+              std::string("it is played with an option this Pegwarren does not know ") + c.Problem);
   }
   std::string problem;
   const auto none = GameOptionsOf({}, problem);  // none written: the defaults
   ASSERT_TRUE(none);
-  EXPECT_EQ(none->opponent, OpponentKind::kClassic);
-  EXPECT_FALSE(none->brisk);
+  EXPECT_EQ(none->Opponent, OpponentKind::kClassic);
+  EXPECT_FALSE(none->Brisk);
 }
 
 TEST(KeptGameOptions, OnlyAnOptionAskedForAndOverruledIsNamed) {
   const GameOptions classic{}, expert{OpponentKind::kExpert, false};
   const GameOptions brisk{OpponentKind::kClassic, true}, both{OpponentKind::kExpert, true};
   const struct {
-    GameOptions kept, asked;
-    const char* line;
+    GameOptions Kept, Asked;
+    const char* Line;
   } cases[] = {
       {classic, classic, ""},
       {expert, classic, ""},  // nothing asked for
@@ -92,7 +92,7 @@ TEST(KeptGameOptions, OnlyAnOptionAskedForAndOverruledIsNamed) {
        "The kept game goes on with its own options (against classic, brisk), not --opponent "
        "expert."},
   };
-  for (const auto& c : cases) EXPECT_EQ(OverruledOptions(c.kept, c.asked), c.line);
+  for (const auto& c : cases) EXPECT_EQ(OverruledOptions(c.Kept, c.Asked), c.Line);
 }
 
 }  // namespace

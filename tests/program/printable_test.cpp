@@ -9,9 +9,9 @@ namespace {
 
 TEST(Printable, EscapesWhatATerminalWouldObeyAndKeepsText) {
   struct Case {
-    const char* what;
-    std::string bytes;
-    std::string shown;
+    const char* What;
+    std::string Bytes;
+    std::string Shown;
   } cases[] = {
       {"plain text", "/home/p/.local/share", "/home/p/.local/share"},
       {"escape codes", "a\x1b[31mb\x1b]0;t\x07", "a\\x1b[31mb\\x1b]0;t\\x07"},
@@ -33,7 +33,7 @@ TEST(Printable, EscapesWhatATerminalWouldObeyAndKeepsText) {
       {"a surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
       {"past the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Printable(c.bytes), c.shown) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Printable(c.Bytes), c.Shown) << c.What;
 }
 
 }  // namespace

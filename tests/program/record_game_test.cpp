@@ -23,8 +23,8 @@ std::vector<RecordEntry> EntriesIn(const std::string& path) {
   std::vector<RecordEntry> entries;
   ReadRecordLines(path, [&](std::string_view line, bool whole) {
     const ParsedLine parsed = ParseLine(line);
-    EXPECT_TRUE(whole && parsed.kind == LineKind::kEntry) << line;
-    entries.push_back(parsed.entry);
+    EXPECT_TRUE(whole && parsed.Kind == LineKind::kEntry) << line;
+    entries.push_back(parsed.Entry);
   });
   return entries;
 }
@@ -32,39 +32,39 @@ std::vector<RecordEntry> EntriesIn(const std::string& path) {
 TEST(RecordedGames, EachFinishedGameAddsOneEntryThatAddsUp) {
   TempDir dir;
   RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
-  Harness h(7, GameOptions{.brisk = true});
+  Harness h(7, GameOptions{.Brisk = true});
   ScriptedPlayer referee(h, 2);
   // At each game's end, the entry is there when the person answers the
   // another-game question.
   std::vector<std::size_t> entriesAtQuestion;
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
     if (c.Text(2, 22, 77).find("If you would like another game") != std::string::npos)
-      entriesAtQuestion.push_back(EntriesIn(keeper.Location().path).size());
+      entriesAtQuestion.push_back(EntriesIn(keeper.Location().Path).size());
   });
-  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
-  for (const auto& fault : referee.Report().faults) ADD_FAILURE() << fault;
+  ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+  for (const auto& fault : referee.Report().Faults) ADD_FAILURE() << fault;
   EXPECT_EQ(entriesAtQuestion, (std::vector<std::size_t>{1, 2}));
-  const auto entries = EntriesIn(keeper.Location().path);
+  const auto entries = EntriesIn(keeper.Location().Path);
   ASSERT_EQ(entries.size(), 2u);
   int deals = 0;
   for (const RecordEntry& e : entries) {
-    EXPECT_EQ(e.opponent, "classic");
-    EXPECT_NE(e.winner, kNoSide);
-    EXPECT_GE(e.score[e.winner], 121);
-    EXPECT_LT(e.score[Opponent(e.winner)], 121);
+    EXPECT_EQ(e.Opponent, "classic");
+    EXPECT_NE(e.Winner, kNoSide);
+    EXPECT_GE(e.Score[e.Winner], 121);
+    EXPECT_LT(e.Score[Opponent(e.Winner)], 121);
     for (Side side : {kPerson, kComputer}) {
       // Every point pegged came from the play, a hand, a crib or his heels.
-      EXPECT_EQ(e.play[side] + e.hands[side] + e.cribs[side] + e.heels[side], e.score[side]);
-      EXPECT_LE(e.bestHand[side], e.hands[side]);
-      EXPECT_LE(e.bestCrib[side], e.cribs[side]);
+      EXPECT_EQ(e.Play[side] + e.Hands[side] + e.Cribs[side] + e.Heels[side], e.Score[side]);
+      EXPECT_LE(e.BestHand[side], e.Hands[side]);
+      EXPECT_LE(e.BestCrib[side], e.Cribs[side]);
     }
-    deals += e.deals;
+    deals += e.Deals;
   }
-  EXPECT_EQ(deals, referee.Report().deals);
-  EXPECT_EQ(entries.back().score, Engine(h.game).Scores());
+  EXPECT_EQ(deals, referee.Report().Deals);
+  EXPECT_EQ(entries.back().Score, Engine(h.State).Scores());
   EXPECT_EQ(keeper.Trouble(), "");
-  const int personWins = (entries[0].winner == kPerson) + (entries[1].winner == kPerson);
-  EXPECT_EQ(personWins, referee.Report().won[1]);
+  const int personWins = (entries[0].Winner == kPerson) + (entries[1].Winner == kPerson);
+  EXPECT_EQ(personWins, referee.Report().Won[1]);
 }
 
 // A game counted by the person keeps his claims and the points there were;
@@ -73,23 +73,23 @@ TEST(RecordedGames, AGameCountedByThePersonKeepsItsClaims) {
   for (const bool muggins : {false, true}) {
     TempDir dir;
     RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
-    Harness h(5, GameOptions{.brisk = true, .countYourself = true, .muggins = muggins});
+    Harness h(5, GameOptions{.Brisk = true, .CountYourself = true, .Muggins = muggins});
     ScriptedPlayer referee(h, 1);
-    ASSERT_EQ(RunProgram(h.game, &keeper), 0);
-    for (const auto& fault : referee.Report().faults) ADD_FAILURE() << fault;
-    const auto entries = EntriesIn(keeper.Location().path);
+    ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+    for (const auto& fault : referee.Report().Faults) ADD_FAILURE() << fault;
+    const auto entries = EntriesIn(keeper.Location().Path);
     ASSERT_EQ(entries.size(), 1u);
     const RecordEntry& e = entries.front();
-    ASSERT_TRUE(e.ownCounts.has_value());
-    const OwnCountTally& t = *e.ownCounts;
-    EXPECT_EQ(t.muggins, muggins);
-    EXPECT_EQ(t.counts, referee.Report().claims - referee.Report().claims_refused);
-    EXPECT_EQ(t.claimed, e.hands[kPerson] + e.cribs[kPerson]);
+    ASSERT_TRUE(e.OwnCounts.has_value());
+    const OwnCountTally& t = *e.OwnCounts;
+    EXPECT_EQ(t.Muggins, muggins);
+    EXPECT_EQ(t.Counts, referee.Report().Claims - referee.Report().ClaimsRefused);
+    EXPECT_EQ(t.Claimed, e.Hands[kPerson] + e.Cribs[kPerson]);
     EXPECT_GT(t.Missed(), 0) << "the player claims low now and then";
     const int taken = muggins ? t.Missed() : 0;
     EXPECT_EQ(
-        e.play[kComputer] + e.hands[kComputer] + e.cribs[kComputer] + e.heels[kComputer] + taken,
-        e.score[kComputer]);
+        e.Play[kComputer] + e.Hands[kComputer] + e.Cribs[kComputer] + e.Heels[kComputer] + taken,
+        e.Score[kComputer]);
     RecordSummary summary;
     summary.Add(e);
     EXPECT_NE(FormatSummary(summary).find("Points you missed a hand"), std::string::npos);
@@ -100,10 +100,10 @@ TEST(RecordedGames, AGameLeftWithF10AddsNone) {
   TempDir dir;
   RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr));
   Harness h;
-  h.console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
-  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
-  EXPECT_TRUE(h.console.ScriptDone());
-  EXPECT_FALSE(std::filesystem::exists(keeper.Location().path));
+  h.Console.Type("cx   ").Function(scan::kF10).Function(scan::kF10).Type("n");
+  ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+  EXPECT_TRUE(h.Console.ScriptDone());
+  EXPECT_FALSE(std::filesystem::exists(keeper.Location().Path));
   EXPECT_EQ(keeper.Trouble(), "");
   EXPECT_EQ(keeper.Lifetime(OpponentKind::kClassic), "");
 }
@@ -112,11 +112,11 @@ TEST(RecordedGames, ARecordThatCannotBeWrittenLetsTheGamePlayOn) {
   TempDir dir;
   std::filesystem::create_directories(dir / "pegwarren/record");  // a folder in the way
   RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr));
-  Harness h(3, GameOptions{.brisk = true});
+  Harness h(3, GameOptions{.Brisk = true});
   ScriptedPlayer player(h, 1);
-  ASSERT_EQ(RunProgram(h.game, &keeper), 0);
-  EXPECT_EQ(player.Report().games, 1);
-  for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
+  ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+  EXPECT_EQ(player.Report().Games, 1);
+  for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
   EXPECT_EQ(keeper.GamesNotKept(), 1);
   EXPECT_NE(keeper.Trouble().find("Is a directory"), std::string::npos) << keeper.Trouble();
 }
@@ -127,12 +127,12 @@ TEST(RecordedGames, WhatTheRecordHoldsChangesNoGame) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
   std::filesystem::create_directories(dir / "pegwarren");
-  testing::WriteWholeFile(where.path, "\x1b[2J garbage\ngame opponent=../../etc winner=me\n\n");
+  testing::WriteWholeFile(where.Path, "\x1b[2J garbage\ngame opponent=../../etc winner=me\n\n");
   const auto play = [](RecordKeeper* keeper) {
     Harness h(11);
     ScriptedPlayer player(h, 1);
-    EXPECT_EQ(RunProgram(h.game, keeper), 0);
-    return h.console.TextDump() + std::to_string(h.console.Now());
+    EXPECT_EQ(RunProgram(h.State, keeper), 0);
+    return h.Console.TextDump() + std::to_string(h.Console.Now());
   };
   RecordKeeper keeper(where);
   EXPECT_EQ(play(&keeper), play(nullptr));

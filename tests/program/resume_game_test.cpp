@@ -32,13 +32,13 @@ using testing::TempDir;
 // Everything a person's choice is made on: the whole screen in its
 // colours, and the cards and scores behind it.
 struct ChoiceState {
-  std::string screen, colours;
-  std::array<int, 3> scores{};
-  std::array<CardRow, 3> hands{};
-  CardRow crib{}, discardingHand{};
-  std::array<Card, 3> discardingCrib{};
-  std::array<Card, 5> personUnplayed{}, computerUnplayed{};
-  std::array<Card, 9> pile{};
+  std::string Screen, Colours;
+  std::array<int, 3> Scores{};
+  std::array<CardRow, 3> Hands{};
+  CardRow Crib{}, DiscardingHand{};
+  std::array<Card, 3> DiscardingCrib{};
+  std::array<Card, 5> PersonUnplayed{}, ComputerUnplayed{};
+  std::array<Card, 9> Pile{};
   bool operator==(const ChoiceState&) const = default;
 };
 
@@ -50,21 +50,21 @@ std::string SeenColours(const ScriptedConsole& console) {
   for (int y = 1; y <= kScreenHeight; ++y) {
     for (int x = 1; x <= kScreenWidth; ++x) {
       const Cell& cell = console.CellAt(x, y);
-      const bool blank = cell.code == ' ' && !cell.Blinks();
-      seen += static_cast<char>(blank ? cell.attribute & 0x70 : cell.attribute);
+      const bool blank = cell.Code == ' ' && !cell.Blinks();
+      seen += static_cast<char>(blank ? cell.Attribute & 0x70 : cell.Attribute);
     }
   }
   return seen;
 }
 
 ChoiceState StateOf(const Harness& h) {
-  const Game& g = h.game;
+  const Game& g = h.State;
   const DealState& s = Engine(g).State();
-  return {h.console.TextDump(),
-          SeenColours(h.console),
+  return {h.Console.TextDump(),
+          SeenColours(h.Console),
           Engine(g).Scores(),
-          s.hands,
-          s.crib,
+          s.Hands,
+          s.Crib,
           g.Discarding.Hand,
           g.Discarding.Crib,
           PlayerUnplayed(g),
@@ -83,27 +83,27 @@ bool AtChoice(const ScriptedConsole& console) {
 // The state at each of the person's choices in one whole game, with the
 // number of choices of both sides made before it.
 struct Reference {
-  std::vector<std::pair<std::size_t, ChoiceState>> choices;
-  std::size_t totalChoices = 0;
-  double seconds = 0;
+  std::vector<std::pair<std::size_t, ChoiceState>> Choices;
+  std::size_t TotalChoices = 0;
+  double Seconds = 0;
 };
 
 Reference PlayThrough(std::uint32_t seed, const GameOptions& options) {
   Reference reference;
   Harness h(seed, options);
   ScriptedPlayer player(h, 1);
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
-    const std::size_t made = h.game.Choices.made.size();
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
+    const std::size_t made = h.State.Choices.Made.size();
     if (!AtChoice(c)) return;
-    if (!reference.choices.empty() && reference.choices.back().first == made) return;
-    reference.choices.emplace_back(made, StateOf(h));
+    if (!reference.Choices.empty() && reference.Choices.back().first == made) return;
+    reference.Choices.emplace_back(made, StateOf(h));
   });
   const auto start = std::chrono::steady_clock::now();
-  RunProgram(h.game);
-  reference.seconds =
+  RunProgram(h.State);
+  reference.Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  reference.totalChoices = h.game.Choices.made.size();
-  for (const auto& fault : player.Report().faults) ADD_FAILURE() << fault;
+  reference.TotalChoices = h.State.Choices.Made.size();
+  for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
   return reference;
 }
 
@@ -113,7 +113,7 @@ void PlayKept(std::uint32_t seed, const GameOptions& options, const std::string&
   ScriptedPlayer player(h, 1);
   GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
   const GameKeeper::Opening opening = keeper.Open();
-  RunProgram(h.game, nullptr, &keeper, opening);
+  RunProgram(h.State, nullptr, &keeper, opening);
 }
 
 // Starts the program on the kept game in `folder`, says yes to going on
@@ -122,32 +122,32 @@ std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptCh
                                   bool* ended = nullptr) {
   GameKeeper keeper(LocateKeptGame(folder.c_str(), nullptr));
   const GameKeeper::Opening opening = keeper.Open();
-  EXPECT_EQ(opening.found, GameKeeper::Found::kGame) << opening.reason;
-  if (opening.found != GameKeeper::Found::kGame) return std::nullopt;
-  if (keptChoices != nullptr) *keptChoices = opening.game.decisions.size();
+  EXPECT_EQ(opening.Outcome, GameKeeper::Found::kGame) << opening.Reason;
+  if (opening.Outcome != GameKeeper::Found::kGame) return std::nullopt;
+  if (keptChoices != nullptr) *keptChoices = opening.Game.Decisions.size();
   Harness h(999);  // the console's own seed plays no part
   std::optional<ChoiceState> seen;
-  h.console.Type("y");
-  h.console.OnWait([&](ScriptedConsole& c) {
+  h.Console.Type("y");
+  h.Console.OnWait([&](ScriptedConsole& c) {
     if (!seen && AtChoice(c)) seen = StateOf(h);
   });
   try {
-    RunProgram(h.game, nullptr, &keeper, opening);
+    RunProgram(h.State, nullptr, &keeper, opening);
   } catch (const ScriptEnded&) {
     // The script ends at the choice, as a person who looks at it.
   }
   // A game kept after its last choice plays on to its end: it is then no
   // longer kept.
   if (ended != nullptr)
-    *ended = h.game.Winner != kNoSide &&
-             !std::filesystem::exists(LocateKeptGame(folder.c_str(), nullptr).path);
+    *ended = h.State.Winner != kNoSide &&
+             !std::filesystem::exists(LocateKeptGame(folder.c_str(), nullptr).Path);
   return seen;
 }
 
 // The reference state for a kept game of `kept` choices: at the person's
 // first choice asked for after them.
 const ChoiceState* Expected(const Reference& reference, std::size_t kept) {
-  for (const auto& [made, state] : reference.choices)
+  for (const auto& [made, state] : reference.Choices)
     if (made >= kept) return &state;
   return nullptr;
 }
@@ -157,21 +157,21 @@ class KilledGames : public ::testing::TestWithParam<GameOptions> {};
 TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
   const std::uint32_t seed = 41;
   const Reference reference = PlayThrough(seed, GetParam());
-  ASSERT_GT(reference.choices.size(), 20u);
+  ASSERT_GT(reference.Choices.size(), 20u);
   std::mt19937 random(seed);
   // The kept file grows with the game; each kill waits for a size reached
   // at some choice of the game, so it falls anywhere in the game whatever
   // the machine's load (writes to the disk vary a hundredfold), then a
   // moment more, often in the middle of the next write.
   KeptGame whole;
-  whole.seed = 4294967295u;
-  whole.options = {{"opponent", "expert"}, {"brisk", "off"}};
-  whole.decisions.assign(reference.totalChoices, {kComputer, DecisionKind::kAway, "TD", 0});
+  whole.Seed = 4294967295u;
+  whole.Options = {{"opponent", "expert"}, {"brisk", "off"}};
+  whole.Decisions.assign(reference.TotalChoices, {kComputer, DecisionKind::kAway, "TD", 0});
   const auto largest = static_cast<std::uintmax_t>(FormatKeptGame(whole).size());
   int resumed = 0, ended = 0, finished = 0;
   for (int kill = 0; kill < 100; ++kill) {
     TempDir dir;
-    const std::string kept = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+    const std::string kept = LocateKeptGame(dir.Path().c_str(), nullptr).Path;
     const std::uintmax_t size =
         std::uniform_int_distribution<std::uintmax_t>(1, largest * 9 / 10)(random);
     const pid_t child = ::fork();
@@ -204,7 +204,7 @@ TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
       continue;
     }
     ASSERT_TRUE(state) << "kill " << kill << ": no choice asked after " << keptChoices;
-    EXPECT_EQ(state->screen, expected->screen) << "kill " << kill << " after " << keptChoices;
+    EXPECT_EQ(state->Screen, expected->Screen) << "kill " << kill << " after " << keptChoices;
     EXPECT_TRUE(*state == *expected) << "kill " << kill << " after " << keptChoices;
     ++resumed;
   }
@@ -212,15 +212,15 @@ TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
   std::printf(
       "%d kills resumed exactly at the next choice, %d after the last choice went on to "
       "the end, %d were over (%.0f ms a game)\n",
-      resumed, ended, finished, reference.seconds * 1000);
+      resumed, ended, finished, reference.Seconds * 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
                          ::testing::Values(GameOptions{}, GameOptions{OpponentKind::kExpert, true},
-                                           GameOptions{.countYourself = true, .muggins = true}),
+                                           GameOptions{.CountYourself = true, .Muggins = true}),
                          [](const auto& p) {
-                           if (p.param.muggins) return std::string("Muggins");
-                           return std::string(p.param.opponent == OpponentKind::kExpert
+                           if (p.param.Muggins) return std::string("Muggins");
+                           return std::string(p.param.Opponent == OpponentKind::kExpert
                                                   ? "ExpertBrisk"
                                                   : "Classic");
                          });
@@ -228,21 +228,21 @@ INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
 // The reference state at the choice the person made as choice number
 // `position` (counting both sides' from 0).
 const ChoiceState* AtPosition(const Reference& reference, std::size_t position) {
-  for (const auto& [made, state] : reference.choices)
+  for (const auto& [made, state] : reference.Choices)
     if (made == position) return &state;
   return nullptr;
 }
 
 bool LastPersonChoiceIs(const std::vector<Choice>& made, Choice::Kind kind) {
   for (auto it = made.rbegin(); it != made.rend(); ++it)
-    if (it->side == kPerson) return it->kind == kind;
+    if (it->By == kPerson) return it->Act == kind;
   return false;
 }
 
 std::vector<RecordEntry> EntriesIn(const std::string& path) {
   std::vector<RecordEntry> entries;
   ReadRecordLines(path,
-                  [&](std::string_view line, bool) { entries.push_back(ParseLine(line).entry); });
+                  [&](std::string_view line, bool) { entries.push_back(ParseLine(line).Entry); });
   return entries;
 }
 
@@ -267,33 +267,33 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
       if (position) {
         if (!after) {
           after = StateOf(h);
-          keptAfter = ParseKeptGame(testing::ReadWholeFile(dir / "state/pegwarren/game")).game;
+          keptAfter = ParseKeptGame(testing::ReadWholeFile(dir / "state/pegwarren/game")).Game;
         }
         return false;
       }
-      const std::vector<Choice>& made = h.game.Choices.made;
+      const std::vector<Choice>& made = h.State.Choices.Made;
       // In the play, once the deal's first card is on the table.
       if (c.Text(2, 9, 17) != "which card do you" || !LastPersonChoiceIs(made, kind)) return false;
-      if (kind == Choice::Kind::kAway && Engine(h.game).State().stats.Deals < 2) return false;
+      if (kind == Choice::Kind::kAway && Engine(h.State).State().Stats.Deals < 2) return false;
       position = WithoutPersonsLastChoice(made).size();
-      h.console.Type("u");
+      h.Console.Type("u");
       return true;
     });
-    ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
+    ASSERT_EQ(RunProgram(h.State, &record, &keeper, opening), 0);
     ASSERT_TRUE(position) << "no such choice to take back in the game";
     const ChoiceState* expected = AtPosition(reference, *position);
     ASSERT_NE(expected, nullptr);
     ASSERT_TRUE(after);
-    EXPECT_EQ(after->screen, expected->screen);
+    EXPECT_EQ(after->Screen, expected->Screen);
     EXPECT_TRUE(*after == *expected);
     // The choice is gone from the kept game at once.
     ASSERT_TRUE(keptAfter);
-    EXPECT_EQ(keptAfter->decisions.size(), *position);
-    EXPECT_EQ(keptAfter->takebacks, 1);
+    EXPECT_EQ(keptAfter->Decisions.size(), *position);
+    EXPECT_EQ(keptAfter->Takebacks, 1);
     // The game then went on to its end, as often as it was finished: once.
-    const std::vector<RecordEntry> entries = EntriesIn(record.Location().path);
+    const std::vector<RecordEntry> entries = EntriesIn(record.Location().Path);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].takebacks, 1);
+    EXPECT_EQ(entries[0].Takebacks, 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "state/pegwarren/game"));
   }
 }
@@ -304,23 +304,23 @@ TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   std::optional<ChoiceState> before, after;
   std::size_t tonesBefore = 0;
   player.StopWhen([&](const ScriptedConsole& c) {
-    if (c.Text(2, 9, 18) != "which is the first" || Engine(h.game).State().stats.Deals != 2)
+    if (c.Text(2, 9, 18) != "which is the first" || Engine(h.State).State().Stats.Deals != 2)
       return false;
     if (!before) {
       before = StateOf(h);
       tonesBefore = c.Tones().size();
-      h.console.Type("u");
+      h.Console.Type("u");
       return true;
     }
     if (!after) after = StateOf(h);
     return false;
   });
-  ASSERT_EQ(RunProgram(h.game), 0);
+  ASSERT_EQ(RunProgram(h.State), 0);
   ASSERT_TRUE(before && after);
   EXPECT_TRUE(*after == *before);
-  ASSERT_GT(h.console.Tones().size(), tonesBefore);
-  EXPECT_EQ(h.console.Tones()[tonesBefore].hz, 110);  // the bell of a refusal
-  EXPECT_EQ(h.game.TakeBacks, 0);
+  ASSERT_GT(h.Console.Tones().size(), tonesBefore);
+  EXPECT_EQ(h.Console.Tones()[tonesBefore].Hz, 110);  // the bell of a refusal
+  EXPECT_EQ(h.State.TakeBacks, 0);
 }
 
 TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
@@ -338,23 +338,23 @@ TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
         if (left) {
           // F10 until the game is wound up, then no other game.
           if (c.Text(2, 22, 77).find("If you would like another game") != std::string::npos) {
-            h.console.Type("n");
+            h.Console.Type("n");
           } else {
-            h.console.Function(scan::kF10);
+            h.Console.Function(scan::kF10);
           }
           return true;
         }
         if (c.Text(2, 9, 17) != "which card do you" || ++prompts < playPrompt) return false;
         left = StateOf(h);
-        h.console.Function(scan::kF10);
+        h.Console.Function(scan::kF10);
         return true;
       });
-      ASSERT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+      ASSERT_EQ(RunProgram(h.State, nullptr, &keeper, opening), 0);
     }
     ASSERT_TRUE(left);
     const std::optional<ChoiceState> resumed = Resume(dir.Path());
     ASSERT_TRUE(resumed);
-    EXPECT_EQ(resumed->screen, left->screen);
+    EXPECT_EQ(resumed->Screen, left->Screen);
     EXPECT_TRUE(*resumed == *left);
   }
 }
@@ -362,16 +362,16 @@ TEST(LeftGames, AGameLeftWithF10ResumesAtThatChoice) {
 // What the program does before the welcome screen, by what it finds kept,
 // then a whole game: answered by `key`, then played by the scripted person.
 struct Opened {
-  std::string offer;               // rows 8 to 12 of the first screen
-  std::string kept, old, damaged;  // the files afterwards ("" when there is none)
+  std::string Offer;               // rows 8 to 12 of the first screen
+  std::string Kept, Old, Damaged;  // the files afterwards ("" when there is none)
 };
 
 Opened OpenWith(const std::string& folder, GameKeeper& keeper, const std::string& key) {
   const GameKeeper::Opening opening = keeper.Open();
   Harness h(41);
-  h.console.Type(key);
+  h.Console.Type(key);
   std::string offer;
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
     if (!offer.empty()) return;
     for (int row = 8; row <= 12; ++row) {
       std::string text = c.Row(row);
@@ -380,8 +380,8 @@ Opened OpenWith(const std::string& folder, GameKeeper& keeper, const std::string
     }
   });
   ScriptedPlayer player(h, 1);
-  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
-  const std::string path = LocateKeptGame(folder.c_str(), nullptr).path;
+  EXPECT_EQ(RunProgram(h.State, nullptr, &keeper, opening), 0);
+  const std::string path = LocateKeptGame(folder.c_str(), nullptr).Path;
   const auto read = [](const std::string& file) {
     return std::filesystem::exists(file) ? testing::ReadWholeFile(file) : "";
   };
@@ -397,10 +397,10 @@ std::string KeptAfterADiscard(const std::string& folder) {
   player.StopWhen(
       [&](const ScriptedConsole& c) { return c.Text(2, 9, 17) == "which card do you"; });
   try {
-    RunProgram(h.game, nullptr, &keeper, opening);
+    RunProgram(h.State, nullptr, &keeper, opening);
   } catch (const ScriptEnded&) {
   }
-  return testing::ReadWholeFile(LocateKeptGame(folder.c_str(), nullptr).path);
+  return testing::ReadWholeFile(LocateKeptGame(folder.c_str(), nullptr).Path);
 }
 
 TEST(KeptGameAtStart, DeclinedItIsSetAsideAsOldAndAFreshGameIsPlayed) {
@@ -408,10 +408,10 @@ TEST(KeptGameAtStart, DeclinedItIsSetAsideAsOldAndAFreshGameIsPlayed) {
   const std::string kept = KeptAfterADiscard(dir.Path());
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const Opened opened = OpenWith(dir.Path(), keeper, "n");
-  EXPECT_NE(opened.offer.find("To go on with the game you left press \"Y\""), std::string::npos)
-      << opened.offer;
-  EXPECT_EQ(opened.old, kept);
-  EXPECT_EQ(opened.kept, "");  // the fresh game was finished
+  EXPECT_NE(opened.Offer.find("To go on with the game you left press \"Y\""), std::string::npos)
+      << opened.Offer;
+  EXPECT_EQ(opened.Old, kept);
+  EXPECT_EQ(opened.Kept, "");  // the fresh game was finished
   EXPECT_EQ(keeper.Trouble(), "");
 }
 
@@ -419,54 +419,54 @@ TEST(KeptGameAtStart, ASecondRunOffersAGameThatIsNotKept) {
   TempDir dir;
   const std::string kept = KeptAfterADiscard(dir.Path());
   GameKeeper first(LocateKeptGame(dir.Path().c_str(), nullptr));
-  ASSERT_EQ(first.Open().found, GameKeeper::Found::kGame);
+  ASSERT_EQ(first.Open().Outcome, GameKeeper::Found::kGame);
   GameKeeper second(LocateKeptGame(dir.Path().c_str(), nullptr));
   const Opened opened = OpenWith(dir.Path(), second, "y");
-  EXPECT_NE(opened.offer.find("The game you left is being played in another window."),
+  EXPECT_NE(opened.Offer.find("The game you left is being played in another window."),
             std::string::npos)
-      << opened.offer;
+      << opened.Offer;
   // A whole game was played, and none of it was kept.
-  EXPECT_EQ(opened.kept, kept);
-  EXPECT_EQ(opened.old, "");
+  EXPECT_EQ(opened.Kept, kept);
+  EXPECT_EQ(opened.Old, "");
 }
 
 TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {
   TempDir dir;
   std::string kept = KeptAfterADiscard(dir.Path());
   kept[kept.size() / 2] ^= 1;
-  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path, kept);
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const Opened opened = OpenWith(dir.Path(), keeper, " ");
   // The reason wraps at the screen's edge.
-  EXPECT_NE(opened.offer.find(" The kept game cannot be resumed: the file is damaged (its check "
+  EXPECT_NE(opened.Offer.find(" The kept game cannot be resumed: the file is damaged (its check "
                               "does not match)\n; it is kept as game.damaged."),
             std::string::npos)
-      << opened.offer;
-  EXPECT_EQ(opened.damaged, kept);
-  EXPECT_EQ(opened.kept, "");
+      << opened.Offer;
+  EXPECT_EQ(opened.Damaged, kept);
+  EXPECT_EQ(opened.Kept, "");
 }
 
 TEST(KeptGameAtStart, AGameThatDoesNotReplayIsSetAsideAsDamaged) {
   TempDir dir;
   std::string kept = KeptAfterADiscard(dir.Path());
   // Another seed: the cards kept are not the cards dealt.
-  KeptGame game = *ParseKeptGame(kept).game;
-  *game.seed += 1;
+  KeptGame game = *ParseKeptGame(kept).Game;
+  *game.Seed += 1;
   kept = FormatKeptGame(game);
-  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path, kept);
+  testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path, kept);
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const GameKeeper::Opening opening = keeper.Open();
-  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  ASSERT_EQ(opening.Outcome, GameKeeper::Found::kGame);
   Harness h(41);
-  h.console.Type("y").Type(" ");  // yes, then the key after the reason
+  h.Console.Type("y").Type(" ");  // yes, then the key after the reason
   std::string said;
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
-    if (said.empty() && h.console.StepsLeft() == 1) said = c.Row(8);
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
+    if (said.empty() && h.Console.StepsLeft() == 1) said = c.Row(8);
   });
   ScriptedPlayer player(h, 1);
-  EXPECT_EQ(RunProgram(h.game, nullptr, &keeper, opening), 0);
+  EXPECT_EQ(RunProgram(h.State, nullptr, &keeper, opening), 0);
   EXPECT_EQ(said.rfind(" The kept game cannot be resumed: it does not replay (", 0), 0u) << said;
-  EXPECT_EQ(testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).path + ".damaged"),
+  EXPECT_EQ(testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path + ".damaged"),
             kept);
 }
 
@@ -475,25 +475,25 @@ TEST(KeptGameAtStart, AGameThatDoesNotReplayIsSetAsideAsDamaged) {
 TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   Harness played(41);
   ScriptedPlayer player(played, 1);
-  RunProgram(played.game);
-  ASSERT_NE(played.game.Winner, kNoSide);
-  KeptGame kept = KeptGameOf(played.game);
-  kept.tally = {0, 0, 0};  // as before the game was won
+  RunProgram(played.State);
+  ASSERT_NE(played.State.Winner, kNoSide);
+  KeptGame kept = KeptGameOf(played.State);
+  kept.Tally = {0, 0, 0};  // as before the game was won
   TempDir dir;
-  const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).path;
+  const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).Path;
   ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(kept), true), std::nullopt);
 
   RecordKeeper record(LocateRecord(dir.Path().c_str(), nullptr));
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const GameKeeper::Opening opening = keeper.Open();
-  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
+  ASSERT_EQ(opening.Outcome, GameKeeper::Found::kGame);
   Harness h(999);
-  h.console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
-  ASSERT_EQ(RunProgram(h.game, &record, &keeper, opening), 0);
-  EXPECT_EQ(h.game.Winner, played.game.Winner);
-  EXPECT_EQ(Engine(h.game).Scores(), Engine(played.game).Scores());
+  h.Console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
+  ASSERT_EQ(RunProgram(h.State, &record, &keeper, opening), 0);
+  EXPECT_EQ(h.State.Winner, played.State.Winner);
+  EXPECT_EQ(Engine(h.State).Scores(), Engine(played.State).Scores());
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(EntriesIn(record.Location().path).size(), 1u);
+  EXPECT_EQ(EntriesIn(record.Location().Path).size(), 1u);
 }
 
 // The game's list of choices is the deal engine's log of decisions, less
@@ -503,17 +503,17 @@ TEST(KeptChoices, AreTheDealEnginesDecisions) {
   for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true}}) {
     Harness h(41, options);
     ScriptedPlayer player(h, 1);
-    RunProgram(h.game);
+    RunProgram(h.State);
     std::vector<Choice> logged;
-    for (const Decision& d : Engine(h.game).State().log.decisions) {
-      if (d.kind == Decision::Kind::kSeed) continue;
-      const Choice::Kind kind = d.kind == Decision::Kind::kLayAway ? Choice::Kind::kAway
-                                : d.kind == Decision::Kind::kLay   ? Choice::Kind::kLay
-                                                                   : Choice::Kind::kGo;
-      logged.push_back({d.side, kind, kind == Choice::Kind::kGo ? BlankCard : d.card});
+    for (const Decision& d : Engine(h.State).State().Log.Decisions) {
+      if (d.Act == Decision::Kind::kSeed) continue;
+      const Choice::Kind kind = d.Act == Decision::Kind::kLayAway ? Choice::Kind::kAway
+                                : d.Act == Decision::Kind::kLay   ? Choice::Kind::kLay
+                                                                  : Choice::Kind::kGo;
+      logged.push_back({d.By, kind, kind == Choice::Kind::kGo ? BlankCard : d.Laid});
     }
     EXPECT_GT(logged.size(), 50u);
-    EXPECT_TRUE(logged == h.game.Choices.made);
+    EXPECT_TRUE(logged == h.State.Choices.Made);
   }
 }
 }  // namespace

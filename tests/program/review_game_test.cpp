@@ -34,53 +34,53 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
         const std::string text = c.Text(2, 9, 14);
         return text == "My crib score " || text == "Your crib scor";
       });
-      EXPECT_THROW(RunProgram(h.game), ScriptEnded);
-      const Game& g = h.game;
+      EXPECT_THROW(RunProgram(h.State), ScriptEnded);
+      const Game& g = h.State;
       const DealReview& r = g.LastDeal;
-      ASSERT_TRUE(r.ready);
-      EXPECT_TRUE(r.over);
-      EXPECT_EQ(r.dealer, Engine(g).ComputerDeals() ? kComputer : kPerson);
-      ASSERT_EQ(r.laid.size(), 8u);
+      ASSERT_TRUE(r.Ready);
+      EXPECT_TRUE(r.Over);
+      EXPECT_EQ(r.Dealer, Engine(g).ComputerDeals() ? kComputer : kPerson);
+      ASSERT_EQ(r.Laid.size(), 8u);
       std::array<int, 3> play{}, hands{}, cribs{};
       int count = 0;
-      for (const ReviewedCard& c : r.laid) {
-        const CardRow& hand = Engine(g).Hand(c.by);
-        EXPECT_NE(std::find(hand.begin() + 1, hand.begin() + 5, c.card), hand.begin() + 5)
-            << c.card.Name() << " is not in the hand of the side that laid it";
-        count += c.card.pips;
-        EXPECT_EQ(c.count, count);
-        if (c.endPoints > 0) count = 0;
-        play[c.by] += c.points + c.endPoints;
+      for (const ReviewedCard& c : r.Laid) {
+        const CardRow& hand = Engine(g).Hand(c.By);
+        EXPECT_NE(std::find(hand.begin() + 1, hand.begin() + 5, c.Laid), hand.begin() + 5)
+            << c.Laid.Name() << " is not in the hand of the side that laid it";
+        count += c.Laid.Pips;
+        EXPECT_EQ(c.Count, count);
+        if (c.EndPoints > 0) count = 0;
+        play[c.By] += c.Points + c.EndPoints;
       }
-      EXPECT_EQ(r.laid.back().endPoints > 0, true) << "the last card ends the play";
+      EXPECT_EQ(r.Laid.back().EndPoints > 0, true) << "the last card ends the play";
       // The engine's own memory of the deal: the same cards by the same sides.
       const DealState& state = Engine(g).State();
-      ASSERT_EQ(state.Play.cardsPlayed, 8);
+      ASSERT_EQ(state.Play.CardsPlayed, 8);
       for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(r.laid[i - 1].card, state.laid[i]) << i;
-        EXPECT_EQ(r.laid[i - 1].by, state.laidBy[i]) << i;
+        EXPECT_EQ(r.Laid[i - 1].Laid, state.Laid[i]) << i;
+        EXPECT_EQ(r.Laid[i - 1].By, state.LaidBy[i]) << i;
       }
       for (Side side : {kPerson, kComputer}) {
-        EXPECT_EQ(play[side], state.stats.Play[side]);
+        EXPECT_EQ(play[side], state.Stats.Play[side]);
       }
-      ASSERT_EQ(r.counts.size(), 3u);
-      EXPECT_EQ(r.counts[0].whose, Opponent(r.dealer));
-      EXPECT_EQ(r.counts[1].whose, r.dealer);
-      EXPECT_TRUE(r.counts[2].crib);
-      for (const ReviewedCount& c : r.counts) (c.crib ? cribs : hands)[c.whose] += c.Total();
+      ASSERT_EQ(r.Counts.size(), 3u);
+      EXPECT_EQ(r.Counts[0].Whose, Opponent(r.Dealer));
+      EXPECT_EQ(r.Counts[1].Whose, r.Dealer);
+      EXPECT_TRUE(r.Counts[2].Crib);
+      for (const ReviewedCount& c : r.Counts) (c.Crib ? cribs : hands)[c.Whose] += c.Total();
       for (Side side : {kPerson, kComputer}) {
-        EXPECT_EQ(play[side], Engine(g).State().stats.Play[side]);
-        EXPECT_EQ(hands[side], Engine(g).State().stats.Hands[side]);
-        EXPECT_EQ(cribs[side], Engine(g).State().stats.Cribs[side]);
+        EXPECT_EQ(play[side], Engine(g).State().Stats.Play[side]);
+        EXPECT_EQ(hands[side], Engine(g).State().Stats.Hands[side]);
+        EXPECT_EQ(cribs[side], Engine(g).State().Stats.Cribs[side]);
       }
-      EXPECT_EQ(r.heels, Engine(g).State().stats.Heels[r.dealer]);
-      EXPECT_DOUBLE_EQ(r.chanceBefore, ChanceToWin(0, 0, r.dealer == kPerson));
-      EXPECT_DOUBLE_EQ(r.chanceAfter,
+      EXPECT_EQ(r.Heels, Engine(g).State().Stats.Heels[r.Dealer]);
+      EXPECT_DOUBLE_EQ(r.ChanceBefore, ChanceToWin(0, 0, r.Dealer == kPerson));
+      EXPECT_DOUBLE_EQ(r.ChanceAfter,
                        ChanceToWin(Engine(g).Scores()[kPerson], Engine(g).Scores()[kComputer],
-                                   r.dealer == kComputer));
-      EXPECT_TRUE(r.notes.discardNoted);
-      EXPECT_EQ(r.notes.playCount, 4);
-      EXPECT_NEAR(r.notes.DiscardGiven() + r.notes.PlayGiven(), g.Given.discards + g.Given.play,
+                                   r.Dealer == kComputer));
+      EXPECT_TRUE(r.Notes.DiscardNoted);
+      EXPECT_EQ(r.Notes.PlayCount, 4);
+      EXPECT_NEAR(r.Notes.DiscardGiven() + r.Notes.PlayGiven(), g.Given.Discards + g.Given.Play,
                   1e-9);
       EXPECT_LE(ReviewLines(r).size(), static_cast<std::size_t>(kReviewArea.Height()));
       for (const std::string& line : ReviewLines(r))
@@ -93,21 +93,21 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
 // the help area until a key, then the screen as it was; it is no help.
 TEST(DealReview, F5InTheCountUpShowsItAndIsNoHelp) {
   Harness h;
-  Game& g = h.game;
+  Game& g = h.State;
   ApplyColourScheme(g);
-  g.LastDeal.ready = true;
-  g.LastDeal.dealer = kComputer;
-  g.LastDeal.laid.push_back({kPerson, Harness::C("5H"), 5, 0, 0});
-  g.LastDeal.laid.push_back({kComputer, Harness::C("TD"), 15, 2, 0});
-  g.LastDeal.counts.push_back({kPerson, false, 4, 2, 0, 0, 1});
+  g.LastDeal.Ready = true;
+  g.LastDeal.Dealer = kComputer;
+  g.LastDeal.Laid.push_back({kPerson, Harness::C("5H"), 5, 0, 0});
+  g.LastDeal.Laid.push_back({kComputer, Harness::C("TD"), 15, 2, 0});
+  g.LastDeal.Counts.push_back({kPerson, false, 4, 2, 0, 0, 1});
   std::vector<std::string> seen;
-  h.console.BeforeEachStep([&](ScriptedConsole& c) {
+  h.Console.BeforeEachStep([&](ScriptedConsole& c) {
     std::string area;
-    for (int y = kReviewArea.y1; y <= kReviewArea.y2; ++y)
-      area += c.Text(kReviewArea.x1, y, kReviewArea.Width()) + "\n";
+    for (int y = kReviewArea.Y1; y <= kReviewArea.Y2; ++y)
+      area += c.Text(kReviewArea.X1, y, kReviewArea.Width()) + "\n";
     seen.push_back(area);
   });
-  h.console.Function(scan::kF5).Type("x").Type(" ");
+  h.Console.Function(scan::kF5).Type("x").Type(" ");
   WaitToContinue(g, kHelpCountUp, CoachStep::kReview);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_NE(seen[1].find("The last deal again (my deal)"), std::string::npos) << seen[1];

@@ -14,10 +14,10 @@ using testing::Harness;
 using testing::ScriptedPlayer;
 
 struct ScreenCase {
-  const char* golden;
-  bool mouse;
-  int x, y;
-  const char* marker;  // the screen stops when this text stands at (x, y)
+  const char* Golden;
+  bool Mouse;
+  int X, Y;
+  const char* Marker;  // the screen stops when this text stands at (x, y)
 };
 
 class GoldenScreens : public ::testing::TestWithParam<ScreenCase> {};
@@ -25,15 +25,15 @@ class GoldenScreens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(GoldenScreens, MatchTheirApprovedScreens) {
   const ScreenCase s = GetParam();
   Harness h(4242);
-  h.console.WithMouse(s.mouse);
+  h.Console.WithMouse(s.Mouse);
   ScriptedPlayer player(h, 1);
-  const std::string marker = s.marker;
+  const std::string marker = s.Marker;
   player.StopWhen([&](const ScriptedConsole& c) {
-    return c.Text(s.x, s.y, static_cast<int>(marker.size())) == marker;
+    return c.Text(s.X, s.Y, static_cast<int>(marker.size())) == marker;
   });
-  EXPECT_THROW(RunProgram(h.game), ScriptEnded) << "never reached " << marker;
-  EXPECT_TRUE(player.Report().faults.empty());
-  testing::ExpectScreenMatchesGolden(h.console, s.golden);
+  EXPECT_THROW(RunProgram(h.State), ScriptEnded) << "never reached " << marker;
+  EXPECT_TRUE(player.Report().Faults.empty());
+  testing::ExpectScreenMatchesGolden(h.Console, s.Golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,14 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"match_first_play", true, 2, 9, "which card do you"},
                       ScreenCase{"match_crib_count", false, 2, 9, "My crib score"},
                       ScreenCase{"match_tally", true, 3, 22, "If you would like another game"}),
-    [](const auto& p) { return std::string(p.param.golden); });
+    [](const auto& p) { return std::string(p.param.Golden); });
 
 TEST(GoldenScreens, TheTourOfTheRegions) {
   Harness h;
-  h.console.WithMouse();
-  h.console.Type("cs").Type("x");  // colour, the rules, a key to end them
-  EXPECT_THROW(RunProgram(h.game), ScriptEnded);
-  testing::ExpectScreenMatchesGolden(h.console, "tour_mouse");
+  h.Console.WithMouse();
+  h.Console.Type("cs").Type("x");  // colour, the rules, a key to end them
+  EXPECT_THROW(RunProgram(h.State), ScriptEnded);
+  testing::ExpectScreenMatchesGolden(h.Console, "tour_mouse");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ TEST(EventStorms, RandomInputNeverBreaksTheRules) {
     std::vector<std::uint8_t> bytes(2000 + seed * 10);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
     const auto result = testing::RunEventStorm(bytes.data(), bytes.size(), seed);
-    for (const auto& rule : result.broken) ADD_FAILURE() << "seed " << seed << ": " << rule;
-    if (!result.broken.empty()) break;
+    for (const auto& rule : result.Broken) ADD_FAILURE() << "seed " << seed << ": " << rule;
+    if (!result.Broken.empty()) break;
   }
 }
 
@@ -29,11 +29,11 @@ TEST(EventStorms, RandomInputNeverBreaksTheRules) {
 TEST(EventStorms, APasteIsNeverLostOrReordered) {
   testing::Harness h;
   // The welcome screen's two answers and the cut's first pause, pasted at once.
-  h.console.TypeAhead(" x c ");
+  h.Console.TypeAhead(" x c ");
   // Quit at the cut, then at the deal prompt, then pass the end-of-game pause.
-  h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
-  EXPECT_EQ(RunProgram(h.game), 0);
-  EXPECT_TRUE(h.console.ScriptDone());
+  h.Console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_TRUE(h.Console.ScriptDone());
 }
 
 }  // namespace
@@ -46,20 +46,20 @@ namespace {
 // discards typed ahead of their prompts still land in the crib.
 TEST(EventStorms, DiscardsTypedDuringTheDealPauseAreKept) {
   testing::Harness h(11);
-  h.console.Type("cx");          // the welcome screen
-  h.console.Type("  ");          // the cut
-  h.console.TypeAhead(" 2s3s");  // "Your deal"/"My deal", then both discards at once
+  h.Console.Type("cx");          // the welcome screen
+  h.Console.Type("  ");          // the cut
+  h.Console.TypeAhead(" 2s3s");  // "Your deal"/"My deal", then both discards at once
   // The cut (the computer's ace deals), then the person's six, the
   // computer's six and the turn-up.
   testing::StackTheDeck(h, {"KS", "AC", "2S", "3S", "4S", "5S", "6S", "7S", "8H", "9H", "TH", "JH",
                             "QH", "KH", "AD"});
   std::string crib;
-  h.console.BeforeEachStep([&](ScriptedConsole&) {
-    if (Engine(h.game).State().crib[4].pips == 0 || !crib.empty()) return;
-    for (int slot = 1; slot <= 4; ++slot) crib += Engine(h.game).State().crib[slot].Name() + " ";
+  h.Console.BeforeEachStep([&](ScriptedConsole&) {
+    if (Engine(h.State).State().Crib[4].Pips == 0 || !crib.empty()) return;
+    for (int slot = 1; slot <= 4; ++slot) crib += Engine(h.State).State().Crib[slot].Name() + " ";
   });
-  h.console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
-  RunProgram(h.game);
+  h.Console.Function(scan::kF10).Function(scan::kF10).Function(scan::kF10).Type("n");
+  RunProgram(h.State);
   EXPECT_NE(crib.find("2S"), std::string::npos) << crib;
   EXPECT_NE(crib.find("3S"), std::string::npos) << crib;
 }

@@ -7,18 +7,18 @@ namespace {
 
 RecordEntry SampleEntry() {
   RecordEntry e;
-  e.at = "2026-12-22T10:45:46+0100";
-  e.opponent = "classic";
-  e.winner = kPerson;
-  e.score = {0, 121, 97};
-  e.deals = 9;
-  e.play = {0, 31, 28};
-  e.hands = {0, 62, 50};
-  e.cribs = {0, 26, 15};
-  e.heels = {0, 2, 4};
-  e.bestHand = {0, 16, 14};
-  e.bestCrib = {0, 12, 8};
-  e.takebacks = 2;
+  e.At = "2026-12-22T10:45:46+0100";
+  e.Opponent = "classic";
+  e.Winner = kPerson;
+  e.Score = {0, 121, 97};
+  e.Deals = 9;
+  e.Play = {0, 31, 28};
+  e.Hands = {0, 62, 50};
+  e.Cribs = {0, 26, 15};
+  e.Heels = {0, 2, 4};
+  e.BestHand = {0, 16, 14};
+  e.BestCrib = {0, 12, 8};
+  e.Takebacks = 2;
   return e;
 }
 
@@ -29,8 +29,8 @@ constexpr const char* kSampleLine =
 TEST(RecordEntry, IsOneLineOfNamedFieldsThatReadsBackTheSame) {
   EXPECT_EQ(FormatEntry(SampleEntry()), kSampleLine);
   const ParsedLine parsed = ParseLine(kSampleLine);
-  ASSERT_EQ(parsed.kind, LineKind::kEntry);
-  EXPECT_EQ(parsed.entry, SampleEntry());
+  ASSERT_EQ(parsed.Kind, LineKind::kEntry);
+  EXPECT_EQ(parsed.Entry, SampleEntry());
   EXPECT_LT(FormatEntry(SampleEntry()).size(), kMaxRecordLine);
 }
 
@@ -39,68 +39,68 @@ TEST(RecordEntry, FieldsComeInAnyOrderAndUnknownOnesArePassedOver) {
       "game best-crib=12:8 best-hand=16:14 heels=2:4 cribs=26:15 hands=62:50 play=31:28 "
       "deals=9 score=121:97 winner=person opponent=classic at=2026-12-22T10:45:46+0100 "
       "muggins=3:0 takebacks=2 note=anything");
-  ASSERT_EQ(parsed.kind, LineKind::kEntry);
-  EXPECT_EQ(parsed.entry, SampleEntry());
+  ASSERT_EQ(parsed.Kind, LineKind::kEntry);
+  EXPECT_EQ(parsed.Entry, SampleEntry());
   // His heels came with the record's first version, but a line may do
   // without them.
   std::string noHeels = kSampleLine;
   noHeels.erase(noHeels.find(" heels=2:4"), 10);
-  ASSERT_EQ(ParseLine(noHeels).kind, LineKind::kEntry);
-  EXPECT_EQ(ParseLine(noHeels).entry.heels, (SidePair{}));
+  ASSERT_EQ(ParseLine(noHeels).Kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(noHeels).Entry.Heels, (SidePair{}));
   // Nor had it take-backs: a line without them had none.
   std::string noTakebacks = kSampleLine;
   noTakebacks.erase(noTakebacks.find(" takebacks=2"));
-  ASSERT_EQ(ParseLine(noTakebacks).kind, LineKind::kEntry);
-  EXPECT_EQ(ParseLine(noTakebacks).entry.takebacks, 0);
+  ASSERT_EQ(ParseLine(noTakebacks).Kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(noTakebacks).Entry.Takebacks, 0);
 }
 
 // The points given away come as two numbers of one decimal; a line
 // without them (as earlier versions wrote) is a game all the same.
 TEST(RecordEntry, PointsGivenAwayReadBackAndMayBeMissing) {
   RecordEntry e = SampleEntry();
-  e.givenDiscardsTenths = 65;
-  e.givenPlayTenths = 3;
+  e.GivenDiscardsTenths = 65;
+  e.GivenPlayTenths = 3;
   const std::string line = FormatEntry(e);
   std::string expected = kSampleLine;
   expected.insert(expected.find(" takebacks="), " given-discards=6.5 given-play=0.3");
   EXPECT_EQ(line, expected);
-  ASSERT_EQ(ParseLine(line).kind, LineKind::kEntry);
-  EXPECT_EQ(ParseLine(line).entry, e);
-  EXPECT_FALSE(ParseLine(kSampleLine).entry.HasGiven());
+  ASSERT_EQ(ParseLine(line).Kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(line).Entry, e);
+  EXPECT_FALSE(ParseLine(kSampleLine).Entry.HasGiven());
   // The largest value taken.
   EXPECT_EQ(ParseLine(std::string(kSampleLine) + " given-discards=9999.9 given-play=0.0")
-                .entry.givenDiscardsTenths,
+                .Entry.GivenDiscardsTenths,
             99999);
   for (const char* bad :
        {" given-discards=6.5", " given-play=6.5", " given-discards=6 given-play=1.0",
         " given-discards=6.55 given-play=1.0", " given-discards=-6.5 given-play=1.0",
         " given-discards=.5 given-play=1.0", " given-discards=6.x given-play=1.0",
         " given-discards=10000.0 given-play=1.0"})
-    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).kind, LineKind::kDamaged) << bad;
+    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
 }
 
 constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
 
 TEST(RecordEntry, AGameCountedByThePersonKeepsItsClaimsAndItsPoints) {
   RecordEntry e = SampleEntry();
-  e.ownCounts = OwnCountTally{.muggins = true, .counts = 14, .claimed = 101, .counted = 108};
+  e.OwnCounts = OwnCountTally{.Muggins = true, .Counts = 14, .Claimed = 101, .Counted = 108};
   const std::string line = std::string(kSampleLine) + kOwnCounts;
   EXPECT_EQ(FormatEntry(e), line);
-  ASSERT_EQ(ParseLine(line).kind, LineKind::kEntry);
-  EXPECT_EQ(ParseLine(line).entry, e);
-  EXPECT_EQ(ParseLine(line).entry.ownCounts->Missed(), 7);
+  ASSERT_EQ(ParseLine(line).Kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(line).Entry, e);
+  EXPECT_EQ(ParseLine(line).Entry.OwnCounts->Missed(), 7);
 
-  e.ownCounts->muggins = false;
+  e.OwnCounts->Muggins = false;
   const std::string yourself = std::string(kSampleLine) + " counted=108 counting=yourself" +
                                " claimed=101 counts=14";  // in any order
-  ASSERT_EQ(ParseLine(yourself).kind, LineKind::kEntry);
-  EXPECT_EQ(ParseLine(yourself).entry, e);
-  EXPECT_FALSE(ParseLine(kSampleLine).entry.ownCounts.has_value()) << "a game counted for him";
+  ASSERT_EQ(ParseLine(yourself).Kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(yourself).Entry, e);
+  EXPECT_FALSE(ParseLine(kSampleLine).Entry.OwnCounts.has_value()) << "a game counted for him";
 
   // Every claim right, and the most counts of nine deals.
   const std::string exact =
       std::string(kSampleLine) + " counting=yourself counts=18 claimed=108 counted=108";
-  EXPECT_EQ(ParseLine(exact).kind, LineKind::kEntry);
+  EXPECT_EQ(ParseLine(exact).Kind, LineKind::kEntry);
 }
 
 TEST(RecordEntry, OwnCountsThatCannotBeAreDamaged) {
@@ -119,12 +119,12 @@ TEST(RecordEntry, OwnCountsThatCannotBeAreDamaged) {
       with("claimed=101", "claimed=-1"),
       with("counted=108", "counted=10800"),
   };
-  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).kind, LineKind::kDamaged) << line;
+  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).Kind, LineKind::kDamaged) << line;
 }
 
 TEST(RecordEntry, EmptyLinesAndNotesArePassedOver) {
-  EXPECT_EQ(ParseLine("").kind, LineKind::kPassedOver);
-  EXPECT_EQ(ParseLine("# my games at the club").kind, LineKind::kPassedOver);
+  EXPECT_EQ(ParseLine("").Kind, LineKind::kPassedOver);
+  EXPECT_EQ(ParseLine("# my games at the club").Kind, LineKind::kPassedOver);
 }
 
 TEST(RecordEntry, DamagedOrForeignLinesAreNeverTakenForAnEntry) {
@@ -168,7 +168,7 @@ TEST(RecordEntry, DamagedOrForeignLinesAreNeverTakenForAnEntry) {
       std::string(kSampleLine) + "\r",
       std::string(kSampleLine) + " padding=" + std::string(kMaxRecordLine, 'x'),
   };
-  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).kind, LineKind::kDamaged) << line;
+  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).Kind, LineKind::kDamaged) << line;
 }
 
 }  // namespace

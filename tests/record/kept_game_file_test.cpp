@@ -23,11 +23,11 @@ using testing::WriteWholeFile;
 // write of a test can be told from the others.
 KeptGame GameVersion(int version, int decisions = 4) {
   KeptGame game;
-  game.seed = 77;
-  game.options = {{"opponent", "classic"}};
-  game.takebacks = version;
+  game.Seed = 77;
+  game.Options = {{"opponent", "classic"}};
+  game.Takebacks = version;
   for (int i = 0; i < decisions; ++i)
-    game.decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kLay, "7S", 0});
+    game.Decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kLay, "7S", 0});
   return game;
 }
 
@@ -68,10 +68,10 @@ std::string InChild(const std::function<std::string()>& body, bool unprivileged 
 
 TEST(KeptGameLocation, FollowsTheStateHomeOrTheHomeFolder) {
   struct Case {
-    const char* xdg;
-    const char* home;
-    const char* path;
-    const char* problem;
+    const char* Xdg;
+    const char* Home;
+    const char* Path;
+    const char* Problem;
   } cases[] = {
       {"/state", "/home/p", "/state/pegwarren/game", ""},
       {"/state//", "/home/p", "/state/pegwarren/game", ""},
@@ -82,9 +82,9 @@ TEST(KeptGameLocation, FollowsTheStateHomeOrTheHomeFolder) {
       {"state", "home/p", "", "HOME is not an absolute path"},
   };
   for (const Case& c : cases) {
-    const RecordLocation where = LocateKeptGame(c.xdg, c.home);
-    EXPECT_EQ(where.path, c.path) << (c.xdg ? c.xdg : "(unset)");
-    EXPECT_EQ(where.problem, c.problem) << (c.xdg ? c.xdg : "(unset)");
+    const RecordLocation where = LocateKeptGame(c.Xdg, c.Home);
+    EXPECT_EQ(where.Path, c.Path) << (c.Xdg ? c.Xdg : "(unset)");
+    EXPECT_EQ(where.Problem, c.Problem) << (c.Xdg ? c.Xdg : "(unset)");
   }
 }
 
@@ -151,11 +151,11 @@ TEST(KeptGameFile, AKillAtAnyMomentLeavesTheLastGameOrTheOneBefore) {
     ::close(progress[0]);
 
     const KeptGameParse parsed = ParseKeptGame(ReadWholeFile(path));
-    ASSERT_TRUE(parsed.game) << "round " << round << ": " << parsed.problem;
+    ASSERT_TRUE(parsed.Game) << "round " << round << ": " << parsed.Problem;
     // The last write reported, or the one that was under way.
-    EXPECT_GE(parsed.game->takebacks, written) << "round " << round;
-    EXPECT_LE(parsed.game->takebacks, written + 1) << "round " << round;
-    EXPECT_EQ(*parsed.game, GameVersion(parsed.game->takebacks, 3000)) << "round " << round;
+    EXPECT_GE(parsed.Game->Takebacks, written) << "round " << round;
+    EXPECT_LE(parsed.Game->Takebacks, written + 1) << "round " << round;
+    EXPECT_EQ(*parsed.Game, GameVersion(parsed.Game->Takebacks, 3000)) << "round " << round;
   }
 }
 
@@ -164,26 +164,26 @@ TEST(GameKeeper, KeepsEachChoiceAndRemovesTheGameAtItsEnd) {
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
   {
     GameKeeper keeper(where);
-    EXPECT_EQ(keeper.Open().found, GameKeeper::Found::kNothing);
+    EXPECT_EQ(keeper.Open().Outcome, GameKeeper::Found::kNothing);
     keeper.Keep(GameVersion(1));
     keeper.Keep(GameVersion(2));
     EXPECT_EQ(keeper.Trouble(), "");
   }
   GameKeeper again(where);
   const GameKeeper::Opening opening = again.Open();
-  ASSERT_EQ(opening.found, GameKeeper::Found::kGame);
-  EXPECT_EQ(opening.game, GameVersion(2));
+  ASSERT_EQ(opening.Outcome, GameKeeper::Found::kGame);
+  EXPECT_EQ(opening.Game, GameVersion(2));
   again.GameEnded();
-  EXPECT_FALSE(std::filesystem::exists(where.path));
+  EXPECT_FALSE(std::filesystem::exists(where.Path));
   EXPECT_EQ(again.Trouble(), "");
 }
 
 TEST(GameKeeper, BadFilesAreSetAsideWithTheirReason) {
   const std::string good = FormatKeptGame(GameVersion(1));
   struct Case {
-    const char* name;
-    std::string text;
-    const char* why;
+    const char* Name;
+    std::string Text;
+    const char* Why;
   } cases[] = {
       {"damaged", good.substr(0, 40) + "X" + good.substr(41), "its check does not match"},
       {"truncated", good.substr(0, good.size() / 2), "the file is cut short"},
@@ -196,44 +196,44 @@ TEST(GameKeeper, BadFilesAreSetAsideWithTheirReason) {
     TempDir dir;
     const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
     std::filesystem::create_directories(dir / "pegwarren");
-    WriteWholeFile(where.path, c.text);
+    WriteWholeFile(where.Path, c.Text);
     GameKeeper keeper(where);
     const GameKeeper::Opening opening = keeper.Open();
-    EXPECT_EQ(opening.found, GameKeeper::Found::kDamaged) << c.name;
-    EXPECT_EQ(opening.reason.rfind("The kept game cannot be resumed: ", 0), 0u) << c.name;
-    EXPECT_NE(opening.reason.find(c.why), std::string::npos) << c.name << ": " << opening.reason;
-    EXPECT_NE(opening.reason.find("it is kept as game.damaged"), std::string::npos) << c.name;
-    EXPECT_EQ(opening.reason.find('\n'), std::string::npos) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(where.path)) << c.name;
-    EXPECT_EQ(ReadWholeFile(where.path + ".damaged"), c.text) << c.name;
+    EXPECT_EQ(opening.Outcome, GameKeeper::Found::kDamaged) << c.Name;
+    EXPECT_EQ(opening.Reason.rfind("The kept game cannot be resumed: ", 0), 0u) << c.Name;
+    EXPECT_NE(opening.Reason.find(c.Why), std::string::npos) << c.Name << ": " << opening.Reason;
+    EXPECT_NE(opening.Reason.find("it is kept as game.damaged"), std::string::npos) << c.Name;
+    EXPECT_EQ(opening.Reason.find('\n'), std::string::npos) << c.Name;
+    EXPECT_FALSE(std::filesystem::exists(where.Path)) << c.Name;
+    EXPECT_EQ(ReadWholeFile(where.Path + ".damaged"), c.Text) << c.Name;
     // The fresh game is kept as usual.
     keeper.Keep(GameVersion(5));
-    EXPECT_EQ(ReadWholeFile(where.path), FormatKeptGame(GameVersion(5))) << c.name;
+    EXPECT_EQ(ReadWholeFile(where.Path), FormatKeptGame(GameVersion(5))) << c.Name;
   }
 }
 
 TEST(GameKeeper, AFolderInTheGamesPlaceIsSetAsideToo) {
   TempDir dir;
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
-  std::filesystem::create_directories(where.path);
+  std::filesystem::create_directories(where.Path);
   GameKeeper keeper(where);
   const GameKeeper::Opening opening = keeper.Open();
-  EXPECT_EQ(opening.found, GameKeeper::Found::kDamaged);
-  EXPECT_NE(opening.reason.find("not a regular file"), std::string::npos) << opening.reason;
-  EXPECT_TRUE(std::filesystem::is_directory(where.path + ".damaged"));
+  EXPECT_EQ(opening.Outcome, GameKeeper::Found::kDamaged);
+  EXPECT_NE(opening.Reason.find("not a regular file"), std::string::npos) << opening.Reason;
+  EXPECT_TRUE(std::filesystem::is_directory(where.Path + ".damaged"));
 }
 
 TEST(GameKeeper, ANewGameSetsTheKeptOneAsideAsOld) {
   TempDir dir;
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
-  ASSERT_EQ(ReplaceFileWhole(where.path, FormatKeptGame(GameVersion(1)), true), std::nullopt);
+  ASSERT_EQ(ReplaceFileWhole(where.Path, FormatKeptGame(GameVersion(1)), true), std::nullopt);
   GameKeeper keeper(where);
-  ASSERT_EQ(keeper.Open().found, GameKeeper::Found::kGame);
+  ASSERT_EQ(keeper.Open().Outcome, GameKeeper::Found::kGame);
   keeper.SetAsideAsOld();
-  EXPECT_FALSE(std::filesystem::exists(where.path));
-  EXPECT_EQ(ReadWholeFile(where.path + ".old"), FormatKeptGame(GameVersion(1)));
+  EXPECT_FALSE(std::filesystem::exists(where.Path));
+  EXPECT_EQ(ReadWholeFile(where.Path + ".old"), FormatKeptGame(GameVersion(1)));
   keeper.SetAsideAsOld();  // nothing left to set aside: the old one stays
-  EXPECT_EQ(ReadWholeFile(where.path + ".old"), FormatKeptGame(GameVersion(1)));
+  EXPECT_EQ(ReadWholeFile(where.Path + ".old"), FormatKeptGame(GameVersion(1)));
   EXPECT_EQ(keeper.Trouble(), "");
 }
 
@@ -241,19 +241,19 @@ TEST(GameKeeper, ASecondRunIsToldTheGameIsBusyAndKeepsNothing) {
   TempDir dir;
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
   GameKeeper first(where);
-  ASSERT_EQ(first.Open().found, GameKeeper::Found::kNothing);
+  ASSERT_EQ(first.Open().Outcome, GameKeeper::Found::kNothing);
   first.Keep(GameVersion(1));
   {
     GameKeeper second(where);
-    EXPECT_EQ(second.Open().found, GameKeeper::Found::kBusy);
+    EXPECT_EQ(second.Open().Outcome, GameKeeper::Found::kBusy);
     EXPECT_FALSE(second.Keeping());
     second.Keep(GameVersion(2));
     second.SetAsideAsOld();
     second.GameEnded();
     EXPECT_EQ(second.Trouble(), "");
   }
-  EXPECT_EQ(ReadWholeFile(where.path), FormatKeptGame(GameVersion(1)));
-  EXPECT_FALSE(std::filesystem::exists(where.path + ".old"));
+  EXPECT_EQ(ReadWholeFile(where.Path), FormatKeptGame(GameVersion(1)));
+  EXPECT_FALSE(std::filesystem::exists(where.Path + ".old"));
   // The first still keeps its game.
   first.Keep(GameVersion(3));
   EXPECT_EQ(first.Trouble(), "");
@@ -264,11 +264,11 @@ TEST(GameKeeper, TheLockGoesWithTheRunThatHeldIt) {
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
   {
     GameKeeper first(where);
-    ASSERT_EQ(first.Open().found, GameKeeper::Found::kNothing);
+    ASSERT_EQ(first.Open().Outcome, GameKeeper::Found::kNothing);
     first.Keep(GameVersion(1));
   }
   GameKeeper third(where);
-  EXPECT_EQ(third.Open().found, GameKeeper::Found::kGame);
+  EXPECT_EQ(third.Open().Outcome, GameKeeper::Found::kGame);
 }
 
 TEST(GameKeeper, AnUnwritablePlaceIsReportedInOneLine) {
@@ -283,10 +283,10 @@ TEST(GameKeeper, AnUnwritablePlaceIsReportedInOneLine) {
   std::filesystem::permissions(dir / "locked", std::filesystem::perms::all);
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
   struct Case {
-    const char* what;
-    RecordLocation where;
-    bool unprivileged;
-    const char* why;
+    const char* What;
+    RecordLocation Where;
+    bool Unprivileged;
+    const char* Why;
   } cases[] = {
       {"a file in the folder's place", LocateKeptGame((dir / "file").c_str(), nullptr), false,
        "Not a directory"},
@@ -297,17 +297,17 @@ TEST(GameKeeper, AnUnwritablePlaceIsReportedInOneLine) {
   for (const Case& c : cases) {
     const std::string trouble = InChild(
         [&] {
-          GameKeeper keeper(c.where);
-          if (keeper.Open().found != GameKeeper::Found::kNothing) return std::string("found");
+          GameKeeper keeper(c.Where);
+          if (keeper.Open().Outcome != GameKeeper::Found::kNothing) return std::string("found");
           keeper.Keep(GameVersion(1));
           keeper.Keep(GameVersion(2));
           return keeper.Trouble();
         },
-        c.unprivileged);
+        c.Unprivileged);
     EXPECT_EQ(trouble.rfind("the game in progress could not be kept: ", 0), 0u)
-        << c.what << ": " << trouble;
-    EXPECT_NE(trouble.find(c.why), std::string::npos) << c.what << ": " << trouble;
-    EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.what;
+        << c.What << ": " << trouble;
+    EXPECT_NE(trouble.find(c.Why), std::string::npos) << c.What << ": " << trouble;
+    EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.What;
   }
 }
 

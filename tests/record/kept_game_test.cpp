@@ -9,13 +9,13 @@ namespace {
 
 KeptGame SampleGame() {
   KeptGame game;
-  game.seed = 3141592653u;
-  game.options = {{"brisk", "off"}, {"opponent", "expert"}};
-  game.tally[kPerson] = 2;
-  game.tally[kComputer] = 11;
-  game.takebacks = 3;
-  game.marks = {"peeked"};
-  game.decisions = {
+  game.Seed = 3141592653u;
+  game.Options = {{"brisk", "off"}, {"opponent", "expert"}};
+  game.Tally[kPerson] = 2;
+  game.Tally[kComputer] = 11;
+  game.Takebacks = 3;
+  game.Marks = {"peeked"};
+  game.Decisions = {
       {kComputer, DecisionKind::kSeed, "", 81723},
       {kComputer, DecisionKind::kAway, "5H", 0},
       {kComputer, DecisionKind::kAway, "KD", 0},
@@ -54,18 +54,18 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST(KeptGame, ReadsBackWhatItWrote) {
   KeptGame seeded = SampleGame();
   KeptGame dealt = SampleGame();
-  dealt.seed.reset();
+  dealt.Seed.reset();
   for (const char suit : std::string("SCDH"))
-    for (const char rank : std::string("A23456789TJQK")) dealt.deck.push_back({rank, suit});
+    for (const char rank : std::string("A23456789TJQK")) dealt.Deck.push_back({rank, suit});
   KeptGame bare;  // a fresh game: no options, no marks, no decisions yet
-  bare.seed = 0;
+  bare.Seed = 0;
   KeptGame largest = SampleGame();
-  largest.seed = 4294967295u;
+  largest.Seed = 4294967295u;
   for (const KeptGame& game : {seeded, dealt, bare, largest}) {
     const std::string text = FormatKeptGame(game);
     const KeptGameParse parsed = ParseKeptGame(text);
-    ASSERT_TRUE(parsed.game) << parsed.problem << "\n" << text;
-    EXPECT_EQ(*parsed.game, game) << text;
+    ASSERT_TRUE(parsed.Game) << parsed.Problem << "\n" << text;
+    EXPECT_EQ(*parsed.Game, game) << text;
   }
 }
 
@@ -93,24 +93,24 @@ TEST(KeptGame, TheTextReadsAsItIsDescribed) {
 // The points the person claimed for his own count: 0 to 29, his alone.
 TEST(KeptGame, AClaimReadsBackAndOnlyThePersonsFromZeroTo29) {
   KeptGame game = SampleGame();
-  game.decisions.push_back({kPerson, DecisionKind::kClaim, "", 0});
-  game.decisions.push_back({kPerson, DecisionKind::kClaim, "", 29});
+  game.Decisions.push_back({kPerson, DecisionKind::kClaim, "", 0});
+  game.Decisions.push_back({kPerson, DecisionKind::kClaim, "", 29});
   const std::string text = FormatKeptGame(game);
   EXPECT_NE(text.find("person claim 0\nperson claim 29\n"), std::string::npos) << text;
   const KeptGameParse parsed = ParseKeptGame(text);
-  ASSERT_TRUE(parsed.game) << parsed.problem;
-  EXPECT_EQ(*parsed.game, game);
+  ASSERT_TRUE(parsed.Game) << parsed.Problem;
+  EXPECT_EQ(*parsed.Game, game);
   for (const char* bad : {"person claim 30", "computer claim 5", "person claim", "person claim -1"})
-    EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "person claim 29", bad))).game) << bad;
+    EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "person claim 29", bad))).Game) << bad;
 }
 
 TEST(KeptGame, EveryBadFileGivesItsReason) {
   const std::string good = FormatKeptGame(SampleGame());
   const std::string damaged = "the file is damaged";
   struct Case {
-    const char* name;
-    std::string text;
-    std::string reason;  // the start of the problem
+    const char* Name;
+    std::string Text;
+    std::string Reason;  // the start of the problem
   } cases[] = {
       {"empty", "", "the file is empty"},
       {"foreign text", "[settings]\nsound=on\n", "it is not a game kept by Pegwarren"},
@@ -174,9 +174,9 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
        damaged + " (line 13, decision 6)"},
   };
   for (const Case& c : cases) {
-    const KeptGameParse parsed = ParseKeptGame(c.text);
-    EXPECT_FALSE(parsed.game) << c.name;
-    EXPECT_EQ(parsed.problem, c.reason) << c.name;
+    const KeptGameParse parsed = ParseKeptGame(c.Text);
+    EXPECT_FALSE(parsed.Game) << c.Name;
+    EXPECT_EQ(parsed.Problem, c.Reason) << c.Name;
   }
 }
 

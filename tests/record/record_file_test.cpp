@@ -24,12 +24,12 @@ using testing::TempDir;
 
 RecordEntry EntryNumbered(const std::string& opponent, int number) {
   RecordEntry e;
-  e.at = "2026-12-22T10:45:46+0100";
-  e.opponent = opponent;
-  e.winner = kPerson;
-  e.score = {0, 121, number % 121};
-  e.deals = number % 999 + 1;
-  e.play = {0, number % 1000, 0};
+  e.At = "2026-12-22T10:45:46+0100";
+  e.Opponent = opponent;
+  e.Winner = kPerson;
+  e.Score = {0, 121, number % 121};
+  e.Deals = number % 999 + 1;
+  e.Play = {0, number % 1000, 0};
   return e;
 }
 
@@ -43,10 +43,10 @@ RecordSummary ReadSummary(const std::string& path, RecordReadResult* result = nu
 
 TEST(RecordLocation, FollowsTheDataHomeOrTheHomeFolder) {
   struct Case {
-    const char* xdg;
-    const char* home;
-    const char* path;
-    const char* problem;
+    const char* Xdg;
+    const char* Home;
+    const char* Path;
+    const char* Problem;
   } cases[] = {
       {"/data", "/home/p", "/data/pegwarren/record", ""},
       {"/data/", "/home/p", "/data/pegwarren/record", ""},
@@ -60,9 +60,9 @@ TEST(RecordLocation, FollowsTheDataHomeOrTheHomeFolder) {
       {"data", "home/p", "", "HOME is not an absolute path"},
   };
   for (const Case& c : cases) {
-    const RecordLocation where = LocateRecord(c.xdg, c.home);
-    EXPECT_EQ(where.path, c.path) << (c.xdg ? c.xdg : "(unset)");
-    EXPECT_EQ(where.problem, c.problem) << (c.xdg ? c.xdg : "(unset)");
+    const RecordLocation where = LocateRecord(c.Xdg, c.Home);
+    EXPECT_EQ(where.Path, c.Path) << (c.Xdg ? c.Xdg : "(unset)");
+    EXPECT_EQ(where.Problem, c.Problem) << (c.Xdg ? c.Xdg : "(unset)");
   }
 }
 
@@ -79,8 +79,8 @@ TEST(RecordFile, LinesAddedReadBackInOrderInFoldersMadeForThem) {
     EXPECT_TRUE(whole);
     lines.emplace_back(line);
   });
-  EXPECT_FALSE(read.missing);
-  EXPECT_EQ(read.problem, "");
+  EXPECT_FALSE(read.Missing);
+  EXPECT_EQ(read.Problem, "");
   ASSERT_EQ(lines.size(), 3u);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i - 1], FormatEntry(EntryNumbered("classic", i)));
 }
@@ -89,9 +89,9 @@ TEST(RecordFile, NoRecordYetIsNoProblem) {
   TempDir dir;
   RecordReadResult read;
   const RecordSummary summary = ReadSummary(dir / "none/record", &read);
-  EXPECT_TRUE(read.missing);
-  EXPECT_EQ(read.problem, "");
-  EXPECT_EQ(summary.games, 0);
+  EXPECT_TRUE(read.Missing);
+  EXPECT_EQ(read.Problem, "");
+  EXPECT_EQ(summary.Games, 0);
 }
 
 TEST(RecordFile, ALineCutShortIsCountedAndTheNextEntryStartsALineOfItsOwn) {
@@ -104,8 +104,8 @@ TEST(RecordFile, ALineCutShortIsCountedAndTheNextEntryStartsALineOfItsOwn) {
   const std::string after = testing::ReadWholeFile(path);
   EXPECT_EQ(after.substr(0, before.size()), before) << "the record was rewritten";
   const RecordSummary summary = ReadSummary(path);
-  EXPECT_EQ(summary.games, 2);
-  EXPECT_EQ(summary.damaged, 1);
+  EXPECT_EQ(summary.Games, 2);
+  EXPECT_EQ(summary.Damaged, 1);
 }
 
 TEST(RecordFile, ALastLineWithoutItsLineEndAndAnOverlongLineAreDamaged) {
@@ -115,8 +115,8 @@ TEST(RecordFile, ALastLineWithoutItsLineEndAndAnOverlongLineAreDamaged) {
   testing::WriteWholeFile(path,
                           entry + "\n" + std::string(3 * 65536, 'x') + "\n" + entry + "\n" + entry);
   const RecordSummary summary = ReadSummary(path);
-  EXPECT_EQ(summary.games, 2);
-  EXPECT_EQ(summary.damaged, 2);
+  EXPECT_EQ(summary.Games, 2);
+  EXPECT_EQ(summary.Damaged, 2);
 }
 
 TEST(RecordFile, TheLongestLineIsReadWholeAcrossTheReadBlocks) {
@@ -129,8 +129,8 @@ TEST(RecordFile, TheLongestLineIsReadWholeAcrossTheReadBlocks) {
   };
   constexpr std::size_t kBlock = 1 << 16;
   struct Case {
-    std::size_t length, start;
-    int games, damaged;
+    std::size_t Length, Start;
+    int Games, Damaged;
   } cases[] = {
       {kMaxRecordLine, kBlock, 1, 0},
       {kMaxRecordLine, kBlock - kMaxRecordLine, 1, 0},
@@ -146,14 +146,14 @@ TEST(RecordFile, TheLongestLineIsReadWholeAcrossTheReadBlocks) {
   for (const Case& c : cases) {
     // Comment lines of up to 1000 bytes fill the file up to the start.
     std::string before;
-    while (before.size() < c.start) {
-      const std::size_t length = std::min<std::size_t>(1000, c.start - before.size());
+    while (before.size() < c.Start) {
+      const std::size_t length = std::min<std::size_t>(1000, c.Start - before.size());
       before += std::string(length - 1, '#') + "\n";
     }
-    testing::WriteWholeFile(path, before + lineOf(c.length) + "\n" + lineOf(kMaxRecordLine) + "\n");
+    testing::WriteWholeFile(path, before + lineOf(c.Length) + "\n" + lineOf(kMaxRecordLine) + "\n");
     const RecordSummary summary = ReadSummary(path);
-    EXPECT_EQ(summary.games, c.games + 1) << c.length << " bytes from " << c.start;
-    EXPECT_EQ(summary.damaged, c.damaged) << c.length << " bytes from " << c.start;
+    EXPECT_EQ(summary.Games, c.Games + 1) << c.Length << " bytes from " << c.Start;
+    EXPECT_EQ(summary.Damaged, c.Damaged) << c.Length << " bytes from " << c.Start;
   }
 }
 
@@ -162,10 +162,10 @@ TEST(RecordFile, AFolderOrADeviceInTheRecordsPlaceIsNotRead) {
   std::filesystem::create_directories(dir / "record");
   RecordReadResult read;
   ReadSummary(dir / "record", &read);
-  EXPECT_NE(read.problem, "");
+  EXPECT_NE(read.Problem, "");
   std::filesystem::create_symlink("/dev/zero", dir / "zero");
   ReadSummary(dir / "zero", &read);
-  EXPECT_NE(read.problem.find("not a regular file"), std::string::npos) << read.problem;
+  EXPECT_NE(read.Problem.find("not a regular file"), std::string::npos) << read.Problem;
 }
 
 TEST(RecordFile, TwoRunsAddingAtOnceLoseNoEntry) {
@@ -224,16 +224,16 @@ TEST(RecordFile, AKillWhileAddingLeavesEveryEarlierEntryWhole) {
   ::close(progress[0]);
   const RecordSummary summary = ReadSummary(path);
   EXPECT_EQ(added, 200);
-  EXPECT_GE(summary.games, added);  // the one being written may be there or not
-  EXPECT_EQ(summary.damaged, 0);
+  EXPECT_GE(summary.Games, added);  // the one being written may be there or not
+  EXPECT_EQ(summary.Damaged, 0);
 }
 
 // A game won by the person, for the keeper.
 FinishedGame WonGame() {
   FinishedGame game;
-  game.winner = kPerson;
-  game.scores = {0, 121, 80};
-  game.stats.Deals = 7;
+  game.Winner = kPerson;
+  game.Scores = {0, 121, 80};
+  game.Stats.Deals = 7;
   return game;
 }
 
@@ -309,11 +309,11 @@ TEST(RecordKeeper, EachUnwritablePlaceIsReportedInOneLineAndTheGameGoesOn) {
                           std::string(kLimit - earlier.size() / 2, '\n'));
   const auto at = [&](const std::string& data) { return LocateRecord((dir / data).c_str(), "/"); };
   struct Case {
-    const char* what;
-    RecordLocation where;
-    bool unprivileged;
-    long sizeLimit;
-    const char* why;
+    const char* What;
+    RecordLocation Where;
+    bool Unprivileged;
+    long SizeLimit;
+    const char* Why;
   } cases[] = {
       {"a folder in the record's place", at("folder"), false, -1, "Is a directory"},
       {"a file in the folder's place", at("file"), false, -1, "Not a directory"},
@@ -325,15 +325,15 @@ TEST(RecordKeeper, EachUnwritablePlaceIsReportedInOneLineAndTheGameGoesOn) {
       {"no HOME", LocateRecord(nullptr, nullptr), false, -1, "HOME is not set"},
   };
   for (const Case& c : cases) {
-    const std::size_t before = c.sizeLimit > 0 ? testing::ReadWholeFile(c.where.path).size() : 0;
-    const std::string trouble = TroubleAfterOneGame(c.where, c.unprivileged, c.sizeLimit);
+    const std::size_t before = c.SizeLimit > 0 ? testing::ReadWholeFile(c.Where.Path).size() : 0;
+    const std::string trouble = TroubleAfterOneGame(c.Where, c.Unprivileged, c.SizeLimit);
     EXPECT_EQ(trouble.rfind("the record of games was not kept (1 game not added): ", 0), 0u)
-        << c.what << ": " << trouble;
-    EXPECT_NE(trouble.find(c.why), std::string::npos) << c.what << ": " << trouble;
-    EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.what;
-    if (c.sizeLimit > 0) {
-      EXPECT_EQ(testing::ReadWholeFile(c.where.path).size(), before)
-          << c.what << ": a part was written";
+        << c.What << ": " << trouble;
+    EXPECT_NE(trouble.find(c.Why), std::string::npos) << c.What << ": " << trouble;
+    EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.What;
+    if (c.SizeLimit > 0) {
+      EXPECT_EQ(testing::ReadWholeFile(c.Where.Path).size(), before)
+          << c.What << ": a part was written";
     }
   }
 }
@@ -344,29 +344,29 @@ TEST(RecordKeeper, ARecordThatMayOnlyBeWrittenGetsItsEntryOnALineOfItsOwn) {
   std::filesystem::create_directories(dir / "pegwarren");
   const std::string first = FormatEntry(EntryNumbered("classic", 1));
   // The last line has lost its line end (a run stopped by a full disk).
-  testing::WriteWholeFile(where.path, first);
-  std::filesystem::permissions(where.path, std::filesystem::perms::owner_write);
+  testing::WriteWholeFile(where.Path, first);
+  std::filesystem::permissions(where.Path, std::filesystem::perms::owner_write);
   // An unprivileged owner, so the mode holds (root would read it anyway).
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(where.path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(where.Path.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown((dir / "pegwarren").c_str(), 65534, 65534), 0);
   }
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
   EXPECT_EQ(TroubleAfterOneGame(where, true), "");
-  std::filesystem::permissions(where.path, std::filesystem::perms::owner_all);
-  const std::string after = testing::ReadWholeFile(where.path);
+  std::filesystem::permissions(where.Path, std::filesystem::perms::owner_all);
+  const std::string after = testing::ReadWholeFile(where.Path);
   EXPECT_EQ(after.rfind(first + "\n", 0), 0u) << after;
-  const RecordSummary summary = ReadSummary(where.path);
-  EXPECT_EQ(summary.games, 2) << after;
-  EXPECT_EQ(summary.damaged, 0) << after;
+  const RecordSummary summary = ReadSummary(where.Path);
+  EXPECT_EQ(summary.Games, 2) << after;
+  EXPECT_EQ(summary.Damaged, 0) << after;
 }
 
 TEST(RecordKeeper, AWritableRecordGetsTheEntryAndNoTrouble) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
   EXPECT_EQ(TroubleAfterOneGame(where), "");
-  const RecordSummary summary = ReadSummary(where.path);
-  EXPECT_EQ(summary.games, 1);
+  const RecordSummary summary = ReadSummary(where.Path);
+  EXPECT_EQ(summary.Games, 1);
   RecordKeeper keeper(where);
   EXPECT_EQ(keeper.Lifetime(OpponentKind::kClassic), "you won 1, lost 0 against classic in all");
   EXPECT_EQ(keeper.Lifetime(OpponentKind::kExpert), "");
@@ -376,10 +376,10 @@ TEST(RecordKeeper, AGameWithoutAWinnerIsNotKept) {
   TempDir dir;
   const RecordLocation where = LocateRecord(dir.Path().c_str(), nullptr);
   FinishedGame left = WonGame();
-  left.winner = kNoSide;
+  left.Winner = kNoSide;
   RecordKeeper keeper(where);
   keeper.GameFinished(left);
-  EXPECT_FALSE(std::filesystem::exists(where.path));
+  EXPECT_FALSE(std::filesystem::exists(where.Path));
   EXPECT_EQ(keeper.Trouble(), "");
 }
 

@@ -38,8 +38,8 @@ RecordSummary SummaryOf(const std::string& record) {
 
 TEST(RecordSummary, OfAHandWrittenRecord) {
   const RecordSummary s = SummaryOf(kRecord);
-  EXPECT_EQ(s.games, 6);
-  EXPECT_EQ(s.damaged, 2);
+  EXPECT_EQ(s.Games, 6);
+  EXPECT_EQ(s.Damaged, 2);
   EXPECT_EQ(FormatSummary(s),
             "Games in the record: 6 (you won 4, I won 2)\n"
             "  against classic: you won 3, lost 1\n"
@@ -96,21 +96,21 @@ TEST(RecordSummary, TheChartOfAFewGames) {
 
 TEST(RecordSummary, ASkunkIsALossBelowNinetyOneEachWay) {
   struct Case {
-    const char* score;  // person:computer
-    int personSkunked, computerSkunked;
+    const char* Score;  // person:computer
+    int PersonSkunked, ComputerSkunked;
   } cases[] = {
       {"121:90", 0, 1}, {"121:91", 0, 0}, {"90:121", 1, 0},
       {"91:121", 0, 0}, {"121:0", 0, 1},  {"120:121", 0, 0},
   };
   for (const Case& c : cases) {
-    const bool personWon = std::string(c.score).rfind("121:", 0) == 0;
+    const bool personWon = std::string(c.Score).rfind("121:", 0) == 0;
     const RecordSummary s =
         SummaryOf(std::string("game at=2026-10-01T20:00:00+0200 opponent=classic winner=") +
-                  (personWon ? "person" : "computer") + " score=" + c.score +
+                  (personWon ? "person" : "computer") + " score=" + c.Score +
                   " deals=8 play=0:0 hands=0:0 cribs=0:0 heels=0:0 best-hand=0:0 best-crib=0:0\n");
-    ASSERT_EQ(s.games, 1) << c.score;
-    EXPECT_EQ(s.skunked[kPerson], c.personSkunked) << c.score;
-    EXPECT_EQ(s.skunked[kComputer], c.computerSkunked) << c.score;
+    ASSERT_EQ(s.Games, 1) << c.Score;
+    EXPECT_EQ(s.Skunked[kPerson], c.PersonSkunked) << c.Score;
+    EXPECT_EQ(s.Skunked[kComputer], c.ComputerSkunked) << c.Score;
   }
 }
 
@@ -134,8 +134,8 @@ TEST(RecordSummary, ALineCutShortCountsAsDamagedWhateverItHolds) {
       "game at=2026-10-07T20:00:00+0200 opponent=classic winner=person score=121:90 deals=9 "
       "play=29:26 hands=70:44 cribs=22:20 heels=0:0 best-hand=18:10 best-crib=10:10",
       /*whole=*/false);
-  EXPECT_EQ(s.games, 0);
-  EXPECT_EQ(s.damaged, 1);
+  EXPECT_EQ(s.Games, 0);
+  EXPECT_EQ(s.Damaged, 1);
 }
 
 // Eight games counted by the person and one counted for him: the trend

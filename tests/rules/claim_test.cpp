@@ -22,30 +22,30 @@ HandCount PartsOf(const std::string& hand, const std::string& turnUp, bool isCri
 }
 
 struct ClaimCase {
-  const char* name;
-  const char* hand;
-  const char* turnUp;
-  bool isCrib;
-  int claimed;
-  ClaimKind kind;
-  int counted, pegged, missed;
-  const char* missedName;  // for a low claim
-  friend void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
+  const char* Name;
+  const char* Hand;
+  const char* TurnUp;
+  bool IsCrib;
+  int Claimed;
+  ClaimKind Kind;
+  int Counted, Pegged, Missed;
+  const char* MissedName;  // for a low claim
+  friend void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class JudgeClaimTest : public ::testing::TestWithParam<ClaimCase> {};
 
 TEST_P(JudgeClaimTest, PegsTheRightOrLowClaimAndRefusesTooMany) {
   const ClaimCase& c = GetParam();
-  const HandCount parts = PartsOf(c.hand, c.turnUp, c.isCrib);
-  const ClaimVerdict v = JudgeClaim(parts, c.claimed);
-  EXPECT_EQ(v.kind, c.kind);
-  EXPECT_EQ(v.claimed, c.claimed);
-  EXPECT_EQ(v.counted, c.counted);
-  EXPECT_EQ(v.pegged, c.pegged);
-  EXPECT_EQ(v.missed, c.missed);
-  if (c.kind == ClaimKind::kLow) {
-    EXPECT_EQ(MissedName(parts, v.missed), c.missedName);
+  const HandCount parts = PartsOf(c.Hand, c.TurnUp, c.IsCrib);
+  const ClaimVerdict v = JudgeClaim(parts, c.Claimed);
+  EXPECT_EQ(v.Kind, c.Kind);
+  EXPECT_EQ(v.Claimed, c.Claimed);
+  EXPECT_EQ(v.Counted, c.Counted);
+  EXPECT_EQ(v.Pegged, c.Pegged);
+  EXPECT_EQ(v.Missed, c.Missed);
+  if (c.Kind == ClaimKind::kLow) {
+    EXPECT_EQ(MissedName(parts, v.Missed), c.MissedName);
   }
 }
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1, "his knob"},
         ClaimCase{"TwentyNineLowByPairs", "5H 5D 5C JS", "5S", false, 17, ClaimKind::kLow, 29, 17,
                   12, "6 fifteens"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(MissedName, DoubleDoubleRunIsFourRunsOfThreeAndDoubleRunOfFourTwoOfFour) {
   const HandCount doubleDouble = PartsOf("3S 3H 4D 4C", "5H");  // runs 12
@@ -102,15 +102,15 @@ TEST(MissedName, DoubleDoubleRunIsFourRunsOfThreeAndDoubleRunOfFourTwoOfFour) {
 }
 
 struct DigitsCase {
-  const char* typed;
-  std::optional<int> points;
+  const char* Typed;
+  std::optional<int> Points;
 };
 
 TEST(ClaimFromDigits, OneOrTwoDigitsWithNineteenForNothing) {
   const DigitsCase cases[] = {{"0", 0},   {"7", 7},   {"07", 7},  {"12", 12},  {"19", 0},
                               {"29", 29}, {"99", 99}, {"", {}},   {"123", {}}, {"1a", {}},
                               {"x", {}},  {" 5", {}}, {"-1", {}}, {"5 ", {}},  {"190", {}}};
-  for (const DigitsCase& c : cases) EXPECT_EQ(ClaimFromDigits(c.typed), c.points) << c.typed;
+  for (const DigitsCase& c : cases) EXPECT_EQ(ClaimFromDigits(c.Typed), c.Points) << c.Typed;
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 using testing::Cards;
 
 struct ReplyCase {
-  const char* pile;
-  const char* hand;
-  int slot;                   // 0: nothing can be played
-  std::array<int, 5> merits;  // of the pass that decided
+  const char* Pile;
+  const char* Hand;
+  int Slot;                   // 0: nothing can be played
+  std::array<int, 5> Merits;  // of the pass that decided
 };
 
 class ClassicReplyChoice : public ::testing::TestWithParam<ReplyCase> {};
@@ -21,10 +21,10 @@ class ClassicReplyChoice : public ::testing::TestWithParam<ReplyCase> {};
 TEST_P(ClassicReplyChoice, ChoosesFromThePileAndItsOwnCardsAlone) {
   const ReplyCase& c = GetParam();
   int n = 0;
-  const Pile pile = Cards<9>(c.pile, &n);
-  const auto choice = ClassicReply(Cards<5>(c.hand), pile, n);
-  EXPECT_EQ(choice.slot, c.slot);
-  EXPECT_EQ(choice.merits, c.merits);
+  const Pile pile = Cards<9>(c.Pile, &n);
+  const auto choice = ClassicReply(Cards<5>(c.Hand), pile, n);
+  EXPECT_EQ(choice.Slot, c.Slot);
+  EXPECT_EQ(choice.Merits, c.Merits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,20 +42,20 @@ TEST(ClassicReply, ListsThePlayableSlotsInOrder) {
   int n = 0;
   const Pile pile = Cards<9>("TS JH 4D", &n);  // count 24
   const auto choice = ClassicReply(Cards<5>("5C -- 7S 8H"), pile, n);
-  ASSERT_EQ(choice.candidateCount, 2);
-  EXPECT_EQ(choice.candidates[1], 1);
-  EXPECT_EQ(choice.candidates[2], 3);
+  ASSERT_EQ(choice.CandidateCount, 2);
+  EXPECT_EQ(choice.Candidates[1], 1);
+  EXPECT_EQ(choice.Candidates[2], 3);
 }
 
 struct LeadCase {
-  const char* hand;
-  int slot;
+  const char* Hand;
+  int Slot;
 };
 
 class ClassicLeadChoice : public ::testing::TestWithParam<LeadCase> {};
 
 TEST_P(ClassicLeadChoice, FromHowItsCardsRelate) {
-  EXPECT_EQ(ClassicLead(Cards<5>(GetParam().hand)), GetParam().slot) << GetParam().hand;
+  EXPECT_EQ(ClassicLead(Cards<5>(GetParam().Hand)), GetParam().Slot) << GetParam().Hand;
 }
 
 INSTANTIATE_TEST_SUITE_P(Leads, ClassicLeadChoice,

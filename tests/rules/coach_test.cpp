@@ -24,7 +24,7 @@ using testing::MakeRow;
 // out the long way, and the crib with its sign: added with the chance of
 // his heels for one's own crib, taken off for the other's.
 struct BruteSplit {
-  double hand = 0, crib = 0;
+  double Hand = 0, Crib = 0;
 };
 
 BruteSplit BruteForce(const CardRow& six, int i, int j, bool ownCrib) {
@@ -33,52 +33,52 @@ BruteSplit BruteForce(const CardRow& six, int i, int j, bool ownCrib) {
     const Card turnUp = CardOfNumber(number);
     if (std::find(six.begin() + 1, six.end(), turnUp) != six.end()) continue;
     ++turnUps;
-    jacks += turnUp.rank == 'J' ? 1 : 0;
+    jacks += turnUp.Rank == 'J' ? 1 : 0;
     CardRow cards{};
     int n = 0;
     for (int slot = 1; slot <= 6; ++slot)
       if (slot != i && slot != j) cards[++n] = six[slot];
     cards[5] = turnUp;
     const HandCount count = CountCards(cards, 4, true, false);
-    total += count.Total() + count.hisKnob;
+    total += count.Total() + count.HisKnob;
   }
   const double crib = ExpectedCrib(six[i], six[j], ownCrib);
   return {static_cast<double>(total) / turnUps, ownCrib ? crib + 2.0 * jacks / turnUps : -crib};
 }
 
 struct SplitCase {
-  const char* six;
-  bool ownCrib;
-  const char* best;  // the two cards of the best split
+  const char* Six;
+  bool OwnCrib;
+  const char* Best;  // the two cards of the best split
 };
 
 class CoachSplits : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(CoachSplits, EverySplitOnceBestFirstWithTheBruteForceNumbers) {
   const SplitCase& c = GetParam();
-  const CardRow six = MakeRow(c.six);
-  const std::array<SplitAdvice, 15> ranked = RankedSplits(six, c.ownCrib);
+  const CardRow six = MakeRow(c.Six);
+  const std::array<SplitAdvice, 15> ranked = RankedSplits(six, c.OwnCrib);
   std::set<std::pair<int, int>> seen;
   for (std::size_t k = 0; k < ranked.size(); ++k) {
     const SplitAdvice& s = ranked[k];
-    ASSERT_TRUE(s.firstSlot >= 1 && s.firstSlot < s.secondSlot && s.secondSlot <= 6);
-    EXPECT_TRUE(seen.insert({s.firstSlot, s.secondSlot}).second) << "a split twice";
-    EXPECT_EQ(s.first, six[s.firstSlot]);
-    EXPECT_EQ(s.second, six[s.secondSlot]);
-    const BruteSplit expected = BruteForce(six, s.firstSlot, s.secondSlot, c.ownCrib);
-    EXPECT_NEAR(s.hand, expected.hand, 1e-9);
-    EXPECT_NEAR(s.crib, expected.crib, 1e-9);
-    EXPECT_NEAR(s.net, expected.hand + expected.crib, 1e-9);
-    if (c.ownCrib) {
-      EXPECT_GT(s.crib, 0);
+    ASSERT_TRUE(s.FirstSlot >= 1 && s.FirstSlot < s.SecondSlot && s.SecondSlot <= 6);
+    EXPECT_TRUE(seen.insert({s.FirstSlot, s.SecondSlot}).second) << "a split twice";
+    EXPECT_EQ(s.First, six[s.FirstSlot]);
+    EXPECT_EQ(s.Second, six[s.SecondSlot]);
+    const BruteSplit expected = BruteForce(six, s.FirstSlot, s.SecondSlot, c.OwnCrib);
+    EXPECT_NEAR(s.Hand, expected.Hand, 1e-9);
+    EXPECT_NEAR(s.Crib, expected.Crib, 1e-9);
+    EXPECT_NEAR(s.Net, expected.Hand + expected.Crib, 1e-9);
+    if (c.OwnCrib) {
+      EXPECT_GT(s.Crib, 0);
     } else {
-      EXPECT_LT(s.crib, 0);
+      EXPECT_LT(s.Crib, 0);
     }
     if (k > 0) {
-      EXPECT_GE(ranked[k - 1].net, s.net) << "not best first at " << k;
+      EXPECT_GE(ranked[k - 1].Net, s.Net) << "not best first at " << k;
     }
   }
-  EXPECT_EQ(ranked[0].first.Name() + " " + ranked[0].second.Name(), c.best);
+  EXPECT_EQ(ranked[0].First.Name() + " " + ranked[0].Second.Name(), c.Best);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, CoachSplits,
@@ -95,25 +95,25 @@ INSTANTIATE_TEST_SUITE_P(Hands, CoachSplits,
 // --- The play ---
 
 struct PlayCase {
-  const char* hand;
-  const char* kept;
-  const char* pile;
-  const char* opponentPlayed;
-  bool opponentStopped;
-  const char* best;
-  double bestPoints;  // < -100: not known exactly
-  const char* why;
+  const char* Hand;
+  const char* Kept;
+  const char* Pile;
+  const char* OpponentPlayed;
+  bool OpponentStopped;
+  const char* Best;
+  double BestPoints;  // < -100: not known exactly
+  const char* Why;
 };
 
 ExpertPlayView ViewOf(const PlayCase& p) {
   ExpertPlayView view;
-  view.hand = Cards<5>(p.hand);
-  view.kept = Cards<5>(p.kept);
-  view.laidAway = Cards<3>("2D 3D");
-  view.turnUp = Cards<2>("TC")[1];
-  view.pile = Cards<9>(p.pile, &view.pileCount);
-  view.opponentPlayed = Cards<5>(p.opponentPlayed);
-  view.opponentStopped = p.opponentStopped;
+  view.Hand = Cards<5>(p.Hand);
+  view.Kept = Cards<5>(p.Kept);
+  view.LaidAway = Cards<3>("2D 3D");
+  view.TurnUp = Cards<2>("TC")[1];
+  view.OnPile = Cards<9>(p.Pile, &view.PileCount);
+  view.OpponentPlayed = Cards<5>(p.OpponentPlayed);
+  view.OpponentStopped = p.OpponentStopped;
   view.Scores = {50, 50};
   return view;
 }
@@ -124,14 +124,14 @@ TEST_P(CoachPlays, TheKnownBestCardFirst) {
   const PlayCase& p = GetParam();
   const ExpertPlayView view = ViewOf(p);
   const PlayAdvice advice = RankedPlays(view);
-  ASSERT_GE(advice.count, 1);
-  EXPECT_EQ(advice.cards[1].card.Name(), p.best) << p.why;
-  EXPECT_EQ(view.hand[advice.cards[1].slot], advice.cards[1].card);
-  if (p.bestPoints > -100) {
-    EXPECT_DOUBLE_EQ(advice.cards[1].points, p.bestPoints) << p.why;
+  ASSERT_GE(advice.Count, 1);
+  EXPECT_EQ(advice.Cards[1].Advised.Name(), p.Best) << p.Why;
+  EXPECT_EQ(view.Hand[advice.Cards[1].Slot], advice.Cards[1].Advised);
+  if (p.BestPoints > -100) {
+    EXPECT_DOUBLE_EQ(advice.Cards[1].Points, p.BestPoints) << p.Why;
   }
-  for (int i = 2; i <= advice.count; ++i) {
-    EXPECT_GE(advice.cards[i - 1].points, advice.cards[i].points);
+  for (int i = 2; i <= advice.Count; ++i) {
+    EXPECT_GE(advice.Cards[i - 1].Points, advice.Cards[i].Points);
   }
 }
 
@@ -150,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, CoachPlays,
 TEST(CoachPlays, EveryPlayableCardShown) {
   const PlayAdvice advice =
       RankedPlays(ViewOf({"5H 5C KD QS", "5H 5C KD QS", "TH", "TH", false, "", 0, ""}));
-  ASSERT_EQ(advice.count, 4);
+  ASSERT_EQ(advice.Count, 4);
   std::set<int> slots;
-  for (int i = 1; i <= 4; ++i) slots.insert(advice.cards[i].slot);
+  for (int i = 1; i <= 4; ++i) slots.insert(advice.Cards[i].Slot);
   EXPECT_EQ(slots.size(), 4u);
   for (int i = 1; i <= 4; ++i) {
     for (int k = 1; k <= 4; ++k) {
-      if (advice.cards[i].card.rank == advice.cards[k].card.rank) {
-        EXPECT_EQ(advice.cards[i].points, advice.cards[k].points);
+      if (advice.Cards[i].Advised.Rank == advice.Cards[k].Advised.Rank) {
+        EXPECT_EQ(advice.Cards[i].Points, advice.Cards[k].Points);
       }
     }
   }
@@ -173,24 +173,24 @@ TEST(ExpertPlayValues, TheExpertsCardHasTheGreatestValue) {
     for (int i = 0; i < 52; ++i) deck[i] = i + 1;
     for (int i = 0; i < 9; ++i) std::swap(deck[i], deck[i + random.Below(52 - i)]);
     ExpertPlayView view;
-    for (int slot = 1; slot <= 4; ++slot) view.kept[slot] = CardOfNumber(deck[slot - 1]);
-    view.laidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
-    view.turnUp = CardOfNumber(deck[6]);
-    view.hand = view.kept;
-    view.pile[1] = CardOfNumber(deck[7]);
-    view.pileCount = 1;
-    view.opponentPlayed[1] = view.pile[1];
+    for (int slot = 1; slot <= 4; ++slot) view.Kept[slot] = CardOfNumber(deck[slot - 1]);
+    view.LaidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
+    view.TurnUp = CardOfNumber(deck[6]);
+    view.Hand = view.Kept;
+    view.OnPile[1] = CardOfNumber(deck[7]);
+    view.PileCount = 1;
+    view.OpponentPlayed[1] = view.OnPile[1];
     view.Scores[view.Self] = trial % 2 == 0 ? 60 : 115;
     view.Scores[Opponent(view.Self)] = trial % 3 == 0 ? 70 : 117;
     const auto seed = static_cast<std::uint64_t>(trial);
     const int played = ExpertPlay(view, seed);
     const ExpertCardValues values = ExpertPlayValues(view, seed);
     double best = -1e9, playedValue = -1e9;
-    for (int i = 1; i <= values.count; ++i) {
-      best = std::max(best, values.points[i]);
-      if (values.slots[i] == played) playedValue = values.points[i];
+    for (int i = 1; i <= values.Count; ++i) {
+      best = std::max(best, values.Points[i]);
+      if (values.Slots[i] == played) playedValue = values.Points[i];
     }
-    ASSERT_GT(values.count, 0) << trial;
+    ASSERT_GT(values.Count, 0) << trial;
     EXPECT_NEAR(playedValue, best, 1e-9) << trial;
   }
 }

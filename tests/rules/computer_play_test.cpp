@@ -19,79 +19,79 @@ class ComputersViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DealState s;
-    s.step = DealStep::kPlay;
-    s.hands[kComputer] = MakeRow("3S 5D 9C KH");
-    s.crib = MakeRow("2D 4C 6H 7S");  // sorted: the computer laid 4C and 6H
-    s.laidAwayCards[kComputer] = {BlankCard, Harness::C("4C"), Harness::C("6H")};
-    s.hands[kPerson] = MakeRow("2S 6D 8H QC");
-    s.turnUp = Harness::C("JD");
-    s.turnedUp = true;
-    s.Play.unplayed[kComputer] = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
-                                  Harness::C("KH")};
-    s.Play.unplayed[kPerson] = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"),
-                                Harness::C("QC")};
-    s.Play.pile = testing::MakePile("9C 6D", &s.Play.pileCount);
-    s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
-    s.Play.cardsPlayed = 2;
-    s.laid[1] = Harness::C("9C"), s.laidBy[1] = kComputer, s.laidPosition[1] = 1;
-    s.laid[2] = Harness::C("6D"), s.laidBy[2] = kPerson, s.laidPosition[2] = 2;
-    s.leastPips[kPerson] = 5;
-    s.dealer = kComputer;
-    s.Play.toPlay = kComputer;
-    s.Play.lastPlayer = kPerson;
-    s.scores = {0, 40, 112};
-    engine.Restore(s);
+    s.Step = DealStep::kPlay;
+    s.Hands[kComputer] = MakeRow("3S 5D 9C KH");
+    s.Crib = MakeRow("2D 4C 6H 7S");  // sorted: the computer laid 4C and 6H
+    s.LaidAwayCards[kComputer] = {BlankCard, Harness::C("4C"), Harness::C("6H")};
+    s.Hands[kPerson] = MakeRow("2S 6D 8H QC");
+    s.TurnUp = Harness::C("JD");
+    s.TurnedUp = true;
+    s.Play.Held[kComputer] = {BlankCard, Harness::C("3S"), Harness::C("5D"), BlankCard,
+                              Harness::C("KH")};
+    s.Play.Held[kPerson] = {BlankCard, Harness::C("2S"), BlankCard, Harness::C("8H"),
+                            Harness::C("QC")};
+    s.Play.OnPile = testing::MakePile("9C 6D", &s.Play.PileCount);
+    s.Play.Count = SeriesCount(s.Play.OnPile, s.Play.PileCount);
+    s.Play.CardsPlayed = 2;
+    s.Laid[1] = Harness::C("9C"), s.LaidBy[1] = kComputer, s.LaidPosition[1] = 1;
+    s.Laid[2] = Harness::C("6D"), s.LaidBy[2] = kPerson, s.LaidPosition[2] = 2;
+    s.LeastPips[kPerson] = 5;
+    s.Dealer = kComputer;
+    s.Play.ToPlay = kComputer;
+    s.Play.LastPlayer = kPerson;
+    s.Scores = {0, 40, 112};
+    engine_.Restore(s);
   }
-  const DealState& State() const { return engine.State(); }
-  SeededSource random{1};
-  DealEngine engine{random};
+  const DealState& State() const { return engine_.State(); }
+  SeededSource random_{1};
+  DealEngine engine_{random_};
 };
 
 TEST_F(ComputersViewTest, HoldsWhatTheComputerHasSeenAndNothingOfThePersonsHand) {
-  const ExpertPlayView view = engine.ViewFor(kComputer);
-  EXPECT_EQ(view.hand, State().Play.unplayed[kComputer]);
-  EXPECT_EQ(view.kept[4], Harness::C("KH"));
-  EXPECT_EQ(view.laidAway[1], Harness::C("4C"));
-  EXPECT_EQ(view.laidAway[2], Harness::C("6H"));
-  EXPECT_EQ(view.turnUp, Harness::C("JD"));
-  EXPECT_EQ(view.pileCount, 2);
-  EXPECT_EQ(view.laidCount, 2);
+  const ExpertPlayView view = engine_.ViewFor(kComputer);
+  EXPECT_EQ(view.Hand, State().Play.Held[kComputer]);
+  EXPECT_EQ(view.Kept[4], Harness::C("KH"));
+  EXPECT_EQ(view.LaidAway[1], Harness::C("4C"));
+  EXPECT_EQ(view.LaidAway[2], Harness::C("6H"));
+  EXPECT_EQ(view.TurnUp, Harness::C("JD"));
+  EXPECT_EQ(view.PileCount, 2);
+  EXPECT_EQ(view.LaidCount, 2);
   EXPECT_EQ(view.Self, kComputer);
-  EXPECT_EQ(view.laid[1].By, kComputer);
-  EXPECT_EQ(view.laid[2].By, kPerson);
+  EXPECT_EQ(view.Laid[1].By, kComputer);
+  EXPECT_EQ(view.Laid[2].By, kPerson);
   // Of the person's cards only the one played is known.
-  EXPECT_EQ(view.opponentPlayed[1], Harness::C("6D"));
-  EXPECT_TRUE(view.opponentPlayed[2].IsBlank());
-  EXPECT_EQ(view.opponentLeastPips, 5);
+  EXPECT_EQ(view.OpponentPlayed[1], Harness::C("6D"));
+  EXPECT_TRUE(view.OpponentPlayed[2].IsBlank());
+  EXPECT_EQ(view.OpponentLeastPips, 5);
   EXPECT_EQ(view.Dealer, kComputer);
   EXPECT_EQ(view.Scores[kComputer], 112);
   EXPECT_EQ(view.Scores[kPerson], 40);
-  EXPECT_EQ(view.target, kGameHole);
+  EXPECT_EQ(view.Target, kGameHole);
 }
 
 TEST_F(ComputersViewTest, TheExpertRepliesWithAPlayableCardAndTheClassicByItsMerits) {
-  ASSERT_TRUE(engine.CanLay(kComputer));
+  ASSERT_TRUE(engine_.CanLay(kComputer));
   ComputerChooser expert(OpponentKind::kExpert);
-  const std::size_t logged = State().log.decisions.size();
-  const Card chosen = State().Play.unplayed[kComputer][expert.Lay(engine, kComputer)];
+  const std::size_t logged = State().Log.Decisions.size();
+  const Card chosen = State().Play.Held[kComputer][expert.Lay(engine_, kComputer)];
   EXPECT_FALSE(chosen.IsBlank());
-  EXPECT_LE(15 + chosen.pips, kThirtyOne);
+  EXPECT_LE(15 + chosen.Pips, kThirtyOne);
   // Its sampling drew a seed from the game's source, and the log has it.
-  ASSERT_EQ(State().log.decisions.size(), logged + 1);
-  EXPECT_EQ(State().log.decisions.back().kind, Decision::Kind::kSeed);
+  ASSERT_EQ(State().Log.Decisions.size(), logged + 1);
+  EXPECT_EQ(State().Log.Decisions.back().Act, Decision::Kind::kSeed);
 
   ComputerChooser classic(OpponentKind::kClassic);
-  const int expected = ClassicReply(State().Play.unplayed[kComputer], State().Play.pile, 2).slot;
-  EXPECT_EQ(classic.Lay(engine, kComputer), expected);
+  const int expected = ClassicReply(State().Play.Held[kComputer], State().Play.OnPile, 2).Slot;
+  EXPECT_EQ(classic.Lay(engine_, kComputer), expected);
 }
 
 TEST_F(ComputersViewTest, NothingPlayableIsAGoForEitherOpponent) {
   DealState s = State();
-  s.Play.pile = testing::MakePile("9C 6D KD QS", &s.Play.pileCount);  // 35 would be past 31
-  s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
-  s.Play.unplayed[kComputer] = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
-  engine.Restore(s);
-  EXPECT_FALSE(engine.CanLay(kComputer));
+  s.Play.OnPile = testing::MakePile("9C 6D KD QS", &s.Play.PileCount);  // 35 would be past 31
+  s.Play.Count = SeriesCount(s.Play.OnPile, s.Play.PileCount);
+  s.Play.Held[kComputer] = {BlankCard, BlankCard, BlankCard, BlankCard, Harness::C("KH")};
+  engine_.Restore(s);
+  EXPECT_FALSE(engine_.CanLay(kComputer));
 }
 
 }  // namespace

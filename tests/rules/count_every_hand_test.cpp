@@ -19,15 +19,15 @@ constexpr int kSpades = 1, kClubs = 2, kDiamonds = 3, kHearts = 4;
 constexpr int kFive = 5, kJack = 11;
 
 struct Deal {
-  std::array<Card, 4> hand;
-  Card turnUp;
+  std::array<Card, 4> Hand;
+  Card TurnUp;
 };
 
 struct Tally {
-  std::array<std::int64_t, 30> byScore{};  // score with his knob, 0 .. 29
-  std::int64_t counted = 0;
-  std::int64_t outOfRange = 0;
-  std::vector<Deal> best;  // every deal scoring 29
+  std::array<std::int64_t, 30> ByScore{};  // score with his knob, 0 .. 29
+  std::int64_t Counted = 0;
+  std::int64_t OutOfRange = 0;
+  std::vector<Deal> Best;  // every deal scoring 29
 };
 
 Tally CountEveryHand() {
@@ -35,14 +35,14 @@ Tally CountEveryHand() {
   testing::ForEveryDeal([&](CardRow& row) {
     const Deal deal{{row[1], row[2], row[3], row[4]}, row[5]};
     const HandCount count = CountCards(row, 4, true, false);
-    const int score = count.Total() + count.hisKnob;
-    ++tally.counted;
+    const int score = count.Total() + count.HisKnob;
+    ++tally.Counted;
     if (score < 0 || score > 29) {
-      ++tally.outOfRange;
+      ++tally.OutOfRange;
       return;
     }
-    ++tally.byScore[score];
-    if (score == 29) tally.best.push_back(deal);
+    ++tally.ByScore[score];
+    if (score == 29) tally.Best.push_back(deal);
   });
   return tally;
 }
@@ -58,27 +58,27 @@ constexpr std::array<std::int64_t, 30> kDealsByScore{
 // One test, as the count of all 13 million deals is the costly part.
 TEST(CountEveryHand, BestScoresGapsAndDistribution) {
   const Tally tally = CountEveryHand();
-  EXPECT_EQ(tally.counted, 270'725 * 48);
-  EXPECT_EQ(tally.outOfRange, 0);
+  EXPECT_EQ(tally.Counted, 270'725 * 48);
+  EXPECT_EQ(tally.OutOfRange, 0);
 
   // 29: a jack and the three fives of the other suits in the hand, and the
   // five of the jack's suit turned up. One such deal per suit of the jack.
-  ASSERT_EQ(tally.best.size(), 4u);
+  ASSERT_EQ(tally.Best.size(), 4u);
   std::array<int, 5> jackSuits{};
-  for (const Deal& deal : tally.best) {
-    EXPECT_EQ(deal.turnUp.rankNumber, kFive);
+  for (const Deal& deal : tally.Best) {
+    EXPECT_EQ(deal.TurnUp.RankNumber, kFive);
     int jacks = 0, fives = 0;
-    for (const Card& card : deal.hand) {
-      if (card.rankNumber == kJack) {
+    for (const Card& card : deal.Hand) {
+      if (card.RankNumber == kJack) {
         ++jacks;
-        EXPECT_EQ(card.suit, deal.turnUp.suit) << "the jack must match the turn-up's suit";
+        EXPECT_EQ(card.Suit, deal.TurnUp.Suit) << "the jack must match the turn-up's suit";
       }
-      if (card.rankNumber == kFive) ++fives;
+      if (card.RankNumber == kFive) ++fives;
     }
     EXPECT_EQ(jacks, 1);
     EXPECT_EQ(fives, 3);
     for (int suit : {kSpades, kClubs, kDiamonds, kHearts})
-      if (deal.turnUp.suit == SuitLetters[suit]) ++jackSuits[suit];
+      if (deal.TurnUp.Suit == SuitLetters[suit]) ++jackSuits[suit];
   }
   for (int suit : {kSpades, kClubs, kDiamonds, kHearts}) EXPECT_EQ(jackSuits[suit], 1) << suit;
 
@@ -86,12 +86,12 @@ TEST(CountEveryHand, BestScoresGapsAndDistribution) {
   // tens, queens and kings any of the five cards may be the turn-up: 60
   // deals. With one of the 4 jacks the turn-up may be the jack or one of the
   // three fives of other suits (the fourth choice is the 29): 16 deals.
-  EXPECT_EQ(tally.byScore[28], 12 * 5 + 4 * 4);
+  EXPECT_EQ(tally.ByScore[28], 12 * 5 + 4 * 4);
 
-  for (int score : {19, 25, 26, 27}) EXPECT_EQ(tally.byScore[score], 0) << score;
+  for (int score : {19, 25, 26, 27}) EXPECT_EQ(tally.ByScore[score], 0) << score;
 
   for (int score = 0; score <= 29; ++score)
-    EXPECT_EQ(tally.byScore[score], kDealsByScore[score]) << "deals scoring " << score;
+    EXPECT_EQ(tally.ByScore[score], kDealsByScore[score]) << "deals scoring " << score;
 }
 
 }  // namespace

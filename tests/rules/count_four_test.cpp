@@ -35,9 +35,9 @@ TEST(CountFour, AgreesWithTheSortingCountOnEveryDeal) {
 // slot empty (counted from the cards there are).
 TEST(CountFour, HandsInAnyOrderAndWithAnEmptySlot) {
   struct Case {
-    const char* four;
-    const char* turnUp;
-    bool isCrib;
+    const char* Four;
+    const char* TurnUp;
+    bool IsCrib;
   };
   const Case cases[] = {
       {"5H JS 5D 5C", "5S", false},  // the best hand: his knob, fifteens, pairs
@@ -50,13 +50,13 @@ TEST(CountFour, HandsInAnyOrderAndWithAnEmptySlot) {
       {"-- -- -- --", "5C", false},  // nothing but the turn-up
   };
   for (const Case& c : cases) {
-    const std::array<Card, 5> four = Cards<5>(c.four);
-    const Card turnUp = Cards<2>(c.turnUp)[1];
+    const std::array<Card, 5> four = Cards<5>(c.Four);
+    const Card turnUp = Cards<2>(c.TurnUp)[1];
     CardRow row{};
     for (int slot = 1; slot <= 4; ++slot) row[slot] = four[slot];
     row[5] = turnUp;
-    EXPECT_EQ(CountFour(four, turnUp, c.isCrib), CountCards(row, 4, true, c.isCrib))
-        << c.four << " + " << c.turnUp << (c.isCrib ? " (crib)" : "");
+    EXPECT_EQ(CountFour(four, turnUp, c.IsCrib), CountCards(row, 4, true, c.IsCrib))
+        << c.Four << " + " << c.TurnUp << (c.IsCrib ? " (crib)" : "");
   }
 }
 

@@ -24,82 +24,82 @@ int CardsNamed(const std::string& names) {
 }
 
 struct HandCase {
-  const char* name;
-  const char* hand;    // the cards counted, from slot 1
-  const char* turnUp;  // empty for a count without the turn-up
-  bool isCrib;
-  HandCount want;
-  int total;  // CountTotal: his knob is not part of it
+  const char* Name;
+  const char* Hand;    // the cards counted, from slot 1
+  const char* TurnUp;  // empty for a count without the turn-up
+  bool IsCrib;
+  HandCount Want;
+  int Total;  // CountTotal: his knob is not part of it
 };
 
 std::ostream& operator<<(std::ostream& out, const HandCase& c) {
-  return out << c.hand << (*c.turnUp != '\0' ? " + " : "") << c.turnUp
-             << (c.isCrib ? " (crib)" : "");
+  return out << c.Hand << (*c.TurnUp != '\0' ? " + " : "") << c.TurnUp
+             << (c.IsCrib ? " (crib)" : "");
 }
 
 class HandCountTest : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(HandCountTest, ScoresEveryComponent) {
   const HandCase& c = GetParam();
-  CardRow row = MakeRow(c.hand);
-  const bool withTurnUp = *c.turnUp != '\0';
-  if (withTurnUp) row[5] = Harness::C(c.turnUp);
-  const HandCount got = CountCards(row, CardsNamed(c.hand), withTurnUp, c.isCrib);
-  EXPECT_EQ(got.fifteens, c.want.fifteens) << "fifteens";
-  EXPECT_EQ(got.pairs, c.want.pairs) << "pairs";
-  EXPECT_EQ(got.runs, c.want.runs) << "runs";
-  EXPECT_EQ(got.flush, c.want.flush) << "flush";
-  EXPECT_EQ(got.hisKnob, c.want.hisKnob) << "his knob";
-  EXPECT_EQ(got.Total(), c.total);
+  CardRow row = MakeRow(c.Hand);
+  const bool withTurnUp = *c.TurnUp != '\0';
+  if (withTurnUp) row[5] = Harness::C(c.TurnUp);
+  const HandCount got = CountCards(row, CardsNamed(c.Hand), withTurnUp, c.IsCrib);
+  EXPECT_EQ(got.Fifteens, c.Want.Fifteens) << "fifteens";
+  EXPECT_EQ(got.Pairs, c.Want.Pairs) << "pairs";
+  EXPECT_EQ(got.Runs, c.Want.Runs) << "runs";
+  EXPECT_EQ(got.Flush, c.Want.Flush) << "flush";
+  EXPECT_EQ(got.HisKnob, c.Want.HisKnob) << "his knob";
+  EXPECT_EQ(got.Total(), c.Total);
 }
 
 const HandCase kHandCases[] = {
     // The best hand: four fives and the jack of the turn-up's suit.
-    {"BestHand", "5H 5D 5C JS", "5S", false, {.fifteens = 16, .pairs = 12, .hisKnob = 1}, 28},
-    {"BestHandAsCrib", "5H 5D 5C JS", "5S", true, {.fifteens = 16, .pairs = 12, .hisKnob = 1}, 28},
-    {"FourFivesJackTurnedUp", "5S 5D 5C 5H", "JD", false, {.fifteens = 16, .pairs = 12}, 28},
+    {"BestHand", "5H 5D 5C JS", "5S", false, {.Fifteens = 16, .Pairs = 12, .HisKnob = 1}, 28},
+    {"BestHandAsCrib", "5H 5D 5C JS", "5S", true, {.Fifteens = 16, .Pairs = 12, .HisKnob = 1}, 28},
+    {"FourFivesJackTurnedUp", "5S 5D 5C 5H", "JD", false, {.Fifteens = 16, .Pairs = 12}, 28},
     // Runs multiplied by cards of equal rank.
-    {"DoubleRunOfThree", "3S 4H 4D 5C", "KS", false, {.fifteens = 2, .pairs = 2, .runs = 6}, 10},
-    {"TripleRun", "3S 4H 4D 4C", "5S", false, {.fifteens = 2, .pairs = 6, .runs = 9}, 17},
-    {"DoubleDoubleRunLow", "3S 3H 4D 4C", "5S", false, {.fifteens = 4, .pairs = 4, .runs = 12}, 20},
-    {"DoubleDoubleRun", "4S 5D 5C 6H", "6S", false, {.fifteens = 8, .pairs = 4, .runs = 12}, 24},
-    {"TripleRunOfSixes", "4S 5H 6D 6C", "6S", false, {.fifteens = 6, .pairs = 6, .runs = 9}, 21},
-    {"DoubleRunOfFour", "3S 4H 5D 6C", "6S", false, {.fifteens = 6, .pairs = 2, .runs = 8}, 16},
-    {"RunOfFourUnrelatedTurnUp", "2S 3D 4C 5H", "9S", false, {.fifteens = 2, .runs = 4}, 6},
+    {"DoubleRunOfThree", "3S 4H 4D 5C", "KS", false, {.Fifteens = 2, .Pairs = 2, .Runs = 6}, 10},
+    {"TripleRun", "3S 4H 4D 4C", "5S", false, {.Fifteens = 2, .Pairs = 6, .Runs = 9}, 17},
+    {"DoubleDoubleRunLow", "3S 3H 4D 4C", "5S", false, {.Fifteens = 4, .Pairs = 4, .Runs = 12}, 20},
+    {"DoubleDoubleRun", "4S 5D 5C 6H", "6S", false, {.Fifteens = 8, .Pairs = 4, .Runs = 12}, 24},
+    {"TripleRunOfSixes", "4S 5H 6D 6C", "6S", false, {.Fifteens = 6, .Pairs = 6, .Runs = 9}, 21},
+    {"DoubleRunOfFour", "3S 4H 5D 6C", "6S", false, {.Fifteens = 6, .Pairs = 2, .Runs = 8}, 16},
+    {"RunOfFourUnrelatedTurnUp", "2S 3D 4C 5H", "9S", false, {.Fifteens = 2, .Runs = 4}, 6},
     // A run of five hides the shorter runs inside it.
-    {"RunOfFiveAndFlush", "AH 2H 3H 4H", "5H", false, {.fifteens = 2, .runs = 5, .flush = 5}, 12},
+    {"RunOfFiveAndFlush", "AH 2H 3H 4H", "5H", false, {.Fifteens = 2, .Runs = 5, .Flush = 5}, 12},
     {"RunOfFiveAndFlushAsCrib",
      "AH 2H 3H 4H",
      "5H",
      true,
-     {.fifteens = 2, .runs = 5, .flush = 5},
+     {.Fifteens = 2, .Runs = 5, .Flush = 5},
      12},
-    {"RunOfFiveCourtCards", "9S TD JC QH", "KS", false, {.runs = 5}, 5},
+    {"RunOfFiveCourtCards", "9S TD JC QH", "KS", false, {.Runs = 5}, 5},
     // The ace is low only: king, ace, two is no run.
-    {"NoRunRoundTheCorner", "QS KD AH 2C", "3S", false, {.fifteens = 4, .runs = 3}, 7},
+    {"NoRunRoundTheCorner", "QS KD AH 2C", "3S", false, {.Fifteens = 4, .Runs = 3}, 7},
     // Flushes: four of the hand's own cards, or all five; a crib only five.
-    {"FourFlushInHand", "AH 2H 3H 4H", "5S", false, {.fifteens = 2, .runs = 5, .flush = 4}, 11},
-    {"FourFlushInCribScoresNothing", "AH 2H 3H 4H", "5S", true, {.fifteens = 2, .runs = 5}, 7},
-    {"FiveFlushInCrib", "2H 4H 6H 8H", "TH", true, {.flush = 5}, 5},
-    {"TurnUpCannotCompleteFourFlush", "2H 4H 6H 8S", "9H", false, {.fifteens = 4}, 4},
+    {"FourFlushInHand", "AH 2H 3H 4H", "5S", false, {.Fifteens = 2, .Runs = 5, .Flush = 4}, 11},
+    {"FourFlushInCribScoresNothing", "AH 2H 3H 4H", "5S", true, {.Fifteens = 2, .Runs = 5}, 7},
+    {"FiveFlushInCrib", "2H 4H 6H 8H", "TH", true, {.Flush = 5}, 5},
+    {"TurnUpCannotCompleteFourFlush", "2H 4H 6H 8S", "9H", false, {.Fifteens = 4}, 4},
     // His knob: the jack of the turn-up's suit in the hand's own cards.
-    {"HisKnob", "JH 2C 4D 6S", "9H", false, {.fifteens = 4, .hisKnob = 1}, 4},
-    {"JackTurnedUpIsNoKnob", "2C 4D 6S 9H", "JH", false, {.fifteens = 4}, 4},
-    {"JackOfOtherSuitIsNoKnob", "JS 2C 4D 6S", "9H", false, {.fifteens = 4}, 4},
-    {"TenCardsAndAFive", "TS JD QC KH", "5S", false, {.fifteens = 8, .runs = 4}, 12},
+    {"HisKnob", "JH 2C 4D 6S", "9H", false, {.Fifteens = 4, .HisKnob = 1}, 4},
+    {"JackTurnedUpIsNoKnob", "2C 4D 6S 9H", "JH", false, {.Fifteens = 4}, 4},
+    {"JackOfOtherSuitIsNoKnob", "JS 2C 4D 6S", "9H", false, {.Fifteens = 4}, 4},
+    {"TenCardsAndAFive", "TS JD QC KH", "5S", false, {.Fifteens = 8, .Runs = 4}, 12},
     // Four cards without the turn-up, as the discard advice counts them.
-    {"FourCardFlushNoTurnUp", "2H 4H 6H 8H", "", false, {.flush = 4}, 4},
+    {"FourCardFlushNoTurnUp", "2H 4H 6H 8H", "", false, {.Flush = 4}, 4},
     {"FourCardsNoFlushNoTurnUp", "2H 4H 6H 8S", "", false, {}, 0},
-    {"FourCardRunNoTurnUp", "3S 4D 5C 9H", "", false, {.runs = 3}, 3},
+    {"FourCardRunNoTurnUp", "3S 4D 5C 9H", "", false, {.Runs = 3}, 3},
     {"FourCardDoubleRunNoTurnUp",
      "3S 3H 4D 5C",
      "",
      false,
-     {.fifteens = 2, .pairs = 2, .runs = 6},
+     {.Fifteens = 2, .Pairs = 2, .Runs = 6},
      10},
     // Two laid-away cards: a fifteen or a pair, never both.
-    {"TwoCardsFifteen", "7S 8D", "", false, {.fifteens = 2}, 2},
-    {"TwoCardsPair", "KS KD", "", false, {.pairs = 2}, 2},
+    {"TwoCardsFifteen", "7S 8D", "", false, {.Fifteens = 2}, 2},
+    {"TwoCardsPair", "KS KD", "", false, {.Pairs = 2}, 2},
     {"TenAndKingAreNoPair", "TS KS", "", false, {}, 0},
     {"TwoCardsNothing", "AS 9D", "", false, {}, 0},
     // Fewer than two cards score nothing.
@@ -108,7 +108,7 @@ const HandCase kHandCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandCountTest, ::testing::ValuesIn(kHandCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         [](const auto& param) { return std::string(param.param.Name); });
 
 // Cards of one rank end in the order of the exchange sort the displays
 // show, whatever order they came in: every arrangement of hands rich in
@@ -143,9 +143,9 @@ TEST(CountCardsOrder, LeavesTheRowAsTheExchangeSortDoes) {
 TEST(CountCardsSlots, WithoutTurnUpIgnoresSlotFiveAndNeverScoresHisKnob) {
   CardRow row = MakeRow("JH 2H 4H 6H 9H");
   const HandCount count = CountCards(row, 4, false, false);
-  EXPECT_EQ(count.hisKnob, 0);
-  EXPECT_EQ(count.flush, 4);
-  EXPECT_EQ(count.fifteens, 0);  // J+5 would be a fifteen had the turn-up been counted
+  EXPECT_EQ(count.HisKnob, 0);
+  EXPECT_EQ(count.Flush, 4);
+  EXPECT_EQ(count.Fifteens, 0);  // J+5 would be a fifteen had the turn-up been counted
   EXPECT_EQ(count.Total(), 4);
   EXPECT_EQ(row[5], Harness::C("9H"));
 }
@@ -153,8 +153,8 @@ TEST(CountCardsSlots, WithoutTurnUpIgnoresSlotFiveAndNeverScoresHisKnob) {
 TEST(CountCardsSlots, TwoCardCountReadsOnlyItsTwoSlots) {
   CardRow row = MakeRow("KS 8D 7C 5H 5D QH");
   const HandCount count = CountCards(row, 2, false, false);
-  EXPECT_EQ(count.fifteens, 0);
-  EXPECT_EQ(count.pairs, 0);
+  EXPECT_EQ(count.Fifteens, 0);
+  EXPECT_EQ(count.Pairs, 0);
   EXPECT_EQ(count.Total(), 0);
   EXPECT_EQ(row[1], Harness::C("8D"));  // the two are sorted, the rest untouched
   EXPECT_EQ(row[2], Harness::C("KS"));

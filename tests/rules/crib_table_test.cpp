@@ -17,9 +17,9 @@ TEST(CribTable, TheGeneratorMakesItsFirstRowsAgain) {
   ASSERT_GT(CribTableDeals(), 0);
   for (int index = 0; index < 2; ++index) {
     const CribRow& row = CribTable()[index];
-    ASSERT_EQ(row.key, CribRowKeyAt(index));
-    const double mean = GenerateCribMean(row.key, CribTableSeed(), CribTableDeals());
-    EXPECT_EQ(FormatCribRow({row.key, mean}), FormatCribRow(row)) << index;
+    ASSERT_EQ(row.Key, CribRowKeyAt(index));
+    const double mean = GenerateCribMean(row.Key, CribTableSeed(), CribTableDeals());
+    EXPECT_EQ(FormatCribRow({row.Key, mean}), FormatCribRow(row)) << index;
   }
 }
 
@@ -27,26 +27,26 @@ TEST(CribTable, EveryKeyHasOneRow) {
   for (int index = 0; index < kCribRows; ++index) {
     const CribRowKey key = CribRowKeyAt(index);
     EXPECT_EQ(CribRowIndex(key), index);
-    EXPECT_EQ(CribTable()[index].key, key);
-    EXPECT_LE(key.low, key.high);
-    EXPECT_FALSE(key.suited && key.low == key.high);
+    EXPECT_EQ(CribTable()[index].Key, key);
+    EXPECT_LE(key.Low, key.High);
+    EXPECT_FALSE(key.Suited && key.Low == key.High);
   }
 }
 
 struct LookUpCase {
-  const char* first;
-  const char* second;
-  bool ownCrib;
-  CribRowKey key;
+  const char* First;
+  const char* Second;
+  bool OwnCrib;
+  CribRowKey Key;
 };
 
 class CribLookUp : public ::testing::TestWithParam<LookUpCase> {};
 
 TEST_P(CribLookUp, ByRanksInEitherOrderAndWhetherTheySuit) {
   const LookUpCase& c = GetParam();
-  const double expected = CribTable()[CribRowIndex(c.key)].mean;
-  EXPECT_EQ(ExpectedCrib(Harness::C(c.first), Harness::C(c.second), c.ownCrib), expected);
-  EXPECT_EQ(ExpectedCrib(Harness::C(c.second), Harness::C(c.first), c.ownCrib), expected);
+  const double expected = CribTable()[CribRowIndex(c.Key)].Mean;
+  EXPECT_EQ(ExpectedCrib(Harness::C(c.First), Harness::C(c.Second), c.OwnCrib), expected);
+  EXPECT_EQ(ExpectedCrib(Harness::C(c.Second), Harness::C(c.First), c.OwnCrib), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CribLookUp,

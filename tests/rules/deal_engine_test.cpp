@@ -25,15 +25,15 @@ class StackedSource final : public RandomSource {
   }
   void Watch(const DealEngine& engine) { engine_ = &engine; }
   int Below(int n) override {
-    asked.push_back(n);
+    Asked.push_back(n);
     if (wanted_.empty() || engine_ == nullptr) return 0;
     const int number = wanted_.front();
     wanted_.pop_front();
     for (int k = 1; k <= n; ++k)
-      if (engine_->State().deck.numbers[k] == number) return k - 1;
+      if (engine_->State().Pack.Numbers[k] == number) return k - 1;
     return 0;
   }
-  std::vector<int> asked;
+  std::vector<int> Asked;
 
  private:
   std::deque<int> wanted_;
@@ -44,35 +44,35 @@ class StackedSource final : public RandomSource {
 // six, the computer's six, the turn-up; `dealer` deals.
 struct StackedDeal {
   StackedDeal(const std::string& cards, Side dealer, std::array<int, 3> scores = {})
-      : source(cards), engine(source) {
-    source.Watch(engine);
-    engine.NewGame();
+      : Source(cards), Engine(Source) {
+    Source.Watch(Engine);
+    Engine.NewGame();
     CutEvent cut;
-    cut.higher = Opponent(dealer);  // the deal then passes to `dealer`
-    engine.SettleCut(cut);
-    DealState state = engine.State();
-    state.scores = scores;
-    engine.Restore(state);
-    engine.StartDeal();
-    engine.Deal();
+    cut.Higher = Opponent(dealer);  // the deal then passes to `dealer`
+    Engine.SettleCut(cut);
+    DealState state = Engine.State();
+    state.Scores = scores;
+    Engine.Restore(state);
+    Engine.StartDeal();
+    Engine.Deal();
   }
   // Lays two named cards away for each side, the computer first.
   void LayAway(const std::string& computer, const std::string& person) {
     for (const auto& [side, names] : {std::pair{kComputer, computer}, std::pair{kPerson, person}}) {
       std::istringstream in(names);
       std::string name;
-      while (in >> name) ASSERT_TRUE(engine.LayAway(side, Harness::C(name))) << name;
+      while (in >> name) ASSERT_TRUE(Engine.LayAway(side, Harness::C(name))) << name;
     }
   }
   int SlotOf(Side side, const std::string& name) const {
     for (int slot = 1; slot <= kHandCards; ++slot)
-      if (engine.UnplayedOf(side)[slot] == Harness::C(name)) return slot;
+      if (Engine.UnplayedOf(side)[slot] == Harness::C(name)) return slot;
     return 0;
   }
-  LayEvent Lay(Side side, const std::string& name) { return engine.Lay(side, SlotOf(side, name)); }
+  LayEvent Lay(Side side, const std::string& name) { return Engine.Lay(side, SlotOf(side, name)); }
 
-  StackedSource source;
-  DealEngine engine;
+  StackedSource Source;
+  DealEngine Engine;
 };
 
 TEST(DealEngine, DrawsTheCutAndTheDealAsTheConsoleDeckDoes) {
@@ -82,15 +82,15 @@ TEST(DealEngine, DrawsTheCutAndTheDealAsTheConsoleDeckDoes) {
   // The first live card each time: the ace of spades against the two of
   // spades, the lower cut (the person's) deals first.
   const CutEvent cut = engine.Cut();
-  EXPECT_EQ(cut.person, Harness::C("AS"));
-  EXPECT_EQ(cut.higher, kComputer);
+  EXPECT_EQ(cut.Person, Harness::C("AS"));
+  EXPECT_EQ(cut.Higher, kComputer);
   engine.SettleCut(cut);
   engine.StartDeal();
   EXPECT_EQ(engine.Dealer(), kPerson);
   engine.Deal();
   std::vector<int> expected{52, 51};
   for (int n = 52; n > 52 - 13; --n) expected.push_back(n);
-  EXPECT_EQ(source.asked, expected) << "two cut, then six, six and the turn-up from a fresh pack";
+  EXPECT_EQ(source.Asked, expected) << "two cut, then six, six and the turn-up from a fresh pack";
 }
 
 TEST(DealEngine, ACutOfEqualPipsIsCutAgainAndAnEmptyPackIsGatheredUp) {
@@ -102,34 +102,34 @@ TEST(DealEngine, ACutOfEqualPipsIsCutAgainAndAnEmptyPackIsGatheredUp) {
   source.Watch(engine);
   engine.NewGame();
   const CutEvent cut = engine.Cut();
-  EXPECT_EQ(cut.person, Harness::C("AS"));
-  EXPECT_EQ(cut.computer, Harness::C("2C"));
-  EXPECT_EQ(engine.State().deck.count, 49);
+  EXPECT_EQ(cut.Person, Harness::C("AS"));
+  EXPECT_EQ(cut.Computer, Harness::C("2C"));
+  EXPECT_EQ(engine.State().Pack.Count, 49);
 }
 
 TEST(DealEngine, TheDealAlternatesAndTheHandsAreSorted) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
-  EXPECT_EQ(d.engine.Hand(kPerson)[1], Harness::C("2S"));
-  EXPECT_EQ(d.engine.Hand(kPerson)[6], Harness::C("KS"));
-  EXPECT_EQ(d.engine.State().turnUp, Harness::C("9C"));
-  EXPECT_EQ(d.engine.Next(), DealStep::kLayAway);
-  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the computer lays away first";
+  EXPECT_EQ(d.Engine.Hand(kPerson)[1], Harness::C("2S"));
+  EXPECT_EQ(d.Engine.Hand(kPerson)[6], Harness::C("KS"));
+  EXPECT_EQ(d.Engine.State().TurnUp, Harness::C("9C"));
+  EXPECT_EQ(d.Engine.Next(), DealStep::kLayAway);
+  EXPECT_EQ(d.Engine.SideToAct(), kComputer) << "the computer lays away first";
 }
 
 TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
-  EXPECT_FALSE(d.engine.LayAway(kComputer, Harness::C("KS"))) << "not the computer's";
+  EXPECT_FALSE(d.Engine.LayAway(kComputer, Harness::C("KS"))) << "not the computer's";
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_FALSE(d.engine.LayAway(kPerson, Harness::C("4S"))) << "two are laid already";
-  const DealState& s = d.engine.State();
+  EXPECT_FALSE(d.Engine.LayAway(kPerson, Harness::C("4S"))) << "two are laid already";
+  const DealState& s = d.Engine.State();
   // Crib slots 1, 2 the computer's, 3, 4 the person's, then sorted.
-  EXPECT_EQ(s.crib[1], Harness::C("AH"));
-  EXPECT_EQ(s.crib[2], Harness::C("2S"));
-  EXPECT_EQ(s.crib[4], Harness::C("KS"));
-  EXPECT_EQ(d.engine.Hand(kComputer)[1], Harness::C("3H"));
-  EXPECT_TRUE(d.engine.Hand(kComputer)[5].IsBlank());
-  EXPECT_EQ(d.engine.Hand(kPerson)[1], Harness::C("4S"));
-  EXPECT_EQ(d.engine.Next(), DealStep::kTurnUp);
+  EXPECT_EQ(s.Crib[1], Harness::C("AH"));
+  EXPECT_EQ(s.Crib[2], Harness::C("2S"));
+  EXPECT_EQ(s.Crib[4], Harness::C("KS"));
+  EXPECT_EQ(d.Engine.Hand(kComputer)[1], Harness::C("3H"));
+  EXPECT_TRUE(d.Engine.Hand(kComputer)[5].IsBlank());
+  EXPECT_EQ(d.Engine.Hand(kPerson)[1], Harness::C("4S"));
+  EXPECT_EQ(d.Engine.Next(), DealStep::kTurnUp);
 }
 
 // The crib is sorted once all four cards are in, so its slots say nothing
@@ -137,42 +137,42 @@ TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
 TEST(DealEngine, EachSidesViewHoldsTheTwoCardsItLaidAwayWhereverTheCribSortsThem) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
   d.LayAway("QH TH", "4S 2S");
-  d.engine.TurnUp();
-  EXPECT_EQ(d.engine.State().crib[1], Harness::C("2S")) << "the person's cards sort first";
-  const ExpertPlayView computer = d.engine.ViewFor(kComputer);
-  EXPECT_EQ(computer.laidAway[1], Harness::C("QH"));
-  EXPECT_EQ(computer.laidAway[2], Harness::C("TH"));
-  const ExpertPlayView person = d.engine.ViewFor(kPerson);
-  EXPECT_EQ(person.laidAway[1], Harness::C("4S"));
-  EXPECT_EQ(person.laidAway[2], Harness::C("2S"));
+  d.Engine.TurnUp();
+  EXPECT_EQ(d.Engine.State().Crib[1], Harness::C("2S")) << "the person's cards sort first";
+  const ExpertPlayView computer = d.Engine.ViewFor(kComputer);
+  EXPECT_EQ(computer.LaidAway[1], Harness::C("QH"));
+  EXPECT_EQ(computer.LaidAway[2], Harness::C("TH"));
+  const ExpertPlayView person = d.Engine.ViewFor(kPerson);
+  EXPECT_EQ(person.LaidAway[1], Harness::C("4S"));
+  EXPECT_EQ(person.LaidAway[2], Harness::C("2S"));
 }
 
 TEST(DealEngine, AJackTurnedUpGivesTheDealerTwoForHisHeels) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kPerson);
   d.LayAway("AH QH", "KS 2S");
-  const ScoreEvent heels = d.engine.TurnUp();
-  EXPECT_EQ(heels.side, kPerson);
-  EXPECT_EQ(heels.points, 2);
-  EXPECT_EQ(heels.parts.hisHeels, 2);
-  EXPECT_EQ(heels.source, PointSource::kHeels);
-  EXPECT_EQ(d.engine.Score(kPerson), 2);
-  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the non-dealer leads";
+  const ScoreEvent heels = d.Engine.TurnUp();
+  EXPECT_EQ(heels.Scorer, kPerson);
+  EXPECT_EQ(heels.Points, 2);
+  EXPECT_EQ(heels.Parts.HisHeels, 2);
+  EXPECT_EQ(heels.Source, PointSource::kHeels);
+  EXPECT_EQ(d.Engine.Score(kPerson), 2);
+  EXPECT_EQ(d.Engine.SideToAct(), kComputer) << "the non-dealer leads";
 }
 
 TEST(DealEngine, HisHeelsTo121EndsTheGameBeforeThePlay) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kComputer, {0, 0, 119});
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_EQ(d.engine.TurnUp().points, 2);
-  EXPECT_EQ(d.engine.Winner(), kComputer);
-  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
-  EXPECT_FALSE(d.engine.Lay(kPerson, 1).accepted);
+  EXPECT_EQ(d.Engine.TurnUp().Points, 2);
+  EXPECT_EQ(d.Engine.Winner(), kComputer);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
+  EXPECT_FALSE(d.Engine.Lay(kPerson, 1).Accepted);
 }
 
 TEST(DealEngine, ANonJackTurnUpScoresNothing) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kComputer);
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_EQ(d.engine.TurnUp(), ScoreEvent{});
-  EXPECT_EQ(d.engine.Scores(), (std::array<int, 3>{}));
+  EXPECT_EQ(d.Engine.TurnUp(), ScoreEvent{});
+  EXPECT_EQ(d.Engine.Scores(), (std::array<int, 3>{}));
 }
 
 // The person deals, so the computer leads. Hands after laying away:
@@ -181,46 +181,46 @@ struct PlayDeal : StackedDeal {
   explicit PlayDeal(std::array<int, 3> scores = {})
       : StackedDeal("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kPerson, scores) {
     LayAway("AH QH", "KS 2S");
-    engine.TurnUp();
+    Engine.TurnUp();
   }
 };
 
 TEST(DealEngine, EachCardLaidGivesItsPointsAndTheirParts) {
   PlayDeal d;
-  EXPECT_EQ(d.Lay(kComputer, "8H").score.points, 0);  // a lead scores nothing
+  EXPECT_EQ(d.Lay(kComputer, "8H").Score.Points, 0);  // a lead scores nothing
   const LayEvent seven = d.Lay(kPerson, "7S");
-  EXPECT_TRUE(seven.accepted);
-  EXPECT_EQ(seven.count, 15);
-  EXPECT_EQ(seven.score.points, 2);
-  EXPECT_EQ(seven.score.parts.fifteens, 2);
+  EXPECT_TRUE(seven.Accepted);
+  EXPECT_EQ(seven.Count, 15);
+  EXPECT_EQ(seven.Score.Points, 2);
+  EXPECT_EQ(seven.Score.Parts.Fifteens, 2);
   const LayEvent six = d.Lay(kComputer, "6H");  // 8, 7, 6: a run of 3
-  EXPECT_EQ(six.score.parts.runs, 3);
-  EXPECT_EQ(six.score.points, 3);
+  EXPECT_EQ(six.Score.Parts.Runs, 3);
+  EXPECT_EQ(six.Score.Points, 3);
   const LayEvent five = d.Lay(kPerson, "5S");  // 8, 7, 6, 5: a run of 4, count 26
-  EXPECT_EQ(five.score.parts.runs, 4);
-  EXPECT_EQ(five.score.parts.fifteens, 0);
-  EXPECT_EQ(d.engine.Score(kPerson), 6);
-  EXPECT_EQ(d.engine.Score(kComputer), 3);
+  EXPECT_EQ(five.Score.Parts.Runs, 4);
+  EXPECT_EQ(five.Score.Parts.Fifteens, 0);
+  EXPECT_EQ(d.Engine.Score(kPerson), 6);
+  EXPECT_EQ(d.Engine.Score(kComputer), 3);
 }
 
 TEST(DealEngine, TheRulesRefuseALayOutOfTurnPastThirtyOneOrAGoWithACardThatFits) {
   PlayDeal d;
-  EXPECT_FALSE(d.Lay(kPerson, "4S").accepted) << "the computer leads";
-  EXPECT_FALSE(d.engine.Go(kComputer)) << "it has cards that fit";
+  EXPECT_FALSE(d.Lay(kPerson, "4S").Accepted) << "the computer leads";
+  EXPECT_FALSE(d.Engine.Go(kComputer)) << "it has cards that fit";
   d.Lay(kComputer, "TH");
   d.Lay(kPerson, "9S");
   d.Lay(kComputer, "8H");  // 27
-  EXPECT_FALSE(d.Lay(kPerson, "5S").accepted) << "32";
-  EXPECT_TRUE(d.Lay(kPerson, "4S").accepted) << "exactly 31";
-  EXPECT_EQ(d.engine.Next(), DealStep::kEndSeries) << "31 stops both sides";
-  const ScoreEvent end = d.engine.EndSeries();
-  EXPECT_EQ(end.side, kPerson);
-  EXPECT_EQ(end.parts.thirtyOne, 2);
-  EXPECT_EQ(end.points, 2);
-  EXPECT_EQ(d.engine.Next(), DealStep::kClearSeries);
-  d.engine.ClearSeries();
-  EXPECT_EQ(d.engine.SideToAct(), kComputer) << "the side that did not play last leads";
-  EXPECT_EQ(d.engine.PipCount(), 0);
+  EXPECT_FALSE(d.Lay(kPerson, "5S").Accepted) << "32";
+  EXPECT_TRUE(d.Lay(kPerson, "4S").Accepted) << "exactly 31";
+  EXPECT_EQ(d.Engine.Next(), DealStep::kEndSeries) << "31 stops both sides";
+  const ScoreEvent end = d.Engine.EndSeries();
+  EXPECT_EQ(end.Scorer, kPerson);
+  EXPECT_EQ(end.Parts.ThirtyOne, 2);
+  EXPECT_EQ(end.Points, 2);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kClearSeries);
+  d.Engine.ClearSeries();
+  EXPECT_EQ(d.Engine.SideToAct(), kComputer) << "the side that did not play last leads";
+  EXPECT_EQ(d.Engine.PipCount(), 0);
 }
 
 TEST(DealEngine, AGoThenTheLastCardScoresOne) {
@@ -229,25 +229,25 @@ TEST(DealEngine, AGoThenTheLastCardScoresOne) {
   d.Lay(kPerson, "9S");
   d.Lay(kComputer, "6H");  // 25
   d.Lay(kPerson, "5S");    // 30: nothing left fits
-  EXPECT_FALSE(d.engine.CanLay(kComputer));
-  EXPECT_TRUE(d.engine.Go(kComputer));
-  EXPECT_EQ(d.engine.ViewFor(kPerson).opponentLeastPips, 2) << "after a go at 30";
-  EXPECT_FALSE(d.engine.CanLay(kPerson));
-  EXPECT_TRUE(d.engine.Go(kPerson));
-  const ScoreEvent end = d.engine.EndSeries();
-  EXPECT_EQ(end.side, kPerson);
-  EXPECT_EQ(end.parts.lastCard, 1);
-  EXPECT_EQ(end.parts.thirtyOne, 0);
+  EXPECT_FALSE(d.Engine.CanLay(kComputer));
+  EXPECT_TRUE(d.Engine.Go(kComputer));
+  EXPECT_EQ(d.Engine.ViewFor(kPerson).OpponentLeastPips, 2) << "after a go at 30";
+  EXPECT_FALSE(d.Engine.CanLay(kPerson));
+  EXPECT_TRUE(d.Engine.Go(kPerson));
+  const ScoreEvent end = d.Engine.EndSeries();
+  EXPECT_EQ(end.Scorer, kPerson);
+  EXPECT_EQ(end.Parts.LastCard, 1);
+  EXPECT_EQ(end.Parts.ThirtyOne, 0);
 }
 
 TEST(DealEngine, ThePlayEndsTheGameAtExactly121) {
   PlayDeal d({0, 119, 0});
   d.Lay(kComputer, "8H");
-  EXPECT_EQ(d.engine.Next(), DealStep::kPlay);
-  EXPECT_EQ(d.Lay(kPerson, "7S").score.points, 2);  // fifteen to exactly 121
-  EXPECT_EQ(d.engine.Score(kPerson), 121);
-  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
-  EXPECT_FALSE(d.Lay(kComputer, "6H").accepted) << "nothing more is played";
+  EXPECT_EQ(d.Engine.Next(), DealStep::kPlay);
+  EXPECT_EQ(d.Lay(kPerson, "7S").Score.Points, 2);  // fifteen to exactly 121
+  EXPECT_EQ(d.Engine.Score(kPerson), 121);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
+  EXPECT_FALSE(d.Lay(kComputer, "6H").Accepted) << "nothing more is played";
 }
 
 // Plays the rest of the deal's play with the first card that fits.
@@ -276,57 +276,57 @@ void PlayOutTheDeal(DealEngine& engine) {
 // person's crib AH 2S QH KS a pair of queens.
 TEST(DealEngine, TheCountsComeNonDealerDealerCribAndCarryThePartsOfEach) {
   PlayDeal d;
-  PlayOutTheDeal(d.engine);
-  ASSERT_EQ(d.engine.Next(), DealStep::kCountPone);
-  EXPECT_EQ(d.engine.CountHand(kPerson), ScoreEvent{}) << "the non-dealer counts first";
-  const ScoreEvent pone = d.engine.CountHand(kComputer);  // 3H 6H 8H TH + QC
-  EXPECT_EQ(pone.source, PointSource::kHand);
-  EXPECT_EQ(pone.parts.flush, 4);
-  EXPECT_EQ(pone.points, 4);
-  ASSERT_EQ(d.engine.Next(), DealStep::kCountDealer);
-  const ScoreEvent dealer = d.engine.CountHand(kPerson);  // 4S 5S 7S 9S + QC
-  EXPECT_EQ(dealer.parts.flush, 4);
-  EXPECT_EQ(dealer.parts.fifteens, 2);
-  EXPECT_EQ(dealer.points, 6);
-  ASSERT_EQ(d.engine.Next(), DealStep::kCountCrib);
-  const ScoreEvent crib = d.engine.CountCrib();  // AH 2S QH KS + QC: a pair of queens
-  EXPECT_EQ(crib.side, kPerson);
-  EXPECT_EQ(crib.source, PointSource::kCrib);
-  EXPECT_EQ(crib.parts.pairs, 2);
-  EXPECT_EQ(d.engine.Next(), DealStep::kStartDeal);
+  PlayOutTheDeal(d.Engine);
+  ASSERT_EQ(d.Engine.Next(), DealStep::kCountPone);
+  EXPECT_EQ(d.Engine.CountHand(kPerson), ScoreEvent{}) << "the non-dealer counts first";
+  const ScoreEvent pone = d.Engine.CountHand(kComputer);  // 3H 6H 8H TH + QC
+  EXPECT_EQ(pone.Source, PointSource::kHand);
+  EXPECT_EQ(pone.Parts.Flush, 4);
+  EXPECT_EQ(pone.Points, 4);
+  ASSERT_EQ(d.Engine.Next(), DealStep::kCountDealer);
+  const ScoreEvent dealer = d.Engine.CountHand(kPerson);  // 4S 5S 7S 9S + QC
+  EXPECT_EQ(dealer.Parts.Flush, 4);
+  EXPECT_EQ(dealer.Parts.Fifteens, 2);
+  EXPECT_EQ(dealer.Points, 6);
+  ASSERT_EQ(d.Engine.Next(), DealStep::kCountCrib);
+  const ScoreEvent crib = d.Engine.CountCrib();  // AH 2S QH KS + QC: a pair of queens
+  EXPECT_EQ(crib.Scorer, kPerson);
+  EXPECT_EQ(crib.Source, PointSource::kCrib);
+  EXPECT_EQ(crib.Parts.Pairs, 2);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kStartDeal);
 }
 
 // Scores set after the play, so that a count reaches exactly 121.
 void SetScores(DealEngine& engine, std::array<int, 3> scores) {
   DealState state = engine.State();
-  state.scores = scores;
+  state.Scores = scores;
   engine.Restore(state);
 }
 
 TEST(DealEngine, TheNonDealerReaching121EndsTheCount) {
   PlayDeal d;
-  PlayOutTheDeal(d.engine);
-  SetScores(d.engine, {0, 100, 117});
-  d.engine.CountHand(kComputer);  // 4
-  ASSERT_EQ(d.engine.Score(kComputer), kGameHole);
-  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
-  EXPECT_EQ(d.engine.CountHand(kPerson).points, 0);
-  EXPECT_EQ(d.engine.CountCrib().points, 0);
-  EXPECT_EQ(d.engine.Score(kPerson), 100) << "the dealer's hand is not counted";
+  PlayOutTheDeal(d.Engine);
+  SetScores(d.Engine, {0, 100, 117});
+  d.Engine.CountHand(kComputer);  // 4
+  ASSERT_EQ(d.Engine.Score(kComputer), kGameHole);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
+  EXPECT_EQ(d.Engine.CountHand(kPerson).Points, 0);
+  EXPECT_EQ(d.Engine.CountCrib().Points, 0);
+  EXPECT_EQ(d.Engine.Score(kPerson), 100) << "the dealer's hand is not counted";
 }
 
 TEST(DealEngine, TheDealerReaching121WithTheHandStillPegsTheCrib) {
   PlayDeal d;
-  PlayOutTheDeal(d.engine);
-  SetScores(d.engine, {0, 115, 100});
-  d.engine.CountHand(kComputer);
-  d.engine.CountHand(kPerson);  // 6
-  ASSERT_EQ(d.engine.Score(kPerson), kGameHole);
-  EXPECT_EQ(d.engine.Next(), DealStep::kCountCrib);
-  const int hand = d.engine.Score(kPerson);
-  EXPECT_EQ(d.engine.CountCrib().points, 2);
-  EXPECT_EQ(d.engine.Score(kPerson), hand + 2);
-  EXPECT_EQ(d.engine.Next(), DealStep::kGameOver);
+  PlayOutTheDeal(d.Engine);
+  SetScores(d.Engine, {0, 115, 100});
+  d.Engine.CountHand(kComputer);
+  d.Engine.CountHand(kPerson);  // 6
+  ASSERT_EQ(d.Engine.Score(kPerson), kGameHole);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kCountCrib);
+  const int hand = d.Engine.Score(kPerson);
+  EXPECT_EQ(d.Engine.CountCrib().Points, 2);
+  EXPECT_EQ(d.Engine.Score(kPerson), hand + 2);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
 }
 
 // In a game counted by the person, his hand and crib wait for his claim;
@@ -334,40 +334,40 @@ TEST(DealEngine, TheDealerReaching121WithTheHandStillPegsTheCrib) {
 // the computer's 4, the person's (the dealer's) hand 6 and crib 2.
 TEST(DealEngine, ThePersonsCountsWaitForHisClaimWhichIsPeggedAndLogged) {
   PlayDeal d;
-  PlayOutTheDeal(d.engine);
-  const std::array<int, 3> play = d.engine.Scores();  // what the play pegged
-  d.engine.SetPersonClaims(true, /*muggins=*/false);
-  EXPECT_FALSE(d.engine.AwaitsClaim());
-  EXPECT_EQ(d.engine.CountHand(kComputer).points, 4);
-  ASSERT_TRUE(d.engine.AwaitsClaim());
-  EXPECT_EQ(d.engine.CountHand(kPerson), ScoreEvent{}) << "the claim is his";
-  EXPECT_EQ(d.engine.PartsToCount().Total(), 6);
-  EXPECT_FALSE(d.engine.CountClaimed(7).accepted) << "too many";
-  EXPECT_FALSE(d.engine.CountClaimed(-1).accepted);
-  EXPECT_EQ(d.engine.Score(kPerson), play[kPerson]);
-  const ClaimedCount low = d.engine.CountClaimed(5);
-  ASSERT_TRUE(low.accepted);
-  EXPECT_EQ(low.own.points, 5);
-  EXPECT_EQ(low.own.parts.flush, 4);
-  EXPECT_EQ(low.muggins, ScoreEvent{}) << "no muggins without it";
-  EXPECT_EQ(d.engine.Scores(), (std::array<int, 3>{0, play[kPerson] + 5, play[kComputer] + 4}));
-  ASSERT_EQ(d.engine.Next(), DealStep::kCountCrib);
-  EXPECT_TRUE(d.engine.AwaitsClaim());
-  EXPECT_TRUE(d.engine.CountClaimed(2).accepted);
-  EXPECT_EQ(d.engine.Next(), DealStep::kStartDeal);
-  EXPECT_EQ(DecisionText(d.engine.State().log.decisions.back()), "P claim 2");
-  EXPECT_EQ(d.engine.State().stats.Claimed, 7);
-  EXPECT_EQ(d.engine.State().stats.Counted, 8);
-  EXPECT_EQ(d.engine.State().stats.Cribs[kPerson], 2);
+  PlayOutTheDeal(d.Engine);
+  const std::array<int, 3> play = d.Engine.Scores();  // what the play pegged
+  d.Engine.SetPersonClaims(true, /*muggins=*/false);
+  EXPECT_FALSE(d.Engine.AwaitsClaim());
+  EXPECT_EQ(d.Engine.CountHand(kComputer).Points, 4);
+  ASSERT_TRUE(d.Engine.AwaitsClaim());
+  EXPECT_EQ(d.Engine.CountHand(kPerson), ScoreEvent{}) << "the claim is his";
+  EXPECT_EQ(d.Engine.PartsToCount().Total(), 6);
+  EXPECT_FALSE(d.Engine.CountClaimed(7).Accepted) << "too many";
+  EXPECT_FALSE(d.Engine.CountClaimed(-1).Accepted);
+  EXPECT_EQ(d.Engine.Score(kPerson), play[kPerson]);
+  const ClaimedCount low = d.Engine.CountClaimed(5);
+  ASSERT_TRUE(low.Accepted);
+  EXPECT_EQ(low.Own.Points, 5);
+  EXPECT_EQ(low.Own.Parts.Flush, 4);
+  EXPECT_EQ(low.Muggins, ScoreEvent{}) << "no muggins without it";
+  EXPECT_EQ(d.Engine.Scores(), (std::array<int, 3>{0, play[kPerson] + 5, play[kComputer] + 4}));
+  ASSERT_EQ(d.Engine.Next(), DealStep::kCountCrib);
+  EXPECT_TRUE(d.Engine.AwaitsClaim());
+  EXPECT_TRUE(d.Engine.CountClaimed(2).Accepted);
+  EXPECT_EQ(d.Engine.Next(), DealStep::kStartDeal);
+  EXPECT_EQ(DecisionText(d.Engine.State().Log.Decisions.back()), "P claim 2");
+  EXPECT_EQ(d.Engine.State().Stats.Claimed, 7);
+  EXPECT_EQ(d.Engine.State().Stats.Counted, 8);
+  EXPECT_EQ(d.Engine.State().Stats.Cribs[kPerson], 2);
 }
 
 TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
   struct MugginsCase {
-    const char* name;
-    std::array<int, 3> scores;  // after the play
-    int claimed;                // of the person's 6
-    std::array<int, 3> after;
-    DealStep next;
+    const char* Name;
+    std::array<int, 3> Scores;  // after the play
+    int Claimed;                // of the person's 6
+    std::array<int, 3> After;
+    DealStep Next;
   };
   const MugginsCase cases[] = {
       {"taken", {0, 10, 10}, 3, {0, 13, 17}, DealStep::kCountCrib},
@@ -380,20 +380,20 @@ TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
       {"a right claim gives nothing", {0, 10, 10}, 6, {0, 16, 14}, DealStep::kCountCrib},
   };
   for (const MugginsCase& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     PlayDeal d;
-    PlayOutTheDeal(d.engine);
-    SetScores(d.engine, c.scores);
-    d.engine.SetPersonClaims(true, /*muggins=*/true);
-    d.engine.CountHand(kComputer);
-    const ClaimedCount count = d.engine.CountClaimed(c.claimed);
-    ASSERT_TRUE(count.accepted);
-    EXPECT_EQ(d.engine.Scores(), c.after);
-    EXPECT_EQ(count.muggins.points, c.after[kComputer] - c.scores[kComputer] - 4);
-    if (count.muggins.points > 0) {
-      EXPECT_EQ(count.muggins.source, PointSource::kMuggins);
+    PlayOutTheDeal(d.Engine);
+    SetScores(d.Engine, c.Scores);
+    d.Engine.SetPersonClaims(true, /*muggins=*/true);
+    d.Engine.CountHand(kComputer);
+    const ClaimedCount count = d.Engine.CountClaimed(c.Claimed);
+    ASSERT_TRUE(count.Accepted);
+    EXPECT_EQ(d.Engine.Scores(), c.After);
+    EXPECT_EQ(count.Muggins.Points, c.After[kComputer] - c.Scores[kComputer] - 4);
+    if (count.Muggins.Points > 0) {
+      EXPECT_EQ(count.Muggins.Source, PointSource::kMuggins);
     }
-    EXPECT_EQ(d.engine.Next(), c.next);
+    EXPECT_EQ(d.Engine.Next(), c.Next);
   }
 }
 
@@ -401,13 +401,13 @@ TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
 // seed from the game's source first, as the game's expert does.
 class RandomChooser final : public Chooser {
  public:
-  RandomChooser(std::uint64_t seed, bool drawsSeeds) : random_(seed), drawsSeeds_(drawsSeeds) {}
+  RandomChooser(std::uint64_t seed, bool drawsSeeds) : random_(seed), draws_seeds_(drawsSeeds) {}
   std::pair<int, int> LayAway(DealEngine&, Side) override {
     const int first = 1 + random_.Below(5);
     return {first, first + 1 + random_.Below(6 - first)};
   }
   int Lay(DealEngine& engine, Side side) override {
-    if (drawsSeeds_) engine.DrawSeed(side);
+    if (draws_seeds_) engine.DrawSeed(side);
     std::array<int, 5> slots{};
     const int n = PlayableSlots(engine.UnplayedOf(side), engine.PipCount(), slots);
     return slots[1 + random_.Below(n)];
@@ -415,7 +415,7 @@ class RandomChooser final : public Chooser {
 
  private:
   SeededRandom random_;
-  bool drawsSeeds_;
+  bool draws_seeds_;
 };
 
 TEST(DealEngine, ReplayingTheLogRebuildsTheStateAfterEveryDecision) {
@@ -428,8 +428,8 @@ TEST(DealEngine, ReplayingTheLogRebuildsTheStateAfterEveryDecision) {
     RandomChooser person(game * 2 + 100, false), computer(game * 2 + 101, game % 2 == 1);
     PlayToEnd(engine, person, computer);
     ASSERT_TRUE(engine.Over());
-    const DecisionLog& log = engine.State().log;
-    ASSERT_EQ(after.size(), log.decisions.size());
+    const DecisionLog& log = engine.State().Log;
+    ASSERT_EQ(after.size(), log.Decisions.size());
     // Every few decisions, and the last one.
     for (std::size_t k = 1; k <= after.size(); k += (k == after.size() - 1 ? 1 : 7)) {
       SeededSource again(game);
@@ -456,8 +456,8 @@ TEST(DealEngine, AReplayThatDoesNotFitTheGameIsRefused) {
   engine.NewGame();
   RandomChooser person(1, false), computer(2, true);
   PlayToEnd(engine, person, computer);
-  DecisionLog log = engine.State().log;
-  ASSERT_GT(log.decisions.size(), 10U);
+  DecisionLog log = engine.State().Log;
+  ASSERT_GT(log.Decisions.size(), 10U);
   SeededSource other(4);  // another seed: other cards
   DealEngine fresh(other);
   fresh.NewGame();

@@ -14,16 +14,16 @@ using testing::MakeRow;
 // --- Which split wins ---
 
 struct SplitCase {
-  const char* hand;
-  bool ownCrib;
-  std::pair<int, int> expected;
+  const char* Hand;
+  bool OwnCrib;
+  std::pair<int, int> Expected;
 };
 
 class BestDiscardTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(BestDiscardTest, ChoosesTheFirstSplitOfGreatestValue) {
   const SplitCase& c = GetParam();
-  EXPECT_EQ(BestDiscard(MakeRow(c.hand), c.ownCrib), c.expected) << c.hand;
+  EXPECT_EQ(BestDiscard(MakeRow(c.Hand), c.OwnCrib), c.Expected) << c.Hand;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"5S 5H TC JD QS KH", true, {1, 3}},
         SplitCase{"5S 5H TC JD QS KH", false, {3, 4}}),
     [](const auto& p) {
-      return CardsName(p.param.hand) + (p.param.ownCrib ? "_own_crib" : "_opponents_crib");
+      return CardsName(p.param.Hand) + (p.param.OwnCrib ? "_own_crib" : "_opponents_crib");
     });
 
 // --- The computer lays away ---

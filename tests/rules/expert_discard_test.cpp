@@ -20,54 +20,54 @@ SplitValue BruteForceSplit(const CardRow& hand, int i, int j, bool ownCrib) {
     for (int slot = 1; slot <= 6; ++slot) inHand = inHand || hand[slot] == turnUp;
     if (inHand) continue;
     ++turnUps;
-    if (turnUp.rank == 'J') ++jacks;
+    if (turnUp.Rank == 'J') ++jacks;
     CardRow cards{};
     int n = 0;
     for (int slot = 1; slot <= 6; ++slot)
       if (slot != i && slot != j) cards[++n] = hand[slot];
     cards[5] = turnUp;
     const HandCount count = CountCards(cards, 4, true, false);
-    total += count.Total() + count.hisKnob;
+    total += count.Total() + count.HisKnob;
   }
   SplitValue split;
-  split.first = i;
-  split.second = j;
-  split.kept = static_cast<double>(total) / turnUps;
-  split.heels = ownCrib ? 2.0 * jacks / turnUps : 0.0;
-  split.crib = ExpectedCrib(hand[i], hand[j], ownCrib);
-  split.value = ownCrib ? split.kept + split.heels + split.crib : split.kept - split.crib;
+  split.First = i;
+  split.Second = j;
+  split.Kept = static_cast<double>(total) / turnUps;
+  split.Heels = ownCrib ? 2.0 * jacks / turnUps : 0.0;
+  split.Crib = ExpectedCrib(hand[i], hand[j], ownCrib);
+  split.Value = ownCrib ? split.Kept + split.Heels + split.Crib : split.Kept - split.Crib;
   return split;
 }
 
 struct DiscardCase {
-  const char* hand;
-  bool ownCrib;
-  std::pair<int, int> expected;
+  const char* Hand;
+  bool OwnCrib;
+  std::pair<int, int> Expected;
 };
 
 class ExpertDiscardTest : public ::testing::TestWithParam<DiscardCase> {};
 
 TEST_P(ExpertDiscardTest, EverySplitIsTheAverageOverTheTurnUpsWithTheCrib) {
   const DiscardCase& c = GetParam();
-  const CardRow hand = MakeRow(c.hand);
-  const auto splits = ExpertSplitValues(hand, c.ownCrib);
+  const CardRow hand = MakeRow(c.Hand);
+  const auto splits = ExpertSplitValues(hand, c.OwnCrib);
   int index = 0;
   const SplitValue* best = nullptr;
   for (int i = 1; i <= 5; ++i) {
     for (int j = i + 1; j <= 6; ++j) {
-      const SplitValue expected = BruteForceSplit(hand, i, j, c.ownCrib);
+      const SplitValue expected = BruteForceSplit(hand, i, j, c.OwnCrib);
       const SplitValue& split = splits[index++];
-      EXPECT_EQ(split.first, i);
-      EXPECT_EQ(split.second, j);
-      EXPECT_NEAR(split.kept, expected.kept, 1e-9) << c.hand << " away " << i << "," << j;
-      EXPECT_NEAR(split.heels, expected.heels, 1e-9);
-      EXPECT_NEAR(split.crib, expected.crib, 1e-9);
-      EXPECT_NEAR(split.value, expected.value, 1e-9);
-      if (best == nullptr || expected.value > best->value + 1e-12) best = &split;
+      EXPECT_EQ(split.First, i);
+      EXPECT_EQ(split.Second, j);
+      EXPECT_NEAR(split.Kept, expected.Kept, 1e-9) << c.Hand << " away " << i << "," << j;
+      EXPECT_NEAR(split.Heels, expected.Heels, 1e-9);
+      EXPECT_NEAR(split.Crib, expected.Crib, 1e-9);
+      EXPECT_NEAR(split.Value, expected.Value, 1e-9);
+      if (best == nullptr || expected.Value > best->Value + 1e-12) best = &split;
     }
   }
-  EXPECT_EQ(ExpertDiscard(hand, c.ownCrib), c.expected) << c.hand;
-  EXPECT_EQ(ExpertDiscard(hand, c.ownCrib), std::make_pair(best->first, best->second));
+  EXPECT_EQ(ExpertDiscard(hand, c.OwnCrib), c.Expected) << c.Hand;
+  EXPECT_EQ(ExpertDiscard(hand, c.OwnCrib), std::make_pair(best->First, best->Second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, ExpertDiscardTest,

@@ -12,19 +12,19 @@ using testing::Cards;
 
 // A position at the expert's turn, with what it knows.
 struct Position {
-  const char* hand;
-  const char* kept;
-  const char* laidAway;
-  const char* turnUp;
-  const char* pile;
-  const char* opponentPlayed;
-  int opponentLeastPips;
-  bool opponentStopped;
-  bool expertDeals;
-  int expertScore, opponentScore;
-  const char* card;  // the card it plays, or with a leading '!' the card it must not play
-  const char* why;
-  int target = kGameHole;
+  const char* Hand;
+  const char* Kept;
+  const char* LaidAway;
+  const char* TurnUp;
+  const char* Pile;
+  const char* OpponentPlayed;
+  int OpponentLeastPips;
+  bool OpponentStopped;
+  bool ExpertDeals;
+  int ExpertScore, OpponentScore;
+  const char* Card;  // the card it plays, or with a leading '!' the card it must not play
+  const char* Why;
+  int Target = kGameHole;
 };
 
 // The position as seen by the expert at `self`, the opponent at the other
@@ -32,18 +32,18 @@ struct Position {
 ExpertPlayView ViewOf(const Position& p, Side self = kComputer) {
   ExpertPlayView view;
   view.Self = self;
-  view.hand = Cards<5>(p.hand);
-  view.kept = Cards<5>(p.kept);
-  view.laidAway = Cards<3>(p.laidAway);
-  view.turnUp = Cards<2>(p.turnUp)[1];
-  view.pile = Cards<9>(p.pile, &view.pileCount);
-  view.opponentPlayed = Cards<5>(p.opponentPlayed);
-  view.opponentLeastPips = p.opponentLeastPips;
-  view.opponentStopped = p.opponentStopped;
-  view.Dealer = p.expertDeals ? self : Opponent(self);
-  view.Scores[self] = p.expertScore;
-  view.Scores[Opponent(self)] = p.opponentScore;
-  view.target = p.target;
+  view.Hand = Cards<5>(p.Hand);
+  view.Kept = Cards<5>(p.Kept);
+  view.LaidAway = Cards<3>(p.LaidAway);
+  view.TurnUp = Cards<2>(p.TurnUp)[1];
+  view.OnPile = Cards<9>(p.Pile, &view.PileCount);
+  view.OpponentPlayed = Cards<5>(p.OpponentPlayed);
+  view.OpponentLeastPips = p.OpponentLeastPips;
+  view.OpponentStopped = p.OpponentStopped;
+  view.Dealer = p.ExpertDeals ? self : Opponent(self);
+  view.Scores[self] = p.ExpertScore;
+  view.Scores[Opponent(self)] = p.OpponentScore;
+  view.Target = p.Target;
   return view;
 }
 
@@ -54,8 +54,8 @@ class ExpertCard : public ::testing::TestWithParam<Position> {};
 // coach and the match runner have it.
 TEST_P(ExpertCard, PlaysTheKnownBestCard) {
   const Position& p = GetParam();
-  const bool avoid = p.card[0] == '!';
-  const std::string card = avoid ? p.card + 1 : p.card;
+  const bool avoid = p.Card[0] == '!';
+  const std::string card = avoid ? p.Card + 1 : p.Card;
   for (Side self : kBothSides) {
     const ExpertPlayView view = ViewOf(p, self);
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
@@ -63,9 +63,9 @@ TEST_P(ExpertCard, PlaysTheKnownBestCard) {
       ASSERT_GE(slot, 1);
       ASSERT_LE(slot, 4);
       if (avoid) {
-        EXPECT_NE(view.hand[slot].Name(), card) << p.why << ", seed " << seed << ", side " << self;
+        EXPECT_NE(view.Hand[slot].Name(), card) << p.Why << ", seed " << seed << ", side " << self;
       } else {
-        EXPECT_EQ(view.hand[slot].Name(), card) << p.why << ", seed " << seed << ", side " << self;
+        EXPECT_EQ(view.Hand[slot].Name(), card) << p.Why << ", seed " << seed << ", side " << self;
       }
     }
   }
@@ -157,19 +157,19 @@ TEST(ExpertPlay, AlwaysPlaysAPlayableCard) {
     for (int i = 0; i < 52; ++i) deck[i] = i + 1;
     for (int i = 0; i < 11; ++i) std::swap(deck[i], deck[i + random.Below(52 - i)]);
     ExpertPlayView view;
-    for (int slot = 1; slot <= 4; ++slot) view.kept[slot] = CardOfNumber(deck[slot - 1]);
-    view.laidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
-    view.turnUp = CardOfNumber(deck[6]);
-    view.hand = view.kept;
+    for (int slot = 1; slot <= 4; ++slot) view.Kept[slot] = CardOfNumber(deck[slot - 1]);
+    view.LaidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
+    view.TurnUp = CardOfNumber(deck[6]);
+    view.Hand = view.Kept;
     // The opponent has led a card; some of the expert's cards are gone.
-    view.pile[1] = CardOfNumber(deck[7]);
-    view.pileCount = 1;
-    view.opponentPlayed[1] = view.pile[1];
+    view.OnPile[1] = CardOfNumber(deck[7]);
+    view.PileCount = 1;
+    view.OpponentPlayed[1] = view.OnPile[1];
     const int gone = random.Below(3);
-    for (int slot = 1; slot <= gone; ++slot) view.hand[slot] = BlankCard;
+    for (int slot = 1; slot <= gone; ++slot) view.Hand[slot] = BlankCard;
     const int slot = ExpertPlay(view, static_cast<std::uint64_t>(trial));
     ASSERT_TRUE(slot >= 1 && slot <= 4) << trial;
-    EXPECT_TRUE(Playable(view.hand[slot], view.pile[1].pips)) << trial;
+    EXPECT_TRUE(Playable(view.Hand[slot], view.OnPile[1].Pips)) << trial;
   }
 }
 

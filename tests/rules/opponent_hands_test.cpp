@@ -25,16 +25,16 @@ using testing::Cards;
 ExpertPlayView History(Side expert) {
   ExpertPlayView view;
   view.Self = expert;
-  view.kept = Cards<5>("7C 4S 2D 3H");
-  view.hand = Cards<5>("-- -- 2D 3H");
-  view.laidAway = Cards<3>("AC AD");
-  view.turnUp = Cards<2>("2H")[1];
-  view.pile = Cards<9>("7C KS 4S 9C", &view.pileCount);
-  view.opponentPlayed = Cards<5>("KS 9C");
+  view.Kept = Cards<5>("7C 4S 2D 3H");
+  view.Hand = Cards<5>("-- -- 2D 3H");
+  view.LaidAway = Cards<3>("AC AD");
+  view.TurnUp = Cards<2>("2H")[1];
+  view.OnPile = Cards<9>("7C KS 4S 9C", &view.PileCount);
+  view.OpponentPlayed = Cards<5>("KS 9C");
   const char* names[] = {"7C", "KS", "4S", "9C"};
   for (int i = 1; i <= 4; ++i)
-    view.laid[i] = {Cards<2>(names[i - 1])[1], i % 2 == 0 ? Opponent(expert) : expert, i};
-  view.laidCount = 4;
+    view.Laid[i] = {Cards<2>(names[i - 1])[1], i % 2 == 0 ? Opponent(expert) : expert, i};
+  view.LaidCount = 4;
   return view;
 }
 
@@ -53,15 +53,15 @@ TEST_P(OpponentHandsOf, WeighsTheKeptFourAndThePointsItsPlaysPassedUp) {
   const auto weightOf = [&](const std::string& a, const std::string& b) {
     const std::set<int> want{CardNumber(Cards<2>(a)[1]), CardNumber(Cards<2>(b)[1])};
     for (const WeightedHand& hand : hands)
-      if (std::set<int>{hand.numbers[0], hand.numbers[1]} == want) return hand.weight;
+      if (std::set<int>{hand.Numbers[0], hand.Numbers[1]} == want) return hand.Weight;
     ADD_FAILURE() << a << " " << b << " not among the hands";
     return -1.0;
   };
   struct Case {
-    const char* a;
-    const char* b;
-    double weight;
-    const char* why;
+    const char* A;
+    const char* B;
+    double Weight;
+    const char* Why;
   } cases[] = {
       {"5H", "5D", 3.3, "K 9 5 5: two fifteens and a pair, 6 points; nothing passed up"},
       {"6H", "3S", 0.3, "K 9 6 3: a fifteen, 2 points"},
@@ -72,7 +72,7 @@ TEST_P(OpponentHandsOf, WeighsTheKeptFourAndThePointsItsPlaysPassedUp) {
       {"4H", "4D", 0.3 * 0.01, "a pair, 2 points; each four passed up a pair"},
       {"AH", "3C", 0.07, "no points, and nothing that scored more"},
   };
-  for (const Case& c : cases) EXPECT_NEAR(weightOf(c.a, c.b), c.weight, 1e-9) << c.why;
+  for (const Case& c : cases) EXPECT_NEAR(weightOf(c.A, c.B), c.Weight, 1e-9) << c.Why;
 }
 
 // Sampled when there are more hands than asked for: drawn by their weights,
@@ -85,10 +85,10 @@ TEST_P(OpponentHandsOf, SampledHandsFollowTheirWeights) {
   ASSERT_EQ(hands.size(), 400u);
   int passedUp = 0;
   for (const WeightedHand& hand : hands) {
-    EXPECT_EQ(hand.weight, 1.0);
+    EXPECT_EQ(hand.Weight, 1.0);
     for (int i = 0; i < 2; ++i) {
-      const Card card = CardOfNumber(hand.numbers[i]);
-      passedUp += card.rankNumber == 4 || card.rankNumber == 7 || card.rankNumber == 8 ? 1 : 0;
+      const Card card = CardOfNumber(hand.Numbers[i]);
+      passedUp += card.RankNumber == 4 || card.RankNumber == 7 || card.RankNumber == 8 ? 1 : 0;
     }
   }
   // 10 of the 43 unseen cards (the fours, sevens and eights) would have

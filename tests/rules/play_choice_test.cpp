@@ -38,39 +38,39 @@ class ComputerTurn : public ::testing::Test {
  protected:
   void Set(const std::string& pile, const std::string& hand) {
     DealState s;
-    s.step = DealStep::kPlay;
-    s.Play.pile = Slots<9>(pile);
-    s.Play.pileCount = CountOf(pile);
-    s.Play.count = SeriesCount(s.Play.pile, s.Play.pileCount);
-    s.Play.cardsPlayed = s.Play.pileCount;
-    s.Play.unplayed[kComputer] = Slots<5>(hand);
-    s.Play.unplayed[kPerson] = Slots<5>("AD AH AC --");
-    s.Play.toPlay = kComputer;
-    engine.Restore(s);
+    s.Step = DealStep::kPlay;
+    s.Play.OnPile = Slots<9>(pile);
+    s.Play.PileCount = CountOf(pile);
+    s.Play.Count = SeriesCount(s.Play.OnPile, s.Play.PileCount);
+    s.Play.CardsPlayed = s.Play.PileCount;
+    s.Play.Held[kComputer] = Slots<5>(hand);
+    s.Play.Held[kPerson] = Slots<5>("AD AH AC --");
+    s.Play.ToPlay = kComputer;
+    engine_.Restore(s);
   }
-  const DealState& State() const { return engine.State(); }
-  SeededSource random{1};
-  DealEngine engine{random};
-  ComputerChooser classic{OpponentKind::kClassic};
+  const DealState& State() const { return engine_.State(); }
+  SeededSource random_{1};
+  DealEngine engine_{random_};
+  ComputerChooser classic_{OpponentKind::kClassic};
 };
 
 struct LeadCase {
-  const char* hand;
-  int slot;
+  const char* Hand;
+  int Slot;
 };
 
 class LeadChoice : public ComputerTurn, public ::testing::WithParamInterface<LeadCase> {};
 
 TEST_P(LeadChoice, PlaysTheBestLeadAndPutsItOnThePile) {
-  Set("", GetParam().hand);
-  const Card led = State().Play.unplayed[kComputer][GetParam().slot];
-  const int slot = classic.Lay(engine, kComputer);
-  EXPECT_EQ(slot, GetParam().slot);
-  ASSERT_TRUE(engine.Lay(kComputer, slot).accepted);
-  EXPECT_EQ(State().Play.pileCount, 1);
-  EXPECT_EQ(State().Play.pile[1], led);
-  EXPECT_EQ(State().Play.unplayed[kComputer][GetParam().slot], BlankCard);
-  EXPECT_EQ(State().Play.lastPlayer, kComputer);
+  Set("", GetParam().Hand);
+  const Card led = State().Play.Held[kComputer][GetParam().Slot];
+  const int slot = classic_.Lay(engine_, kComputer);
+  EXPECT_EQ(slot, GetParam().Slot);
+  ASSERT_TRUE(engine_.Lay(kComputer, slot).Accepted);
+  EXPECT_EQ(State().Play.PileCount, 1);
+  EXPECT_EQ(State().Play.OnPile[1], led);
+  EXPECT_EQ(State().Play.Held[kComputer][GetParam().Slot], BlankCard);
+  EXPECT_EQ(State().Play.LastPlayer, kComputer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lead, LeadChoice,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Lead, LeadChoice,
                                            LeadCase{"2S -- 9D KC", 4},  // the gap parts 2 and 9
                                            LeadCase{"AS 2H 3D 4C", 4},  // nothing pairs up
                                            LeadCase{"-- 7C -- --", 2}),
-                         [](const auto& p) { return CardsName(p.param.hand); });
+                         [](const auto& p) { return CardsName(p.param.Hand); });
 
 TEST(LeadMerits, NeighboursOfEqualPipsOrTwoApartGainTogether) {
   using M = std::array<int, 5>;
@@ -93,21 +93,21 @@ TEST(LeadMerits, NeighboursOfEqualPipsOrTwoApartGainTogether) {
 }
 
 struct ReplyCase {
-  const char* pile;
-  const char* hand;
-  int slot;  // 0: nothing can be played
+  const char* Pile;
+  const char* Hand;
+  int Slot;  // 0: nothing can be played
 };
 
 class ReplyChoice : public ComputerTurn, public ::testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(ReplyChoice, ChoosesASlotAndLeavesThePileAsItWas) {
   const ReplyCase& c = GetParam();
-  Set(c.pile, c.hand);
+  Set(c.Pile, c.Hand);
   const DealState before = State();
-  const bool plays = engine.CanLay(kComputer);
-  EXPECT_EQ(plays, c.slot != 0);
+  const bool plays = engine_.CanLay(kComputer);
+  EXPECT_EQ(plays, c.Slot != 0);
   if (plays) {
-    EXPECT_EQ(classic.Lay(engine, kComputer), c.slot);
+    EXPECT_EQ(classic_.Lay(engine_, kComputer), c.Slot);
   }
   EXPECT_EQ(State(), before);  // no trial card stays behind
 }
@@ -127,30 +127,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"4S 6H", "5D KC -- --", 1},     // run and fifteen
                       ReplyCase{"8S", "-- 2H -- 3D", 4},        // empty slots are skipped
                       ReplyCase{"QS 9H", "AC 2D 3S KH", 4}),    // all safe alike: the later
-    [](const auto& p) { return CardsName(p.param.pile) + "_then_" + CardsName(p.param.hand); });
+    [](const auto& p) { return CardsName(p.param.Pile) + "_then_" + CardsName(p.param.Hand); });
 
 TEST_F(ComputerTurn, ReplyMeritsOfTheScoringPass) {
   Set("TS 9H 6C", "2S 3H 6D --");
   const ClassicReplyChoice choice =
-      ClassicReply(State().Play.unplayed[kComputer], State().Play.pile, 3);
-  EXPECT_EQ(choice.candidateCount, 3);
-  EXPECT_EQ(choice.merits[3], 2 * 2 + 1 + 4);  // a pair that makes 31
-  EXPECT_EQ(choice.slot, 3);
-  EXPECT_EQ(classic.Lay(engine, kComputer), 3);
+      ClassicReply(State().Play.Held[kComputer], State().Play.OnPile, 3);
+  EXPECT_EQ(choice.CandidateCount, 3);
+  EXPECT_EQ(choice.Merits[3], 2 * 2 + 1 + 4);  // a pair that makes 31
+  EXPECT_EQ(choice.Slot, 3);
+  EXPECT_EQ(classic_.Lay(engine_, kComputer), 3);
 }
 
 TEST_F(ComputerTurn, TwoCardTrialIgnoresRunsLeftFromBefore) {
   // The series had a run before it was cleared; a two-card trial pile has
   // none, so the two must not look like a scoring card.
   Set("7S", "2C 8H -- --");
-  ASSERT_TRUE(engine.CanLay(kComputer));
-  EXPECT_EQ(classic.Lay(engine, kComputer), 2);  // the eight for fifteen
+  ASSERT_TRUE(engine_.CanLay(kComputer));
+  EXPECT_EQ(classic_.Lay(engine_, kComputer), 2);  // the eight for fifteen
 }
 
 TEST_F(ComputerTurn, ListPlayableKeepsSlotOrderAndTheLimitOf31) {
   Set("TS JH 4D", "5C -- 7S 8H");  // count 24: five and seven fit, eight does not
   std::array<int, 5> slots{};
-  EXPECT_EQ(PlayableSlots(State().Play.unplayed[kComputer], engine.PipCount(), slots), 2);
+  EXPECT_EQ(PlayableSlots(State().Play.Held[kComputer], engine_.PipCount(), slots), 2);
   EXPECT_EQ(slots[1], 1);
   EXPECT_EQ(slots[2], 3);
 }

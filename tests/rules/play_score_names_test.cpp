@@ -33,8 +33,8 @@ std::string Announced(const std::string& names) {
 
 TEST(PlayScoreNames, EachWayToScoreIsNamedWithItsPoints) {
   struct Case {
-    const char* pile;
-    const char* announced;
+    const char* Pile;
+    const char* Announced;
   } cases[] = {
       {"5S", ""},
       {"7S 8H", "fifteen 2"},
@@ -50,7 +50,7 @@ TEST(PlayScoreNames, EachWayToScoreIsNamedWithItsPoints) {
       {"AS 2H 3C 4D 5S", "fifteen 2, / a run of 5 for 5"},
       {"QS KH AC", ""},  // the ace counts low only
   };
-  for (const Case& c : cases) EXPECT_EQ(Announced(c.pile), c.announced) << c.pile;
+  for (const Case& c : cases) EXPECT_EQ(Announced(c.Pile), c.Announced) << c.Pile;
 }
 
 TEST(PlayScoreNames, TheEndOfASeries) {

@@ -14,8 +14,8 @@ using testing::Harness;
 using testing::MakePile;
 
 struct PileCase {
-  const char* pile;  // in the order played; the last card is the one scored
-  int fifteens, pairs, runs;
+  const char* Pile;  // in the order played; the last card is the one scored
+  int Fifteens, Pairs, Runs;
 };
 
 class LastCardScores : public ::testing::TestWithParam<PileCase> {};
@@ -23,10 +23,10 @@ class LastCardScores : public ::testing::TestWithParam<PileCase> {};
 TEST_P(LastCardScores, FromTheWholeSeries) {
   const PileCase& c = GetParam();
   int n = 0;
-  const auto pile = MakePile(c.pile, &n);
-  EXPECT_EQ(FifteenPoints(pile, n), c.fifteens);
-  EXPECT_EQ(PairPoints(pile, n), c.pairs);
-  EXPECT_EQ(RunPoints(pile, n), c.runs);
+  const auto pile = MakePile(c.Pile, &n);
+  EXPECT_EQ(FifteenPoints(pile, n), c.Fifteens);
+  EXPECT_EQ(PairPoints(pile, n), c.Pairs);
+  EXPECT_EQ(RunPoints(pile, n), c.Runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PileCase{"3S 4H 5D 3C", 2, 0, 3},               // 4-5-3 is a run, 3-3 split
                       PileCase{"2S 3H 4D 5C 6S 7H", 0, 0, 6},         // six long at 27
                       PileCase{"AS AH AD AC 2S 2H 3D 3C", 0, 2, 0}),  // eight cards at 14
-    [](const auto& param_info) { return CardsName(param_info.param.pile); });
+    [](const auto& param_info) { return CardsName(param_info.param.Pile); });
 
 TEST(PlayScoringChecks, ReadOnlyTheCardsOfTheSeries) {
   // Stale cards above the count must not take part.

@@ -12,16 +12,16 @@ namespace {
 using testing::Cards;
 
 struct LaidCase {
-  const char* pile;  // the last card is the one laid
-  int points;
+  const char* Pile;  // the last card is the one laid
+  int Points;
 };
 
 class LaidCardScores : public ::testing::TestWithParam<LaidCase> {};
 
 TEST_P(LaidCardScores, FifteenPairsAndRunTogether) {
   int n = 0;
-  const Pile pile = Cards<9>(GetParam().pile, &n);
-  EXPECT_EQ(LaidCardPoints(pile, n), GetParam().points) << GetParam().pile;
+  const Pile pile = Cards<9>(GetParam().Pile, &n);
+  EXPECT_EQ(LaidCardPoints(pile, n), GetParam().Points) << GetParam().Pile;
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, LaidCardScores,
@@ -75,19 +75,19 @@ std::string PlayOut(const char* person, const char* computer, Side leader) {
   auto letter = [](Side side) { return std::string(side == kPerson ? "p" : "c"); };
   while (!PlayOver(table)) {
     if (SeriesOver(table)) {
-      const Side last = table.lastPlayer;
+      const Side last = table.LastPlayer;
       const int points = CloseSeries(table);
       add("end" + letter(last) + "+" + std::to_string(points));
       continue;
     }
-    const Side side = table.toPlay;
+    const Side side = table.ToPlay;
     std::array<int, 5> slots{};
-    if (PlayableSlots(table.unplayed[side], table.count, slots) == 0) {
+    if (PlayableSlots(table.Held[side], table.Count, slots) == 0) {
       add(letter(side) + ":go");
       SayGo(table);
       continue;
     }
-    const std::string name = table.unplayed[side][slots[1]].Name();
+    const std::string name = table.Held[side][slots[1]].Name();
     const int points = LayCard(table, slots[1]);
     add(letter(side) + ":" + name + (points > 0 ? "+" + std::to_string(points) : ""));
   }
@@ -95,17 +95,17 @@ std::string PlayOut(const char* person, const char* computer, Side leader) {
 }
 
 struct PlayCase {
-  const char* person;
-  const char* computer;
-  Side leader;
-  const char* events;
+  const char* Person;
+  const char* Computer;
+  Side Leader;
+  const char* Events;
 };
 
 class WholePlay : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(WholePlay, TurnsGoThirtyOneAndTheLastCard) {
   const PlayCase& c = GetParam();
-  EXPECT_EQ(PlayOut(c.person, c.computer, c.leader), c.events);
+  EXPECT_EQ(PlayOut(c.Person, c.Computer, c.Leader), c.Events);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,19 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CloseSeries, TheLeadPassesOnWhenItsSideHoldsNoCards) {
   PlayTable table;
-  table.unplayed[kComputer] = Cards<5>("7H");
-  table.pile = Cards<9>("KS QS");
-  table.pileCount = 2;
-  table.count = 20;
-  table.cardsPlayed = 7;
-  table.stopped = {true, true};
-  table.lastPlayer = kComputer;  // the person would lead, but has played all his cards
+  table.Held[kComputer] = Cards<5>("7H");
+  table.OnPile = Cards<9>("KS QS");
+  table.PileCount = 2;
+  table.Count = 20;
+  table.CardsPlayed = 7;
+  table.Stopped = {true, true};
+  table.LastPlayer = kComputer;  // the person would lead, but has played all his cards
   EXPECT_EQ(CloseSeries(table), 1);
-  EXPECT_EQ(table.toPlay, kComputer);
-  EXPECT_EQ(table.pileCount, 0);
-  EXPECT_EQ(table.count, 0);
-  EXPECT_TRUE(table.stopped[kPerson]);
-  EXPECT_FALSE(table.stopped[kComputer]);
+  EXPECT_EQ(table.ToPlay, kComputer);
+  EXPECT_EQ(table.PileCount, 0);
+  EXPECT_EQ(table.Count, 0);
+  EXPECT_TRUE(table.Stopped[kPerson]);
+  EXPECT_FALSE(table.Stopped[kComputer]);
 }
 
 }  // namespace

@@ -13,108 +13,108 @@ namespace pegwarren::runner {
 namespace {
 
 struct Match {
-  const char* a;
-  const char* b;
-  PlayerKind kindA, kindB;
-  int games;
-  std::uint64_t seed;
-  bool lossAt90;  // whether one of its games is also lost at exactly 90
+  const char* A;
+  const char* B;
+  PlayerKind KindA, KindB;
+  int Games;
+  std::uint64_t Seed;
+  bool LossAt90;  // whether one of its games is also lost at exactly 90
 };
 
 // Every game of the match, by its index, as the runner reports them.
 std::vector<FinishedGame> GamesOf(const Match& match, int threads, MatchFigures& figures) {
   MatchOptions options;
-  options.players = {match.kindA, match.kindB};
-  options.games = match.games;
-  options.seed = match.seed;
-  options.threads = threads;
-  std::vector<FinishedGame> games(static_cast<std::size_t>(match.games));
+  options.Players = {match.KindA, match.KindB};
+  options.Games = match.Games;
+  options.Seed = match.Seed;
+  options.Threads = threads;
+  std::vector<FinishedGame> games(static_cast<std::size_t>(match.Games));
   std::vector<int> told(games.size());
   figures = RunMatch(options, [&](const FinishedGame& game) {
-    games.at(static_cast<std::size_t>(game.index)) = game;
-    ++told.at(static_cast<std::size_t>(game.index));
+    games.at(static_cast<std::size_t>(game.Index)) = game;
+    ++told.at(static_cast<std::size_t>(game.Index));
   });
-  for (int index = 0; index < match.games; ++index) EXPECT_EQ(told[index], 1) << index;
+  for (int index = 0; index < match.Games; ++index) EXPECT_EQ(told[index], 1) << index;
   return games;
 }
 
 // The figures worked out again from the games, A first.
 struct Recount {
-  std::array<int, 2> wins{};
-  double share = 0;
-  double margin = 0;
-  std::array<SidePoints, 2> points{};
-  std::array<int, 2> skunked{};
-  long deals = 0;
-  std::array<bool, 2> lossAt{};  // [0]: a loss at exactly 91, [1]: at exactly 90
+  std::array<int, 2> Wins{};
+  double Share = 0;
+  double Margin = 0;
+  std::array<SidePoints, 2> Points{};
+  std::array<int, 2> Skunked{};
+  long Deals = 0;
+  std::array<bool, 2> LossAt{};  // [0]: a loss at exactly 91, [1]: at exactly 90
 };
 
 Recount RecountOf(const std::vector<FinishedGame>& games) {
   Recount count;
   for (const FinishedGame& game : games) {
-    const GameRecord& record = game.record;
+    const GameRecord& record = game.Record;
     for (Side side : kBothSides) {
       const int player = side == game.SideOfA ? 0 : 1;
-      count.points[player].play += record.points[side].play;
-      count.points[player].hand += record.points[side].hand;
-      count.points[player].crib += record.points[side].crib;
-      count.points[player].heels += record.points[side].heels;
-      if (record.winner == side) {
-        ++count.wins[player];
+      count.Points[player].Play += record.Points[side].Play;
+      count.Points[player].Hand += record.Points[side].Hand;
+      count.Points[player].Crib += record.Points[side].Crib;
+      count.Points[player].Heels += record.Points[side].Heels;
+      if (record.Winner == side) {
+        ++count.Wins[player];
       } else {
         // Lost double below 91: at 90 it is a skunk, at 91 it is not.
-        if (record.scores[side] <= 90) ++count.skunked[player];
-        if (record.scores[side] == 91) count.lossAt[0] = true;
-        if (record.scores[side] == 90) count.lossAt[1] = true;
+        if (record.Scores[side] <= 90) ++count.Skunked[player];
+        if (record.Scores[side] == 91) count.LossAt[0] = true;
+        if (record.Scores[side] == 90) count.LossAt[1] = true;
       }
     }
-    count.deals += record.deals;
+    count.Deals += record.Deals;
   }
   // A pair of games is one sample: A's share of its two wins. The margin is
   // 1.96 standard errors of the mean of those shares.
   const int n = static_cast<int>(games.size()) / 2;
-  count.share = static_cast<double>(count.wins[0]) / static_cast<double>(games.size());
+  count.Share = static_cast<double>(count.Wins[0]) / static_cast<double>(games.size());
   double squares = 0;
   for (int pair = 0; pair < n; ++pair) {
-    const double won = (games[2 * pair].record.winner == games[2 * pair].SideOfA ? 1 : 0) +
-                       (games[2 * pair + 1].record.winner == games[2 * pair + 1].SideOfA ? 1 : 0);
-    squares += (won / 2 - count.share) * (won / 2 - count.share);
+    const double won = (games[2 * pair].Record.Winner == games[2 * pair].SideOfA ? 1 : 0) +
+                       (games[2 * pair + 1].Record.Winner == games[2 * pair + 1].SideOfA ? 1 : 0);
+    squares += (won / 2 - count.Share) * (won / 2 - count.Share);
   }
-  count.margin = 1.96 * std::sqrt(squares / (n - 1) / n);
+  count.Margin = 1.96 * std::sqrt(squares / (n - 1) / n);
   return count;
 }
 
 // What pegwarren-match prints for the recount, all but the speed.
 std::string PrintedFigures(const Match& match, const Recount& count) {
-  const bool same = match.kindA == match.kindB;
-  const std::string labels[2] = {same ? std::string(match.a) + " (A)" : match.a,
-                                 same ? std::string(match.b) + " (B)" : match.b};
+  const bool same = match.KindA == match.KindB;
+  const std::string labels[2] = {same ? std::string(match.A) + " (A)" : match.A,
+                                 same ? std::string(match.B) + " (B)" : match.B};
   std::string text;
   char line[200];
   // A match this short, or of a player against itself, shows no interval
   // but says why; a longer one between two kinds shows the recounted one.
-  if (same || match.games < 100) {
+  if (same || match.Games < 100) {
     std::snprintf(line, sizeof line, "%s wins %.1f%% of %d games (no interval: %s)\n",
-                  labels[0].c_str(), 100 * count.share, match.games,
+                  labels[0].c_str(), 100 * count.Share, match.Games,
                   same ? "a player against itself says nothing of its strength"
                        : "fewer than 100 games are too few for one");
   } else {
-    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.a,
-                  100 * count.share, 100 * count.margin, match.games);
+    std::snprintf(line, sizeof line, "%s wins %.1f%% \u00b1 %.1f%% of %d games\n", match.A,
+                  100 * count.Share, 100 * count.Margin, match.Games);
   }
   text += line;
   for (int side = 0; side < 2; ++side) {
-    const SidePoints& p = count.points[side];
+    const SidePoints& p = count.Points[side];
     const std::pair<const char*, long> parts[] = {
-        {"play", p.play}, {"hand", p.hand}, {"crib", p.crib}, {"heels", p.heels}};
+        {"play", p.Play}, {"hand", p.Hand}, {"crib", p.Crib}, {"heels", p.Heels}};
     for (const auto& [part, points] : parts) {
       std::snprintf(line, sizeof line, "%s %s points per deal: %.3f\n", labels[side].c_str(), part,
-                    static_cast<double>(points) / static_cast<double>(count.deals));
+                    static_cast<double>(points) / static_cast<double>(count.Deals));
       text += line;
     }
   }
   for (int side = 0; side < 2; ++side)
-    text += labels[side] + " games lost below 91: " + std::to_string(count.skunked[side]) + "\n";
+    text += labels[side] + " games lost below 91: " + std::to_string(count.Skunked[side]) + "\n";
   return text;
 }
 
@@ -126,37 +126,37 @@ TEST_P(MatchFiguresRecounted, FromTheGamesPlayed) {
   const std::vector<FinishedGame> games = GamesOf(match, 3, figures);
   const Recount count = RecountOf(games);
   // The boundary of a skunk is in the match.
-  ASSERT_TRUE(count.lossAt[0]) << "no game lost at exactly 91";
-  EXPECT_EQ(count.lossAt[1], match.lossAt90);
+  ASSERT_TRUE(count.LossAt[0]) << "no game lost at exactly 91";
+  EXPECT_EQ(count.LossAt[1], match.LossAt90);
 
   for (std::size_t index = 0; index < games.size(); ++index) {
-    const GameRecord& record = games[index].record;
-    ASSERT_TRUE(record.winner == kPerson || record.winner == kComputer) << index;
-    EXPECT_GE(record.scores[record.winner], kGameHole) << index;
+    const GameRecord& record = games[index].Record;
+    ASSERT_TRUE(record.Winner == kPerson || record.Winner == kComputer) << index;
+    EXPECT_GE(record.Scores[record.Winner], kGameHole) << index;
     // A and B change sides within each pair.
     if (index % 2 == 1) {
       EXPECT_NE(games[index].SideOfA, games[index - 1].SideOfA) << index;
     }
   }
 
-  EXPECT_EQ(figures.wins, count.wins);
-  EXPECT_EQ(figures.wins[0] + figures.wins[1], match.games);
-  EXPECT_DOUBLE_EQ(figures.winShare, count.share);
-  EXPECT_GT(count.margin, 0);
-  EXPECT_NEAR(figures.winMargin95, count.margin, 1e-12);
-  EXPECT_EQ(figures.lostBelow91, count.skunked);
-  EXPECT_EQ(figures.deals, count.deals);
+  EXPECT_EQ(figures.Wins, count.Wins);
+  EXPECT_EQ(figures.Wins[0] + figures.Wins[1], match.Games);
+  EXPECT_DOUBLE_EQ(figures.WinShare, count.Share);
+  EXPECT_GT(count.Margin, 0);
+  EXPECT_NEAR(figures.WinMargin95, count.Margin, 1e-12);
+  EXPECT_EQ(figures.LostBelow91, count.Skunked);
+  EXPECT_EQ(figures.Deals, count.Deals);
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(figures.points[side].play, count.points[side].play) << side;
-    EXPECT_EQ(figures.points[side].hand, count.points[side].hand) << side;
-    EXPECT_EQ(figures.points[side].crib, count.points[side].crib) << side;
-    EXPECT_EQ(figures.points[side].heels, count.points[side].heels) << side;
+    EXPECT_EQ(figures.Points[side].Play, count.Points[side].Play) << side;
+    EXPECT_EQ(figures.Points[side].Hand, count.Points[side].Hand) << side;
+    EXPECT_EQ(figures.Points[side].Crib, count.Points[side].Crib) << side;
+    EXPECT_EQ(figures.Points[side].Heels, count.Points[side].Heels) << side;
   }
 
   // The command prints the same figures for the same match.
   std::ostringstream out, err;
-  ASSERT_EQ(RunMatchCommand({match.a, match.b, "--games", std::to_string(match.games), "--seed",
-                             std::to_string(match.seed), "--threads", "2"},
+  ASSERT_EQ(RunMatchCommand({match.A, match.B, "--games", std::to_string(match.Games), "--seed",
+                             std::to_string(match.Seed), "--threads", "2"},
                             out, err),
             0);
   EXPECT_EQ(err.str(), "");
@@ -186,10 +186,10 @@ TEST(MatchFigures, TheStrongerSideWinsAsAOrB) {
   MatchFigures asA, asB;
   GamesOf({"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 60, false}, 2, asA);
   GamesOf({"random", "expert", PlayerKind::Random, PlayerKind::Expert, 12, 60, false}, 2, asB);
-  EXPECT_GE(asA.wins[0], 9);
-  EXPECT_GE(asB.wins[1], 9);
-  EXPECT_GT(asA.points[0].play, asA.points[1].play);
-  EXPECT_GT(asB.points[1].play, asB.points[0].play);
+  EXPECT_GE(asA.Wins[0], 9);
+  EXPECT_GE(asB.Wins[1], 9);
+  EXPECT_GT(asA.Points[0].Play, asA.Points[1].Play);
+  EXPECT_GT(asB.Points[1].Play, asB.Points[0].Play);
 }
 
 }  // namespace

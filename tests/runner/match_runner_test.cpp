@@ -11,26 +11,26 @@ namespace {
 
 MatchOptions Options(PlayerKind a, PlayerKind b, int games, std::uint64_t seed, int threads) {
   MatchOptions options;
-  options.players = {a, b};
-  options.games = games;
-  options.seed = seed;
-  options.threads = threads;
+  options.Players = {a, b};
+  options.Games = games;
+  options.Seed = seed;
+  options.Threads = threads;
   return options;
 }
 
 // Everything but the time.
 void ExpectSameFigures(const MatchFigures& a, const MatchFigures& b) {
-  EXPECT_EQ(a.wins, b.wins);
-  EXPECT_EQ(a.winShare, b.winShare);
-  EXPECT_EQ(a.winMargin95, b.winMargin95);
-  EXPECT_EQ(a.deals, b.deals);
+  EXPECT_EQ(a.Wins, b.Wins);
+  EXPECT_EQ(a.WinShare, b.WinShare);
+  EXPECT_EQ(a.WinMargin95, b.WinMargin95);
+  EXPECT_EQ(a.Deals, b.Deals);
   for (int side = 0; side < 2; ++side) {
-    EXPECT_EQ(a.points[side].play, b.points[side].play);
-    EXPECT_EQ(a.points[side].hand, b.points[side].hand);
-    EXPECT_EQ(a.points[side].crib, b.points[side].crib);
-    EXPECT_EQ(a.points[side].heels, b.points[side].heels);
+    EXPECT_EQ(a.Points[side].Play, b.Points[side].Play);
+    EXPECT_EQ(a.Points[side].Hand, b.Points[side].Hand);
+    EXPECT_EQ(a.Points[side].Crib, b.Points[side].Crib);
+    EXPECT_EQ(a.Points[side].Heels, b.Points[side].Heels);
   }
-  EXPECT_EQ(a.lostBelow91, b.lostBelow91);
+  EXPECT_EQ(a.LostBelow91, b.LostBelow91);
 }
 
 // The classic player has no chance in it: with the seats swapped over the
@@ -38,11 +38,11 @@ void ExpectSameFigures(const MatchFigures& a, const MatchFigures& b) {
 TEST(RunMatch, ClassicAgainstClassicWinsExactlyHalfOnPairedDeals) {
   const MatchFigures figures =
       RunMatch(Options(PlayerKind::Classic, PlayerKind::Classic, 300, 5, 3));
-  EXPECT_EQ(figures.wins[0], 150);
-  EXPECT_EQ(figures.wins[1], 150);
-  EXPECT_EQ(figures.winShare, 0.5);
-  EXPECT_EQ(figures.winMargin95, 0.0);
-  EXPECT_EQ(figures.points[0].Total(), figures.points[1].Total());
+  EXPECT_EQ(figures.Wins[0], 150);
+  EXPECT_EQ(figures.Wins[1], 150);
+  EXPECT_EQ(figures.WinShare, 0.5);
+  EXPECT_EQ(figures.WinMargin95, 0.0);
+  EXPECT_EQ(figures.Points[0].Total(), figures.Points[1].Total());
 }
 
 TEST(RunMatch, ASeededMatchRepeatsItsFiguresOnAnyThreads) {
@@ -51,13 +51,13 @@ TEST(RunMatch, ASeededMatchRepeatsItsFiguresOnAnyThreads) {
   const MatchFigures again = RunMatch(Options(PlayerKind::Expert, PlayerKind::Classic, 16, 9, 3));
   ExpectSameFigures(one, four);
   ExpectSameFigures(one, again);
-  EXPECT_EQ(one.wins[0] + one.wins[1], 16);
+  EXPECT_EQ(one.Wins[0] + one.Wins[1], 16);
 }
 
 TEST(RunMatch, TheSeedChoosesTheCards) {
   const MatchFigures a = RunMatch(Options(PlayerKind::Random, PlayerKind::Classic, 40, 1, 2));
   const MatchFigures b = RunMatch(Options(PlayerKind::Random, PlayerKind::Classic, 40, 2, 2));
-  EXPECT_NE(a.points[1].hand, b.points[1].hand);
+  EXPECT_NE(a.Points[1].Hand, b.Points[1].Hand);
 }
 
 // Over many games: one side reaches 121 and the game stops there, every
@@ -66,15 +66,15 @@ TEST(PlayGame, EndsAtTheFirstToReach121WithEveryPointAccounted) {
   for (std::uint64_t game = 0; game < 400; ++game) {
     const BySide<PlayerKind> players{PlayerKind::Random, PlayerKind::Classic};
     const GameRecord record = PlayGame(players, StreamSeed(3, game), {game, game + 1});
-    ASSERT_TRUE(record.winner == kPerson || record.winner == kComputer) << game;
-    const Side loser = Opponent(record.winner);
-    EXPECT_GE(record.scores[record.winner], kGameHole) << game;
-    EXPECT_LT(record.scores[loser], kGameHole) << game;
+    ASSERT_TRUE(record.Winner == kPerson || record.Winner == kComputer) << game;
+    const Side loser = Opponent(record.Winner);
+    EXPECT_GE(record.Scores[record.Winner], kGameHole) << game;
+    EXPECT_LT(record.Scores[loser], kGameHole) << game;
     // No single score in cribbage reaches 30, so the winner stops short of it.
-    EXPECT_LT(record.scores[record.winner], kGameHole + 29) << game;
+    EXPECT_LT(record.Scores[record.Winner], kGameHole + 29) << game;
     for (Side side : kBothSides)
-      EXPECT_EQ(record.points[side].Total(), record.scores[side]) << game;
-    EXPECT_GE(record.deals, 1);
+      EXPECT_EQ(record.Points[side].Total(), record.Scores[side]) << game;
+    EXPECT_GE(record.Deals, 1);
   }
 }
 
@@ -89,28 +89,28 @@ TEST(PlayGame, TheCardsDependOnTheCardSeedAlone) {
     PlayGame({PlayerKind::Expert, PlayerKind::Expert}, cards, {1, 2}, &both);
     PlayGame({PlayerKind::Expert, PlayerKind::Random}, cards, {3, 4}, &first);
     PlayGame({PlayerKind::Classic, PlayerKind::Expert}, cards, {5, 6}, &second);
-    ASSERT_GE(both.discards.size(), 2u);
-    EXPECT_EQ(first.discards[0].first, both.discards[1].first) << game;  // the person's, first deal
-    EXPECT_EQ(second.discards[0].first, both.discards[0].first)
+    ASSERT_GE(both.Discards.size(), 2u);
+    EXPECT_EQ(first.Discards[0].first, both.Discards[1].first) << game;  // the person's, first deal
+    EXPECT_EQ(second.Discards[0].first, both.Discards[0].first)
         << game;  // the computer's, first deal
-    EXPECT_EQ(first.discards[0].second, both.discards[1].second) << game;  // the same dealer
+    EXPECT_EQ(first.Discards[0].second, both.Discards[1].second) << game;  // the same dealer
   }
 }
 
 struct BadArguments {
-  std::vector<std::string> args;
-  std::string problem;  // the first line, after "pegwarren-match: "
+  std::vector<std::string> Args;
+  std::string Problem;  // the first line, after "pegwarren-match: "
 };
 
 class MatchCommandRefuses : public ::testing::TestWithParam<BadArguments> {};
 
 TEST_P(MatchCommandRefuses, NamingTheFaultThenTheUsageWithExitCode2) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunMatchCommand(GetParam().args, out, err), 2);
+  EXPECT_EQ(RunMatchCommand(GetParam().Args, out, err), 2);
   EXPECT_EQ(out.str(), "");
   const std::string text = err.str();
   const auto end = text.find('\n');
-  EXPECT_EQ(text.substr(0, end), "pegwarren-match: " + GetParam().problem);
+  EXPECT_EQ(text.substr(0, end), "pegwarren-match: " + GetParam().Problem);
   EXPECT_EQ(text.find("usage: pegwarren-match A B --games N", end), end + 1) << text;
 }
 
@@ -172,28 +172,28 @@ std::string FirstLine(const MatchFigures& figures) {
 
 TEST(MatchFigures, TheIntervalIsShownOnlyWhereItMeansSomething) {
   MatchFigures figures;
-  figures.players = {PlayerKind::Expert, PlayerKind::Classic};
-  figures.winShare = 0.66;
-  figures.winMargin95 = 0.013;
-  figures.games = kLeastGamesForInterval;
+  figures.Players = {PlayerKind::Expert, PlayerKind::Classic};
+  figures.WinShare = 0.66;
+  figures.WinMargin95 = 0.013;
+  figures.Games = kLeastGamesForInterval;
   EXPECT_EQ(FirstLine(figures), "expert wins 66.0% \u00b1 1.3% of 100 games");
-  figures.games = kLeastGamesForInterval - 2;
+  figures.Games = kLeastGamesForInterval - 2;
   EXPECT_EQ(
       FirstLine(figures),
       "expert wins 66.0% of 98 games (no interval: fewer than 100 games are too few for one)");
-  figures.games = 20000;
-  figures.winShare = 1.0;
-  figures.winMargin95 = 0;
+  figures.Games = 20000;
+  figures.WinShare = 1.0;
+  figures.WinMargin95 = 0;
   EXPECT_EQ(FirstLine(figures),
             "expert wins 100.0% of 20000 games (no interval: every pair of games went alike, "
             "which shows no spread)");
-  figures.players = {PlayerKind::Classic, PlayerKind::Classic};
-  figures.winShare = 0.5;
+  figures.Players = {PlayerKind::Classic, PlayerKind::Classic};
+  figures.WinShare = 0.5;
   EXPECT_EQ(FirstLine(figures),
             "classic (A) wins 50.0% of 20000 games (no interval: a player against itself says "
             "nothing of its strength)");
-  figures.players = {PlayerKind::Random, PlayerKind::Random};
-  figures.winMargin95 = 0.04;
+  figures.Players = {PlayerKind::Random, PlayerKind::Random};
+  figures.WinMargin95 = 0.04;
   EXPECT_EQ(FirstLine(figures),
             "random (A) wins 50.0% of 20000 games (no interval: a player against itself says "
             "nothing of its strength)");

@@ -14,8 +14,8 @@ namespace {
 
 // Grid indexes of a few entries, with the games to play again from each.
 struct Entry {
-  int dealer, pone;
-  int games;
+  int Dealer, Pone;
+  int Games;
 };
 
 // Fewer games than the table's, from the same streams: the share won
@@ -24,10 +24,10 @@ TEST(WinTable, PartRebuiltAgreesWithinSamplingError) {
   const WinTable& table = DealerWinTable();
   for (const Entry& e :
        {Entry{0, 0, 60}, Entry{6, 7, 100}, Entry{9, 10, 150}, Entry{11, 11, 200}}) {
-    const double rebuilt = GenerateDealerChance(e.dealer, e.pone, WinTableSeed(), e.games);
-    const double p = std::clamp(table[e.dealer][e.pone], 0.02, 0.98);
-    EXPECT_NEAR(rebuilt, table[e.dealer][e.pone], 4 * std::sqrt(p * (1 - p) / e.games))
-        << kWinGrid[e.dealer] << ":" << kWinGrid[e.pone];
+    const double rebuilt = GenerateDealerChance(e.Dealer, e.Pone, WinTableSeed(), e.Games);
+    const double p = std::clamp(table[e.Dealer][e.Pone], 0.02, 0.98);
+    EXPECT_NEAR(rebuilt, table[e.Dealer][e.Pone], 4 * std::sqrt(p * (1 - p) / e.Games))
+        << kWinGrid[e.Dealer] << ":" << kWinGrid[e.Pone];
   }
 }
 
@@ -46,13 +46,13 @@ TEST(WinTable, GamesStartAtTheScoresGiven) {
     const GameStart start{{100, 110}, seed % 2 == 0 ? kPerson : kComputer};
     const GameRecord game = PlayGame({PlayerKind::Expert, PlayerKind::Expert}, seed,
                                      {seed + 1, seed + 2}, nullptr, &start);
-    EXPECT_GE(game.scores[kPerson], 100);
-    EXPECT_GE(game.scores[kComputer], 110);
-    EXPECT_GE(game.scores[game.winner], kGameHole);
+    EXPECT_GE(game.Scores[kPerson], 100);
+    EXPECT_GE(game.Scores[kComputer], 110);
+    EXPECT_GE(game.Scores[game.Winner], kGameHole);
     const GameStart last{{120, 120}, kPerson};
     EXPECT_EQ(PlayGame({PlayerKind::Expert, PlayerKind::Expert}, seed, {seed + 1, seed + 2},
                        nullptr, &last)
-                  .deals,
+                  .Deals,
               1);
   }
 }

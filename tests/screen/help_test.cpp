@@ -19,9 +19,9 @@ using testing::Harness;
 constexpr int kHelpWidth = 77;
 
 struct PageCase {
-  int page;
-  std::vector<std::string> lines;
-  friend void PrintTo(const PageCase& c, std::ostream* os) { *os << "page " << c.page; }
+  int Page;
+  std::vector<std::string> Lines;
+  friend void PrintTo(const PageCase& c, std::ostream* os) { *os << "page " << c.Page; }
 };
 
 const std::vector<std::string> kHandPage = {"The hand score will be displayed on the right",
@@ -73,43 +73,43 @@ class HelpPage : public ::testing::TestWithParam<PageCase> {
  protected:
   // Fills the help area with marks, so a page that leaves a line alone shows.
   void FillHelpArea() {
-    h.console.SetRegion(HelpArea.x1, HelpArea.y1, HelpArea.x2, HelpArea.y2);
-    h.console.Background(0);
-    h.console.Foreground(7);
+    h_.Console.SetRegion(HelpArea.X1, HelpArea.Y1, HelpArea.X2, HelpArea.Y2);
+    h_.Console.Background(0);
+    h_.Console.Foreground(7);
     for (int line = 1; line <= 3; ++line) {
-      h.console.GoTo(1, line);
-      h.console.Write(std::string(kHelpWidth - 1, '#'));
+      h_.Console.GoTo(1, line);
+      h_.Console.Write(std::string(kHelpWidth - 1, '#'));
     }
   }
-  Harness h;
+  Harness h_;
 };
 
 TEST_P(HelpPage, HasItsLines) {
-  EXPECT_EQ(HelpLines(GetParam().page), GetParam().lines);
+  EXPECT_EQ(HelpLines(GetParam().Page), GetParam().Lines);
 }
 
 TEST_P(HelpPage, FillsTheClearedHelpAreaFromTheTop) {
   FillHelpArea();
-  ShowHelp(h.game, GetParam().page);
-  const std::vector<std::string>& lines = GetParam().lines;
+  ShowHelp(h_.State, GetParam().Page);
+  const std::vector<std::string>& lines = GetParam().Lines;
   for (int line = 1; line <= 3; ++line) {
     std::string want = line <= static_cast<int>(lines.size()) ? lines[line - 1] : "";
     ASSERT_LE(want.size(), static_cast<std::size_t>(kHelpWidth)) << "line " << line;
     want.resize(kHelpWidth, ' ');
-    EXPECT_EQ(h.RegionText(HelpArea, 1, line, kHelpWidth), want) << "line " << line;
+    EXPECT_EQ(h_.RegionText(HelpArea, 1, line, kHelpWidth), want) << "line " << line;
     for (int column = 1; column <= kHelpWidth; ++column) {
-      const Cell& cell = h.RegionCell(HelpArea, column, line);
-      ASSERT_EQ(cell.Background(), h.game.Colours.HelpBack % 8) << column << "," << line;
-      ASSERT_EQ(cell.Foreground(), h.game.Colours.HelpFore) << column << "," << line;
+      const Cell& cell = h_.RegionCell(HelpArea, column, line);
+      ASSERT_EQ(cell.Background(), h_.State.Colours.HelpBack % 8) << column << "," << line;
+      ASSERT_EQ(cell.Foreground(), h_.State.Colours.HelpFore) << column << "," << line;
     }
   }
   // Nothing outside the area: row 20 and row 24 are untouched.
-  EXPECT_EQ(h.console.Row(20), std::string(80, ' '));
-  EXPECT_EQ(h.console.Row(24), std::string(80, ' '));
+  EXPECT_EQ(h_.Console.Row(20), std::string(80, ' '));
+  EXPECT_EQ(h_.Console.Row(24), std::string(80, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, ::testing::ValuesIn(AllPages()), [](const auto& p) {
-  const int page = p.param.page;
+  const int page = p.param.Page;
   return page < 0 ? "Minus" + std::to_string(-page) : "Page" + std::to_string(page);
 });
 
@@ -128,19 +128,19 @@ TEST(HelpPageWidths, JoinedLinesFitTheHelpArea) {
 
 TEST(HelpPageCursor, LastLineLeftOpenButTheLastCardPageEndsItsLine) {
   Harness h;
-  ShowHelp(h.game, kHelpEnterCards);
-  EXPECT_EQ(h.console.Screen().CursorY(), 3);
-  EXPECT_EQ(h.console.Screen().CursorX(), 76);  // after "... \"u\" takes back."
-  ShowHelp(h.game, kHelpLastCard);
-  EXPECT_EQ(h.console.Screen().CursorY(), 2);
-  EXPECT_EQ(h.console.Screen().CursorX(), 1);
+  ShowHelp(h.State, kHelpEnterCards);
+  EXPECT_EQ(h.Console.Screen().CursorY(), 3);
+  EXPECT_EQ(h.Console.Screen().CursorX(), 76);  // after "... \"u\" takes back."
+  ShowHelp(h.State, kHelpLastCard);
+  EXPECT_EQ(h.Console.Screen().CursorY(), 2);
+  EXPECT_EQ(h.Console.Screen().CursorX(), 1);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 34), "Can't play so score for last card.");
 }
 
 TEST(HelpPageRepeat, EachShowingClearsTheLastOne) {
   Harness h;
-  ShowHelp(h.game, kHelpEnterCards);
-  ShowHelp(h.game, kHelpCrib);
+  ShowHelp(h.State, kHelpEnterCards);
+  ShowHelp(h.State, kHelpCrib);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 3, kHelpWidth), std::string(kHelpWidth, ' '));
   EXPECT_EQ(h.RegionText(HelpArea, 1, 2, 45), "The crib score is added to the dealer's score");
 }
@@ -148,30 +148,30 @@ TEST(HelpPageRepeat, EachShowingClearsTheLastOne) {
 // F1 twice in a pause shows the page once, in place: nothing piles up.
 TEST(HelpAtAPause, F1TwiceShowsThePageOnce) {
   Harness h;
-  h.console.Function(scan::kF1).Function(scan::kF1);
-  EXPECT_THROW(WaitToContinue(h.game, kHelpEnterCards), ScriptEnded);
+  h.Console.Function(scan::kF1).Function(scan::kF1);
+  EXPECT_THROW(WaitToContinue(h.State, kHelpEnterCards), ScriptEnded);
   for (int line = 1; line <= 3; ++line) {
     std::string want = kEnterCardsPage[line - 1];
     want.resize(kHelpWidth, ' ');
     EXPECT_EQ(h.RegionText(HelpArea, 1, line, kHelpWidth), want) << "line " << line;
   }
-  EXPECT_FALSE(h.game.HelpOn) << "a pause shows help without switching it on";
+  EXPECT_FALSE(h.State.HelpOn) << "a pause shows help without switching it on";
 }
 
 TEST(HelpAtAPause, SpaceClearsThePage) {
   Harness h;
-  h.console.Function(scan::kF1).Type(" ");
-  WaitToContinue(h.game, kHelpEnterCards);
+  h.Console.Function(scan::kF1).Type(" ");
+  WaitToContinue(h.State, kHelpEnterCards);
   for (int line = 1; line <= 3; ++line)
     EXPECT_EQ(h.RegionText(HelpArea, 1, line, kHelpWidth), std::string(kHelpWidth, ' '));
 }
 
 TEST(HelpAtARead, F1ShowsThePlayPageAndSwitchesHelpOn) {
   Harness h;
-  h.console.Function(scan::kF1);
-  EXPECT_EQ(ReadEvent(h.game, h.game.MouseX, h.game.MouseY, h.game.MouseButtons, kHelpPlay),
+  h.Console.Function(scan::kF1);
+  EXPECT_EQ(ReadEvent(h.State, h.State.MouseX, h.State.MouseY, h.State.MouseButtons, kHelpPlay),
             kFunctionEvent);
-  EXPECT_TRUE(h.game.HelpOn);
+  EXPECT_TRUE(h.State.HelpOn);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 2, 25), "below 32 then enter \"go\".");
 }
 
@@ -179,12 +179,12 @@ TEST(HelpAtARead, F1ShowsThePlayPageAndSwitchesHelpOn) {
 // rows 21 to 23 as they are.
 TEST(HelpOnTheWelcomeScreen, ShowsNothing) {
   Harness h;
-  h.console.GoTo(1, 22);
-  h.console.Write("welcome text");
-  h.game.WelcomeShowing = true;
-  ShowHelp(h.game, kHelpEnterCards);
-  EXPECT_EQ(h.console.Text(1, 22, 12), "welcome text");
-  EXPECT_EQ(h.console.CellAt(2, 21).attribute, 0x07);
+  h.Console.GoTo(1, 22);
+  h.Console.Write("welcome text");
+  h.State.WelcomeShowing = true;
+  ShowHelp(h.State, kHelpEnterCards);
+  EXPECT_EQ(h.Console.Text(1, 22, 12), "welcome text");
+  EXPECT_EQ(h.Console.CellAt(2, 21).Attribute, 0x07);
 }
 
 }  // namespace

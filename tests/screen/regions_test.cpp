@@ -11,9 +11,9 @@ using testing::Harness;
 
 TEST(ColourScheme, BlackAndWhiteIsBlackOnLightGreyEverywhere) {
   Harness h;
-  h.game.ColourMode = false;
-  ApplyColourScheme(h.game);
-  const ColourScheme& c = h.game.Colours;
+  h.State.ColourMode = false;
+  ApplyColourScheme(h.State);
+  const ColourScheme& c = h.State.Colours;
   for (int back : {c.PlayerTrackBack, c.ComputerTrackBack, c.StatusBack, c.MessageBack, c.TableBack,
                    c.ScoreBack, c.HelpBack})
     EXPECT_EQ(back, 15);
@@ -24,11 +24,11 @@ TEST(ColourScheme, BlackAndWhiteIsBlackOnLightGreyEverywhere) {
 
 TEST(ColourScheme, ColourModeRestoresTheColourDisplayValues) {
   Harness h;
-  h.game.ColourMode = false;
-  ApplyColourScheme(h.game);
-  h.game.ColourMode = true;
-  ApplyColourScheme(h.game);
-  const ColourScheme& c = h.game.Colours;
+  h.State.ColourMode = false;
+  ApplyColourScheme(h.State);
+  h.State.ColourMode = true;
+  ApplyColourScheme(h.State);
+  const ColourScheme& c = h.State.Colours;
   EXPECT_EQ(c.PlayerTrackBack, 6);
   EXPECT_EQ(c.ComputerTrackBack, 4);
   EXPECT_EQ(c.StatusBack, 5);
@@ -40,10 +40,10 @@ TEST(ColourScheme, ColourModeRestoresTheColourDisplayValues) {
 }
 
 struct SelectorCase {
-  const char* name;
-  void (*select)(Game&);
-  Region region;
-  int background, foreground;  // -1: left as it was
+  const char* Name;
+  void (*Select)(Game&);
+  Region Selected;
+  int Background, Foreground;  // -1: left as it was
 };
 
 class SelectorTest : public ::testing::TestWithParam<SelectorCase> {};
@@ -51,16 +51,16 @@ class SelectorTest : public ::testing::TestWithParam<SelectorCase> {};
 TEST_P(SelectorTest, SelectsItsRegionAndColoursWithoutClearing) {
   const SelectorCase s = GetParam();
   Harness h;
-  h.console.Write("untouched");
-  h.console.Background(7);
-  h.console.Foreground(9);
-  s.select(h.game);
-  EXPECT_EQ(h.console.Screen().CurrentRegion(), s.region);
-  EXPECT_EQ(h.console.Screen().CursorX(), 1);
-  const auto attribute = h.console.Screen().CurrentAttribute();
-  EXPECT_EQ((attribute >> 4) & 7, s.background < 0 ? 7 : s.background % 8);
-  EXPECT_EQ(attribute & 15, s.foreground < 0 ? 9 : s.foreground);
-  EXPECT_EQ(h.console.Text(1, 1, 9), "untouched");
+  h.Console.Write("untouched");
+  h.Console.Background(7);
+  h.Console.Foreground(9);
+  s.Select(h.State);
+  EXPECT_EQ(h.Console.Screen().CurrentRegion(), s.Selected);
+  EXPECT_EQ(h.Console.Screen().CursorX(), 1);
+  const auto attribute = h.Console.Screen().CurrentAttribute();
+  EXPECT_EQ((attribute >> 4) & 7, s.Background < 0 ? 7 : s.Background % 8);
+  EXPECT_EQ(attribute & 15, s.Foreground < 0 ? 9 : s.Foreground);
+  EXPECT_EQ(h.Console.Text(1, 1, 9), "untouched");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectorCase{"Help", SelectHelpArea, HelpArea, 3, 0},
                       SelectorCase{"CardTable", SelectCardTable, CardTable, 2, -1},
                       SelectorCase{"PegBoard", SelectPegBoard, PegBoard, -1, -1}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 }  // namespace
 }  // namespace pegwarren

@@ -11,9 +11,9 @@ namespace {
 using testing::Harness;
 
 struct StatusCase {
-  const char* name;
-  bool sound, reveal, inGame, dealerKnown, computerDeals, quit;
-  const char* text;  // the 77 cells of the line, trailing blanks trimmed
+  const char* Name;
+  bool Sound, Reveal, InGame, DealerKnown, ComputerDeals, Quit;
+  const char* Text;  // the 77 cells of the line, trailing blanks trimmed
 };
 
 std::string Trimmed(std::string s) {
@@ -26,15 +26,15 @@ class StatusLineTest : public ::testing::TestWithParam<StatusCase> {};
 TEST_P(StatusLineTest, FieldsStandAtTheirColumns) {
   const StatusCase c = GetParam();
   Harness h;
-  h.game.SoundOn = c.sound;
-  h.game.RevealOn = c.reveal;
-  h.game.InGame = c.inGame;
-  h.game.DealerKnown = c.dealerKnown;
-  testing::SetComputerDeals(h.game, c.computerDeals);
-  h.game.QuitRequested = c.quit;
-  ShowStatusLine(h.game);
-  EXPECT_EQ(Trimmed(h.console.Text(2, 7, 77)), c.text);
-  EXPECT_EQ(h.console.Screen().CurrentRegion(), StatusLine) << "the line is left selected";
+  h.State.SoundOn = c.Sound;
+  h.State.RevealOn = c.Reveal;
+  h.State.InGame = c.InGame;
+  h.State.DealerKnown = c.DealerKnown;
+  testing::SetComputerDeals(h.State, c.ComputerDeals);
+  h.State.QuitRequested = c.Quit;
+  ShowStatusLine(h.State);
+  EXPECT_EQ(Trimmed(h.Console.Text(2, 7, 77)), c.Text);
+  EXPECT_EQ(h.Console.Screen().CurrentRegion(), StatusLine) << "the line is left selected";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,43 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "    SOUND ON                                                 REVEAL OFF"},
         StatusCase{"QuitStandsAlone", true, true, true, true, true, true,
                    "                             About to Quit"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    [](const auto& p) { return std::string(p.param.Name); });
 
 TEST(StatusLine, UsesTheStatusColoursAcrossTheWholeLineInBothModes) {
   for (bool colour : {true, false}) {
     Harness h;
-    h.game.ColourMode = colour;
-    ApplyColourScheme(h.game);
-    ShowStatusLine(h.game);
+    h.State.ColourMode = colour;
+    ApplyColourScheme(h.State);
+    ShowStatusLine(h.State);
     for (int x = 2; x <= 78; ++x) {
-      const Cell& cell = h.console.CellAt(x, 7);
+      const Cell& cell = h.Console.CellAt(x, 7);
       EXPECT_EQ(cell.Background(), colour ? 5 : 7) << x;
       EXPECT_EQ(cell.Foreground(), colour ? 15 : 0) << x;
       EXPECT_FALSE(cell.Blinks());
     }
-    EXPECT_EQ(h.console.CellAt(1, 7).attribute, 0x07) << "column 1 is outside the line";
-    EXPECT_EQ(h.console.CellAt(79, 7).attribute, 0x07);
+    EXPECT_EQ(h.Console.CellAt(1, 7).Attribute, 0x07) << "column 1 is outside the line";
+    EXPECT_EQ(h.Console.CellAt(79, 7).Attribute, 0x07);
   }
 }
 
 struct CueCase {
-  void (*cue)(Game&);
-  int hz, ms;
+  void (*Cue)(Game&);
+  int Hz, Ms;
 };
 
 TEST(SoundCues, SoundTheirToneOnlyWithSoundOnButPauseEitherWay) {
   for (CueCase c : {CueCase{ScoreCue, 880, 100}, CueCase{ErrorCue, 110, 750}}) {
     Harness on;
-    on.game.SoundOn = true;
-    c.cue(on.game);
-    EXPECT_EQ(on.console.Tones(), (std::vector<ToneEvent>{{0, c.hz}, {c.ms, 0}}));
-    EXPECT_EQ(on.console.Now(), c.ms);
+    on.State.SoundOn = true;
+    c.Cue(on.State);
+    EXPECT_EQ(on.Console.Tones(), (std::vector<ToneEvent>{{0, c.Hz}, {c.Ms, 0}}));
+    EXPECT_EQ(on.Console.Now(), c.Ms);
 
     Harness off;
-    off.game.SoundOn = false;
-    c.cue(off.game);
-    EXPECT_TRUE(off.console.Tones().empty());
-    EXPECT_EQ(off.console.Now(), c.ms) << "a silent cue keeps its message up as long";
+    off.State.SoundOn = false;
+    c.Cue(off.State);
+    EXPECT_TRUE(off.Console.Tones().empty());
+    EXPECT_EQ(off.Console.Now(), c.Ms) << "a silent cue keeps its message up as long";
   }
 }
 

@@ -14,13 +14,13 @@ CommandLine Parse(std::vector<std::string_view> arguments) {
 }
 
 struct Case {
-  const char* name;
-  std::vector<std::string_view> arguments;
-  Action action;
-  std::string refusal = "";
-  std::optional<std::uint32_t> seed = std::nullopt;
-  Settings settings = {};
-  bool keepRecord = true;
+  const char* Name;
+  std::vector<std::string_view> Arguments;
+  Action Act;
+  std::string Refusal = "";
+  std::optional<std::uint32_t> Seed = std::nullopt;
+  Settings Asked = {};
+  bool KeepRecord = true;
 };
 
 TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
@@ -65,19 +65,19 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        Action::kPlay,
        "",
        std::nullopt,
-       {.opponent = OpponentKind::kExpert}},
+       {.Opponent = OpponentKind::kExpert}},
       {"classic after =",
        {"--opponent=classic"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.opponent = OpponentKind::kClassic}},
+       {.Opponent = OpponentKind::kClassic}},
       {"opponent twice: the last wins",
        {"--opponent=expert", "--opponent", "classic"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.opponent = OpponentKind::kClassic}},
+       {.Opponent = OpponentKind::kClassic}},
       {"unknown opponent",
        {"--opponent", "nobody"},
        Action::kRefuse,
@@ -90,38 +90,38 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        {"--opponent", "Expert"},
        Action::kRefuse,
        "--opponent is classic or expert, not 'Expert'"},
-      {"brisk", {"--brisk"}, Action::kPlay, "", std::nullopt, {.brisk = true}},
+      {"brisk", {"--brisk"}, Action::kPlay, "", std::nullopt, {.Brisk = true}},
       {"brisk then not: the last wins",
        {"--brisk", "--no-brisk"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.brisk = false}},
+       {.Brisk = false}},
       {"not brisk then brisk",
        {"--no-brisk", "--brisk"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.brisk = true}},
+       {.Brisk = true}},
       {"brisk with a value", {"--brisk=on"}, Action::kRefuse, "'--brisk' takes no value"},
       {"display",
        {"--display", "black-and-white"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.colour = false}},
-      {"display after =", {"--display=colour"}, Action::kPlay, "", std::nullopt, {.colour = true}},
+       {.Colour = false}},
+      {"display after =", {"--display=colour"}, Action::kPlay, "", std::nullopt, {.Colour = true}},
       {"unknown display",
        {"--display", "green"},
        Action::kRefuse,
        "--display is colour or black-and-white, not 'green'"},
-      {"no sound", {"--no-sound"}, Action::kPlay, "", std::nullopt, {.sound = false}},
+      {"no sound", {"--no-sound"}, Action::kPlay, "", std::nullopt, {.Sound = false}},
       {"every setting",
        {"--opponent", "expert", "--brisk", "--display", "colour", "--sound"},
        Action::kPlay,
        "",
        std::nullopt,
-       {.opponent = OpponentKind::kExpert, .brisk = true, .colour = true, .sound = true}},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true, .Colour = true, .Sound = true}},
       {"no record", {"--no-record"}, Action::kPlay, "", std::nullopt, {}, false},
       {"record", {"--record"}, Action::kPrintRecord},
       {"record and no record",
@@ -143,13 +143,13 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        Action::kSaveSettings,
        "",
        std::nullopt,
-       {.opponent = OpponentKind::kExpert, .brisk = true}},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true}},
       {"save settings after them",
        {"--no-sound", "--save-settings"},
        Action::kSaveSettings,
        "",
        std::nullopt,
-       {.sound = false}},
+       {.Sound = false}},
       {"save nothing",
        {"--save-settings"},
        Action::kRefuse,
@@ -169,21 +169,21 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        "--save-settings and --record exclude each other"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CommandLine line = Parse(c.arguments);
-    EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.refusal, c.refusal);
-    if (c.action == Action::kRefuse) continue;
-    EXPECT_EQ(line.seed, c.seed);
-    EXPECT_TRUE(line.settings == c.settings);
-    EXPECT_EQ(line.keepRecord, c.keepRecord);
+    SCOPED_TRACE(c.Name);
+    const CommandLine line = Parse(c.Arguments);
+    EXPECT_EQ(line.Act, c.Act);
+    EXPECT_EQ(line.Refusal, c.Refusal);
+    if (c.Act == Action::kRefuse) continue;
+    EXPECT_EQ(line.Seed, c.Seed);
+    EXPECT_TRUE(line.Asked == c.Asked);
+    EXPECT_EQ(line.KeepRecord, c.KeepRecord);
   }
 }
 
 TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
   struct CountCase {
-    std::vector<std::string_view> arguments;
-    bool countYourself, muggins;
+    std::vector<std::string_view> Arguments;
+    bool CountYourself, Muggins;
   };
   const CountCase cases[] = {{{}, false, false},
                              {{"--count-yourself"}, true, false},
@@ -191,16 +191,16 @@ TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
                              {{"--muggins", "--count-yourself"}, true, true},
                              {{"--brisk", "--muggins", "--seed", "3"}, true, true}};
   for (const CountCase& c : cases) {
-    const CommandLine line = Parse(c.arguments);
-    EXPECT_EQ(line.action, Action::kPlay);
-    EXPECT_EQ(line.countYourself, c.countYourself);
-    EXPECT_EQ(line.muggins, c.muggins);
+    const CommandLine line = Parse(c.Arguments);
+    EXPECT_EQ(line.Act, Action::kPlay);
+    EXPECT_EQ(line.CountYourself, c.CountYourself);
+    EXPECT_EQ(line.Muggins, c.Muggins);
   }
-  EXPECT_EQ(Parse({"--save-settings", "--brisk", "--muggins"}).refusal,
+  EXPECT_EQ(Parse({"--save-settings", "--brisk", "--muggins"}).Refusal,
             "--muggins is for one run and is not saved");
-  EXPECT_EQ(Parse({"--save-settings", "--count-yourself", "--brisk"}).refusal,
+  EXPECT_EQ(Parse({"--save-settings", "--count-yourself", "--brisk"}).Refusal,
             "--count-yourself is for one run and is not saved");
-  EXPECT_EQ(Parse({"--muggin"}).action, Action::kRefuse) << "only the whole name";
+  EXPECT_EQ(Parse({"--muggin"}).Act, Action::kRefuse) << "only the whole name";
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
@@ -213,7 +213,7 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())
-    EXPECT_NE(usage.find(std::string(kind.name) + " ("), std::string::npos) << kind.name;
+    EXPECT_NE(usage.find(std::string(kind.Name) + " ("), std::string::npos) << kind.Name;
   // Every line fits an 80-column terminal.
   std::size_t start = 0;
   for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)

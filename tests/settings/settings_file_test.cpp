@@ -18,10 +18,10 @@ using testing::WriteWholeFile;
 
 TEST(SettingsLocation, FollowsTheConfigHomeOrTheHomeFolder) {
   struct Case {
-    const char* xdg;
-    const char* home;
-    const char* path;
-    const char* problem;
+    const char* Xdg;
+    const char* Home;
+    const char* Path;
+    const char* Problem;
   } cases[] = {
       {"/conf", "/home/p", "/conf/pegwarren/settings", ""},
       {"/conf//", "/home/p", "/conf/pegwarren/settings", ""},
@@ -32,29 +32,29 @@ TEST(SettingsLocation, FollowsTheConfigHomeOrTheHomeFolder) {
       {"conf", "home/p", "", "HOME is not an absolute path"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
-    const SettingsLocation where = LocateSettings(c.xdg, c.home);
-    EXPECT_EQ(where.path, c.path);
-    EXPECT_EQ(where.problem, c.problem);
+    SCOPED_TRACE(std::string(c.Xdg ? c.Xdg : "(unset)") + " " + (c.Home ? c.Home : "(unset)"));
+    const SettingsLocation where = LocateSettings(c.Xdg, c.Home);
+    EXPECT_EQ(where.Path, c.Path);
+    EXPECT_EQ(where.Problem, c.Problem);
   }
 }
 
 TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
   struct Case {
-    const char* line;
-    Settings settings;
-    const char* problem;  // after "FILE:1: "; empty when none
+    const char* Line;
+    Settings Read;
+    const char* Problem;  // after "FILE:1: "; empty when none
   } cases[] = {
-      {"opponent = expert", {.opponent = OpponentKind::kExpert}, ""},
-      {"opponent=classic", {.opponent = OpponentKind::kClassic}, ""},
-      {"  brisk   =   on  ", {.brisk = true}, ""},
-      {"\tbrisk\t=\toff\t", {.brisk = false}, ""},
-      {"brisk = yes", {.brisk = true}, ""},
-      {"brisk = no", {.brisk = false}, ""},
-      {"brisk = on\r", {.brisk = true}, ""},  // a line end written elsewhere
-      {"display = colour", {.colour = true}, ""},
-      {"display = black-and-white", {.colour = false}, ""},
-      {"sound = off  # quiet at work", {.sound = false}, ""},
+      {"opponent = expert", {.Opponent = OpponentKind::kExpert}, ""},
+      {"opponent=classic", {.Opponent = OpponentKind::kClassic}, ""},
+      {"  brisk   =   on  ", {.Brisk = true}, ""},
+      {"\tbrisk\t=\toff\t", {.Brisk = false}, ""},
+      {"brisk = yes", {.Brisk = true}, ""},
+      {"brisk = no", {.Brisk = false}, ""},
+      {"brisk = on\r", {.Brisk = true}, ""},  // a line end written elsewhere
+      {"display = colour", {.Colour = true}, ""},
+      {"display = black-and-white", {.Colour = false}, ""},
+      {"sound = off  # quiet at work", {.Sound = false}, ""},
       {"# opponent = expert", {}, ""},
       {"", {}, ""},
       {"   ", {}, ""},
@@ -73,14 +73,14 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"sound = on = off", {}, "sound is on or off, not 'on = off'"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    const SettingsRead read = ReadSettingsText(c.line, "FILE");
-    EXPECT_TRUE(read.settings == c.settings);
-    if (*c.problem == '\0') {
-      EXPECT_TRUE(read.problems.empty()) << read.problems.front();
+    SCOPED_TRACE(c.Line);
+    const SettingsRead read = ReadSettingsText(c.Line, "FILE");
+    EXPECT_TRUE(read.Read == c.Read);
+    if (*c.Problem == '\0') {
+      EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
     } else {
-      ASSERT_EQ(read.problems.size(), 1u);
-      EXPECT_EQ(read.problems[0], std::string("FILE:1: ") + c.problem);
+      ASSERT_EQ(read.Problems.size(), 1u);
+      EXPECT_EQ(read.Problems[0], std::string("FILE:1: ") + c.Problem);
     }
   }
 }
@@ -96,11 +96,11 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
       "opponent = classic\n"
       "display = black-and-white",  // no line end at the end
       "/c/pegwarren/settings");
-  EXPECT_TRUE(read.settings ==
-              (Settings{.opponent = OpponentKind::kClassic, .colour = false, .sound = false}));
-  ASSERT_EQ(read.problems.size(), 2u);
-  EXPECT_EQ(read.problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
-  EXPECT_EQ(read.problems[1],
+  EXPECT_TRUE(read.Read ==
+              (Settings{.Opponent = OpponentKind::kClassic, .Colour = false, .Sound = false}));
+  ASSERT_EQ(read.Problems.size(), 2u);
+  EXPECT_EQ(read.Problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
+  EXPECT_EQ(read.Problems[1],
             "/c/pegwarren/settings:6: unknown setting 'volume' (the settings are opponent, brisk, "
             "display and sound)");
 }
@@ -108,22 +108,22 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
 TEST(SettingsFile, MissingIsNoProblemAndUnreadableIsOne) {
   TempDir dir;
   const SettingsRead missing = ReadSettingsFile(dir / "none");
-  EXPECT_TRUE(missing.problems.empty());
-  EXPECT_TRUE(missing.settings == Settings{});
+  EXPECT_TRUE(missing.Problems.empty());
+  EXPECT_TRUE(missing.Read == Settings{});
 
   // A folder where the file should be.
   std::filesystem::create_directory(dir / "folder");
   const SettingsRead folder = ReadSettingsFile(dir / "folder");
-  ASSERT_EQ(folder.problems.size(), 1u);
-  EXPECT_EQ(folder.problems[0], dir / "folder" + ": not a regular file");
+  ASSERT_EQ(folder.Problems.size(), 1u);
+  EXPECT_EQ(folder.Problems[0], dir / "folder" + ": not a regular file");
 
   if (::geteuid() != 0) {  // root reads whatever the permissions say
     WriteWholeFile(dir / "locked", "brisk = on\n");
     ::chmod((dir / "locked").c_str(), 0);
     const SettingsRead locked = ReadSettingsFile(dir / "locked");
-    ASSERT_EQ(locked.problems.size(), 1u);
-    EXPECT_EQ(locked.problems[0], dir / "locked" + ": Permission denied");
-    EXPECT_TRUE(locked.settings == Settings{});
+    ASSERT_EQ(locked.Problems.size(), 1u);
+    EXPECT_EQ(locked.Problems[0], dir / "locked" + ": Permission denied");
+    EXPECT_TRUE(locked.Read == Settings{});
   }
 }
 
@@ -134,57 +134,57 @@ TEST(SettingsFile, OnlyTheStartOfAHugeFileIsRead) {
   text += "\nsound = off\n";
   WriteWholeFile(dir / "settings", text);
   const SettingsRead read = ReadSettingsFile(dir / "settings");
-  EXPECT_TRUE(read.settings == Settings{.brisk = true});
-  ASSERT_EQ(read.problems.size(), 1u);
-  EXPECT_EQ(read.problems[0],
+  EXPECT_TRUE(read.Read == Settings{.Brisk = true});
+  ASSERT_EQ(read.Problems.size(), 1u);
+  EXPECT_EQ(read.Problems[0],
             dir / "settings" + ": longer than 65536 bytes; only its start is read");
 }
 
 TEST(SettingsTextWith, ReplacesInPlaceAddsAtTheEndAndKeepsTheRest) {
   struct Case {
-    const char* name;
-    const char* before;
-    Settings saved;
-    const char* after;
+    const char* Name;
+    const char* Before;
+    Settings Saved;
+    const char* After;
   } cases[] = {
       {"a new file",
        "",
-       {.opponent = OpponentKind::kExpert, .brisk = true},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true},
        "opponent = expert\nbrisk = on\n"},
       {"every setting in the table's order",
        "",
-       {.opponent = OpponentKind::kClassic, .brisk = false, .colour = false, .sound = true},
+       {.Opponent = OpponentKind::kClassic, .Brisk = false, .Colour = false, .Sound = true},
        "opponent = classic\nbrisk = off\ndisplay = black-and-white\nsound = on\n"},
       {"replaced where it stands",
        "# mine\nbrisk = off # slow\nsound = off\n",
-       {.brisk = true},
+       {.Brisk = true},
        "# mine\nbrisk = on\nsound = off\n"},
       {"a second line of the name dropped",
        "brisk = off\nsound = on\nbrisk=off\n",
-       {.brisk = true},
+       {.Brisk = true},
        "brisk = on\nsound = on\n"},
-      {"a bad line of the name replaced", "brisk = fast\n", {.brisk = false}, "brisk = off\n"},
+      {"a bad line of the name replaced", "brisk = fast\n", {.Brisk = false}, "brisk = off\n"},
       {"unknown names and bad lines kept",
        "volume = 11\nnonsense\n",
-       {.sound = false},
+       {.Sound = false},
        "volume = 11\nnonsense\nsound = off\n"},
       {"a last line without its end",
        "opponent = expert",
-       {.brisk = true},
+       {.Brisk = true},
        "opponent = expert\nbrisk = on\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(SettingsTextWith(c.before, c.saved), c.after);
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(SettingsTextWith(c.Before, c.Saved), c.After);
   }
 }
 
 TEST(SettingsFile, WrittenWholeIntoNewFoldersAndReadBack) {
   TempDir dir;
   const std::string path = dir / "config/pegwarren/settings";
-  const Settings saved{.opponent = OpponentKind::kExpert, .colour = false};
+  const Settings saved{.Opponent = OpponentKind::kExpert, .Colour = false};
   ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith("", saved)), std::nullopt);
-  EXPECT_TRUE(ReadSettingsFile(path).settings == saved);
+  EXPECT_TRUE(ReadSettingsFile(path).Read == saved);
   struct stat info {};
   ASSERT_EQ(::stat((dir / "config/pegwarren").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -196,7 +196,7 @@ TEST(SettingsFile, WrittenWholeIntoNewFoldersAndReadBack) {
   EXPECT_EQ(entries, 1);
 
   // Saved again over it: the old settings kept, the new one added.
-  ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith(ReadWholeFile(path), {.brisk = true})),
+  ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith(ReadWholeFile(path), {.Brisk = true})),
             std::nullopt);
   EXPECT_EQ(ReadWholeFile(path), "opponent = expert\ndisplay = black-and-white\nbrisk = on\n");
 }
@@ -223,52 +223,52 @@ TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheOldOne) {
 
 TEST(SettingsForRun, TheCommandLineOverTheFileOverNoColor) {
   struct Case {
-    const char* name;
-    Settings commandLine;
-    Settings file;
-    const char* noColor;
-    Settings run;
+    const char* Name;
+    Settings CommandLine;
+    Settings File;
+    const char* NoColor;
+    Settings Run;
   } cases[] = {
       {"nothing anywhere", {}, {}, nullptr, {}},
       {"the file alone",
        {},
-       {.opponent = OpponentKind::kExpert, .brisk = true},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true},
        nullptr,
-       {.opponent = OpponentKind::kExpert, .brisk = true}},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true}},
       {"the command line over the file",
-       {.brisk = false, .sound = false},
-       {.opponent = OpponentKind::kExpert, .brisk = true},
+       {.Brisk = false, .Sound = false},
+       {.Opponent = OpponentKind::kExpert, .Brisk = true},
        nullptr,
-       {.opponent = OpponentKind::kExpert, .brisk = false, .sound = false}},
-      {"NO_COLOR set", {}, {}, "1", {.colour = false}},
-      {"NO_COLOR set to anything", {}, {}, "no", {.colour = false}},
+       {.Opponent = OpponentKind::kExpert, .Brisk = false, .Sound = false}},
+      {"NO_COLOR set", {}, {}, "1", {.Colour = false}},
+      {"NO_COLOR set to anything", {}, {}, "no", {.Colour = false}},
       {"NO_COLOR empty", {}, {}, "", {}},
-      {"NO_COLOR under the file's colour", {}, {.colour = true}, "1", {.colour = true}},
-      {"NO_COLOR under the command line's colour", {.colour = true}, {}, "1", {.colour = true}},
+      {"NO_COLOR under the file's colour", {}, {.Colour = true}, "1", {.Colour = true}},
+      {"NO_COLOR under the command line's colour", {.Colour = true}, {}, "1", {.Colour = true}},
       {"the command line's colour over the file's",
-       {.colour = false},
-       {.colour = true},
+       {.Colour = false},
+       {.Colour = true},
        nullptr,
-       {.colour = false}},
+       {.Colour = false}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(SettingsForRun(c.commandLine, c.file, c.noColor) == c.run);
+    SCOPED_TRACE(c.Name);
+    EXPECT_TRUE(SettingsForRun(c.CommandLine, c.File, c.NoColor) == c.Run);
   }
 }
 
 TEST(SettingsForRun, GivesTheGamesOptions) {
   const GameOptions none = GameOptionsFrom({});
-  EXPECT_EQ(none.opponent, OpponentKind::kClassic);
-  EXPECT_FALSE(none.brisk);
-  EXPECT_EQ(none.colour, std::nullopt);
-  EXPECT_TRUE(none.sound);
+  EXPECT_EQ(none.Opponent, OpponentKind::kClassic);
+  EXPECT_FALSE(none.Brisk);
+  EXPECT_EQ(none.Colour, std::nullopt);
+  EXPECT_TRUE(none.Sound);
   const GameOptions all = GameOptionsFrom(
-      {.opponent = OpponentKind::kExpert, .brisk = true, .colour = false, .sound = false});
-  EXPECT_EQ(all.opponent, OpponentKind::kExpert);
-  EXPECT_TRUE(all.brisk);
-  EXPECT_EQ(all.colour, false);
-  EXPECT_FALSE(all.sound);
+      {.Opponent = OpponentKind::kExpert, .Brisk = true, .Colour = false, .Sound = false});
+  EXPECT_EQ(all.Opponent, OpponentKind::kExpert);
+  EXPECT_TRUE(all.Brisk);
+  EXPECT_EQ(all.Colour, false);
+  EXPECT_FALSE(all.Sound);
 }
 
 // What --save-settings keeps is what the next start reads, and every
@@ -280,20 +280,20 @@ TEST(SettingsFile, SavedFromTheCommandLineThenReadAtTheStart) {
       "--save-settings",           "--opponent", "expert", "--no-brisk",
       "--display=black-and-white", "--no-sound"};
   const CommandLine saving = ParseCommandLine(save);
-  ASSERT_EQ(saving.action, CommandLine::Action::kSaveSettings);
-  ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith("", saving.settings)), std::nullopt);
+  ASSERT_EQ(saving.Act, CommandLine::Action::kSaveSettings);
+  ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith("", saving.Asked)), std::nullopt);
 
   const std::vector<std::string_view> start = {"--brisk"};
   const CommandLine starting = ParseCommandLine(start);
   const SettingsRead file = ReadSettingsFile(path);
-  EXPECT_TRUE(file.problems.empty());
-  const GameOptions options = GameOptionsFrom(SettingsForRun(starting.settings, file.settings, ""));
-  EXPECT_EQ(options.opponent, OpponentKind::kExpert);
-  EXPECT_TRUE(options.brisk);  // the command line, for this run
-  EXPECT_EQ(options.colour, false);
-  EXPECT_FALSE(options.sound);
+  EXPECT_TRUE(file.Problems.empty());
+  const GameOptions options = GameOptionsFrom(SettingsForRun(starting.Asked, file.Read, ""));
+  EXPECT_EQ(options.Opponent, OpponentKind::kExpert);
+  EXPECT_TRUE(options.Brisk);  // the command line, for this run
+  EXPECT_EQ(options.Colour, false);
+  EXPECT_FALSE(options.Sound);
   // And the file still says what was saved.
-  EXPECT_TRUE(ReadSettingsFile(path).settings.brisk == false);
+  EXPECT_TRUE(ReadSettingsFile(path).Read.Brisk == false);
 }
 
 }  // namespace

@@ -24,42 +24,42 @@ std::string Names(const CardRow& row, int n) {
 
 TEST(Cards, CardNumbersRunThroughTheSuitsFromAceToKing) {
   const struct {
-    int number;
-    Card card;
+    int Number;
+    Card Expected;
   } cases[] = {{1, {'A', 'S', 1, 1}},    {13, {'K', 'S', 10, 13}}, {14, {'A', 'C', 1, 1}},
                {27, {'A', 'D', 1, 1}},   {40, {'A', 'H', 1, 1}},   {52, {'K', 'H', 10, 13}},
                {23, {'T', 'C', 10, 10}}, {37, {'J', 'D', 10, 11}}};
   for (const auto& c : cases) {
-    const int suit = (c.number - 1) / 13 + 1, rank = (c.number - 1) % 13 + 1;
-    EXPECT_EQ(MakeCard(suit, rank), c.card) << c.number;
+    const int suit = (c.Number - 1) / 13 + 1, rank = (c.Number - 1) % 13 + 1;
+    EXPECT_EQ(MakeCard(suit, rank), c.Expected) << c.Number;
   }
 }
 
 TEST(Deck, AZeroRandomSourceDrawsFromTheFrontWhichTheLastLiveEntryRefills) {
   Harness h;
   std::vector<int> choices;
-  h.console.SetRandom([&](int n) {
+  h.Console.SetRandom([&](int n) {
     choices.push_back(n);
     return 0;
   });
-  DealEngine& engine = Engine(h.game);
+  DealEngine& engine = Engine(h.State);
   engine.Deal();
   // The person's six are the numbers 1, 52, 51, 50, 49, 48, sorted by rank.
   EXPECT_EQ(Names(engine.Hand(kPerson), 6), "AS 9H TH JH QH KH");
   ASSERT_EQ(choices.size(), 13u);
   EXPECT_EQ(std::vector<int>(choices.begin(), choices.begin() + 4),
             (std::vector<int>{52, 51, 50, 49}));
-  EXPECT_EQ(engine.State().deck.count, 40);
+  EXPECT_EQ(engine.State().Pack.Count, 40);
 }
 
 TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
   Harness h;
   std::vector<int> choices;
-  h.console.SetRandom([&](int n) {
+  h.Console.SetRandom([&](int n) {
     choices.push_back(n);
     return n - 1;  // always the last live card
   });
-  DealEngine& engine = Engine(h.game);
+  DealEngine& engine = Engine(h.State);
   engine.Deal();
   ASSERT_EQ(choices.size(), 13u);
   EXPECT_EQ(choices.front(), 52);
@@ -69,34 +69,34 @@ TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
   // hand sorted by rank.
   EXPECT_EQ(Names(engine.Hand(kPerson), 6), "8H 9H TH JH QH KH");
   EXPECT_EQ(Names(engine.Hand(kComputer), 6), "2H 3H 4H 5H 6H 7H");
-  EXPECT_EQ(engine.State().turnUp.Name(), "AH");
+  EXPECT_EQ(engine.State().TurnUp.Name(), "AH");
 }
 
 TEST(Deck, EveryDealHasThirteenDistinctCards) {
   Harness h(99);
   for (int deal = 0; deal < 200; ++deal) {
-    DealEngine& engine = Engine(h.game);
+    DealEngine& engine = Engine(h.State);
     engine.Deal();
     std::set<std::string> seen;
     for (Side side : {kPerson, kComputer})
       for (int slot = 1; slot <= 6; ++slot) seen.insert(engine.Hand(side)[slot].Name());
-    seen.insert(engine.State().turnUp.Name());
+    seen.insert(engine.State().TurnUp.Name());
     EXPECT_EQ(seen.size(), 13u);
   }
 }
 
 struct SortCase {
-  const char* row;
-  int n;
-  const char* sorted;
+  const char* Row;
+  int N;
+  const char* Sorted;
 };
 
 class SortCardsTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortCardsTest, SortsTheFirstNSlotsByRankAlone) {
-  CardRow row = MakeRow(GetParam().row);
-  SortCards(row.data(), GetParam().n);
-  EXPECT_EQ(Names(row, 6), GetParam().sorted);
+  CardRow row = MakeRow(GetParam().Row);
+  SortCards(row.data(), GetParam().N);
+  EXPECT_EQ(Names(row, 6), GetParam().Sorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"KS 2H -- -- -- --", 0, "KS 2H -- -- -- --"},
         SortCase{"9D -- 4C -- AS KH", 6, "-- -- AS 4C 9D KH"},
         SortCase{"QH JD TS 9C AS 2S", 4, "9C TS JD QH AS 2S"}),
-    [](const auto& p) { return CardsName(p.param.row) + "_first_" + std::to_string(p.param.n); });
+    [](const auto& p) { return CardsName(p.param.Row) + "_first_" + std::to_string(p.param.N); });
 
 }  // namespace
 }  // namespace pegwarren

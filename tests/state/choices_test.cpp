@@ -16,12 +16,12 @@ std::vector<Choice> ChoicesOf(const std::string& text) {
   std::string word;
   while (in >> word) {
     Choice choice;
-    choice.side = word[0] == 'P' ? kPerson : kComputer;
-    choice.kind = word[1] == 'a'   ? Choice::Kind::kAway
-                  : word[1] == 'l' ? Choice::Kind::kLay
-                                   : Choice::Kind::kGo;
-    if (choice.kind != Choice::Kind::kGo)
-      choice.card = MakeCard(static_cast<int>(std::string("SCDH").find(word[3])) + 1,
+    choice.By = word[0] == 'P' ? kPerson : kComputer;
+    choice.Act = word[1] == 'a'   ? Choice::Kind::kAway
+                 : word[1] == 'l' ? Choice::Kind::kLay
+                                  : Choice::Kind::kGo;
+    if (choice.Act != Choice::Kind::kGo)
+      choice.Laid = MakeCard(static_cast<int>(std::string("SCDH").find(word[3])) + 1,
                              static_cast<int>(std::string("A23456789TJQK").find(word[2])) + 1);
     choices.push_back(choice);
   }
@@ -32,11 +32,11 @@ TEST(Choices, TheLastChoiceOfTheDealIsTakenBackWithWhatFollowedIt) {
   const std::string lastDeal = "CaKD CaQD ";
   const std::string deal = "Ca5H Ca6H Pa2C Pa9S ";
   const struct {
-    const char* what;
-    std::string made;
-    bool brisk;
-    bool chose;
-    std::string without;
+    const char* What;
+    std::string Made;
+    bool Brisk;
+    bool Chose;
+    std::string Without;
   } cases[] = {
       {"nothing yet", "", false, false, ""},
       {"the deal's start", deal + "Pl3S Cl4S " + lastDeal, false, false,
@@ -51,8 +51,8 @@ TEST(Choices, TheLastChoiceOfTheDealIsTakenBackWithWhatFollowedIt) {
        deal + "Pl3S " + "Ca5D Ca6D Pa2H Pa9H "},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PersonChoseInDeal(ChoicesOf(c.made)), c.chose) << c.what;
-    EXPECT_EQ(WithoutPersonsLastChoice(ChoicesOf(c.made), c.brisk), ChoicesOf(c.without)) << c.what;
+    EXPECT_EQ(PersonChoseInDeal(ChoicesOf(c.Made)), c.Chose) << c.What;
+    EXPECT_EQ(WithoutPersonsLastChoice(ChoicesOf(c.Made), c.Brisk), ChoicesOf(c.Without)) << c.What;
   }
 }
 

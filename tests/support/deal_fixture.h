@@ -16,32 +16,32 @@ namespace pegwarren::testing {
 // The dealer, the scores and the turn-up, set on the engine as it stands.
 inline void SetComputerDeals(Game& g, bool computerDeals) {
   DealState state = Engine(g).State();
-  state.dealer = computerDeals ? kComputer : kPerson;
+  state.Dealer = computerDeals ? kComputer : kPerson;
   Engine(g).Restore(state);
 }
 inline void SetTurnUp(Game& g, const Card& card) {
   DealState state = Engine(g).State();
-  state.turnUp = card;
+  state.TurnUp = card;
   Engine(g).Restore(state);
 }
 inline void SetHand(Game& g, Side side, const CardRow& cards) {
   DealState state = Engine(g).State();
-  state.hands[side] = cards;
+  state.Hands[side] = cards;
   Engine(g).Restore(state);
 }
 inline void SetCrib(Game& g, const CardRow& cards) {
   DealState state = Engine(g).State();
-  state.crib = cards;
+  state.Crib = cards;
   Engine(g).Restore(state);
 }
 inline void SetCribSlot(Game& g, int slot, const Card& card) {
-  CardRow crib = Engine(g).State().crib;
+  CardRow crib = Engine(g).State().Crib;
   crib[slot] = card;
   SetCrib(g, crib);
 }
 inline void SetScores(Game& g, const std::array<int, 3>& scores) {
   DealState state = Engine(g).State();
-  state.scores = scores;
+  state.Scores = scores;
   Engine(g).Restore(state);
 }
 inline void SetScore(Game& g, int side, int score) {
@@ -61,50 +61,50 @@ inline void Peg(Game& g, Side side, int points, PointSource source) {
 // laid; the rest of the engine as it stands.
 inline void SetUnplayed(Game& g, Side side, const CardRow& cards) {
   DealState state = Engine(g).State();
-  for (int slot = 1; slot <= kHandCards; ++slot) state.Play.unplayed[side][slot] = cards[slot];
-  state.turnedUp = true;
-  state.step = DealStep::kPlay;
-  if (state.Play.toPlay == kNoSide) state.Play.toPlay = kPerson;
+  for (int slot = 1; slot <= kHandCards; ++slot) state.Play.Held[side][slot] = cards[slot];
+  state.TurnedUp = true;
+  state.Step = DealStep::kPlay;
+  if (state.Play.ToPlay == kNoSide) state.Play.ToPlay = kPerson;
   Engine(g).Restore(state);
 }
 inline void SetPile(Game& g, const Pile& pile, int count) {
   DealState state = Engine(g).State();
-  state.Play.pile = pile;
-  state.Play.pileCount = count;
-  state.Play.count = SeriesCount(pile, count);
-  state.turnedUp = true;
-  state.step = DealStep::kPlay;
-  if (state.Play.toPlay == kNoSide) state.Play.toPlay = kPerson;
+  state.Play.OnPile = pile;
+  state.Play.PileCount = count;
+  state.Play.Count = SeriesCount(pile, count);
+  state.TurnedUp = true;
+  state.Step = DealStep::kPlay;
+  if (state.Play.ToPlay == kNoSide) state.Play.ToPlay = kPerson;
   Engine(g).Restore(state);
 }
 
 inline DealState StateOnTable(const Game& g) {
   const DealState& now = Engine(g).State();
   DealState state;
-  state.dealer = now.dealer;
-  state.hands = now.hands;
-  state.crib = now.crib;
-  state.turnUp = now.turnUp;
-  state.laidAway = {0, kCribDiscards, kCribDiscards};
-  state.scores = now.scores;
-  state.stats = now.stats;
-  state.personClaims = g.Options.CountsOwnHands();
-  state.muggins = state.personClaims && g.Options.muggins;
+  state.Dealer = now.Dealer;
+  state.Hands = now.Hands;
+  state.Crib = now.Crib;
+  state.TurnUp = now.TurnUp;
+  state.LaidAway = {0, kCribDiscards, kCribDiscards};
+  state.Scores = now.Scores;
+  state.Stats = now.Stats;
+  state.PersonClaims = g.Options.CountsOwnHands();
+  state.Muggins = state.PersonClaims && g.Options.Muggins;
   return state;
 }
 
 // The cards are dealt: the computer lays away next, then the person.
 inline void SetEngineForLayAway(Game& g) {
   DealState state = StateOnTable(g);
-  state.laidAway = {};
-  state.step = DealStep::kLayAway;
+  state.LaidAway = {};
+  state.Step = DealStep::kLayAway;
   Engine(g).Restore(state);
 }
 
 // The crib as the card table shows it: the engine's, with the person's
 // discards in progress in slots 3 and 4.
 inline CardRow CribOnTable(const Game& g) {
-  CardRow crib = Engine(g).State().crib;
+  CardRow crib = Engine(g).State().Crib;
   if (g.Discarding.Active) {
     crib[3] = g.Discarding.Crib[1];
     crib[4] = g.Discarding.Crib[2];
@@ -115,17 +115,17 @@ inline CardRow CribOnTable(const Game& g) {
 // Both sides have laid away: the turn-up is next.
 inline void SetEngineForTurnUp(Game& g) {
   DealState state = StateOnTable(g);
-  state.step = DealStep::kTurnUp;
+  state.Step = DealStep::kTurnUp;
   Engine(g).Restore(state);
 }
 
 // The play is over: the count of the non-dealer's hand is next.
 inline void SetEngineForCount(Game& g) {
   DealState state = StateOnTable(g);
-  state.turnedUp = true;
-  state.Play.cardsPlayed = kPileSlots;
-  state.Play.stopped = {true, true};
-  state.step = DealStep::kPlay;
+  state.TurnedUp = true;
+  state.Play.CardsPlayed = kPileSlots;
+  state.Play.Stopped = {true, true};
+  state.Step = DealStep::kPlay;
   Engine(g).Restore(state);
 }
 

@@ -48,22 +48,22 @@ void CheckDeal(const Game& g, StormResult& result) {
   std::set<std::string> seen;
   int cards = 0;
   auto add = [&](const Card& c) {
-    if (c.pips == 0) return;
+    if (c.Pips == 0) return;
     ++cards;
     seen.insert(c.Name());
   };
   const DealState& s = Engine(g).State();
-  for (const CardRow* row : {&s.hands[kPerson], &s.hands[kComputer], &s.crib})
+  for (const CardRow* row : {&s.Hands[kPerson], &s.Hands[kComputer], &s.Crib})
     for (int slot = 1; slot <= 6; ++slot) add((*row)[slot]);
   add(TurnUp(g));
-  if (static_cast<int>(seen.size()) != cards) result.broken.push_back("a card is held twice");
-  if (cards > 13) result.broken.push_back("more than 13 cards dealt");
-  if (Engine(g).State().deck.count == 0) return;  // nothing dealt yet
+  if (static_cast<int>(seen.size()) != cards) result.Broken.push_back("a card is held twice");
+  if (cards > 13) result.Broken.push_back("more than 13 cards dealt");
+  if (Engine(g).State().Pack.Count == 0) return;  // nothing dealt yet
   std::set<int> live;
-  for (int k = 1; k < Engine(g).State().deck.count; ++k)
-    live.insert(Engine(g).State().deck.numbers[k]);
-  if (static_cast<int>(live.size()) != Engine(g).State().deck.count - 1)
-    result.broken.push_back("the deck holds a card twice");
+  for (int k = 1; k < Engine(g).State().Pack.Count; ++k)
+    live.insert(Engine(g).State().Pack.Numbers[k]);
+  if (static_cast<int>(live.size()) != Engine(g).State().Pack.Count - 1)
+    result.Broken.push_back("the deck holds a card twice");
 }
 
 }  // namespace
@@ -71,34 +71,34 @@ void CheckDeal(const Game& g, StormResult& result) {
 StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint32_t seed) {
   StormResult result;
   Harness h(seed);
-  h.console.WithMouse(seed % 2 == 0);
-  BuildScript(h.console, data, size);
+  h.Console.WithMouse(seed % 2 == 0);
+  BuildScript(h.Console, data, size);
   std::array<int, 3> last{};
   int lastGamesWon = 0;
-  h.console.BeforeEachStep([&](ScriptedConsole&) {
-    const Game& g = h.game;
+  h.Console.BeforeEachStep([&](ScriptedConsole&) {
+    const Game& g = h.State;
     const int gamesWon = g.GamesWon[1] + g.GamesWon[2];
     if (gamesWon != lastGamesWon || (Engine(g).Scores()[1] == 0 && Engine(g).Scores()[2] == 0))
       last = {};
     lastGamesWon = gamesWon;
     for (int p = 1; p <= 2; ++p) {
-      if (Engine(g).Scores()[p] < last[p]) result.broken.push_back("a score went down");
+      if (Engine(g).Scores()[p] < last[p]) result.Broken.push_back("a score went down");
       if (Engine(g).Scores()[p] > 121 + 29 + 24)
-        result.broken.push_back("a score ran past the game");
+        result.Broken.push_back("a score ran past the game");
     }
     last = Engine(g).Scores();
     CheckDeal(g, result);
   });
   try {
-    RunProgram(h.game);
-    result.ended_normally = h.console.ExitCode() == 0;
+    RunProgram(h.State);
+    result.EndedNormally = h.Console.ExitCode() == 0;
     // A game ends only at 121 or on quit.
-    if (h.game.InGame && h.game.Winner == 0 && !h.game.QuitRequested)
-      result.broken.push_back("a game ended with nobody at 121 and no quit");
+    if (h.State.InGame && h.State.Winner == 0 && !h.State.QuitRequested)
+      result.Broken.push_back("a game ended with nobody at 121 and no quit");
   } catch (const ScriptEnded&) {
     // The storm is over before the game: the usual end.
   } catch (const ScriptStalled& e) {
-    result.broken.push_back(std::string("the game ran on without the script: ") + e.what());
+    result.Broken.push_back(std::string("the game ran on without the script: ") + e.what());
   }
   return result;
 }

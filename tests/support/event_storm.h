@@ -13,9 +13,9 @@
 namespace pegwarren::testing {
 
 struct StormResult {
-  bool ended_normally = false;  // the program reached its end (exit code 0)
-  int deals = 0;
-  std::vector<std::string> broken;  // rules the game broke
+  bool EndedNormally = false;  // the program reached its end (exit code 0)
+  int Deals = 0;
+  std::vector<std::string> Broken;  // rules the game broke
 };
 
 // Plays the whole program with a script made from the bytes, checking the

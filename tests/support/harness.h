@@ -11,8 +11,8 @@ namespace pegwarren::testing {
 
 struct Harness {
   explicit Harness(std::uint32_t seed = 1, GameOptions options = {})
-      : console(seed), game(console, options) {
-    ApplyColourScheme(game);
+      : Console(seed), State(Console, options) {
+    ApplyColourScheme(State);
   }
 
   // The card whose two-letter name (rank then suit, as typed) is given.
@@ -20,14 +20,14 @@ struct Harness {
 
   // The text of `len` cells at a region's column and line (1-based).
   std::string RegionText(const Region& region, int column, int line, int len) const {
-    return console.Text(region.x1 + column - 1, region.y1 + line - 1, len);
+    return Console.Text(region.X1 + column - 1, region.Y1 + line - 1, len);
   }
   const Cell& RegionCell(const Region& region, int column, int line) const {
-    return console.CellAt(region.x1 + column - 1, region.y1 + line - 1);
+    return Console.CellAt(region.X1 + column - 1, region.Y1 + line - 1);
   }
 
-  ScriptedConsole console;
-  Game game;
+  ScriptedConsole Console;
+  Game State;
 };
 
 // A row of cards from names ("5H 5D 5C JS"); unnamed slots stay blank.

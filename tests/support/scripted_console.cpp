@@ -18,7 +18,7 @@ constexpr long kStallLimitMs = 10L * 60 * 1000;
 ScriptedConsole::ScriptedConsole(std::uint32_t seed) : rng_(seed), seed_(seed) {}
 
 ScriptedConsole& ScriptedConsole::Add(Step step) {
-  step.at_ms = next_at_ms_;
+  step.AtMs = next_at_ms_;
   next_at_ms_ = 0;
   steps_.push_back(std::move(step));
   return *this;
@@ -31,28 +31,28 @@ ScriptedConsole& ScriptedConsole::Type(std::string_view text) {
 
 ScriptedConsole& ScriptedConsole::TypeAhead(std::string_view text) {
   Step step;
-  for (char c : text) step.keys.push_back(static_cast<unsigned char>(c));
+  for (char c : text) step.Keys.push_back(static_cast<unsigned char>(c));
   return Add(std::move(step));
 }
 
 ScriptedConsole& ScriptedConsole::Key(int code) {
   Step step;
-  step.keys.push_back(code);
+  step.Keys.push_back(code);
   return Add(std::move(step));
 }
 
 ScriptedConsole& ScriptedConsole::Function(int scanCode) {
   Step step;
-  step.keys = {0, scanCode};
+  step.Keys = {0, scanCode};
   return Add(std::move(step));
 }
 
 ScriptedConsole& ScriptedConsole::Mouse(int column, int row, int buttons) {
   Step step;
-  step.is_mouse = true;
-  step.column = column;
-  step.row = row;
-  step.buttons = buttons;
+  step.IsMouse = true;
+  step.Column = column;
+  step.Row = row;
+  step.Buttons = buttons;
   return Add(std::move(step));
 }
 
@@ -64,7 +64,7 @@ ScriptedConsole& ScriptedConsole::Click(int column, int row, int button) {
 ScriptedConsole& ScriptedConsole::MouseAt(long atMs, int column, int row, int buttons) {
   const auto later =
       std::upper_bound(timed_mouse_.begin(), timed_mouse_.end(), atMs,
-                       [](long at, const TimedMouse& change) { return at < change.at_ms; });
+                       [](long at, const TimedMouse& change) { return at < change.AtMs; });
   timed_mouse_.insert(later, {atMs, column, row, buttons});
   return *this;
 }
@@ -106,10 +106,10 @@ void ScriptedConsole::SetMouse(int column, int row, int buttons) {
 
 bool ScriptedConsole::MoveMouseOnTime() {
   bool moved = false;
-  while (!timed_mouse_.empty() && timed_mouse_.front().at_ms <= now_ms_) {
+  while (!timed_mouse_.empty() && timed_mouse_.front().AtMs <= now_ms_) {
     const TimedMouse change = timed_mouse_.front();
     timed_mouse_.pop_front();
-    SetMouse(change.column, change.row, change.buttons);
+    SetMouse(change.Column, change.Row, change.Buttons);
     moved = true;
   }
   if (moved) NoteProgress();
@@ -118,15 +118,15 @@ bool ScriptedConsole::MoveMouseOnTime() {
 
 bool ScriptedConsole::Pump() {
   bool delivered = MoveMouseOnTime();
-  while (!steps_.empty() && PreviousTakenUp() && steps_.front().at_ms <= now_ms_) {
+  while (!steps_.empty() && PreviousTakenUp() && steps_.front().AtMs <= now_ms_) {
     if (before_step_) before_step_(*this);
     Step step = std::move(steps_.front());
     steps_.pop_front();
-    if (step.is_mouse) {
-      SetMouse(step.column, step.row, step.buttons);
+    if (step.IsMouse) {
+      SetMouse(step.Column, step.Row, step.Buttons);
       mouse_step_unread_ = true;
     } else {
-      keys_.insert(keys_.end(), step.keys.begin(), step.keys.end());
+      keys_.insert(keys_.end(), step.Keys.begin(), step.Keys.end());
     }
     delivered = true;
   }
@@ -184,8 +184,8 @@ void ScriptedConsole::WaitForInput(int maxMs) {
   }
   if (steps_.empty() && timed_mouse_.empty()) Stop("the script ran out");
   // The game waits for the person's next step: no spin, and no stall.
-  long due = steps_.empty() ? timed_mouse_.front().at_ms : steps_.front().at_ms;
-  if (!timed_mouse_.empty()) due = std::min(due, timed_mouse_.front().at_ms);
+  long due = steps_.empty() ? timed_mouse_.front().AtMs : steps_.front().AtMs;
+  if (!timed_mouse_.empty()) due = std::min(due, timed_mouse_.front().AtMs);
   now_ms_ = std::min(due, now_ms_ + std::max(maxMs, 1));
   NoteProgress();
   Pump();
@@ -242,7 +242,7 @@ void ScriptedConsole::MouseRead(std::int16_t& x, std::int16_t& y, std::int16_t& 
 std::string ScriptedConsole::Text(int x, int y, int len) const {
   std::string out;
   for (int i = 0; i < len && x + i <= kScreenWidth; ++i)
-    AppendUtf8(out, Cp437ToUnicode(screen_.At(x + i, y).code));
+    AppendUtf8(out, Cp437ToUnicode(screen_.At(x + i, y).Code));
   return out;
 }
 
@@ -261,7 +261,7 @@ std::string ScriptedConsole::ColourDump() const {
   std::string out;
   for (int y = 1; y <= kScreenHeight; ++y) {
     for (int x = 1; x <= kScreenWidth; ++x) {
-      const auto a = screen_.At(x, y).attribute;
+      const auto a = screen_.At(x, y).Attribute;
       out += kHex[a >> 4];
       out += kHex[a & 15];
     }

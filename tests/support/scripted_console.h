@@ -44,8 +44,8 @@ class ScriptStalled : public std::runtime_error {
 };
 
 struct ToneEvent {
-  long at_ms;
-  int hz;  // 0 for tone off
+  long AtMs;
+  int Hz;  // 0 for tone off
   bool operator==(const ToneEvent&) const = default;
 };
 
@@ -127,15 +127,15 @@ class ScriptedConsole : public Console {
 
  private:
   struct Step {
-    std::vector<int> keys;  // empty for a mouse step
-    bool is_mouse = false;
-    int column = 1, row = 1, buttons = 0;
-    long at_ms = 0;
+    std::vector<int> Keys;  // empty for a mouse step
+    bool IsMouse = false;
+    int Column = 1, Row = 1, Buttons = 0;
+    long AtMs = 0;
   };
 
   struct TimedMouse {
-    long at_ms;
-    int column, row, buttons;
+    long AtMs;
+    int Column, Row, Buttons;
   };
 
   ScriptedConsole& Add(Step step);

@@ -48,9 +48,9 @@ TEST(ScriptedConsole, PollingWithoutEverWaitingIsCaughtAsASpin) {
 // stretch of a game) with the screen in the message.
 TEST(ScriptedConsole, AGameThatRunsOnWithoutTheScriptStallsWithTheScreenShown) {
   const struct {
-    const char* what;
-    std::function<void(ScriptedConsole&)> script;
-    std::function<void(ScriptedConsole&)> poll;  // one pass of the game's loop
+    const char* What;
+    std::function<void(ScriptedConsole&)> Script;
+    std::function<void(ScriptedConsole&)> Poll;  // one pass of the game's loop
   } cases[] = {
       {"a button held at the end of the script, answered after every pause",
        [](ScriptedConsole& c) { c.WithMouse().Mouse(40, 19, 2); },
@@ -72,14 +72,14 @@ TEST(ScriptedConsole, AGameThatRunsOnWithoutTheScriptStallsWithTheScreenShown) {
        }},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
+    SCOPED_TRACE(k.What);
     ScriptedConsole c;
     c.SetRegion(1, 1, 80, 25);
     c.Write("the screen as it stood");
-    k.script(c);
+    k.Script(c);
     std::string message;
     try {
-      for (long pass = 0; pass < 10'000'000; ++pass) k.poll(c);
+      for (long pass = 0; pass < 10'000'000; ++pass) k.Poll(c);
     } catch (const ScriptStalled& e) {
       message = e.what();
     }

@@ -31,8 +31,8 @@ std::string MessageLine(const ScriptedConsole& c, int line) {
 // A plain decimal number starting at (x, y), or nullopt.
 std::optional<int> NumberAt(const ScriptedConsole& c, int x, int y) {
   std::string digits;
-  while (x <= kScreenWidth && std::isdigit(c.CellAt(x, y).code)) {
-    digits += static_cast<char>(c.CellAt(x, y).code);
+  while (x <= kScreenWidth && std::isdigit(c.CellAt(x, y).Code)) {
+    digits += static_cast<char>(c.CellAt(x, y).Code);
     ++x;
   }
   if (digits.empty()) return std::nullopt;
@@ -47,21 +47,21 @@ std::vector<Card> CardsOnLine(const ScriptedConsole& c, int line, int slots) {
 }
 
 std::string TypedName(const Card& card) {
-  return {static_cast<char>(std::tolower(card.rank)), static_cast<char>(std::tolower(card.suit))};
+  return {static_cast<char>(std::tolower(card.Rank)), static_cast<char>(std::tolower(card.Suit))};
 }
 
 // What the card just played makes with the cards before it in its series:
 // the fifteen, the pairs and the run, each with its name.
 struct PlayParts {
-  int fifteen = 0, pairs = 0, run = 0;
-  int Total() const { return fifteen + pairs + run; }
+  int Fifteen = 0, Pairs = 0, Run = 0;
+  int Total() const { return Fifteen + Pairs + Run; }
   std::string Names() const {
     std::vector<std::string> names;
-    if (fifteen) names.push_back("fifteen 2");
-    if (pairs == 2) names.push_back("a pair 2");
-    if (pairs == 6) names.push_back("pair royal 6");
-    if (pairs == 12) names.push_back("double pair royal 12");
-    if (run) names.push_back("a run of " + std::to_string(run) + " for " + std::to_string(run));
+    if (Fifteen) names.push_back("fifteen 2");
+    if (Pairs == 2) names.push_back("a pair 2");
+    if (Pairs == 6) names.push_back("pair royal 6");
+    if (Pairs == 12) names.push_back("double pair royal 12");
+    if (Run) names.push_back("a run of " + std::to_string(Run) + " for " + std::to_string(Run));
     std::string out;
     for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
     return out;
@@ -71,19 +71,19 @@ struct PlayParts {
 PlayParts PartsOf(const std::vector<Card>& series, std::size_t upTo) {
   PlayParts parts;
   int count = 0;
-  for (std::size_t i = 0; i <= upTo; ++i) count += series[i].pips;
-  parts.fifteen = count == 15 ? 2 : 0;
+  for (std::size_t i = 0; i <= upTo; ++i) count += series[i].Pips;
+  parts.Fifteen = count == 15 ? 2 : 0;
   int same = 1;
   while (same <= static_cast<int>(upTo) &&
-         series[upTo - same].rankNumber == series[upTo].rankNumber)
+         series[upTo - same].RankNumber == series[upTo].RankNumber)
     ++same;
-  parts.pairs = same == 2 ? 2 : same == 3 ? 6 : same == 4 ? 12 : 0;
+  parts.Pairs = same == 2 ? 2 : same == 3 ? 6 : same == 4 ? 12 : 0;
   for (int length = static_cast<int>(upTo) + 1; length >= 3; --length) {
     std::set<int> ranks;
-    for (int i = 0; i < length; ++i) ranks.insert(series[upTo - i].rankNumber);
+    for (int i = 0; i < length; ++i) ranks.insert(series[upTo - i].RankNumber);
     if (static_cast<int>(ranks.size()) == length &&
         *ranks.rbegin() - *ranks.begin() == length - 1) {
-      parts.run = length;
+      parts.Run = length;
       break;
     }
   }
@@ -119,21 +119,21 @@ std::pair<int, int> ScoreAnnounced(const std::string& line) {
 }  // namespace
 
 std::optional<Card> CardAt(const ScriptedConsole& console, int x, int y) {
-  const char rank = static_cast<char>(console.CellAt(x, y).code);
+  const char rank = static_cast<char>(console.CellAt(x, y).Code);
   const std::string suits = "\x03\x04\x05\x06";
-  const auto suit = suits.find(static_cast<char>(console.CellAt(x + 1, y).code));
+  const auto suit = suits.find(static_cast<char>(console.CellAt(x + 1, y).Code));
   const std::string ranks = "A23456789TJQK";
   if (suit == std::string::npos || ranks.find(rank) == std::string::npos) return std::nullopt;
   return Harness::C(std::string{rank, "HDCS"[suit]});
 }
 
 ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games_left_(games) {
-  h_.console.OnWait([this](ScriptedConsole& console) { OnPrompt(console); });
-  h_.console.OnDelay([this](ScriptedConsole& console, int ms) { OnPause(console, ms); });
+  h_.Console.OnWait([this](ScriptedConsole& console) { OnPrompt(console); });
+  h_.Console.OnDelay([this](ScriptedConsole& console, int ms) { OnPause(console, ms); });
 }
 
 void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
-  ++report_.pauses[ms];
+  ++report_.Pauses[ms];
   // Brisk play shows the steps from the last card to the next deal's
   // discards for a pause instead of a wait: they are looked at as the
   // person reads them.
@@ -141,26 +141,26 @@ void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
   const bool dealLabel = first == "My deal" || first == "Your deal";
   if (Brisk() && (ms == kBriskCountReadMs || (ms == kBriskDealShownMs && dealLabel))) {
     WatchPause(console);
-    last_scores_ = Engine(h_.game).Scores();
-    ++report_.reading_pauses;
+    last_scores_ = Engine(h_.State).Scores();
+    ++report_.ReadingPauses;
     return;
   }
-  if (Brisk() && first == "I can't go" && ms == kBriskGoShownMs) ++report_.computer_goes_shown;
+  if (Brisk() && first == "I can't go" && ms == kBriskGoShownMs) ++report_.ComputerGoesShown;
   if (first != "You can't go") return;
   if (!Brisk()) Fault("the game said go for the person without brisk play");
   if (ms != 750) Fault("the go said for the person shows for " + std::to_string(ms) + " ms");
   int count = 0;
-  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.pips;
+  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.Pips;
   const std::vector<Card> held = CardsOnLine(console, 11, 4);
   if (held.empty()) Fault("the game said go for a person who holds no card");
   for (const Card& card : held)
-    if (count + card.pips <= 31) Fault("the game said go for a person who could play");
-  ++report_.auto_goes;
-  if (RowEmpty(console, 1, 4)) ++report_.auto_goes_alone;
+    if (count + card.Pips <= 31) Fault("the game said go for a person who could play");
+  ++report_.AutoGoes;
+  if (RowEmpty(console, 1, 4)) ++report_.AutoGoesAlone;
 }
 
 void ScriptedPlayer::Fault(const std::string& what) {
-  report_.faults.push_back("deal " + std::to_string(report_.deals) + ": " + what);
+  report_.Faults.push_back("deal " + std::to_string(report_.Deals) + ": " + what);
 }
 
 void ScriptedPlayer::Answer(ScriptedConsole& console, const std::string& keys) {
@@ -179,7 +179,7 @@ void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
   }
   Respond(console);
   // A new game starts from nothing once the another-game question is answered.
-  last_scores_ = game_over_answered_ ? std::array<int, 3>{} : Engine(h_.game).Scores();
+  last_scores_ = game_over_answered_ ? std::array<int, 3>{} : Engine(h_.State).Scores();
   game_over_answered_ = false;
 }
 
@@ -203,7 +203,7 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
   if (MessageLine(console, 11) == "Press space") {
     WatchPause(console);
     Answer(console, " ");
-    ++report_.spaces;
+    ++report_.Spaces;
     return;
   }
   Fault("a prompt the player does not know:\n" + console.TextDump());
@@ -225,8 +225,8 @@ void ScriptedPlayer::Claim(ScriptedConsole& console) {
   const std::string message = MessageLine(console, 1);
   if (message != "Your count first" && message != "Your hand count" && message != "Your crib score")
     Fault("the points are asked at '" + message + "'");
-  if (!h_.game.Options.CountsOwnHands()) Fault("the points are asked without the option");
-  if (Engine(h_.game).Scores() != last_scores_)
+  if (!h_.State.Options.CountsOwnHands()) Fault("the points are asked without the option");
+  if (Engine(h_.State).Scores() != last_scores_)
     Fault("a score moved before the claim was answered");
   const std::optional<int> counted = CountShown(console, message);
   if (!counted) {
@@ -237,7 +237,7 @@ void ScriptedPlayer::Claim(ScriptedConsole& console) {
   if (refused) {
     if (!pending_claim_ || *pending_claim_ <= *counted)
       Fault("a claim was refused as too many that was not");
-    ++report_.claims_refused;
+    ++report_.ClaimsRefused;
   }
   // Right, low, too many: in turn; after a refusal, right or low.
   int claim = *counted;
@@ -252,7 +252,7 @@ void ScriptedPlayer::Claim(ScriptedConsole& console) {
   claim = std::max(claim, 0);
   // 19 is said for a hand of nothing: a claim of 19 points is 18 or 20.
   if (claim == 19) claim = 18;
-  ++report_.claims;
+  ++report_.Claims;
   pending_claim_ = claim;
   // A hand of nothing is said "nineteen" now and then.
   Answer(console, (claim == 0 && turn == 0 ? std::string("19") : std::to_string(claim)) + "\r");
@@ -270,11 +270,13 @@ void ScriptedPlayer::CheckOwnCount(ScriptedConsole& console, const std::string& 
   const std::string said = Trim(console.Text(63, 18, 16));
   if (said != " You said   " + std::to_string(claim))
     Fault("the table shows '" + said + "' for a claim of " + std::to_string(claim));
-  const auto gained = [&](int side) { return Engine(h_.game).Scores()[side] - last_scores_[side]; };
-  const bool won = Engine(h_.game).Scores()[1] >= 121;
+  const auto gained = [&](int side) {
+    return Engine(h_.State).Scores()[side] - last_scores_[side];
+  };
+  const bool won = Engine(h_.State).Scores()[1] >= 121;
   const int missed = counted - claim;
-  if (claim < counted) ++report_.claims_low;
-  const int taken = h_.game.Options.muggins && !won ? missed : 0;
+  if (claim < counted) ++report_.ClaimsLow;
+  const int taken = h_.State.Options.Muggins && !won ? missed : 0;
   if (gained(1) != claim)
     Fault("a claim of " + std::to_string(claim) + " pegged " + std::to_string(gained(1)));
   if (gained(2) != taken)
@@ -282,7 +284,7 @@ void ScriptedPlayer::CheckOwnCount(ScriptedConsole& console, const std::string& 
           std::to_string(missed) + " short");
   const std::string muggins = MessageLine(console, 5);
   if (taken > 0) {
-    ++report_.muggins_taken;
+    ++report_.MugginsTaken;
     if (muggins != "Muggins! I take " + std::to_string(taken))
       Fault("muggins announced as '" + muggins + "'");
     if (MessageLine(console, 6).empty()) Fault("muggins did not name what was missed");
@@ -305,27 +307,27 @@ void ScriptedPlayer::Play(ScriptedConsole& console) {
   if (!in_play_) {
     in_play_ = true;
     play_checked_ = true;
-    scores_at_play_start_ = Engine(h_.game).Scores();
+    scores_at_play_start_ = Engine(h_.State).Scores();
     play_points_ = {};
     person_kept_ = CardsOnLine(console, 11, 4);
     if (person_kept_.size() != 4) Fault("the person does not hold four cards for the play");
   }
   int count = 0;
-  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.pips;
+  for (const Card& c : CardsOnLine(console, 7, 8)) count += c.Pips;
   for (const Card& card : CardsOnLine(console, 11, 4)) {
-    if (count + card.pips <= 31) return Answer(console, TypedName(card));
+    if (count + card.Pips <= 31) return Answer(console, TypedName(card));
   }
   if (Brisk()) Fault("in brisk play the game asked a person who cannot play");
   Answer(console, "go");
-  ++report_.goes_typed;
+  ++report_.GoesTyped;
 }
 
 void ScriptedPlayer::CheckScoresOnlyGrow() {
-  const auto now = Engine(h_.game).Scores();
+  const auto now = Engine(h_.State).Scores();
   for (int p = 1; p <= 2; ++p) {
     if (now[p] < last_scores_[p]) Fault("a score went down");
     // The number on the peg board is the score.
-    const auto shown = NumberAt(h_.console, 2, p == 1 ? 3 : 4);
+    const auto shown = NumberAt(h_.Console, 2, p == 1 ? 3 : 4);
     if (now[p] > 0 && shown != now[p]) Fault("the peg board does not show the score");
   }
 }
@@ -334,25 +336,25 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
   CheckScoresOnlyGrow();
   const std::string first = MessageLine(console, 1), second = MessageLine(console, 2);
   const std::string message = first + "|" + second;
-  const bool repeat = message == last_message_ && Engine(h_.game).Scores() == last_scores_;
+  const bool repeat = message == last_message_ && Engine(h_.State).Scores() == last_scores_;
   last_message_ = message;
   if (!repeat) {
     if (first == "Cut for dealer") last_dealer_is_computer_.reset();
     if (first == "My deal" || first == "Your deal") {
-      if (Engine(h_.game).Scores()[1] >= 121 || Engine(h_.game).Scores()[2] >= 121)
+      if (Engine(h_.State).Scores()[1] >= 121 || Engine(h_.State).Scores()[2] >= 121)
         Fault("a deal began after the game was won");
       const bool computer = first == "My deal";
       if (last_dealer_is_computer_ && *last_dealer_is_computer_ == computer)
         Fault("the deal did not alternate");
       last_dealer_is_computer_ = computer;
-      ++report_.deals;
+      ++report_.Deals;
       in_play_ = false;
       play_checked_ = false;
     }
     if (second == "2 for his heels") {
       const int dealer = first == "I score" ? 2 : 1;
-      if (Engine(h_.game).Scores()[dealer] - last_scores_[dealer] != 2 ||
-          Engine(h_.game).Scores()[3 - dealer] != last_scores_[3 - dealer])
+      if (Engine(h_.State).Scores()[dealer] - last_scores_[dealer] != 2 ||
+          Engine(h_.State).Scores()[3 - dealer] != last_scores_[3 - dealer])
         Fault("his heels did not peg 2 for the dealer");
     }
     const bool seriesEnd = TrimLeft(second) == "31 for 2" || second == "one for last card";
@@ -361,9 +363,9 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
     if (first == "Now for count up") {
       if (play_checked_) {
         for (int p = 1; p <= 2; ++p)
-          if (Engine(h_.game).Scores()[p] - scores_at_play_start_[p] != play_points_[p])
+          if (Engine(h_.State).Scores()[p] - scores_at_play_start_[p] != play_points_[p])
             Fault("the play pegged " +
-                  std::to_string(Engine(h_.game).Scores()[p] - scores_at_play_start_[p]) +
+                  std::to_string(Engine(h_.State).Scores()[p] - scores_at_play_start_[p]) +
                   " for side " + std::to_string(p) + " but earned " +
                   std::to_string(play_points_[p]));
       }
@@ -371,7 +373,7 @@ void ScriptedPlayer::WatchPause(ScriptedConsole& console) {
       // Everything is face up now: four cards a hand, four in the crib, 13 distinct.
       std::set<std::string> seen;
       const auto mine = CardsOnLine(console, 1, 6), yours = CardsOnLine(console, 11, 6);
-      const auto crib = CardsOnLine(console, Engine(h_.game).ComputerDeals() ? 3 : 9, 4);
+      const auto crib = CardsOnLine(console, Engine(h_.State).ComputerDeals() ? 3 : 9, 4);
       const auto turnUp = CardsOnLine(console, 5, 1);
       if (mine.size() != 4 || yours.size() != 4 || crib.size() != 4 || turnUp.size() != 1)
         Fault("the count-up does not show four cards a hand and crib");
@@ -401,16 +403,17 @@ void ScriptedPlayer::CheckCount(ScriptedConsole& console, const std::string& mes
   if (shown != recount.Total())
     Fault("'" + message + "' shows " + std::to_string(shown.value_or(-1)) + ", a recount gives " +
           std::to_string(recount.Total()));
-  if (scorer == 1 && h_.game.Options.CountsOwnHands()) {
+  if (scorer == 1 && h_.State.Options.CountsOwnHands()) {
     CheckOwnCount(console, message, recount.Total());
-    ++report_.counts_checked;
+    ++report_.CountsChecked;
     return;
   }
-  const int gained = Engine(h_.game).Scores()[scorer] - last_scores_[scorer];
-  if (gained != recount.Total() || Engine(h_.game).Scores()[3 - scorer] != last_scores_[3 - scorer])
+  const int gained = Engine(h_.State).Scores()[scorer] - last_scores_[scorer];
+  if (gained != recount.Total() ||
+      Engine(h_.State).Scores()[3 - scorer] != last_scores_[3 - scorer])
     Fault("'" + message + "' pegged " + std::to_string(gained) + " for " +
           std::to_string(recount.Total()));
-  ++report_.counts_checked;
+  ++report_.CountsChecked;
 }
 
 void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
@@ -427,7 +430,7 @@ void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
     for (const Card& c : person_kept_)
       if (c == series[i]) owner = 1;
     earned[owner] += PlayPoints(series, i);
-    count += series[i].pips;
+    count += series[i].Pips;
   }
   if (count > 31) Fault("a series passed 31");
   earned[owner] += count == 31 ? 2 : 1;
@@ -436,13 +439,13 @@ void ScriptedPlayer::CheckSeries(ScriptedConsole& console) {
     const auto [side, points] = ScoreAnnounced(who);
     if (side != owner) Fault("the last card went to the wrong side");
     if (points != (count == 31 ? 2 : 1)) Fault("the series' end announced as '" + who + "'");
-    ++report_.announcements_checked;
+    ++report_.AnnouncementsChecked;
   } else if (who != (owner == 1 ? "You score" : "I score")) {
     Fault("the last card went to the wrong side");
   }
   for (int p = 1; p <= 2; ++p) play_points_[p] += earned[p];
 
-  ++report_.series_checked;
+  ++report_.SeriesChecked;
 }
 
 // A wait of the play in brisk play: an announcement names what the last
@@ -468,17 +471,17 @@ void ScriptedPlayer::CheckAnnouncement(ScriptedConsole& console, const std::stri
     named += (named.empty() ? "" : " ") + MessageLine(console, line);
   if (named != parts.Names())
     Fault("'" + first + "' named '" + named + "', not '" + parts.Names() + "'");
-  ++report_.announcements_checked;
+  ++report_.AnnouncementsChecked;
 }
 
 void ScriptedPlayer::CheckGameEnd(ScriptedConsole& console) {
-  ++report_.games;
-  const auto& s = Engine(h_.game).Scores();
+  ++report_.Games;
+  const auto& s = Engine(h_.State).Scores();
   const int winner = s[2] >= 121 ? 2 : s[1] >= 121 ? 1 : 0;
   if (winner == 0) Fault("a game ended below 121");
-  ++report_.won[winner];
-  const std::string tally = "You've won " + std::to_string(report_.won[1]) + " -  I've won " +
-                            std::to_string(report_.won[2]);
+  ++report_.Won[winner];
+  const std::string tally = "You've won " + std::to_string(report_.Won[1]) + " -  I've won " +
+                            std::to_string(report_.Won[2]);
   if (Trim(console.Text(2, 21, 77)) != tally) Fault("the tally reads " + console.Text(2, 21, 77));
   last_dealer_is_computer_.reset();
 }

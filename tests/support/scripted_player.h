@@ -39,24 +39,24 @@ namespace pegwarren::testing {
 std::optional<Card> CardAt(const ScriptedConsole& console, int x, int y);
 
 struct MatchReport {
-  int games = 0;
-  int deals = 0;
-  int counts_checked = 0;
-  int series_checked = 0;
-  std::array<int, 3> won{};
-  int spaces = 0;               // presses of space
-  int reading_pauses = 0;       // steps of the count-up shown for a pause (brisk play)
-  int goes_typed = 0;           // "go" typed by the person
-  int auto_goes = 0;            // goes the game said for the person
-  int auto_goes_alone = 0;      // ... while the computer held no card
-  int computer_goes_shown = 0;  // the computer's go shown for a pause (brisk play)
-  int announcements_checked = 0;
-  int claims = 0;                   // claims answered, refused ones included
-  int claims_low = 0;               // taken, below the true count
-  int claims_refused = 0;           // too many
-  int muggins_taken = 0;            // counts in which the computer took missed points
-  std::map<int, int> pauses;        // how many pauses of each length (ms)
-  std::vector<std::string> faults;  // what the referee found wrong
+  int Games = 0;
+  int Deals = 0;
+  int CountsChecked = 0;
+  int SeriesChecked = 0;
+  std::array<int, 3> Won{};
+  int Spaces = 0;             // presses of space
+  int ReadingPauses = 0;      // steps of the count-up shown for a pause (brisk play)
+  int GoesTyped = 0;          // "go" typed by the person
+  int AutoGoes = 0;           // goes the game said for the person
+  int AutoGoesAlone = 0;      // ... while the computer held no card
+  int ComputerGoesShown = 0;  // the computer's go shown for a pause (brisk play)
+  int AnnouncementsChecked = 0;
+  int Claims = 0;                   // claims answered, refused ones included
+  int ClaimsLow = 0;                // taken, below the true count
+  int ClaimsRefused = 0;            // too many
+  int MugginsTaken = 0;             // counts in which the computer took missed points
+  std::map<int, int> Pauses;        // how many pauses of each length (ms)
+  std::vector<std::string> Faults;  // what the referee found wrong
 };
 
 class ScriptedPlayer {
@@ -72,7 +72,7 @@ class ScriptedPlayer {
   void OnPrompt(ScriptedConsole& console);
   void OnPause(ScriptedConsole& console, int ms);
   void CheckAnnouncement(ScriptedConsole& console, const std::string& first);
-  bool Brisk() const { return h_.game.Options.brisk; }
+  bool Brisk() const { return h_.State.Options.Brisk; }
   void Respond(ScriptedConsole& console);
   void Fault(const std::string& what);
   void Answer(ScriptedConsole& console, const std::string& keys);

@@ -42,11 +42,11 @@ inline std::string CardsName(std::string_view cards) {
   return TestName(spelled);
 }
 
-// A generator naming each case by its member `what`.
+// A generator naming each case by its member `What`.
 struct NameFromWhat {
   template <typename Info>
   std::string operator()(const Info& info) const {
-    return TestName(info.param.what);
+    return TestName(info.param.What);
   }
 };
 

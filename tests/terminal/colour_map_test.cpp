@@ -9,9 +9,9 @@ namespace {
 
 TEST(ColourDepthTest, FollowsWhatTheTerminalOffers) {
   struct Case {
-    bool has_colours;
-    int colours, pairs;
-    ColourDepth depth;
+    bool HasColours;
+    int Colours, Pairs;
+    ColourDepth Depth;
   };
   const Case cases[] = {
       {true, 256, 65536, ColourDepth::k256},    // xterm-256color, tmux-256color
@@ -23,8 +23,8 @@ TEST(ColourDepthTest, FollowsWhatTheTerminalOffers) {
       {true, 2, 0, ColourDepth::kMonochrome},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseColourDepth(c.has_colours, c.colours, c.pairs), c.depth)
-        << c.colours << " colours, " << c.pairs << " pairs";
+    EXPECT_EQ(ChooseColourDepth(c.HasColours, c.Colours, c.Pairs), c.Depth)
+        << c.Colours << " colours, " << c.Pairs << " pairs";
   }
 }
 
@@ -44,9 +44,9 @@ TEST(TerminalColourTest, MapsThePcPaletteAtEachDepth) {
 
 TEST(StyleTest, SplitsTheAttributeIntoForegroundBackgroundAndBlink) {
   struct Case {
-    std::uint8_t attribute;
-    ColourDepth depth;
-    TerminalStyle style;
+    std::uint8_t Attribute;
+    ColourDepth Depth;
+    TerminalStyle Style;
   };
   const Case cases[] = {
       // Yellow (14) on blue (1), blinking.
@@ -62,10 +62,10 @@ TEST(StyleTest, SplitsTheAttributeIntoForegroundBackgroundAndBlink) {
       {0x07, ColourDepth::kMonochrome, {-1, -1, false, false, false}},
   };
   for (const Case& c : cases) {
-    const TerminalStyle got = StyleForAttribute(c.attribute, c.depth);
-    EXPECT_EQ(got, c.style) << "attribute " << int(c.attribute) << " depth " << int(c.depth)
-                            << ": fg " << got.foreground << " bg " << got.background << " bold "
-                            << got.bold << " blink " << got.blink << " reverse " << got.reverse;
+    const TerminalStyle got = StyleForAttribute(c.Attribute, c.Depth);
+    EXPECT_EQ(got, c.Style) << "attribute " << int(c.Attribute) << " depth " << int(c.Depth)
+                            << ": fg " << got.Foreground << " bg " << got.Background << " bold "
+                            << got.Bold << " blink " << got.Blink << " reverse " << got.Reverse;
   }
 }
 

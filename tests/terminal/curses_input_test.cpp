@@ -18,19 +18,19 @@ namespace pegwarren {
 namespace {
 
 struct CursesKeyCase {
-  const char* what;
-  int status;
-  std::uint32_t key;
-  std::vector<int> codes;
+  const char* What;
+  int Status;
+  std::uint32_t Key;
+  std::vector<int> Codes;
 };
 
 class CursesKeyTest : public ::testing::TestWithParam<CursesKeyCase> {};
 
 TEST_P(CursesKeyTest, QueuesThePcCodes) {
   std::deque<int> keys;
-  const int taken = QueueCursesKey(GetParam().status, GetParam().key, keys);
-  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), GetParam().codes) << GetParam().what;
-  EXPECT_EQ(taken, GetParam().codes.empty() ? kTookNothing : kTookKey) << GetParam().what;
+  const int taken = QueueCursesKey(GetParam().Status, GetParam().Key, keys);
+  EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), GetParam().Codes) << GetParam().What;
+  EXPECT_EQ(taken, GetParam().Codes.empty() ? kTookNothing : kTookKey) << GetParam().What;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,15 +97,15 @@ class TerminalInputTest : public ::testing::Test {
   int TakeBytes(std::string_view bytes) {
     int taken = kTookNothing;
     for (const char c : bytes)
-      taken = input.Take(static_cast<unsigned char>(c), placement, keys, mouse);
+      taken = input_.Take(static_cast<unsigned char>(c), placement_, keys_, mouse_);
     return taken;
   }
-  std::vector<int> Keys() const { return {keys.begin(), keys.end()}; }
+  std::vector<int> Keys() const { return {keys_.begin(), keys_.end()}; }
 
-  TerminalInput input{MouseInput::kSgr};
-  ScreenPlacement placement = PlaceScreen(80, 25);
-  std::deque<int> keys;
-  MouseDriver mouse;
+  TerminalInput input_{MouseInput::kSgr};
+  ScreenPlacement placement_ = PlaceScreen(80, 25);
+  std::deque<int> keys_;
+  MouseDriver mouse_;
 };
 
 TEST_F(TerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
@@ -117,82 +117,82 @@ TEST_F(TerminalInputTest, AClickOnACentredScreenLandsOnItsCell) {
       {MouseInput::kX10, "\033[M O5\033[M#O5"},
   };
   for (const auto& [form, bytes] : clicks) {
-    input = TerminalInput(form);
-    placement = PlaceScreen(100, 30);
-    mouse = MouseDriver{};
+    input_ = TerminalInput(form);
+    placement_ = PlaceScreen(100, 30);
+    mouse_ = MouseDriver{};
     EXPECT_EQ(TakeBytes(bytes.substr(0, bytes.size() / 2)), kTookMouseReport);
     EXPECT_EQ(TakeBytes(bytes.substr(bytes.size() / 2)), kTookMouseReport);
     std::int16_t x = 0, y = 0, buttons = 0;
-    mouse.Read(x, y, buttons);
+    mouse_.Read(x, y, buttons);
     EXPECT_EQ(x, 288);
     EXPECT_EQ(y, 144);
     EXPECT_EQ(buttons, MouseDriver::kLeft) << "a quick click still reads as down once";
-    mouse.Read(x, y, buttons);
+    mouse_.Read(x, y, buttons);
     EXPECT_EQ(buttons, 0);
-    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(keys_.empty());
   }
 }
 
 TEST_F(TerminalInputTest, AnX10ReleaseLetsGoOfEveryButton) {
-  input = TerminalInput(MouseInput::kX10);
+  input_ = TerminalInput(MouseInput::kX10);
   TakeBytes("\033[M !!\033[M\"!!");
-  EXPECT_EQ(mouse.Held(), MouseDriver::kLeft | MouseDriver::kRight);
+  EXPECT_EQ(mouse_.Held(), MouseDriver::kLeft | MouseDriver::kRight);
   EXPECT_EQ(TakeBytes("\033[M#%%"), kTookMouseReport);
-  EXPECT_EQ(mouse.Held(), 0);
+  EXPECT_EQ(mouse_.Held(), 0);
   std::int16_t x = 0, y = 0, buttons = 0;
-  mouse.Read(x, y, buttons);
+  mouse_.Read(x, y, buttons);
   EXPECT_EQ(x, 4 * 8) << "the release moves the pointer to its cell";
 }
 
 TEST_F(TerminalInputTest, ReportsAreIgnoredWhileTheScreenDoesNotFit) {
-  placement = PlaceScreen(79, 30);
+  placement_ = PlaceScreen(79, 30);
   EXPECT_EQ(TakeBytes("\033[<0;5;5M"), kTookNothing);
-  EXPECT_EQ(mouse.Held(), 0);
-  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(mouse_.Held(), 0);
+  EXPECT_TRUE(keys_.empty());
 }
 
 TEST_F(TerminalInputTest, AKeyCodeGivesBackAReportBegunBeforeIt) {
   EXPECT_EQ(TakeBytes("\033[<0;"), kTookNothing);
-  EXPECT_EQ(input.Take(KEY_F(1), placement, keys, mouse), kTookKey);
+  EXPECT_EQ(input_.Take(KEY_F(1), placement_, keys_, mouse_), kTookKey);
   EXPECT_EQ(Keys(), (std::vector<int>{27, '[', '<', '0', ';', 0, scan::kF1}));
 }
 
 TEST_F(TerminalInputTest, CursesOwnMouseKeyStartsAReport) {
   // Where curses still knows the report's start as KEY_MOUSE, the rest
   // comes as bytes.
-  input.Take(KEY_MOUSE, placement, keys, mouse);
+  input_.Take(KEY_MOUSE, placement_, keys_, mouse_);
   EXPECT_EQ(TakeBytes("2;3;4M"), kTookMouseReport);
-  EXPECT_EQ(mouse.Held(), MouseDriver::kRight);
-  input = TerminalInput(MouseInput::kX10);
-  input.Take(KEY_MOUSE, placement, keys, mouse);
+  EXPECT_EQ(mouse_.Held(), MouseDriver::kRight);
+  input_ = TerminalInput(MouseInput::kX10);
+  input_.Take(KEY_MOUSE, placement_, keys_, mouse_);
   EXPECT_EQ(TakeBytes("!$$"), kTookMouseReport);
-  EXPECT_EQ(mouse.Held(), MouseDriver::kRight | MouseDriver::kMiddle);
-  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(mouse_.Held(), MouseDriver::kRight | MouseDriver::kMiddle);
+  EXPECT_TRUE(keys_.empty());
 }
 
 TEST_F(TerminalInputTest, AnEndedDrainGivesBackALoneEsc) {
   EXPECT_EQ(TakeBytes("\033"), kTookNothing);
-  EXPECT_EQ(input.EndOfDrain({}, placement, keys, mouse), kTookKey);
+  EXPECT_EQ(input_.EndOfDrain({}, placement_, keys_, mouse_), kTookKey);
   EXPECT_EQ(Keys(), std::vector<int>{27});
 }
 
 TEST_F(TerminalInputTest, AnUnfinishedX10ReportComesBackAsKeysAtTheLimit) {
-  input = TerminalInput(MouseInput::kX10);
+  input_ = TerminalInput(MouseInput::kX10);
   const TerminalInput::Clock::time_point start{};
   EXPECT_EQ(TakeBytes("\033[M"), kTookNothing);
-  EXPECT_EQ(input.EndOfDrain(start, placement, keys, mouse), kTookNothing);
-  EXPECT_EQ(input.HoldLeft(start), kReportHoldLimit);
-  EXPECT_EQ(input.EndOfDrain(start + kReportHoldLimit, placement, keys, mouse), kTookKey);
+  EXPECT_EQ(input_.EndOfDrain(start, placement_, keys_, mouse_), kTookNothing);
+  EXPECT_EQ(input_.HoldLeft(start), kReportHoldLimit);
+  EXPECT_EQ(input_.EndOfDrain(start + kReportHoldLimit, placement_, keys_, mouse_), kTookKey);
   EXPECT_EQ(TakeBytes("abc"), kTookKey);
   EXPECT_EQ(Keys(), (std::vector<int>{27, '[', 'M', 'a', 'b', 'c'}));
-  EXPECT_FALSE(input.HoldLeft(start + kReportHoldLimit));
+  EXPECT_FALSE(input_.HoldLeft(start + kReportHoldLimit));
 }
 
 TEST_F(TerminalInputTest, BytesBecomeTheCharactersOfTheLocale) {
   // é and ₧ in UTF-8, around a report: their code page 437 codes.
   EXPECT_EQ(TakeBytes("\xc3\xa9\033[<0;1;1M\xe2\x82\xa7"), kTookKey);
   EXPECT_EQ(Keys(), (std::vector<int>{130, 158}));
-  EXPECT_EQ(mouse.Held(), MouseDriver::kLeft);
+  EXPECT_EQ(mouse_.Held(), MouseDriver::kLeft);
 }
 
 TEST_F(TerminalInputTest, ABrokenCharacterIsDroppedAndWhatBrokeItKept) {
@@ -202,10 +202,10 @@ TEST_F(TerminalInputTest, ABrokenCharacterIsDroppedAndWhatBrokeItKept) {
 
 TEST_F(TerminalInputTest, WithCursesMouseEveryByteIsAKey) {
   // Reports are curses' own there (KEY_MOUSE); these bytes were typed.
-  input = TerminalInput(MouseInput::kCurses);
+  input_ = TerminalInput(MouseInput::kCurses);
   EXPECT_EQ(TakeBytes("\033[M !!"), kTookKey);
   EXPECT_EQ(Keys(), (std::vector<int>{27, '[', 'M', ' ', '!', '!'}));
-  EXPECT_FALSE(input.HoldLeft({}));
+  EXPECT_FALSE(input_.HoldLeft({}));
 }
 
 TEST_F(TerminalInputTest, AnOverlongSequenceLeavesTheTypeAheadToTheCardAfterIt) {
@@ -213,10 +213,10 @@ TEST_F(TerminalInputTest, AnOverlongSequenceLeavesTheTypeAheadToTheCardAfterIt) 
   // either kind of mouse, the card is what the game reads.
   const std::string sequence = "\033[" + std::string(40, '7') + "~5h";
   for (const MouseInput form : {MouseInput::kSgr, MouseInput::kX10, MouseInput::kCurses}) {
-    input = TerminalInput(form);
-    keys.clear();
+    input_ = TerminalInput(form);
+    keys_.clear();
     TakeBytes(sequence);
-    input.EndOfDrain({}, placement, keys, mouse);
+    input_.EndOfDrain({}, placement_, keys_, mouse_);
     EXPECT_EQ(Keys(), (std::vector<int>{'5', 'h'})) << static_cast<int>(form);
   }
 }
@@ -225,7 +225,7 @@ TEST_F(TerminalInputTest, APasteFillsTheTypeAheadAndSaysWhatItDropped) {
   int taken = kTookNothing;
   for (int i = 0; i < 100; ++i) taken |= TakeBytes("x");
   EXPECT_EQ(taken, kTookKey | kDroppedKey);
-  EXPECT_EQ(keys.size(), kTypeAheadKeys);
+  EXPECT_EQ(keys_.size(), kTypeAheadKeys);
 }
 
 }  // namespace

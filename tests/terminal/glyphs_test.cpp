@@ -32,9 +32,9 @@ TEST(GlyphTest, WithoutUnicodeLinesAreLineDrawingAndTheRestAscii) {
 TEST(GlyphTest, EveryCodeShowsSomethingPrintable) {
   for (int code = 0; code < 256; ++code) {
     const AsciiGlyph glyph = AsciiGlyphFor(static_cast<std::uint8_t>(code));
-    if (glyph.line != LinePiece::kNone) continue;
-    EXPECT_GE(glyph.text, ' ') << code;
-    EXPECT_LT(glyph.text, 127) << code;
+    if (glyph.Line != LinePiece::kNone) continue;
+    EXPECT_GE(glyph.Text, ' ') << code;
+    EXPECT_LT(glyph.Text, 127) << code;
   }
 }
 

@@ -12,14 +12,14 @@ namespace pegwarren {
 namespace {
 
 struct NamedKeyCase {
-  std::string name;
-  PcKeyCodes codes;
+  std::string Name;
+  PcKeyCodes Codes;
 };
 
 class NamedKeyTest : public ::testing::TestWithParam<NamedKeyCase> {};
 
 TEST_P(NamedKeyTest, ReadsAsThePcCodes) {
-  EXPECT_EQ(TranslateNamedKey(GetParam().name), GetParam().codes) << GetParam().name;
+  EXPECT_EQ(TranslateNamedKey(GetParam().Name), GetParam().Codes) << GetParam().Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     // The curses name with every sign an underscore, so that malformed
     // names stay apart: KEY_F(1) is KEY_F_1_, KEY_F(1 is KEY_F_1.
     [](const auto& p) {
-      std::string name = p.param.name;
+      std::string name = p.param.Name;
       for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
       }
@@ -74,15 +74,15 @@ TEST(NamedKeyTest, OnlyTheRealKeysReachTheGamesFunctionKeys) {
 }
 
 struct CharacterCase {
-  char32_t typed;
-  PcKeyCodes codes;
+  char32_t Typed;
+  PcKeyCodes Codes;
 };
 
 class CharacterTest : public ::testing::TestWithParam<CharacterCase> {};
 
 TEST_P(CharacterTest, ReadsAsItsCode) {
-  EXPECT_EQ(TranslateCharacter(GetParam().typed), GetParam().codes)
-      << static_cast<unsigned>(GetParam().typed);
+  EXPECT_EQ(TranslateCharacter(GetParam().Typed), GetParam().Codes)
+      << static_cast<unsigned>(GetParam().Typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{U'\u20AC', {}}, CharacterCase{U'\U0001F600', {}}),
     // A letter or digit as itself, anything else as its code point.
     [](const auto& p) {
-      const char32_t c = p.param.typed;
+      const char32_t c = p.param.Typed;
       if (c < 128 && std::isalnum(static_cast<int>(c)) != 0) {
         return "char_" + std::string(1, static_cast<char>(c));
       }

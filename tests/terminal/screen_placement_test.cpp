@@ -12,10 +12,10 @@ namespace {
 
 TEST(PlaceScreenTest, CentresFitsOrRefuses) {
   struct Case {
-    int columns, lines;
-    bool fits;
-    int left, top;
-    bool leaves_out_row_24;
+    int Columns, Lines;
+    bool Fits;
+    int Left, Top;
+    bool LeavesOutRow24;
   };
   const Case cases[] = {
       {80, 25, true, 0, 0, false},  {80, 24, true, 0, 0, true},   {100, 30, true, 10, 2, false},
@@ -23,12 +23,12 @@ TEST(PlaceScreenTest, CentresFitsOrRefuses) {
       {80, 23, false, 0, 0, false}, {0, 0, false, 0, 0, false},
   };
   for (const Case& c : cases) {
-    const ScreenPlacement p = PlaceScreen(c.columns, c.lines);
-    EXPECT_EQ(p.fits, c.fits) << c.columns << "x" << c.lines;
-    if (!c.fits) continue;
-    EXPECT_EQ(p.left, c.left) << c.columns << "x" << c.lines;
-    EXPECT_EQ(p.top, c.top) << c.columns << "x" << c.lines;
-    EXPECT_EQ(p.leaves_out_row_24, c.leaves_out_row_24) << c.columns << "x" << c.lines;
+    const ScreenPlacement p = PlaceScreen(c.Columns, c.Lines);
+    EXPECT_EQ(p.Fits, c.Fits) << c.Columns << "x" << c.Lines;
+    if (!c.Fits) continue;
+    EXPECT_EQ(p.Left, c.Left) << c.Columns << "x" << c.Lines;
+    EXPECT_EQ(p.Top, c.Top) << c.Columns << "x" << c.Lines;
+    EXPECT_EQ(p.LeavesOutRow24, c.LeavesOutRow24) << c.Columns << "x" << c.Lines;
   }
 }
 
@@ -77,8 +77,8 @@ TEST(TooSmallMessageTest, NamesTheSizeNeededAndTheSizeThere) {
 
 TEST(TooSmallLinesTest, TheLongestFormThatFitsBrokenBetweenWords) {
   struct Case {
-    int columns, lines;
-    std::vector<std::string> shown;
+    int Columns, Lines;
+    std::vector<std::string> Shown;
   };
   const Case cases[] = {
       {80, 23, {"Pegwarren needs a terminal of at least 80x24; this one is 80x23."}},
@@ -105,7 +105,7 @@ TEST(TooSmallLinesTest, TheLongestFormThatFitsBrokenBetweenWords) {
       {1, 1, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TooSmallLines(c.columns, c.lines), c.shown) << c.columns << "x" << c.lines;
+    EXPECT_EQ(TooSmallLines(c.Columns, c.Lines), c.Shown) << c.Columns << "x" << c.Lines;
   }
 }
 
@@ -128,7 +128,7 @@ TEST(TooSmallLinesTest, BelowFiveColumnsTheSizeWholeOrNothing) {
 TEST(TooSmallLinesTest, FitsEverySizeDownToFiveByOneAndNamesTheSizeNeeded) {
   for (int columns = 5; columns <= 120; ++columns) {
     for (int lines = 1; lines <= 30; ++lines) {
-      if (PlaceScreen(columns, lines).fits) continue;
+      if (PlaceScreen(columns, lines).Fits) continue;
       const std::vector<std::string> shown = TooSmallLines(columns, lines);
       const std::string at = std::to_string(columns) + "x" + std::to_string(lines);
       ASSERT_FALSE(shown.empty()) << at;

@@ -14,9 +14,9 @@
 namespace pegwarren::testing {
 
 struct ModelCell {
-  std::string glyph = " ";  // UTF-8, or the letter drawn from the line-drawing set
-  TerminalStyle style;      // -1 colours: the terminal's own
-  bool lineDrawing = false;
+  std::string Glyph = " ";  // UTF-8, or the letter drawn from the line-drawing set
+  TerminalStyle Style;      // -1 colours: the terminal's own
+  bool LineDrawing = false;
 };
 
 class TerminalModel {
@@ -83,9 +83,9 @@ class TerminalModel {
     }
     ModelCell& cell = cells_[Index(column_, row_)];
     const bool drawing = shifted_ ? g1_drawing_ : g0_drawing_;
-    cell.lineDrawing = drawing && glyph.size() == 1 && glyph[0] >= 0x5F && glyph[0] <= 0x7E;
-    cell.glyph = glyph;
-    cell.style = style_;
+    cell.LineDrawing = drawing && glyph.size() == 1 && glyph[0] >= 0x5F && glyph[0] <= 0x7E;
+    cell.Glyph = glyph;
+    cell.Style = style_;
     last_ = glyph;
     if (column_ == columns_ - 1) {
       pending_ = true;
@@ -96,7 +96,7 @@ class TerminalModel {
 
   void Erase(int from, int to, int row) {
     ModelCell blank;
-    if (bce_) blank.style.background = style_.background;
+    if (bce_) blank.Style.Background = style_.Background;
     for (int c = from; c < to && c < columns_; ++c) cells_[Index(c, row)] = blank;
   }
 
@@ -218,31 +218,31 @@ class TerminalModel {
       if (v == 0) {
         style_ = TerminalStyle{};
       } else if (v == 1) {
-        style_.bold = true;
+        style_.Bold = true;
       } else if (v == 5) {
-        style_.blink = true;
+        style_.Blink = true;
       } else if (v == 7) {
-        style_.reverse = true;
+        style_.Reverse = true;
       } else if (v == 22) {
-        style_.bold = false;
+        style_.Bold = false;
       } else if (v == 25) {
-        style_.blink = false;
+        style_.Blink = false;
       } else if (v == 27) {
-        style_.reverse = false;
+        style_.Reverse = false;
       } else if (v >= 30 && v <= 37) {
-        style_.foreground = v - 30;
+        style_.Foreground = v - 30;
       } else if (v >= 40 && v <= 47) {
-        style_.background = v - 40;
+        style_.Background = v - 40;
       } else if (v >= 90 && v <= 97) {
-        style_.foreground = v - 90 + 8;
+        style_.Foreground = v - 90 + 8;
       } else if (v >= 100 && v <= 107) {
-        style_.background = v - 100 + 8;
+        style_.Background = v - 100 + 8;
       } else if (v == 39) {
-        style_.foreground = -1;
+        style_.Foreground = -1;
       } else if (v == 49) {
-        style_.background = -1;
+        style_.Background = -1;
       } else if ((v == 38 || v == 48) && k + 2 < numbers.size() && numbers[k + 1] == 5) {
-        (v == 38 ? style_.foreground : style_.background) = numbers[k + 2];
+        (v == 38 ? style_.Foreground : style_.Background) = numbers[k + 2];
         k += 2;
       } else {
         Fail("rendition " + std::to_string(v));

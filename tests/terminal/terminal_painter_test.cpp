@@ -56,72 +56,72 @@ class CursesFor {
 struct PaintedTerminal {
   PaintedTerminal(const ScreenPlacement& where, bool bce, bool lineFeedAsItIs = true,
                   bool unicodeGlyphs = true)
-      : placement(where), model(where.columns, where.lines, bce), unicode(unicodeGlyphs) {
-    painter.SendTo(
+      : Placement(where), Model(where.Columns, where.Lines, bce), Unicode(unicodeGlyphs) {
+    Painter.SendTo(
         [this](std::string_view bytes) {
-          writes.emplace_back(bytes);
-          model.Feed(bytes);
+          Writes.emplace_back(bytes);
+          Model.Feed(bytes);
         },
         lineFeedAsItIs);
-    painter.Begin(unicode);
+    Painter.Begin(Unicode);
   }
   // The bytes of one paint.
   std::string Paint(const TextScreen& screen, bool everything = false) {
-    const std::size_t before = writes.size();
-    painter.Paint(screen, placement, everything);
-    EXPECT_LE(writes.size(), before + 1) << "a paint in more than one write";
-    return writes.size() > before ? writes.back() : std::string();
+    const std::size_t before = Writes.size();
+    Painter.Paint(screen, Placement, everything);
+    EXPECT_LE(Writes.size(), before + 1) << "a paint in more than one write";
+    return Writes.size() > before ? Writes.back() : std::string();
   }
 
-  ScreenPlacement placement;
-  TerminalModel model;
-  bool unicode;
-  TerminalPainter painter;
-  std::vector<std::string> writes;
+  ScreenPlacement Placement;
+  TerminalModel Model;
+  bool Unicode;
+  TerminalPainter Painter;
+  std::vector<std::string> Writes;
 };
 
 // What the terminal shows differently from the screen, or empty.
 std::string Differences(const PaintedTerminal& t, const TextScreen& screen) {
-  if (!t.model.Problem().empty()) return "the terminal could not take: " + t.model.Problem();
-  const ColourDepth depth = t.painter.Depth();
+  if (!t.Model.Problem().empty()) return "the terminal could not take: " + t.Model.Problem();
+  const ColourDepth depth = t.Painter.Depth();
   // Without Unicode a line-drawing piece may show as the terminal's own
   // piece or as an ASCII sign: any one character in the cell's colours.
   const auto alike = [](const ModelCell& shown, const std::string& glyph,
                         const TerminalStyle& style, bool anyPiece) {
-    if (glyph == " " && !style.reverse) {
-      return shown.glyph == " " && !shown.style.reverse &&
-             shown.style.background == style.background && shown.style.blink == style.blink;
+    if (glyph == " " && !style.Reverse) {
+      return shown.Glyph == " " && !shown.Style.Reverse &&
+             shown.Style.Background == style.Background && shown.Style.Blink == style.Blink;
     }
-    if (anyPiece) return shown.glyph.size() == 1 && shown.glyph != " " && shown.style == style;
-    return shown.glyph == glyph && shown.style == style && !shown.lineDrawing;
+    if (anyPiece) return shown.Glyph.size() == 1 && shown.Glyph != " " && shown.Style == style;
+    return shown.Glyph == glyph && shown.Style == style && !shown.LineDrawing;
   };
   std::string found;
-  for (int row = 0; row < t.placement.lines; ++row) {
-    for (int column = 0; column < t.placement.columns; ++column) {
+  for (int row = 0; row < t.Placement.Lines; ++row) {
+    for (int column = 0; column < t.Placement.Columns; ++column) {
       std::string glyph = " ";
       bool anyPiece = false;
       TerminalStyle style;
-      if (depth != ColourDepth::kMonochrome) style.foreground = 7, style.background = 0;
-      const ScreenCellIndex at = t.placement.ScreenCellAt(column, row);
-      const bool onScreen = t.placement.TerminalColumn(at.column + 1) == column &&
-                            t.placement.TerminalRow(at.row + 1) == row;
+      if (depth != ColourDepth::kMonochrome) style.Foreground = 7, style.Background = 0;
+      const ScreenCellIndex at = t.Placement.ScreenCellAt(column, row);
+      const bool onScreen = t.Placement.TerminalColumn(at.Column + 1) == column &&
+                            t.Placement.TerminalRow(at.Row + 1) == row;
       if (onScreen) {
-        const Cell& cell = screen.At(at.column + 1, at.row + 1);
+        const Cell& cell = screen.At(at.Column + 1, at.Row + 1);
         glyph.clear();
-        if (t.unicode) {
-          AppendUtf8(glyph, UnicodeGlyph(cell.code));
+        if (t.Unicode) {
+          AppendUtf8(glyph, UnicodeGlyph(cell.Code));
         } else {
-          const AsciiGlyph ascii = AsciiGlyphFor(cell.code);
-          anyPiece = ascii.line != LinePiece::kNone;
-          glyph = anyPiece ? "?" : std::string(1, ascii.text);
+          const AsciiGlyph ascii = AsciiGlyphFor(cell.Code);
+          anyPiece = ascii.Line != LinePiece::kNone;
+          glyph = anyPiece ? "?" : std::string(1, ascii.Text);
         }
-        style = StyleForAttribute(cell.attribute, depth);
+        style = StyleForAttribute(cell.Attribute, depth);
       }
-      if (!alike(t.model.At(column, row), glyph, style, anyPiece) && found.size() < 400) {
-        const ModelCell& shown = t.model.At(column, row);
+      if (!alike(t.Model.At(column, row), glyph, style, anyPiece) && found.size() < 400) {
+        const ModelCell& shown = t.Model.At(column, row);
         found += "row " + std::to_string(row) + " column " + std::to_string(column) + " shows '" +
-                 shown.glyph + "' on " + std::to_string(shown.style.background) + " instead of '" +
-                 glyph + "' on " + std::to_string(style.background) + "; ";
+                 shown.Glyph + "' on " + std::to_string(shown.Style.Background) + " instead of '" +
+                 glyph + "' on " + std::to_string(style.Background) + "; ";
       }
     }
   }
@@ -129,11 +129,11 @@ std::string Differences(const PaintedTerminal& t, const TextScreen& screen) {
 }
 
 struct TerminalCase {
-  const char* term;
-  bool bce;
-  int columns, lines;
-  bool lineFeedAsItIs = true;  // else the driver may add a carriage return
-  bool unicode = true;         // else ASCII and the terminal's line drawing
+  const char* Term;
+  bool Bce;
+  int Columns, Lines;
+  bool LineFeedAsItIs = true;  // else the driver may add a carriage return
+  bool Unicode = true;         // else ASCII and the terminal's line drawing
 };
 
 class PaintedGameTest : public ::testing::TestWithParam<TerminalCase> {};
@@ -142,22 +142,22 @@ class PaintedGameTest : public ::testing::TestWithParam<TerminalCase> {};
 // everything again (as after a resume), and checked after every paint.
 TEST_P(PaintedGameTest, TheTerminalShowsEveryScreenOfAWholeGame) {
   const TerminalCase& c = GetParam();
-  CursesFor curses(c.term);
-  if (!curses.Ready()) GTEST_SKIP() << "no terminal description for " << c.term;
-  PaintedTerminal t(PlaceScreen(c.columns, c.lines), c.bce, c.lineFeedAsItIs, c.unicode);
+  CursesFor curses(c.Term);
+  if (!curses.Ready()) GTEST_SKIP() << "no terminal description for " << c.Term;
+  PaintedTerminal t(PlaceScreen(c.Columns, c.Lines), c.Bce, c.LineFeedAsItIs, c.Unicode);
   testing::Harness h(2);
   testing::ScriptedPlayer player(h, 1);
   int paints = 0;
   std::size_t bytes = 0;
   std::string fault;
-  h.console.BeforeEachStep([&](ScriptedConsole& console) {
+  h.Console.BeforeEachStep([&](ScriptedConsole& console) {
     if (!fault.empty()) return;
     ++paints;
     bytes += t.Paint(console.Screen(), paints == 60).size();
     const std::string differences = Differences(t, console.Screen());
     if (!differences.empty()) fault = "after paint " + std::to_string(paints) + ": " + differences;
   });
-  EXPECT_EQ(RunProgram(h.game), 0);
+  EXPECT_EQ(RunProgram(h.State), 0);
   EXPECT_EQ(fault, "");
   EXPECT_GT(paints, 60);
   RecordProperty("bytes", static_cast<int>(bytes));
@@ -176,9 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{"linux", true, 80, 25, true, false},
                       TerminalCase{"vt100", false, 80, 25, true, false}),
     [](const ::testing::TestParamInfo<TerminalCase>& param) {
-      return TestName(std::string(param.param.term) + " " + std::to_string(param.param.columns) +
-                      "x" + std::to_string(param.param.lines) +
-                      (param.param.unicode ? "" : " ascii"));
+      return TestName(std::string(param.param.Term) + " " + std::to_string(param.param.Columns) +
+                      "x" + std::to_string(param.param.Lines) +
+                      (param.param.Unicode ? "" : " ascii"));
     });
 
 // --- Small screens: the shorter ways taken ---
@@ -202,33 +202,33 @@ void WriteAt(TextScreen& screen, int x, int y, int attribute, std::string_view t
 }
 
 struct SmallCase {
-  const char* what;
-  const char* term;
-  bool bce;
-  void (*before)(TextScreen&);  // the screen as first painted
+  const char* What;
+  const char* Term;
+  bool Bce;
+  void (*Before)(TextScreen&);  // the screen as first painted
   // Then a dot written and painted there, which leaves the cursor after it
   // and the pen in the dot's colours.
-  int dotX, dotY, dotAttribute;
-  void (*after)(TextScreen&);  // the change
-  const char* bytes;           // the change's bytes
+  int DotX, DotY, DotAttribute;
+  void (*After)(TextScreen&);  // the change
+  const char* Bytes;           // the change's bytes
 };
 
 class SmallPaintTest : public ::testing::TestWithParam<SmallCase> {};
 
 TEST_P(SmallPaintTest, SendsTheShortWay) {
   const SmallCase& c = GetParam();
-  CursesFor curses(c.term);
-  if (!curses.Ready()) GTEST_SKIP() << "no terminal description for " << c.term;
-  PaintedTerminal t(PlaceScreen(80, 25), c.bce);
+  CursesFor curses(c.Term);
+  if (!curses.Ready()) GTEST_SKIP() << "no terminal description for " << c.Term;
+  PaintedTerminal t(PlaceScreen(80, 25), c.Bce);
   TextScreen screen = Blank();
-  c.before(screen);
+  c.Before(screen);
   t.Paint(screen);
-  WriteAt(screen, c.dotX, c.dotY, c.dotAttribute, ".");
+  WriteAt(screen, c.DotX, c.DotY, c.DotAttribute, ".");
   t.Paint(screen);
   ASSERT_EQ(Differences(t, screen), "");
-  c.after(screen);
-  EXPECT_EQ(t.Paint(screen), c.bytes) << c.what;
-  EXPECT_EQ(Differences(t, screen), "") << c.what;
+  c.After(screen);
+  EXPECT_EQ(t.Paint(screen), c.Bytes) << c.What;
+  EXPECT_EQ(Differences(t, screen), "") << c.What;
 }
 
 void Nothing(TextScreen&) {}

@@ -23,8 +23,8 @@ std::string Describe(const std::vector<DecodedInput>& decoded) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string text;
   for (const DecodedInput& item : decoded) {
-    if (item.byte) {
-      const unsigned char c = *item.byte;
+    if (item.Byte) {
+      const unsigned char c = *item.Byte;
       if (c == 0x1B) {
         text += '^';
       } else if (c < 0x80) {
@@ -32,11 +32,11 @@ std::string Describe(const std::vector<DecodedInput>& decoded) {
       } else {
         text += std::string("{x") + kHex[c >> 4] + kHex[c & 15] + "}";
       }
-    } else if (item.report) {
+    } else if (item.Report) {
       static const char* const kKinds[] = {"press", "release", "motion"};
-      text += std::string("<") + kKinds[item.report->kind] + " " +
-              std::to_string(item.report->button) + " at " + std::to_string(item.report->column) +
-              "," + std::to_string(item.report->row) + ">";
+      text += std::string("<") + kKinds[item.Report->Kind] + " " +
+              std::to_string(item.Report->Button) + " at " + std::to_string(item.Report->Column) +
+              "," + std::to_string(item.Report->Row) + ">";
     }
   }
   return text;
@@ -44,28 +44,28 @@ std::string Describe(const std::vector<DecodedInput>& decoded) {
 
 // One drain: the bytes curses returned, then its empty read at `at`.
 struct Drain {
-  int at_ms;
-  std::string bytes;
+  int AtMs;
+  std::string Bytes;
 };
 
 struct DecoderCase {
-  const char* what;
-  std::vector<Drain> drains;
-  std::string decoded;
-  XtermMouseProtocol protocol = kSgr;
+  const char* What;
+  std::vector<Drain> Drains;
+  std::string Decoded;
+  XtermMouseProtocol Protocol = kSgr;
 };
 
 class XtermDecoderTest : public ::testing::TestWithParam<DecoderCase> {};
 
 TEST_P(XtermDecoderTest, Decodes) {
-  XtermMouseDecoder decoder(GetParam().protocol);
+  XtermMouseDecoder decoder(GetParam().Protocol);
   std::vector<DecodedInput> out;
   const Clock::time_point start{};
-  for (const Drain& drain : GetParam().drains) {
-    for (const char c : drain.bytes) decoder.Feed(static_cast<unsigned char>(c), out);
-    decoder.EndOfDrain(start + milliseconds(drain.at_ms), out);
+  for (const Drain& drain : GetParam().Drains) {
+    for (const char c : drain.Bytes) decoder.Feed(static_cast<unsigned char>(c), out);
+    decoder.EndOfDrain(start + milliseconds(drain.AtMs), out);
   }
-  EXPECT_EQ(Describe(out), GetParam().decoded) << GetParam().what;
+  EXPECT_EQ(Describe(out), GetParam().Decoded) << GetParam().What;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,20 +258,20 @@ TEST(XtermDecoderTest, InterruptGivesBackWhatIsHeld) {
 
 TEST(XtermDecoderTest, HoldLeftBoundsTheNextWait) {
   const struct {
-    XtermMouseProtocol protocol;
-    std::string_view begun, rest;
+    XtermMouseProtocol Protocol;
+    std::string_view Begun, Rest;
   } cases[] = {{kSgr, "\033[<0", ";1;1M"}, {kX10, "\033[M", " !!"}};
   for (const auto& c : cases) {
-    XtermMouseDecoder decoder(c.protocol);
+    XtermMouseDecoder decoder(c.Protocol);
     std::vector<DecodedInput> out;
     const Clock::time_point start{};
     EXPECT_FALSE(decoder.HoldLeft(start));
-    for (const char b : c.begun) decoder.Feed(static_cast<unsigned char>(b), out);
+    for (const char b : c.Begun) decoder.Feed(static_cast<unsigned char>(b), out);
     EXPECT_FALSE(decoder.HoldLeft(start)) << "the hold begins when a drain ends";
     decoder.EndOfDrain(start, out);
     EXPECT_EQ(decoder.HoldLeft(start + milliseconds(30)), kReportHoldLimit - milliseconds(30));
     EXPECT_EQ(decoder.HoldLeft(start + milliseconds(500)), Clock::duration::zero());
-    for (const char b : c.rest) decoder.Feed(static_cast<unsigned char>(b), out);
+    for (const char b : c.Rest) decoder.Feed(static_cast<unsigned char>(b), out);
     EXPECT_FALSE(decoder.HoldLeft(start + milliseconds(40))) << "the report is complete";
     EXPECT_EQ(Describe(out), "<press 0 at 0,0>");
   }
