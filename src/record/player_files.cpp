@@ -1,6 +1,7 @@
 #include "record/player_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,7 +63,19 @@ std::optional<std::string> MakeFolders(const std::string& folder) {
   return std::nullopt;
 }
 
+FileSizeSignalIgnored::FileSizeSignalIgnored() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  Saved = ::sigaction(SIGXFSZ, &ignore, &Previous) == 0;
+}
+
+FileSizeSignalIgnored::~FileSizeSignalIgnored() {
+  if (Saved) ::sigaction(SIGXFSZ, &Previous, nullptr);
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
+  const FileSizeSignalIgnored ignored;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;

@@ -3,6 +3,8 @@
 // folder synced, and a failure told as one reason.
 #pragma once
 
+#include <signal.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +48,22 @@ std::string FolderOf(const std::string& path);
 // exist keep their modes.
 std::optional<std::string> MakeFolders(const std::string& folder);
 
-// Writes all of `bytes`, across short writes and interruptions. False with
-// errno set when it cannot (ENOSPC when nothing more would go).
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ at the
+// write that passes it. While one of these is held the signal is ignored,
+// so such a write fails with EFBIG instead, and the game goes on.
+struct FileSizeSignalIgnored {
+  FileSizeSignalIgnored();
+  ~FileSizeSignalIgnored();
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+  struct sigaction Previous {};
+  bool Saved = false;
+};
+
+// Writes all of `bytes`, across short writes and interruptions, with the
+// file-size signal ignored. False with errno set when it cannot (ENOSPC
+// when nothing more would go, EFBIG past a file-size limit).
 bool WriteAll(int fd, std::string_view bytes);
 
 // Puts the folder's entries on the disk, so a file renamed into it stays.

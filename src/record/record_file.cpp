@@ -31,23 +31,6 @@ bool WriteWhole(int fd, const std::string& bytes, int& error) {
   }
 }
 
-// A file-size limit (ulimit -f) would end the program with SIGXFSZ at the
-// write that passes it. While the signal is ignored here, such a write
-// fails with EFBIG instead, and the game goes on.
-struct FileSizeSignalIgnored {
-  struct sigaction Previous {};
-  bool Saved = false;
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    Saved = ::sigaction(SIGXFSZ, &ignore, &Previous) == 0;
-  }
-  ~FileSizeSignalIgnored() {
-    if (Saved) ::sigaction(SIGXFSZ, &Previous, nullptr);
-  }
-};
-
 // Whether `more` bytes added to a file of `size` bytes would pass the
 // file-size limit: then nothing is written, rather than a part of the line.
 bool PassesFileSizeLimit(off_t size, std::size_t more) {

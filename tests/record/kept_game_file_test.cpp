@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <random>
 
+#include "support/in_child.h"
 #include "support/temp_dir.h"
 
 namespace pegwarren {
 namespace {
 
+using testing::InChild;
 using testing::ReadWholeFile;
 using testing::TempDir;
 using testing::WriteWholeFile;
@@ -29,41 +29,6 @@ KeptGame GameVersion(int version, int decisions = 4) {
   for (int i = 0; i < decisions; ++i)
     game.Decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kLay, "7S", 0});
   return game;
-}
-
-// Runs `body` in a child process (as an unprivileged user when
-// `unprivileged`, with a file size limit of `sizeLimit` bytes when it is
-// not negative) and returns what it wrote to its pipe, so the test's own
-// process keeps its rights and limits.
-std::string InChild(const std::function<std::string()>& body, bool unprivileged = false,
-                    long sizeLimit = -1) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      ::_exit(2);
-    if (sizeLimit >= 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    const std::string said = body();
-    if (::write(pipeFds[1], said.data(), said.size()) < 0) ::_exit(3);
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string said;
-  char block[512];
-  for (ssize_t got; (got = ::read(pipeFds[0], block, sizeof block)) > 0;)
-    said.append(block, static_cast<std::size_t>(got));
-  ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "the child ended with " + std::to_string(status);
-  return said;
 }
 
 TEST(KeptGameLocation, FollowsTheStateHomeOrTheHomeFolder) {

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "record/entry.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
+#include "support/in_child.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
 namespace pegwarren {
 namespace {
 
+using testing::InChild;
 using testing::TempDir;
 
 RecordEntry EntryNumbered(const std::string& opponent, int number) {
@@ -235,41 +235,6 @@ FinishedGame WonGame() {
   game.Scores = {0, 121, 80};
   game.Stats.Deals = 7;
   return game;
-}
-
-// Runs `work` in a child process (as an unprivileged user when
-// `unprivileged`, with a file-size limit of `sizeLimit` bytes when it is not
-// negative), so the test's own process keeps its rights and limits, and
-// gives back what it returned, or how the child ended when it did not end
-// of its own accord.
-std::string InChild(const std::function<std::string()>& work, bool unprivileged = false,
-                    long sizeLimit = -1) {
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-      ::_exit(2);
-    if (sizeLimit >= 0) {
-      const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    const std::string said = work();
-    if (::write(pipeFds[1], said.data(), said.size()) < 0) ::_exit(3);
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string said;
-  char block[512];
-  for (ssize_t got; (got = ::read(pipeFds[0], block, sizeof block)) > 0;)
-    said.append(block, static_cast<std::size_t>(got));
-  ::close(pipeFds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "the child ended with " + std::to_string(status);
-  return said;
 }
 
 // What the keeper says after one finished game, in a child process.
