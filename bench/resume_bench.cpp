@@ -31,11 +31,11 @@ WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
   h.Console.BeforeEachStep([&](ScriptedConsole& c) {
     if (c.Text(2, 9, 18) == "which is the first" && Engine(h.State).State().Stats.Deals > deals) {
       deals = Engine(h.State).State().Stats.Deals;
-      game.AtLastDeal = KeptGameOf(h.State);
+      game.AtLastDeal = KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State));
     }
   });
   RunProgram(h.State);
-  game.Whole = KeptGameOf(h.State);
+  game.Whole = KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State));
   return game;
 }
 
@@ -59,7 +59,8 @@ void ResumeAtTheLastDeal(benchmark::State& state) {
     } catch (const ScriptEnded&) {
     }
   }
-  state.counters["choices_replayed"] = static_cast<double>(game.AtLastDeal.Decisions.size());
+  state.counters["choices_replayed"] =
+      static_cast<double>(game.AtLastDeal.Decisions.Decisions.size());
   state.counters["bytes_at_last_deal"] = static_cast<double>(text.size());
   state.counters["bytes_whole_game"] = static_cast<double>(FormatKeptGame(game.Whole).size());
 }

@@ -1,5 +1,7 @@
 #include "engine/game_engine.h"
 
+#include "rules/game_loop.h"
+
 namespace pegwarren {
 
 EngineSlot::EngineSlot(Console& console)
@@ -41,6 +43,12 @@ int PipCount(const Game& g) {
 }
 const Card& TurnUp(const Game& g) {
   return Engine(g).State().TurnUp;
+}
+
+bool DealerKnown(const DealEngine& engine) {
+  const DealStep step = engine.Next();
+  if (step == DealStep::kCut) return false;
+  return step != DealStep::kStartDeal || engine.State().Stats.Deals > 0;
 }
 
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {

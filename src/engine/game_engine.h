@@ -28,7 +28,7 @@ const DecisionLog& Log(const Game& g);
 // drawing from the game's own random source, which the caller has set back
 // to the start of that game's stream (its seed); the source then stands
 // where the game left it after them, so play goes on from there. This is
-// how a game is resumed or a move taken back. False when the log does not
+// how a game's state is rebuilt from its log. False when the log does not
 // fit the game; the engine is then as it was.
 bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count);
 
@@ -40,6 +40,10 @@ int PileCount(const Game& g);
 const Unplayed& PlayerUnplayed(const Game& g);
 const Unplayed& ComputerUnplayed(const Game& g);
 int PipCount(const Game& g);
+// The first deal of the game has begun, so the engine's dealer is its
+// dealer (from the cut until then the higher cut): the status line names
+// no dealer before.
+bool DealerKnown(const DealEngine& engine);
 // The card turned up for the deal (the last deal's until the next is dealt).
 const Card& TurnUp(const Game& g);
 

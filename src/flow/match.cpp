@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <string>
-#include <string_view>
 
 #include "engine/game_engine.h"
 #include "flow/review_notes.h"
-#include "flow/scoring.h"
+#include "flow/seats.h"
+#include "flow/table_view.h"
 #include "input/events.h"
-#include "rules/game_end.h"
+#include "screen/announcements.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
 #include "screen/peg_board.h"
@@ -18,13 +18,10 @@
 namespace pegwarren {
 
 namespace {
-// The title row: the program's name, centred over the peg board.
-constexpr int kTitleColumn = 33, kTitleRow = 1;
-constexpr int kTitleColour = 14;  // yellow
-// The expert names itself at the right end of the title row, where no
-// other text ever stands; the classic opponent leaves the row as it was.
-constexpr std::string_view kExpertLabel = "opponent: expert";
-constexpr int kExpertLabelColumn = PegBoard.X2 - static_cast<int>(kExpertLabel.size()) + 1;
+
+// Listens to nothing: a game without a keeper.
+class NoListener final : public DealListener {};
+
 }  // namespace
 
 void NewGame(Game& g) {
@@ -33,23 +30,11 @@ void NewGame(Game& g) {
   c.Background(0);
   SelectRegion(g, FullScreen);
   c.ClearRegion();
-  c.Foreground(kTitleColour);
-  c.GoTo(kTitleColumn, kTitleRow);
-  c.Write("Pegwarren ");
-  if (g.Options.Opponent == OpponentKind::kExpert) {
-    c.GoTo(kExpertLabelColumn, kTitleRow);
-    c.Write(kExpertLabel);
-  }
-  c.Background(g.Colours.StatusBack);
-  c.Foreground(g.Colours.StatusFore);
-  c.GoTo(FunctionKeyLine.X1, FunctionKeyLine.Y1);
-  c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
+  DrawGameFrame(g);
   c.SeedFromClock();
   Engine(g).NewGame();
   Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
-  g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
-  g.DealerKnown = false;  // until the cut has decided and the first deal begins
-  g.Winner = kNoSide;
+  g.RevealOn = g.Peeked = g.Helped = false;
   g.Discarding = {};
   ClearScoreTable(g);
   DrawTableLabels(g);
@@ -66,44 +51,41 @@ void NewGame(Game& g) {
   g.Given = {};
 }
 
-void CutForDealer(Game& g) {
-  Console& c = g.Io;
-  const CutEvent cut = Engine(g).Cut();
-  const Card person = cut.Person, computer = cut.Computer;
-  SelectMessageArea(g);
-  c.ClearRegion();
-  c.Write("Cut for dealer");
-  c.EndLine();
-  c.Write("Lowest card deals");
-  c.EndLine();
-  WaitToContinue(g, kHelpEnterCards);
-  if (g.QuitRequested) return;
-  SelectCardTable(g);
-  c.ClearRegion();
-  c.GoTo(1, 2);
-  c.Foreground(g.Colours.TableFore);
-  c.Write("My cut   ");
-  DrawCard(g, computer);
-  c.GoTo(1, 4);
-  c.Foreground(g.Colours.TableFore);
-  c.Write("Your cut ");
-  DrawCard(g, person);
-  // The higher card deals; PlayDeal passes the deal, so the lower cut
-  // deals first.
-  Engine(g).SettleCut(cut);
-  WaitToContinue(g, kHelpEnterCards);
+GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until) {
+  TerminalSeat terminal(g, nullptr);
+  ComputerSeat computer(g.Options.Opponent);
+  ReviewListener review(g);
+  NoListener nobody;
+  TableView table(g);
+  // The review notes each event before the screen waits on it (the coach
+  // shows it there), and the game is kept before the person can leave.
+  ListenerChain listeners{&review, keeping != nullptr ? keeping : &nobody, &table};
+  return RunGame(Engine(g), {person != nullptr ? person : &terminal, &computer}, listeners, until);
 }
 
-void CheckGameOver(Game& g) {
-  g.Winner = Engine(g).Winner();
-  if (g.Winner != kNoSide) WaitToContinue(g, kNoHelp, CoachStep::kReview);
+GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping) {
+  DealEngine& engine = Engine(g);
+  GameEnd end =
+      PlayOn(g, &person, keeping, [](const DealEngine& e) { return e.Next() != DealStep::kCut; });
+  // The game is on the table once the cut is done, left or not.
+  g.InGame = true;
+  if (end == GameEnd::kQuit) {
+    // Leaving at the cut still begins the first deal: its label is shown
+    // and waited on before the game is left.
+    TableView table(g, /*leaving=*/true);
+    (void)table.OnDealStarted(engine, engine.StartDeal());
+    return end;
+  }
+  end = PlayOn(g, &person, keeping);
+  if (end == GameEnd::kOver && GameOverWait(g) == Reaction::kWentOn) ClearScoreTable(g);
+  return end;
 }
 
 FinishedGame FinishedOf(const Game& g) {
   const DealEngine& engine = Engine(g);
   GameStats stats = engine.State().Stats;
   stats.TakeBacks = g.TakeBacks;
-  return {g.Options.Opponent,         g.Winner,          engine.Scores(), stats,
+  return {g.Options.Opponent,         engine.Winner(),   engine.Scores(), stats,
           g.Options.CountsOwnHands(), g.Options.Muggins, g.Given};
 }
 
@@ -112,38 +94,11 @@ std::string TallyLine(const Game& g) {
          std::to_string(g.GamesWon[kComputer]);
 }
 
-bool EndOfGame(Game& g) {
-  Console& c = g.Io;
-  SelectHelpArea(g);
-  c.ClearRegion();
-  if (g.Winner == kPerson) {
-    ++g.GamesWon[kPerson];
-    c.Write(" Well done! - You win");
-    if (g.Peeked) {
-      c.Write(" - - - but you peeked at my cards!!!");
-      c.EndLine();
-    }
-    if (g.Helped) {
-      c.Write(g.Peeked ? " and" : " but");
-      c.Write(" I had to help you!");
-    }
-  } else if (g.Winner == kComputer) {
-    ++g.GamesWon[kComputer];
-    c.Foreground(g.Colours.HelpFore + kBlink);
-    c.Write("          * * * *     I win     * * * *");
-    c.EndLine();
-  }
-  WaitToContinue(g, kNoHelp);
-  SelectMessageArea(g);
-  c.ClearRegion();
-  SelectHelpArea(g);
-  c.ClearRegion();
-  c.Foreground(g.Colours.HelpFore);
-  c.Write(TallyLine(g));
-  c.EndLine();
-  c.Foreground(g.Colours.RedSuitFore + kBlink);
-  c.Write(" If you would like another game press \"Y\", if not any other key.");
-  c.EndLine();
+bool EndOfGame(Game& g, Side winner) {
+  if (winner != kNoSide) ++g.GamesWon[winner];
+  AnnounceWinner(g, winner);
+  (void)WaitToContinue(g, kNoHelp);  // F10 here is an answer too: no other game
+  AskForAnotherGame(g, TallyLine(g));
   // One key, straight from the keyboard; a function key is a refusal.
   const KeyPress key = ReadKeyPress(g);
   g.AnswerKey = key.Code != 0 ? static_cast<char>(std::toupper(key.Code)) : 'f';

@@ -1,6 +1,7 @@
 #include "flow/review_notes.h"
 
 #include "engine/game_engine.h"
+#include "flow/coach_tally.h"
 #include "rules/win_chance.h"
 
 namespace pegwarren {
@@ -70,6 +71,46 @@ void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib) {
   count.HisKnob = counted.Parts.HisKnob;
   r.Counts.push_back(count);
   Update(g);
+}
+
+Reaction ReviewListener::BeforeStep(const DealEngine& engine, DealStep step) {
+  // A count the person claims is noted as it is asked for.
+  if (!engine.AwaitsClaim()) return Reaction::kWentOn;
+  const bool isCrib = step == DealStep::kCountCrib;
+  const Side side = step == DealStep::kCountPone ? Opponent(engine.Dealer()) : engine.Dealer();
+  ReviewCount(g_, {}, side, isCrib);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnDealt(const DealEngine&, const DealtEvent&) {
+  StartReview(g_);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnLaidAway(const DealEngine&, const LayAwayEvent& laid) {
+  if (laid.By == kPerson && laid.Number == kCribDiscards) NoteDiscard(g_);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnTurnUp(const DealEngine&, const TurnUpEvent& turnUp) {
+  ReviewHeels(g_, turnUp.Heels);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnLaid(const DealEngine&, Side side, const LayEvent& laid) {
+  ReviewLaid(g_, laid, side);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnSeriesEnd(const DealEngine&, const ScoreEvent& end) {
+  ReviewSeriesEnd(g_, end);
+  return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnCounted(const DealEngine&, Side side, bool isCrib,
+                                   const ScoreEvent& counted) {
+  ReviewCount(g_, counted, side, isCrib);
+  return Reaction::kWentOn;
 }
 
 }  // namespace pegwarren

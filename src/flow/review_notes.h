@@ -6,6 +6,7 @@
 #pragma once
 
 #include "rules/deal_engine.h"
+#include "rules/seat.h"
 #include "state/game.h"
 
 namespace pegwarren {
@@ -22,5 +23,23 @@ void ReviewLaid(Game& g, const LayEvent& laid, Side side);
 void ReviewSeriesEnd(Game& g, const ScoreEvent& end);
 // The side's hand (or its crib) was counted.
 void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib);
+
+// The review and the coach's notes of the person's choices, kept from the
+// deal's events as they come.
+class ReviewListener final : public DealListener {
+ public:
+  explicit ReviewListener(Game& g) : g_(g) {}
+  Reaction BeforeStep(const DealEngine& engine, DealStep step) override;
+  Reaction OnDealt(const DealEngine& engine, const DealtEvent& dealt) override;
+  Reaction OnLaidAway(const DealEngine& engine, const LayAwayEvent& laid) override;
+  Reaction OnTurnUp(const DealEngine& engine, const TurnUpEvent& turnUp) override;
+  Reaction OnLaid(const DealEngine& engine, Side side, const LayEvent& laid) override;
+  Reaction OnSeriesEnd(const DealEngine& engine, const ScoreEvent& end) override;
+  Reaction OnCounted(const DealEngine& engine, Side side, bool isCrib,
+                     const ScoreEvent& counted) override;
+
+ private:
+  Game& g_;
+};
 
 }  // namespace pegwarren

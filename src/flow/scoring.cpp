@@ -5,6 +5,7 @@
 
 #include "engine/game_engine.h"
 #include "rules/play_score_names.h"
+#include "screen/announcements.h"
 #include "screen/card_table.h"
 #include "screen/peg_board.h"
 #include "screen/regions.h"
@@ -12,34 +13,6 @@
 #include "screen/status_line.h"
 
 namespace pegwarren {
-
-namespace {
-
-const char* SideWord(Side side) {
-  return side == kComputer ? "I " : "You ";
-}
-
-// "You score 6" / "I score 6", and the line ended.
-void WriteScoreLine(Game& g, Side side, int points) {
-  Console& c = g.Io;
-  c.Write(SideWord(side));
-  c.Write("score ");
-  c.WriteInt(points);
-  c.EndLine();
-}
-
-// Brisk play's announcement: "You score 4", and under it what scored
-// ("fifteen 2, a pair 2"), wrapped after a comma to fit the message area.
-void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::string>& names) {
-  Console& c = g.Io;
-  WriteScoreLine(g, side, points);
-  for (const std::string& line : WrapNames(names, MessageArea.Width())) {
-    c.Write(line);
-    c.EndLine();
-  }
-}
-
-}  // namespace
 
 void PegScore(Game& g, const ScoreEvent& scored) {
   if (scored.Points == 0) return;
@@ -78,21 +51,16 @@ void ShowPlayScore(Game& g, const ScoreEvent& laid) {
 }
 
 void ScoreSeriesEnd(Game& g, const ScoreEvent& end) {
-  Console& c = g.Io;
   SelectMessageArea(g);
-  c.ClearRegion();
+  g.Io.ClearRegion();
   const bool thirtyOne = end.Parts.ThirtyOne != 0;
   PegScore(g, end);
   SelectMessageArea(g);
   if (g.Options.Brisk) {
     WriteNamedScore(g, end.Scorer, end.Points, {SeriesEndName(thirtyOne)});
-    ScoreCue(g);
-    return;
+  } else {
+    AnnounceSeriesEnd(g, end.Scorer, thirtyOne);
   }
-  c.Write(end.Scorer == kComputer ? "I score " : "You score");
-  c.EndLine();
-  c.Write(thirtyOne ? " 31 for 2" : "one for last card");
-  c.EndLine();
   ScoreCue(g);
 }
 

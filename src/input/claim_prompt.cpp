@@ -93,8 +93,9 @@ std::optional<ClaimVerdict> AskClaim(Game& g, const HandCount& parts) {
     if (code == 0) {
       // As at a pause: the key acts, the status line is redrawn, and the
       // question stands as it was. HelpOn is the play's and stays alone.
-      ActOnFunctionKey(g, key.ScanCode, HelpPageOf(g), /*toggleHelp=*/false, CoachStep::kReview);
-      if (g.QuitRequested) return std::nullopt;
+      if (ActOnFunctionKey(g, key.ScanCode, HelpPageOf(g), /*toggleHelp=*/false,
+                           CoachStep::kReview))
+        return std::nullopt;
       ShowStatusLine(g);
       ShowEntry(g, typed);
       continue;

@@ -45,12 +45,6 @@ char NextEvent(Game& g) {
 // first card comes back to the hand. No card's name is one letter.
 const std::string kTakeBackFirst = "u";
 
-// The table shows the person's discards in progress from the hand dealt.
-void BeginDiscards(Game& g) {
-  if (g.Discarding.Active) return;
-  g.Discarding = {true, Engine(g).Hand(kPerson), {}};
-}
-
 // The name of the card under the pointer, echoed on the entry line. An
 // empty slot is refused here and answered by a name that matches no card.
 std::string NameUnderPointer(Game& g) {
@@ -89,7 +83,7 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
   Console& c = g.Io;
   for (;;) {
     const char event = NextEvent(g);
-    if (g.QuitRequested) return std::nullopt;
+    if (event == kQuitEvent) return std::nullopt;
     std::string name;
     if (event == kRightButton) name = NameUnderPointer(g);
     if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
@@ -111,10 +105,10 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     // fails as a name).
     c.WriteChar(static_cast<std::uint8_t>(event));
     char second = NextEvent(g);
-    if (g.QuitRequested) return std::nullopt;
+    if (second == kQuitEvent) return std::nullopt;
     while (second == kFunctionEvent || second == kOtherKeyEvent || second == kTakeBackEvent) {
       second = NextEvent(g);
-      if (g.QuitRequested) return std::nullopt;
+      if (second == kQuitEvent) return std::nullopt;
     }
     c.WriteChar(static_cast<std::uint8_t>(second));
     c.EndLine();
@@ -123,31 +117,24 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
   }
 }
 
-// Both cards of a game replayed, from its list of choices.
-void ReplayDiscards(Game& g) {
-  for (int cardNumber = 1; cardNumber <= kCribDiscards; ++cardNumber) {
-    const Choice& choice =
-        NextReplayed(g.Choices, static_cast<std::size_t>(cardNumber - 1), Choice::Kind::kAway);
-    SelectMessageArea(g);
-    if (!DiscardByName(g, choice.Laid.Name(), cardNumber))
-      throw ReplayDoesNotFit("the hand holds no " + choice.Laid.Name());
-  }
-}
-
 }  // namespace
 
-void DiscardDialogue(Game& g) {
+void BeginDiscards(Game& g) {
+  if (g.Discarding.Active) return;
+  g.Discarding = {true, Engine(g).Hand(kPerson), {}};
+}
+
+void EndDiscards(Game& g) {
+  Console& c = g.Io;
+  SelectHelpArea(g);
+  c.ClearRegion();
+  SelectMessageArea(g);
+  c.ClearRegion();
+}
+
+Reaction DiscardDialogue(Game& g) {
   Console& c = g.Io;
   BeginDiscards(g);
-  if (Replaying(g.Choices)) {
-    ReplayDiscards(g);
-    SelectHelpArea(g);
-    c.ClearRegion();
-    SelectMessageArea(g);
-    c.ClearRegion();
-    return;
-  }
-  ReachedLiveChoice(g);
   int cardNumber = 1;
   // The name handled by the latest attempt at the first card; once the
   // first card is in the crib, that card's name.
@@ -158,7 +145,7 @@ void DiscardDialogue(Game& g) {
   for (;;) {
     AskForCard(g, cardNumber);
     const std::optional<std::string> name = ReadCardName(g, cardNumber);
-    if (!name) return;
+    if (!name) return Reaction::kQuit;
     if (*name == kTakeBackFirst) {
       g.Discarding.Hand = handBefore;
       g.Discarding.Crib[1] = BlankCard;
@@ -185,10 +172,8 @@ void DiscardDialogue(Game& g) {
     if (cardNumber == 2) break;
     cardNumber = 2;
   }
-  SelectHelpArea(g);
-  c.ClearRegion();
-  SelectMessageArea(g);
-  c.ClearRegion();
+  EndDiscards(g);
+  return Reaction::kWentOn;
 }
 
 bool DiscardByName(Game& g, const std::string& name, int cardNumber) {

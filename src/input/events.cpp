@@ -59,7 +59,7 @@ void ShowCoach(Game& g, CoachStep coach) {
 
 }  // namespace
 
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, CoachStep coach) {
+bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, CoachStep coach) {
   switch (scanCode) {
     case scan::kF1:
       if (toggleHelp) g.HelpOn = !g.HelpOn;
@@ -83,11 +83,11 @@ void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, Coac
       ShowCoach(g, coach);
       break;
     case scan::kF10:
-      g.QuitRequested = true;
-      break;
+      return true;
     default:
       break;
   }
+  return false;
 }
 
 namespace {
@@ -146,6 +146,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   MouseForgetPresses(g);
   char result = kOtherKeyEvent;
   char pending = ' ';
+  bool quit = false;
   for (;;) {
     pending = ' ';
     const bool keyRead = KeyWaiting(g);
@@ -153,11 +154,11 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
         pending = kFunctionEvent;
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true, coach);
+        quit = ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/true, coach);
         // The welcome screen holds no game to redraw; its region and cursor
         // stay where its own lines go on.
         if (!g.WelcomeShowing) {
-          ShowStatusLine(g);
+          ShowStatusLine(g, quit);
           ShowHands(g);
           SelectMessageArea(g);
           c.GoTo(1, kEchoLine);
@@ -194,10 +195,10 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   }
   c.Delay(AfterEventPauseMs(g.Options));
   MouseHide(g);
-  return result;
+  return quit ? kQuitEvent : result;
 }
 
-void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
+Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   Console& c = g.Io;
   SelectMessageArea(g);
   c.Foreground(g.Colours.MessageFore);
@@ -226,8 +227,8 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
       keyRead = true;
       const auto [code, scanCode] = ReadKeyPress(g);
       if (code == 0) {
-        ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false, coach);
-        if (scanCode == scan::kF10) return;
+        if (ActOnFunctionKey(g, scanCode, helpPage, /*toggleHelp=*/false, coach))
+          return Reaction::kQuit;
       } else {
         pending = code;
       }
@@ -239,11 +240,13 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   c.Delay(AfterContinuePauseMs(g.Options));
   SelectHelpArea(g);
   c.ClearRegion();
+  return Reaction::kWentOn;
 }
 
-void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
+Reaction WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
   if (!g.Options.Brisk) return WaitToContinue(g, helpPage, coach);
   g.Io.Delay(briskPauseMs);
+  return Reaction::kWentOn;
 }
 
 int SlotFromMouseX(int x) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "rules/seat.h"
 #include "screen/coach_page.h"
 #include "state/game.h"
 
@@ -19,12 +20,16 @@ inline constexpr char kLeftButton = 'L', kRightButton = 'R', kMiddleButton = 'M'
 // The take-back key, u (either case): it names no card, so no name typed
 // can ever be read as it.
 inline constexpr char kTakeBackEvent = 'U';
+// F10: the person leaves the game where it stands. No key typed gives it
+// (typed letters come upper-cased).
+inline constexpr char kQuitEvent = 'x';
 
 // What F1, F2, F3, F4 and F10 do at every wait: F1 shows helpPage (and
 // toggles HelpOn when toggleHelp), F2 reveal, F3 sound, F4 colours, F10
-// quit; F5 the coach page for `coach`. Other scan codes do nothing.
-void ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
-                      CoachStep coach = CoachStep::kNone);
+// quit (true: the person asked to leave); F5 the coach page for `coach`.
+// Other scan codes do nothing.
+[[nodiscard]] bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp,
+                                    CoachStep coach = CoachStep::kNone);
 
 // One key press: an ordinary code, or 0 and a scan code for a function or
 // cursor key.
@@ -41,18 +46,19 @@ struct KeyPress {
 bool KeyWaiting(Game& g);
 KeyPress ReadKeyPress(Game& g);
 
-// Waits for one event: an accepted key, 'f', 'n', 'U', 'L', 'R' or 'M'. Acts on
-// the function keys (F1 help for helpPage, F2 reveal, F3 sound, F4 colours,
-// F5 the coach page for `coach`, F10 quit). The space bar never ends it.
+// Waits for one event: an accepted key, 'f', 'n', 'U', 'L', 'R' or 'M', or
+// kQuitEvent after F10. Acts on the function keys (F1 help for helpPage,
+// F2 reveal, F3 sound, F4 colours, F5 the coach page for `coach`). The
+// space bar never ends it.
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
                CoachStep coach = CoachStep::kNone);
 // "Press space ": waits for the space bar or the left button alone. F5
-// shows the coach page for `coach`.
-void WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
+// shows the coach page for `coach`. Gives kQuit after F10, else kWentOn.
+[[nodiscard]] Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
 // A wait that brisk play turns into a pause of `briskPauseMs` to read what
 // is shown, with no press of space; without brisk play, WaitToContinue.
-void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs,
-                           CoachStep coach = CoachStep::kNone);
+[[nodiscard]] Reaction WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs,
+                                             CoachStep coach = CoachStep::kNone);
 // The person's hand slot under a pointer position in pixels.
 int SlotFromMouseX(int x);
 

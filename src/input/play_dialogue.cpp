@@ -42,7 +42,9 @@ void ClearMessages(Game& g) {
   g.Io.ClearRegion();
 }
 
-void ShowPrompt(Game& g) {
+}  // namespace
+
+void ShowPlayPrompt(Game& g) {
   Console& c = g.Io;
   SelectCardTable(g);
   c.GoTo(kGoLabelColumn, kPlayerHandLine);
@@ -63,6 +65,8 @@ void ShowPrompt(Game& g) {
   }
   WriteLine(c, "enter card");
 }
+
+namespace {
 
 char NextEvent(Game& g) {
   return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kHelpPlay, CoachStep::kPlay);
@@ -115,24 +119,18 @@ int RefusePastThirtyOne(Game& g, int slot) {
   return kAskAgain;
 }
 
-// The take-back key: true when the game takes the person's last choice
-// back (the dialogue ends as for F10); else the bell, and the prompt waits on.
-bool TakeBack(Game& g) {
-  if (!g.TakeBackOffered) {
-    ErrorCue(g);
-    return false;
-  }
-  g.TakeBackRequested = g.QuitRequested = true;
-  return true;
-}
-
-// One prompt and its answer: a slot, kGoAccepted or kAskAgain; nullopt
-// when F10 or the take-back key ended it.
-std::optional<int> AskOnce(Game& g) {
+// One prompt and its answer: a slot, kGoAccepted or kAskAgain; or why
+// the dialogue ends (F10, or the take-back key where one is offered; else
+// that key rings the bell and the prompt waits on).
+struct Asked {
+  int Answer = kAskAgain;
+  Reaction Why = Reaction::kWentOn;
+};
+Asked AskOnce(Game& g, bool takeBackOffered) {
   Console& c = g.Io;
   std::string entry = "  ";
   int slot = kNoCard;
-  ShowPrompt(g);
+  ShowPlayPrompt(g);
 
   // The first event is a typed character or the right button; other keys,
   // function keys (acted on inside ReadEvent) and the left and middle
@@ -140,8 +138,11 @@ std::optional<int> AskOnce(Game& g) {
   char first;
   do {
     first = NextEvent(g);
-    if (g.QuitRequested) return std::nullopt;
-    if (first == kTakeBackEvent && TakeBack(g)) return std::nullopt;
+    if (first == kQuitEvent) return {kAskAgain, Reaction::kQuit};
+    if (first == kTakeBackEvent) {
+      if (takeBackOffered) return {kAskAgain, Reaction::kTakeBack};
+      ErrorCue(g);
+    }
   } while (first == kOtherKeyEvent || first == kFunctionEvent || first == kLeftButton ||
            first == kMiddleButton || first == kTakeBackEvent);
 
@@ -151,7 +152,7 @@ std::optional<int> AskOnce(Game& g) {
     char second;
     do {
       second = NextEvent(g);
-      if (g.QuitRequested) return std::nullopt;
+      if (second == kQuitEvent) return {kAskAgain, Reaction::kQuit};
     } while (second == kOtherKeyEvent || second == kFunctionEvent || second == kTakeBackEvent);
     c.WriteChar(static_cast<std::uint8_t>(second));
     entry = std::string{first, second};
@@ -166,53 +167,28 @@ std::optional<int> AskOnce(Game& g) {
     }
   }
 
-  if (entry == "GO") return TakeGo(g);
+  if (entry == "GO") return {TakeGo(g)};
   if (typed) {
     slot = FindPlayEntry(g, entry);
     if (slot == kNoCard) slot = RefuseNotHeld(g, entry);
   }
   if (slot >= 1 && slot <= 4) slot = RefusePastThirtyOne(g, slot);
-  return slot;
-}
-
-// The person's card or go in a game replayed, from its list of choices,
-// taken only where the prompt would take it.
-int ReplayPlay(Game& g) {
-  ShowPrompt(g);  // the "GO" label stays on the table
-  const Choice& choice = NextReplayed(g.Choices, 0, Choice::Kind::kLay);
-  if (choice.Act == Choice::Kind::kGo) {
-    if (HasPlayable(PlayerUnplayed(g), PipCount(g)))
-      throw ReplayDoesNotFit("a go kept, but a card fits");
-    return kGoAccepted;
-  }
-  const int slot = FindPlayEntry(g, choice.Laid.Name());
-  if (slot == kNoCard || PipCount(g) + PlayerUnplayed(g)[slot].Pips > kThirtyOne)
-    throw ReplayDoesNotFit("the card kept, " + choice.Laid.Name() + ", cannot be laid");
-  return slot;
+  return {slot};
 }
 
 }  // namespace
 
-std::optional<int> AskPlayerPlay(Game& g) {
-  if (Replaying(g.Choices)) {
-    const int answer = ReplayPlay(g);
-    SelectMessageArea(g);
-    g.Io.ClearRegion();
-    if (answer == kGoAccepted) return std::nullopt;
-    return answer;
-  }
-  ReachedLiveChoice(g);
-  // Within a deal the person's last choice can be taken back.
-  g.TakeBackOffered = PersonChoseInDeal(g.Choices.Made);
-  std::optional<int> answer;
+SeatAnswer<PlayChoice> AskPlayerPlay(Game& g, bool takeBackOffered) {
+  Asked asked;
   do {
-    answer = AskOnce(g);
-    if (!answer) return std::nullopt;  // F10 or a take-back: the prompt stays as it is
-  } while (*answer <= kAskAgain);
+    asked = AskOnce(g, takeBackOffered);
+    // F10 or a take-back: the prompt stays as it is.
+    if (asked.Why != Reaction::kWentOn) return SeatAnswer<PlayChoice>::Stop(asked.Why);
+  } while (asked.Answer <= kAskAgain);
   SelectMessageArea(g);
   g.Io.ClearRegion();
-  if (*answer == kGoAccepted) return std::nullopt;
-  return answer;
+  if (asked.Answer == kGoAccepted) return SeatAnswer<PlayChoice>::Of({});
+  return SeatAnswer<PlayChoice>::Of({asked.Answer});
 }
 
 int FindPlayEntry(const Game& g, const std::string& entry) {

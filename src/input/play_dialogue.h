@@ -4,17 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "rules/seat.h"
 #include "state/game.h"
 
 namespace pegwarren {
 
-// Asks until the person names a playable slot (1..4), given back, or says
-// an accepted go (nullopt), or until QuitRequested
-// (nullopt). The take-back key, where the person has a choice of this deal
-// to take back, sets TakeBackRequested and QuitRequested and ends the
-// dialogue (nullopt); elsewhere it rings the bell. In a game being
-// replayed the answer comes from its list of choices.
-std::optional<int> AskPlayerPlay(Game& g);
+// Asks until the person names a playable slot (1..4) or says an accepted
+// go, or until F10 (kQuit). The take-back key, where `takeBackOffered`
+// (the person has a choice of this deal to take back), ends the dialogue
+// with kTakeBack; elsewhere it rings the bell.
+SeatAnswer<PlayChoice> AskPlayerPlay(Game& g, bool takeBackOffered);
+// The prompt of the play, with the "GO" label beside the hand.
+void ShowPlayPrompt(Game& g);
 // The PlayerUnplayed slot named by `entry`, or 0.
 int FindPlayEntry(const Game& g, const std::string& entry);
 

@@ -76,20 +76,20 @@ void LabelHelpArea(Game& g) {
 
 }  // namespace
 
-void LayoutTour(Game& g) {
+bool LayoutTour(Game& g) {
   NewGame(g);
   LabelMessageArea(g);
   LabelCardTable(g);
   LabelScoreTable(g);
   LabelStatusLine(g);
   LabelHelpArea(g);
-  WaitToContinue(g, kNoHelp);
   // F10 ends the program from here; the screen stays as it is.
-  if (g.QuitRequested) return;
+  if (WaitToContinue(g, kNoHelp) == Reaction::kQuit) return false;
   Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(0);
   c.ClearRegion();
+  return true;
 }
 
 }  // namespace pegwarren

@@ -5,6 +5,7 @@
 
 namespace pegwarren {
 
-void LayoutTour(Game& g);
+// False when the person pressed F10 there.
+bool LayoutTour(Game& g);
 
 }  // namespace pegwarren

@@ -71,7 +71,7 @@ char Answer(Game& g) {
   return ReadEvent(g, g.MouseX, g.MouseY, g.MouseButtons, kNoHelp);
 }
 
-void ShowRulesPage(Game& g) {
+bool ShowRulesPage(Game& g) {
   Console& c = g.Io;
   g.RulesRead = true;
   ClearToWhiteOnBlack(g);
@@ -92,12 +92,13 @@ void ShowRulesPage(Game& g) {
     c.GoTo(cursorX, cursorY);
   }
   g.AnswerKey = kNoAnswer;
-  while (!g.QuitRequested && g.AnswerKey == kNoAnswer) g.AnswerKey = Answer(g);
+  while (g.AnswerKey == kNoAnswer) g.AnswerKey = Answer(g);
+  return g.AnswerKey != kQuitEvent;
 }
 
 }  // namespace
 
-void WelcomeScreen(Game& g) {
+bool WelcomeScreen(Game& g) {
   Console& c = g.Io;
   const WelcomeShowingScope showing(g);
   g.RulesRead = false;
@@ -113,7 +114,7 @@ void WelcomeScreen(Game& g) {
     WriteLines(g, welcome_text::kDisplayChoice);
     WriteLine(g, "");
     g.AnswerKey = Answer(g);
-    if (g.QuitRequested) return;
+    if (g.AnswerKey == kQuitEvent) return false;
     c.Delay(WelcomeAnswerPauseMs(g.Options));
     g.ColourMode = g.AnswerKey != 'A';  // ReadEvent has upper-cased it
   }
@@ -143,7 +144,7 @@ void WelcomeScreen(Game& g) {
   }
 
   g.AnswerKey = Answer(g);
-  if (g.QuitRequested) return;
+  if (g.AnswerKey == kQuitEvent) return false;
   c.Delay(WelcomeAnswerPauseMs(g.Options));
   // The left button asks for the rules; the right and the middle start.
   if (g.MousePresent) {
@@ -153,8 +154,8 @@ void WelcomeScreen(Game& g) {
       g.AnswerKey = 'N';
     }
   }
-  if (g.AnswerKey != 'S') return;
-  ShowRulesPage(g);
+  if (g.AnswerKey != 'S') return true;
+  return ShowRulesPage(g);
 }
 
 }  // namespace pegwarren

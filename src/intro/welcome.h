@@ -6,6 +6,7 @@
 
 namespace pegwarren {
 
-void WelcomeScreen(Game& g);
+// False when the person pressed F10 there.
+bool WelcomeScreen(Game& g);
 
 }  // namespace pegwarren

@@ -10,28 +10,6 @@ namespace pegwarren {
 
 namespace {
 
-constexpr std::string_view kRankLetters = "A23456789TJQK";
-constexpr std::string_view kSuitLetters = "SCDH";
-
-Card CardNamed(const std::string& name) {
-  return MakeCard(static_cast<int>(kSuitLetters.find(name[1])) + 1,
-                  static_cast<int>(kRankLetters.find(name[0])) + 1);
-}
-
-DecisionKind KindOf(Choice::Kind kind) {
-  switch (kind) {
-    case Choice::Kind::kAway:
-      return DecisionKind::kAway;
-    case Choice::Kind::kLay:
-      return DecisionKind::kLay;
-    case Choice::Kind::kClaim:
-      return DecisionKind::kClaim;
-    case Choice::Kind::kGo:
-      break;
-  }
-  return DecisionKind::kGo;
-}
-
 bool Has(const std::vector<std::string>& marks, std::string_view mark) {
   return std::find(marks.begin(), marks.end(), mark) != marks.end();
 }
@@ -59,20 +37,14 @@ void ApplyMarks(Game& g, const std::vector<std::string>& marks) {
   ApplyColourScheme(g);
 }
 
-KeptGame KeptGameOf(const Game& g) {
-  const ChoiceLog& log = g.Choices;
+KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions) {
   KeptGame kept;
-  kept.Seed = log.Seed;
+  kept.Seed = seed;
   kept.Options = KeptOptionsOf(g.Options);
   kept.Tally = g.GamesWon;
   kept.Takebacks = g.TakeBacks;
   kept.Marks = MarksOf(g);
-  for (const Choice& choice : Replaying(log) ? log.Replay : log.Made) {
-    KeptDecision decision{choice.By, KindOf(choice.Act), "", choice.Points};
-    if (choice.Act == Choice::Kind::kAway || choice.Act == Choice::Kind::kLay)
-      decision.Laid = choice.Laid.Name();
-    kept.Decisions.push_back(decision);
-  }
+  kept.Decisions = decisions;
   return kept;
 }
 
@@ -89,29 +61,8 @@ std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem) {
   start.Tally = kept.Tally;
   start.Takebacks = kept.Takebacks;
   start.Marks = kept.Marks;
-  for (const KeptDecision& decision : kept.Decisions) {
-    Choice choice{decision.By, Choice::Kind::kGo, BlankCard};
-    switch (decision.Kind) {
-      case DecisionKind::kAway:
-        choice.Act = Choice::Kind::kAway;
-        break;
-      case DecisionKind::kLay:
-        choice.Act = Choice::Kind::kLay;
-        break;
-      case DecisionKind::kGo:
-        break;
-      case DecisionKind::kClaim:
-        choice.Act = Choice::Kind::kClaim;
-        choice.Points = decision.Seed;
-        break;
-      case DecisionKind::kSeed:
-        problem = "it holds a choice this Pegwarren does not make (a seed)";
-        return std::nullopt;
-    }
-    if (choice.Act == Choice::Kind::kAway || choice.Act == Choice::Kind::kLay)
-      choice.Laid = CardNamed(decision.Laid);
-    start.Choices.push_back(choice);
-  }
+  start.Decisions = kept.Decisions;
+  start.SeedsLogged = kept.SeedsLogged;
   return start;
 }
 

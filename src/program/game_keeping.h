@@ -16,16 +16,17 @@ namespace pegwarren {
 // with the person's last choice taken back.
 struct GameStart {
   std::uint32_t Seed = 0;
-  std::vector<Choice> Choices;  // to be made again, quietly
+  DecisionLog Decisions;  // to be made again, quietly
+  bool SeedsLogged = true;
   GameOptions Options;
   std::array<int, 3> Tally{};  // games won in the run, by side
   int Takebacks = 0;
   std::vector<std::string> Marks;
 };
 
-// The game in progress as the file keeps it: while a game is being
-// replayed, its whole list of choices.
-KeptGame KeptGameOf(const Game& g);
+// The game in progress as the file keeps it, dealt from `seed` with
+// `decisions` made since (while a game is begun again, its whole log).
+KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions);
 // The start of the kept game; nullopt (and why in `problem`) for a kept
 // game this version cannot begin again.
 std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem);

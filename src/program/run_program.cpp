@@ -3,9 +3,12 @@
 #include <optional>
 #include <string>
 
+#include <cassert>
 #include "engine/game_engine.h"
-#include "flow/deal.h"
+
+#include "engine/kept_replay.h"
 #include "flow/match.h"
+#include "flow/seats.h"
 #include "input/mouse.h"
 #include "intro/tour.h"
 #include "intro/welcome.h"
@@ -59,13 +62,43 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
   return Begin::kFresh;
 }
 
+// Keeps the game after every choice of either side, once the choices of
+// a game begun again have all been made again.
+class GameKeeping final : public DealListener {
+ public:
+  GameKeeping(Game& g, GameKeeper& keeper, std::uint32_t seed, const KeptReplay& replay)
+      : g_(g), keeper_(keeper), seed_(seed), replay_(replay) {}
+  // The log as it stands: while replaying, the whole log kept.
+  void Keep(const DecisionLog& decisions) { keeper_.Keep(KeptGameOf(g_, seed_, decisions)); }
+
+  Reaction OnLaidAway(const DealEngine& e, const LayAwayEvent& laid) override {
+    // A discard's two cards are kept together.
+    if (laid.Number == kCribDiscards) KeepNow(e);
+    return Reaction::kWentOn;
+  }
+  Reaction OnLaid(const DealEngine& e, Side, const LayEvent&) override { return KeepNow(e); }
+  Reaction OnGo(const DealEngine& e, const GoEvent&) override { return KeepNow(e); }
+  Reaction OnClaimed(const DealEngine& e, bool, const ClaimedCount&) override { return KeepNow(e); }
+
+ private:
+  Reaction KeepNow(const DealEngine& e) {
+    if (!replay_.Replaying()) Keep(e.State().Log);
+    return Reaction::kWentOn;
+  }
+  Game& g_;
+  GameKeeper& keeper_;
+  std::uint32_t seed_;
+  const KeptReplay& replay_;
+};
+
 // One game, from the cut to its end or until it is left. A game begun
 // from `start` is dealt from its seed and replayed quietly up to the
 // person's next choice; a game whose last choice the person takes back
-// begins again that way from the choices before it.
-void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, GameKeeper* keeper) {
+// begins again that way from the decisions before it. Gives the winner,
+// or none for a game left.
+Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, GameKeeper* keeper) {
   Console& c = g.Io;
-  ChoiceLog& log = g.Choices;
+  DealEngine& engine = Engine(g);
   for (;;) {
     if (start) {
       // The kept game's own opponent, pace and way of counting; the
@@ -77,12 +110,11 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       ApplyMarks(g, start->Marks);  // the colours, before the new game draws
     }
     NewGame(g);
-    log.Made.clear();
-    log.Replay.clear();
     bool keepNow = false;
+    KeptReplay replay;
     if (start) {
       c.SeedGame(start->Seed);
-      log.Replay = start->Choices;
+      replay = KeptReplay(start->Decisions, start->SeedsLogged);
       g.GamesWon = start->Tally;
       keepNow = g.TakeBacks != start->Takebacks;
       g.TakeBacks = start->Takebacks;
@@ -91,42 +123,51 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     } else if (keeper != nullptr) {
       keeper->SetAsideAsOld();  // a game left earlier in this run
     }
-    log.Seed = c.GameSeed();
-    log.OnMade = nullptr;
+    const std::uint32_t seed = c.GameSeed();
+    // Every decision of a game begun again is checked against its log.
+    engine.CheckEachDecision([&replay](const Decision& made) { replay.Made(made); });
+    std::optional<GameKeeping> keeping;
     if (keeper != nullptr) {
-      log.OnMade = [&g, keeper] { keeper->Keep(KeptGameOf(g)); };
+      keeping.emplace(g, *keeper, seed, replay);
       // A choice taken back is gone from the kept game at once.
-      if (keepNow) log.OnMade();
+      if (keepNow) keeping->Keep(start->Decisions);
     }
+    TerminalSeat person(g, &replay);
+    GameEnd end = GameEnd::kQuit;
     try {
       g.RulesRead = false;  // the tour belongs to start-up only
-      CutForDealer(g);
-      g.InGame = true;
-      do {
-        PlayDeal(g);
-      } while (!Engine(g).Over() && !g.QuitRequested);
+      end = PlayWholeGame(g, person, keeping ? &*keeping : nullptr);
+      // A refused choice while replaying is a log that does not fit.
+      if (end == GameEnd::kRefused && replay.Replaying())
+        throw ReplayDoesNotFit("a choice kept is not one the rules allow");
     } catch (const ReplayDoesNotFit& misfit) {
+      engine.CheckEachDecision(nullptr);
       c.SetQuiet(false);
       if (keeper != nullptr) keeper->SetAsideAsDamaged();
       SayKeptGameUnusable(g,
                           Unresumable(std::string("it does not replay (") + misfit.what() + ")"));
       start.reset();
-      g.QuitRequested = false;
       continue;
     }
+    engine.CheckEachDecision(nullptr);
     c.SetQuiet(false);
-    if (!g.TakeBackRequested) break;
-    g.TakeBackRequested = g.QuitRequested = false;
-    start = GameStart{log.Seed,        WithoutPersonsLastChoice(log.Made, g.Options.Brisk),
-                      g.Options,       g.GamesWon,
-                      g.TakeBacks + 1, MarksOf(g)};
+    // The game loop never applies what the rules refuse; a refusal here is
+    // a fault of the game's own, and the game is left as it stands, kept.
+    assert(end != GameEnd::kRefused);
+    if (end != GameEnd::kTakeBack) {
+      if (end != GameEnd::kOver) return kNoSide;
+      break;
+    }
+    start = GameStart{seed,       WithoutPersonsLastChoice(engine.State().Log, g.Options.Brisk),
+                      true,       g.Options,
+                      g.GamesWon, g.TakeBacks + 1,
+                      MarksOf(g)};
   }
-  log.OnMade = nullptr;
-  if (g.Winner == kNoSide) return;
   // The kept game goes before the entry is added, so a game can never be
   // resumed once it has counted.
   if (keeper != nullptr) keeper->GameEnded();
   if (record != nullptr) record->GameFinished(FinishedOf(g));
+  return engine.Winner();
 }
 
 }  // namespace
@@ -138,7 +179,6 @@ int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
   g.MousePresent = MouseReset(g);
   g.GamesWon = {0, 0, 0};
   g.InGame = false;
-  g.QuitRequested = false;
   g.HelpOn = false;
   std::optional<GameStart> start;
   const Begin begin =
@@ -148,18 +188,21 @@ int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
     return 0;
   }
   if (begin == Begin::kFresh) {
-    WelcomeScreen(g);
-    if (g.RulesRead) LayoutTour(g);
-    if (g.QuitRequested) {
+    bool quit = !WelcomeScreen(g);
+    // The tour follows the rules read, F10 at their page or not: only its
+    // own F10 ends the program.
+    if (g.RulesRead) quit = !LayoutTour(g);
+    if (quit) {
       c.End(0);
       return 0;
     }
   }
   g.SoundOn = g.Options.Sound;
-  do {
-    PlayGame(g, start, record, keeper);
+  for (;;) {
+    const Side winner = PlayGame(g, start, record, keeper);
     start.reset();
-  } while (EndOfGame(g));
+    if (!EndOfGame(g, winner)) break;
+  }
   c.End(0);
   return 0;
 }

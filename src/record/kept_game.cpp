@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view kVersionWords = "pegwarren kept game ";
 constexpr std::string_view kCheckWord = "check ";
-constexpr std::string_view kRanks = "A23456789TJQK";
-constexpr std::string_view kSuits = "SCDH";
 // Far above any real game (a match's tally, a game's take-backs), far below
 // anything that could overflow when counted on.
 constexpr int kLargestCount = 1'000'000;
@@ -67,40 +65,24 @@ bool ReadNumber(std::string_view text, Number largest, Number& value) {
   return true;
 }
 
-const char* SideWord(Side side) {
-  return side == kComputer ? "computer" : "person";
-}
-
-constexpr DecisionKind kKinds[] = {DecisionKind::kAway, DecisionKind::kLay, DecisionKind::kGo,
-                                   DecisionKind::kSeed, DecisionKind::kClaim};
 constexpr int kMostClaimed = 29;  // no hand or crib makes more
 
-const char* KindWord(DecisionKind kind) {
-  switch (kind) {
-    case DecisionKind::kAway:
-      return "away";
-    case DecisionKind::kLay:
-      return "lay";
-    case DecisionKind::kSeed:
-      return "seed";
-    case DecisionKind::kClaim:
-      return "claim";
-    case DecisionKind::kGo:
-      break;
-  }
-  return "go";
-}
-
-// The words that follow a decision's kind: its card, its seed or none.
-std::size_t WordsOfKind(DecisionKind kind) {
-  return kind == DecisionKind::kGo ? 0 : 1;
+// A decision line of the first version, in the words of today's log:
+// "person lay TD" is "P lay TD".
+std::string FromFirstVersion(const std::vector<std::string_view>& words) {
+  if (words.size() < 2 || (words[0] != "person" && words[0] != "computer")) return "";
+  // The first version kept no seeds: its games never drew one.
+  if (words[1] == "seed") return "";
+  std::string line = words[0] == "person" ? "P" : "C";
+  for (std::size_t i = 1; i < words.size(); ++i) line.append(" ").append(words[i]);
+  return line;
 }
 
 // Reads the lines of a text whose version line and check have already
 // been found good, one field after the other.
 class Reader {
  public:
-  explicit Reader(std::string_view body) : rest_(body) {}
+  Reader(std::string_view body, int version) : rest_(body), version_(version) {}
 
   std::optional<std::string> Read(KeptGame& game) {
     if (!ReadSource(game)) return Fault("where its cards come from");
@@ -112,10 +94,11 @@ class Reader {
     std::size_t count = 0;
     if (!ReadLine("decisions", 1) || !ReadNumber(words_[1], std::size_t{kLargestCount}, count))
       return Fault("its count of decisions");
+    game.SeedsLogged = version_ > 1;
     for (std::size_t i = 0; i < count; ++i) {
-      KeptDecision decision;
+      Decision decision;
       if (!ReadDecision(decision)) return Fault("decision " + std::to_string(i + 1));
-      game.Decisions.push_back(std::move(decision));
+      game.Decisions.Decisions.push_back(decision);
     }
     if (!rest_.empty()) {
       ++line_number_;
@@ -192,43 +175,34 @@ class Reader {
     return true;
   }
 
-  bool ReadDecision(KeptDecision& decision) {
-    if (!NextLine() || words_.size() < 2) return false;
-    if (words_[0] == "person") {
-      decision.By = kPerson;
-    } else if (words_[0] == "computer") {
-      decision.By = kComputer;
+  // One decision, strictly in the log's words (or the first version's);
+  // a claim no hand or crib can make is refused.
+  bool ReadDecision(Decision& decision) {
+    if (!NextLine()) return false;
+    std::string line;
+    if (version_ == 1) {
+      line = FromFirstVersion(words_);
     } else {
+      for (const std::string_view word : words_) line.append(line.empty() ? "" : " ").append(word);
+    }
+    const std::optional<Decision> read = DecisionFromText(line);
+    if (!read || DecisionText(*read) != line) return false;
+    if (read->Act == Decision::Kind::kClaim && (read->By != kPerson || read->Seed > kMostClaimed))
       return false;
-    }
-    bool known = false;
-    for (const DecisionKind kind : kKinds) {
-      if (words_[1] == KindWord(kind)) {
-        decision.Kind = kind;
-        known = true;
-      }
-    }
-    if (!known || words_.size() != WordsOfKind(decision.Kind) + 2) return false;
-    if (decision.Kind == DecisionKind::kSeed)
-      return ReadNumber(words_[2], INT32_MAX, decision.Seed);
-    if (decision.Kind == DecisionKind::kClaim)
-      return decision.By == kPerson && ReadNumber(words_[2], kMostClaimed, decision.Seed);
-    if (decision.Kind == DecisionKind::kGo) return true;
-    if (!IsKeptCardName(words_[2])) return false;
-    decision.Laid = words_[2];
+    decision = *read;
     return true;
   }
 
   std::string_view rest_;
   std::vector<std::string_view> words_;
+  int version_;
   int line_number_ = 1;  // the version line is read before
 };
 
 }  // namespace
 
 bool IsKeptCardName(std::string_view name) {
-  return name.size() == 2 && kRanks.find(name[0]) != std::string_view::npos &&
-         kSuits.find(name[1]) != std::string_view::npos;
+  return CardFromName(name).has_value();
 }
 
 std::string FormatKeptGame(const KeptGame& game) {
@@ -247,17 +221,8 @@ std::string FormatKeptGame(const KeptGame& game) {
   text += "takebacks " + std::to_string(game.Takebacks) + "\n";
   text += "marks";
   for (const std::string& mark : game.Marks) text += " " + mark;
-  text += "\ndecisions " + std::to_string(game.Decisions.size()) + "\n";
-  for (const KeptDecision& decision : game.Decisions) {
-    text += SideWord(decision.By);
-    text += " ";
-    text += KindWord(decision.Kind);
-    if (decision.Kind == DecisionKind::kSeed || decision.Kind == DecisionKind::kClaim)
-      text += " " + std::to_string(decision.Seed);
-    if (decision.Kind == DecisionKind::kAway || decision.Kind == DecisionKind::kLay)
-      text += " " + decision.Laid;
-    text += "\n";
-  }
+  text += "\ndecisions " + std::to_string(game.Decisions.Decisions.size()) + "\n";
+  text += LogText(game.Decisions);
   text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";
   return text;
 }
@@ -288,7 +253,7 @@ KeptGameParse ParseKeptGame(std::string_view text) {
     return {std::nullopt, "the file is damaged (its check does not match)"};
 
   KeptGame game;
-  Reader reader(body.substr(firstEnd + 1));
+  Reader reader(body.substr(firstEnd + 1), version);
   if (auto problem = reader.Read(game)) return {std::nullopt, *problem};
   return {std::move(game), ""};
 }

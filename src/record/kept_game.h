@@ -6,26 +6,29 @@
 // marks (the person peeked, was helped) and every decision made since the
 // first deal, in order. The text reads
 //
-//   pegwarren kept game 1
+//   pegwarren kept game 2
 //   seed 3141592653
 //   options brisk=off opponent=classic
 //   tally 2 1
 //   takebacks 0
 //   marks peeked
 //   decisions 7
-//   computer seed 81723
-//   computer away 5H
-//   computer away KD
-//   person away 2C
-//   person away 9S
-//   person lay TD
-//   computer go
+//   C away 5H
+//   C away KD
+//   P away 2C
+//   P away 9S
+//   P lay TD
+//   C seed 81723
+//   C go
 //   check 5c1f09a2
 //
-// The first line names the file and its format's version; a later version
-// of the format is never guessed at. The last line holds a check over every
-// byte before it, so a file cut short or changed by anything but the game is
-// known as damaged rather than read as another game.
+// The decisions are the game's log in its own words (the side, P or C,
+// the kind, and its card or number). The first line names the file and its
+// format's version; a later version of the format is never guessed at. A
+// file of the first version, which wrote the side and kind as words
+// ("person lay TD") and kept no seeds, is read into the same log. The last line holds a check over
+// every byte before it, so a file cut short or changed by anything but the game is known as damaged
+// rather than read as another game.
 #pragma once
 
 #include <array>
@@ -36,24 +39,12 @@
 #include <utility>
 #include <vector>
 
+#include "state/decision_log.h"
 #include "state/rule_numbers.h"
 
 namespace pegwarren {
 
-inline constexpr int kKeptGameVersion = 1;
-
-// One choice of one side: a card laid away into the crib, a card laid in
-// the play, a go, the points the person claimed for his own count, or a seed the side's chooser
-// drew from the game's random numbers (so a game that is replayed draws the same). Cards are named
-// as the person types them, upper case: rank letter (A 2..9 T J Q K) then suit letter (S C D H).
-enum class DecisionKind { kAway, kLay, kGo, kSeed, kClaim };
-struct KeptDecision {
-  Side By = kPerson;
-  DecisionKind Kind = DecisionKind::kGo;
-  std::string Laid;  // for kAway and kLay
-  int Seed = 0;      // for kSeed: 0 .. 2147483647; for kClaim the points, 0 .. 29
-  bool operator==(const KeptDecision&) const = default;
-};
+inline constexpr int kKeptGameVersion = 2;
 
 struct KeptGame {
   // Exactly one of the two: the seed the game's cards follow from, or the
@@ -66,7 +57,9 @@ struct KeptGame {
   std::array<int, 3> Tally{};  // games won this run, by Side (index 0 unused)
   int Takebacks = 0;
   std::vector<std::string> Marks;  // lower-case words
-  std::vector<KeptDecision> Decisions;
+  DecisionLog Decisions;
+  // False for a file of the first version: its log holds no seeds.
+  bool SeedsLogged = true;
   bool operator==(const KeptGame&) const = default;
 };
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "rules/deal_engine.h"
+#include "rules/game_loop.h"
 #include "state/game_options.h"
 
 namespace pegwarren {

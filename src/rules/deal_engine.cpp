@@ -118,6 +118,7 @@ CutEvent DealEngine::Cut() {
     cut.Computer = Draw();
   } while (cut.Person.Pips == cut.Computer.Pips);  // a ten against a king is a tie too
   cut.Higher = cut.Computer.Pips >= cut.Person.Pips ? kComputer : kPerson;
+  cut.Accepted = true;
   return cut;
 }
 
@@ -126,8 +127,10 @@ void DealEngine::SettleCut(const CutEvent& cut) {
   s_.Step = DealStep::kStartDeal;
 }
 
-void DealEngine::StartDeal() {
+DealStartEvent DealEngine::StartDeal() {
   s_.Dealer = Opponent(s_.Dealer);
+  // The turn-up of the deal before is face down again: it is gathered up.
+  s_.TurnedUp = false;
   s_.Play.OnPile = {};
   s_.Play.PileCount = 0;
   s_.Play.Count = 0;
@@ -137,9 +140,10 @@ void DealEngine::StartDeal() {
     s_.Play.Held[kComputer][slot] = BlankCard;
   }
   s_.Step = DealStep::kDeal;
+  return {true, s_.Dealer};
 }
 
-void DealEngine::Deal() {
+DealtEvent DealEngine::Deal() {
   FreshDeck();
   for (Side side : {kPerson, kComputer})
     for (int slot = 1; slot <= kDealtCards; ++slot) s_.Hands[side][slot] = Draw();
@@ -151,14 +155,15 @@ void DealEngine::Deal() {
   s_.LaidAwayCards = {};
   ++s_.Stats.Deals;
   s_.Step = DealStep::kLayAway;
+  return {true};
 }
 
-bool DealEngine::LayAway(Side side, const Card& card) {
-  if (Next() != DealStep::kLayAway || (side != kPerson && side != kComputer)) return false;
-  if (s_.LaidAway[side] >= kCribDiscards) return false;
+LayAwayEvent DealEngine::LayAway(Side side, const Card& card) {
+  if (Next() != DealStep::kLayAway || (side != kPerson && side != kComputer)) return {};
+  if (s_.LaidAway[side] >= kCribDiscards) return {};
   CardRow& hand = s_.Hands[side];
   const int slot = Find(hand, card, kDealtCards);
-  if (slot == 0) return false;
+  if (slot == 0) return {};
   s_.Crib[FirstCribSlot(side) + s_.LaidAway[side]] = card;
   hand[slot] = BlankCard;
   s_.LaidAwayCards[side][s_.LaidAway[side] + 1] = card;
@@ -175,12 +180,12 @@ bool DealEngine::LayAway(Side side, const Card& card) {
     s_.Step = DealStep::kTurnUp;
   }
   Record({Decision::Kind::kLayAway, side, card, 0});
-  return true;
+  return {true, side, card, s_.LaidAway[side]};
 }
 
-ScoreEvent DealEngine::TurnUp() {
+TurnUpEvent DealEngine::TurnUp() {
   ScoreEvent heels;
-  if (Next() != DealStep::kTurnUp) return heels;
+  if (Next() != DealStep::kTurnUp) return {};
   s_.TurnedUp = true;
   if (s_.TurnUp.Rank == 'J') {
     ScoreParts parts;
@@ -199,7 +204,7 @@ ScoreEvent DealEngine::TurnUp() {
   s_.LaidPosition = {};
   s_.LeastPips = {0, 1, 1};
   s_.Step = DealStep::kPlay;
-  return heels;
+  return {true, s_.TurnUp, heels};
 }
 
 // --- The play ---
@@ -237,15 +242,15 @@ LayEvent DealEngine::Lay(Side side, int slot) {
   return event;
 }
 
-bool DealEngine::Go(Side side) {
-  if (Next() != DealStep::kPlay || side != s_.Play.ToPlay) return false;
-  if (HasPlayable(s_.Play.Held[side], PipCount())) return false;
+GoEvent DealEngine::Go(Side side) {
+  if (Next() != DealStep::kPlay || side != s_.Play.ToPlay) return {};
+  if (HasPlayable(s_.Play.Held[side], PipCount())) return {};
   // A go while holding cards shows that every one of them is too big.
   if (!HoldsNoCards(s_.Play.Held[side]))
     s_.LeastPips[side] = std::max(s_.LeastPips[side], kThirtyOne + 1 - PipCount());
   SayGo(s_.Play);
   Record({Decision::Kind::kGo, side, BlankCard, 0});
-  return true;
+  return {true, side};
 }
 
 ScoreEvent DealEngine::EndSeries() {
@@ -261,11 +266,13 @@ ScoreEvent DealEngine::EndSeries() {
   return Peg(s_.Play.LastPlayer, PointSource::kPlay, parts);
 }
 
-void DealEngine::ClearSeries() {
-  if (!s_.SeriesScored) return;
+SeriesClearedEvent DealEngine::ClearSeries() {
+  if (!s_.SeriesScored) return {};
   s_.SeriesScored = false;
-  CloseSeries(s_.Play);  // its points were pegged by EndSeries
-  if (s_.Play.CardsPlayed == kPileSlots) s_.Step = DealStep::kCountPone;
+  (void)CloseSeries(s_.Play);  // its points were pegged by EndSeries
+  const bool over = s_.Play.CardsPlayed == kPileSlots;
+  if (over) s_.Step = DealStep::kCountPone;
+  return {true, over ? kNoSide : s_.Play.ToPlay, over};
 }
 
 // --- The count ---
@@ -336,7 +343,7 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   }
   ClaimedCount out;
   out.Accepted = true;
-  out.Own = {kPerson, claimed, source, parts};
+  out.Own = {kPerson, claimed, source, parts, true};
   s_.Stats.AddOwnCount(claimed, parts.Total());
   if (claimed > 0) {
     s_.Scores[kPerson] += claimed;
@@ -344,7 +351,7 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   }
   const int missed = parts.Total() - claimed;
   if (s_.Muggins && missed > 0 && !Over()) {
-    out.Muggins = {kComputer, missed, PointSource::kMuggins, {}};
+    out.Muggins = {kComputer, missed, PointSource::kMuggins, {}, true};
     s_.Scores[kComputer] += missed;
     s_.Stats.Add(PointSource::kMuggins, kComputer, missed);
     if (Over() && step == DealStep::kCountDealer) s_.Step = DealStep::kStartDeal;
@@ -362,7 +369,7 @@ int DealEngine::DrawSeed(Side side) {
 // --- Scores and the log ---
 
 ScoreEvent DealEngine::Peg(Side side, PointSource source, const ScoreParts& parts) {
-  ScoreEvent event{side, parts.Total(), source, parts};
+  ScoreEvent event{side, parts.Total(), source, parts, true};
   if (event.Points == 0) return event;
   s_.Scores[side] += event.Points;
   s_.Stats.Add(source, side, event.Points);
@@ -371,6 +378,7 @@ ScoreEvent DealEngine::Peg(Side side, PointSource source, const ScoreParts& part
 
 void DealEngine::Record(const Decision& decision) {
   s_.Log.Decisions.push_back(decision);
+  if (check_) check_(decision);
   if (observer_) observer_(*this);
 }
 
@@ -396,111 +404,6 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
   for (Side each : kBothSides) view.Scores[each] = s_.Scores[each];
   view.Target = kGameHole;
   return view;
-}
-
-// --- Driving the steps ---
-
-void AdvanceToChoice(DealEngine& engine) {
-  for (;;) {
-    switch (engine.Next()) {
-      case DealStep::kCut:
-        engine.SettleCut(engine.Cut());
-        break;
-      case DealStep::kStartDeal:
-        engine.StartDeal();
-        break;
-      case DealStep::kDeal:
-        engine.Deal();
-        break;
-      case DealStep::kTurnUp:
-        engine.TurnUp();
-        break;
-      case DealStep::kEndSeries:
-        engine.EndSeries();
-        break;
-      case DealStep::kClearSeries:
-        engine.ClearSeries();
-        break;
-      case DealStep::kCountPone:
-        if (engine.AwaitsClaim()) return;  // the person's claim is his choice
-        engine.CountHand(Opponent(engine.Dealer()));
-        break;
-      case DealStep::kCountDealer:
-        if (engine.AwaitsClaim()) return;
-        engine.CountHand(engine.Dealer());
-        break;
-      case DealStep::kCountCrib:
-        if (engine.AwaitsClaim()) return;
-        engine.CountCrib();
-        break;
-      case DealStep::kLayAway:
-      case DealStep::kPlay:
-      case DealStep::kGameOver:
-        return;
-    }
-  }
-}
-
-void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer) {
-  for (;;) {
-    AdvanceToChoice(engine);
-    const DealStep step = engine.Next();
-    if (step == DealStep::kGameOver) return;
-    // A chooser claims no counts: a person's count is claimed right.
-    if (engine.AwaitsClaim()) {
-      engine.CountClaimed(engine.PartsToCount().Total());
-      continue;
-    }
-    const Side side = engine.SideToAct();
-    Chooser& chooser = side == kPerson ? person : computer;
-    if (step == DealStep::kLayAway) {
-      const CardRow six = engine.Hand(side);
-      const auto [first, second] = chooser.LayAway(engine, side);
-      engine.LayAway(side, six[first]);
-      engine.LayAway(side, six[second]);
-    } else if (!engine.CanLay(side)) {
-      engine.Go(side);
-    } else {
-      engine.Lay(side, chooser.Lay(engine, side));
-    }
-  }
-}
-
-bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t count) {
-  count = std::min(count, log.Decisions.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const Decision& d = log.Decisions[i];
-    AdvanceToChoice(fresh);
-    bool fits = false;
-    switch (d.Act) {
-      case Decision::Kind::kLayAway:
-        fits = fresh.LayAway(d.By, d.Laid);
-        break;
-      case Decision::Kind::kLay: {
-        const Unplayed& cards = fresh.UnplayedOf(d.By);
-        int slot = 0;
-        for (int k = 1; k <= kHandCards; ++k)
-          if (!cards[k].IsBlank() && cards[k] == d.Laid) slot = k;
-        fits = slot != 0 && fresh.Lay(d.By, slot).Accepted;
-        break;
-      }
-      case Decision::Kind::kGo:
-        fits = fresh.Go(d.By);
-        break;
-      case Decision::Kind::kSeed:
-        fits = fresh.Next() == DealStep::kPlay && fresh.DrawSeed(d.By) == d.Seed;
-        break;
-      case Decision::Kind::kClaim:
-        fits = d.By == kPerson && fresh.CountClaimed(d.Seed).Accepted;
-        break;
-    }
-    if (!fits) return false;
-  }
-  return true;
-}
-
-bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log) {
-  return ReplayDecisions(fresh, log, log.Decisions.size());
 }
 
 }  // namespace pegwarren

@@ -20,13 +20,12 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 
-#include "rules/decision_log.h"
 #include "rules/expert.h"
 #include "rules/play_step.h"
 #include "rules/random_source.h"
 #include "state/cards.h"
+#include "state/decision_log.h"
 #include "state/game_stats.h"
 #include "state/rule_numbers.h"
 
@@ -45,17 +44,60 @@ struct ScoreParts {
 };
 
 // One score: its side, its points (0 when nothing scored), its parts.
+// `Accepted` is false when the verb was refused and nothing changed.
 struct ScoreEvent {
   Side Scorer = kNoSide;
   int Points = 0;
   PointSource Source = PointSource::kPlay;
   ScoreParts Parts;
+  bool Accepted = false;
   bool operator==(const ScoreEvent&) const = default;
+};
+
+// A deal begins: the deal has passed to `Dealer`.
+struct DealStartEvent {
+  bool Accepted = false;
+  Side Dealer = kNoSide;
+};
+
+// Six cards to each side and the turn-up face down.
+struct DealtEvent {
+  bool Accepted = false;
+};
+
+// One card laid away: the side's `Number`th (1 or 2) into the crib.
+struct LayAwayEvent {
+  bool Accepted = false;
+  Side By = kNoSide;
+  Card Laid = BlankCard;
+  int Number = 0;
+};
+
+// The turn-up shown, with his heels for the dealer when it is a jack.
+struct TurnUpEvent {
+  bool Accepted = false;
+  Card Shown = BlankCard;
+  ScoreEvent Heels;
+};
+
+// A side said go.
+struct GoEvent {
+  bool Accepted = false;
+  Side By = kNoSide;
+};
+
+// The series' pile is gathered up: `Leader` leads the next one, or the
+// play is over.
+struct SeriesClearedEvent {
+  bool Accepted = false;
+  Side Leader = kNoSide;
+  bool PlayOver = false;
 };
 
 // The cut for the first deal: the person cuts first. Cards of equal pips
 // are cut again from the same pack.
 struct CutEvent {
+  bool Accepted = false;
   Card Person = BlankCard, Computer = BlankCard;
   Side Higher = kNoSide;  // the side whose card has more pips
 };
@@ -147,38 +189,38 @@ class DealEngine {
   // Scores 0, a clean table, an empty log; the dealer is kept.
   void NewGame();
   // Draws the cut from a fresh pack.
-  CutEvent Cut();
+  [[nodiscard]] CutEvent Cut();
   // The side with the higher cut is made dealer, so the first StartDeal
   // gives the deal to the lower.
   void SettleCut(const CutEvent& cut);
   // The deal passes to the other side; the crib, the pile and both sides'
   // unplayed cards are emptied.
-  void StartDeal();
+  [[nodiscard]] DealStartEvent StartDeal();
   // Six cards to the person, six to the computer, then the turn-up, from a
   // fresh pack; each hand sorted by rank.
-  void Deal();
-  // The side lays `card` from its hand into the crib. False when it does
+  [[nodiscard]] DealtEvent Deal();
+  // The side lays `card` from its hand into the crib. Refused when it does
   // not hold it or has laid two already.
-  bool LayAway(Side side, const Card& card);
+  [[nodiscard]] LayAwayEvent LayAway(Side side, const Card& card);
   // The turn-up is shown: a jack gives the dealer 2 for his heels. The
   // play is set up, the non-dealer to lead.
-  ScoreEvent TurnUp();
+  [[nodiscard]] TurnUpEvent TurnUp();
 
   // --- The play ---
-  LayEvent Lay(Side side, int slot);
-  // False unless it is the side's turn and it holds no card that fits.
-  bool Go(Side side);
+  [[nodiscard]] LayEvent Lay(Side side, int slot);
+  // Refused unless it is the side's turn and it holds no card that fits.
+  [[nodiscard]] GoEvent Go(Side side);
   // Both sides are stopped: the last card scores 2 at 31, else 1.
-  ScoreEvent EndSeries();
+  [[nodiscard]] ScoreEvent EndSeries();
   // After the series is scored: an empty pile, the next series' leader.
-  void ClearSeries();
+  [[nodiscard]] SeriesClearedEvent ClearSeries();
   // The side's turn in a series, and whether it has a card that fits.
   bool CanLay(Side side) const;
 
   // --- The count ---
   // Neither counts the person's cards while they wait for his claim.
-  ScoreEvent CountHand(Side side);
-  ScoreEvent CountCrib();
+  [[nodiscard]] ScoreEvent CountHand(Side side);
+  [[nodiscard]] ScoreEvent CountCrib();
   // A game in which the person counts his own hand and crib (kept from
   // game to game).
   void SetPersonClaims(bool claims, bool muggins);
@@ -190,11 +232,11 @@ class DealEngine {
   // with muggins, what it missed for the computer, unless the claim won
   // the game. Muggins that takes the computer out on the person's own
   // hand, the dealer's, ends the game there: the crib is not counted.
-  ClaimedCount CountClaimed(int claimed);
+  [[nodiscard]] ClaimedCount CountClaimed(int claimed);
 
   // A seed for a chooser, drawn from the game's random source now and
   // logged, so the same game replays with the same draws.
-  int DrawSeed(Side side);
+  [[nodiscard]] int DrawSeed(Side side);
 
   // --- Reading ---
   Side Dealer() const { return s_.Dealer; }
@@ -214,6 +256,9 @@ class DealEngine {
   void OnDecision(std::function<void(const DealEngine&)> observer) {
     observer_ = std::move(observer);
   }
+  // A check of every decision as it is logged (a game begun again checks
+  // each against the log it is replayed from); it may throw.
+  void CheckEachDecision(std::function<void(const Decision&)> check) { check_ = std::move(check); }
 
  private:
   ScoreEvent Peg(Side side, PointSource source, const ScoreParts& parts);
@@ -224,29 +269,7 @@ class DealEngine {
   RandomSource& random_;
   DealState s_;
   std::function<void(const DealEngine&)> observer_;
+  std::function<void(const Decision&)> check_;
 };
-
-// Chooses for one side when the rules ask it to.
-class Chooser {
- public:
-  virtual ~Chooser() = default;
-  // The slots (first < second) of the two cards laid away from the six.
-  virtual std::pair<int, int> LayAway(DealEngine& engine, Side side) = 0;
-  // The slot of the card to lay; asked only when one fits.
-  virtual int Lay(DealEngine& engine, Side side) = 0;
-};
-
-// Takes the steps that need no choice until one does (or the game is over).
-void AdvanceToChoice(DealEngine& engine);
-// Plays the game on to its end: the choosers choose, a side with no card
-// that fits says go.
-void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer);
-
-// Replays the first `count` decisions of `log` onto `fresh`, an engine at
-// the start of the game's random stream: rebuilds the state right after
-// the last of them. False when the log does not fit the game (a card not
-// held, a seed the source did not give).
-bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t count);
-bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log);
 
 }  // namespace pegwarren

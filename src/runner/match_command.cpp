@@ -80,8 +80,10 @@ int RunMatchCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "pegwarren-match: " << problem << "\n" << kUsage;
     return 2;
   }
-  PrintFigures(RunMatch(options), out);
-  return 0;
+  const MatchFigures figures = RunMatch(options);
+  PrintFigures(figures, out);
+  // A failed game is a fault of a player's: the match says so in its status.
+  return figures.Failed > 0 ? 1 : 0;
 }
 
 }  // namespace pegwarren::runner

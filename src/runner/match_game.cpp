@@ -3,6 +3,7 @@
 #include "runner/match_game.h"
 
 #include "rules/deal_engine.h"
+#include "rules/game_loop.h"
 #include "rules/random_source.h"
 
 namespace pegwarren::runner {
@@ -62,7 +63,7 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
     state.Step = DealStep::kStartDeal;
     engine.Restore(state);
   }
-  PlayToEnd(engine, person, computer);
+  const GameEnd end = PlayToEnd(engine, person, computer);
 
   GameRecord record;
   const DealState& state = engine.State();
@@ -72,6 +73,8 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
   }
   record.Winner = engine.Winner();
   record.Deals = state.Stats.Deals;
+  record.Refused = end != GameEnd::kOver;
+  if (record.Refused) record.Winner = kNoSide;
   return record;
 }
 

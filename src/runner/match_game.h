@@ -27,6 +27,9 @@ struct GameRecord {
   BySide<int> Scores{};
   BySide<SidePoints> Points{};
   int Deals = 0;  // including the one in which the game ended
+  // A player chose what the rules refuse: the game stopped there and is a
+  // failed game, no result.
+  bool Refused = false;
 };
 
 // The decisions the expert players met in a game, for timing them again.

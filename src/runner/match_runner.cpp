@@ -46,6 +46,7 @@ struct Totals {
   std::array<SidePoints, 2> Points{};
   std::array<int, 2> LostBelow91{};
   long Deals = 0;
+  int Failed = 0;
   // A's wins by pair of games (the unit of the margin: the games of a pair
   // are not independent): the sums of won, won times size and size squared.
   long Units = 0;
@@ -61,6 +62,7 @@ struct Totals {
       Points[player].Heels += other.Points[player].Heels;
     }
     Deals += other.Deals;
+    Failed += other.Failed;
     Units += other.Units;
     WonSquared += other.WonSquared;
     WonTimesSize += other.WonTimesSize;
@@ -70,6 +72,7 @@ struct Totals {
   // Counts game `index`; gives 1 when A won it.
   int Count(int index, const GameRecord& record) {
     const Side sideOfA = SideOfAInGame(index);
+    if (record.Refused) ++Failed;
     for (Side side : kBothSides) {
       const int player = PlayerAt(side, sideOfA);
       SidePoints& p = Points[player];
@@ -166,6 +169,7 @@ MatchFigures RunMatch(const MatchOptions& options, const GameObserver& observer)
   figures.Points = totals.Points;
   figures.LostBelow91 = totals.LostBelow91;
   figures.Deals = totals.Deals;
+  figures.Failed = totals.Failed;
   WinShare(totals, games, figures);
   figures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return figures;
@@ -212,6 +216,8 @@ void PrintFigures(const MatchFigures& figures, std::ostream& out) {
   }
   for (int player = 0; player < 2; ++player)
     out << label[player] << " games lost below 91: " << figures.LostBelow91[player] << "\n";
+  if (figures.Failed > 0)
+    out << "games failed (a move the rules refused): " << figures.Failed << "\n";
   std::snprintf(line, sizeof line, "games per second: %.1f\n",
                 figures.Seconds > 0 ? figures.Games / figures.Seconds : 0.0);
   out << line;

@@ -30,6 +30,9 @@ struct MatchFigures {
   long Deals = 0;
   std::array<SidePoints, 2> Points{};
   std::array<int, 2> LostBelow91{};  // games lost with fewer than 91 points
+  // Games stopped by a move the rules refused: a fault of a player's, no
+  // result of the match.
+  int Failed = 0;
   double Seconds = 0;
 };
 

@@ -85,7 +85,7 @@ void ShowHands(Game& g) {
   // Before the first deal of a run (on the welcome screen, say) there is no
   // turn-up yet; its place stays blank rather than show a stray symbol.
   c.GoTo(1, kTurnUpLine);
-  DrawSlot(g, TurnUp(g), g.TurnUpShown || g.RevealOn);
+  DrawSlot(g, TurnUp(g), Engine(g).State().TurnedUp || g.RevealOn);
   ShowCrib(g);
 }
 

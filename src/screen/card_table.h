@@ -41,7 +41,7 @@ void DrawSlot(Game& g, const Card& card, bool faceUp);
 // Clears the card table with its label column and writes the row labels.
 void DrawTableLabels(Game& g);
 // Redraws both hand lines (the unplayed rows during the play), the turn-up
-// and the crib line, as RevealOn and TurnUpShown allow.
+// and the crib line, as RevealOn and the turn-up allow.
 void ShowHands(Game& g);
 // Redraws the dealer's crib line.
 void ShowCrib(Game& g);

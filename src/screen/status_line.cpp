@@ -10,7 +10,7 @@ namespace {
 constexpr int kSoundColumn = 5, kDealColumn = 35, kRevealColumn = 62, kQuitColumn = 30;
 }  // namespace
 
-void ShowStatusLine(Game& g) {
+void ShowStatusLine(Game& g, bool aboutToQuit) {
   Console& c = g.Io;
   SelectRegion(g, StatusLine);
   c.ClearRegion();
@@ -25,8 +25,9 @@ void ShowStatusLine(Game& g) {
   c.Write(g.RevealOn ? "ON" : "OFF");
   c.GoTo(kDealColumn, 1);
   // Only once a deal has begun: during the cut nobody deals yet.
-  if (g.InGame && g.DealerKnown) c.Write(Engine(g).ComputerDeals() ? "My deal" : "Your deal");
-  if (g.QuitRequested) {
+  if (g.InGame && DealerKnown(Engine(g)))
+    c.Write(Engine(g).ComputerDeals() ? "My deal" : "Your deal");
+  if (aboutToQuit) {
     c.ClearRegion();
     c.GoTo(kQuitColumn, 1);
     c.Write("About to Quit");

@@ -7,7 +7,7 @@ namespace pegwarren {
 
 // Redraws the whole line from the flags: sound, whose deal, reveal, or
 // "About to Quit" alone. Leaves the status line region selected.
-void ShowStatusLine(Game& g);
+void ShowStatusLine(Game& g, bool aboutToQuit = false);
 // The short high tone that goes with points announced (880 Hz, 100 ms).
 // With sound off the cue is silent but keeps its pause.
 void ScoreCue(Game& g);

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pegwarren {
 
@@ -46,6 +48,9 @@ struct Deck {
 using CardRow = std::array<Card, 7>;  // slots 1..6
 
 Card MakeCard(int suit, int rank);
+// The card a two-letter name gives (rank letter then suit letter, upper
+// case, as Name() writes it); nullopt for anything else.
+std::optional<Card> CardFromName(std::string_view name);
 // Exchange sort of slots[1..n] of a row, ascending by rank number.
 void SortCards(Card* slots, int n);
 

@@ -17,7 +17,6 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "state/cards.h"
-#include "state/choices.h"
 #include "state/coach_notes.h"
 #include "state/deal_review.h"
 #include "state/game_options.h"
@@ -71,18 +70,12 @@ struct Game {
 
   // --- Match and game ---
   std::array<int, 3> GamesWon{};
-  Side Winner = kNoSide;
   bool MousePresent = false;
   bool SoundOn = false;
   bool InGame = false;
   bool Helped = false;
   bool Peeked = false;
   bool RevealOn = false;
-  // The first deal of the game has begun, so the engine's dealer is its
-  // dealer (from the cut until then the higher cut); the status line names
-  // no dealer before.
-  bool DealerKnown = false;
-  bool QuitRequested = false;
   bool ColourMode = true;
   bool RulesRead = false;
   bool HelpOn = false;
@@ -91,12 +84,6 @@ struct Game {
   bool WelcomeShowing = false;
   char AnswerKey = ' ';
   // --- Take-back ---
-  // Set by the game while the person has a choice of this deal that can be
-  // taken back; without it the take-back key rings the bell.
-  bool TakeBackOffered = false;
-  // The person pressed the take-back key where one was offered: the dialogue
-  // ends as for a quit (QuitRequested is set too) and the game goes back.
-  bool TakeBackRequested = false;
   // The person's choices taken back in this game, for the record.
   int TakeBacks = 0;
 
@@ -106,7 +93,6 @@ struct Game {
 
   // --- Screen ---
   ColourScheme Colours;
-  bool TurnUpShown = false;
   DiscardRows Discarding;
 
   // --- Input ---
@@ -120,8 +106,6 @@ struct Game {
   GivenAway Given;  // this game's, for the record
   // The deal last played, for the coach's review of it.
   DealReview LastDeal;
-  // --- Every choice of this game, and the replay of a game kept before ---
-  ChoiceLog Choices;
 };
 
 }  // namespace pegwarren

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "engine/game_engine.h"
-#include "flow/play.h"
 #include "play_fixture.h"
 #include "screen/help.h"
+#include "support/stages.h"
 
 namespace pegwarren {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(BriskPlay, TheComputersScoreWaitsForThePersonBeforeTheNextPrompt) {
 TEST_F(BriskPlay, FunctionKeysWorkAtTheAnnouncementsWait) {
   t_.Console.Type("5s").Function(scan::kF1).Function(scan::kF10);
   ASSERT_TRUE(Play("TS 5S QS KS", "5H 5C 2H 4H", true, ""));
-  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_EQ(t_.Ended, GameEnd::kQuit);
   EXPECT_TRUE(t_.Console.ScriptDone());
   EXPECT_EQ(Engine(g_).Scores()[2], 2);  // the pair, pegged before the quit
   EXPECT_EQ(Engine(g_).State().Play.CardsPlayed, 2);

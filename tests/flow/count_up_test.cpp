@@ -1,4 +1,4 @@
-#include "flow/count_up.h"
+#include "support/stages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ using testing::Harness;
 using testing::MakeRow;
 
 // The count-up of the deal the test laid out, the engine set to it.
-void CountUpOnTable(Game& g) {
+GameEnd CountUpOnTable(Game& g) {
   testing::SetEngineForCount(g);
-  CountUp(g);
+  return CountUp(g);
 }
 
 std::string Trim(std::string s) {
@@ -37,7 +37,7 @@ class CountUpTest : public ::testing::Test {
     testing::SetHand(h_.State, kComputer, MakeRow(computer));
     testing::SetCrib(h_.State, MakeRow(crib));
     testing::SetTurnUp(h_.State, Harness::C(turnUp));
-    h_.State.TurnUpShown = true;
+    testing::SetTurnedUp(h_.State, true);
     h_.Console.BeforeEachStep([this](ScriptedConsole& c) {
       Pause p;
       p.Message = Trim(c.Text(2, 9, 23));
@@ -92,7 +92,7 @@ TEST_F(CountUpTest, WhenTheComputerDealsThePersonCountsFirstThenMyHandThenMyCrib
   EXPECT_EQ(pauses_[3].Message, "My crib score");
   EXPECT_EQ(pauses_[3].Table[3], "A\u2660 2\u2666 7\u2663 K\u2665");
   EXPECT_FALSE(h_.State.RevealOn) << "reveal ends with the count";
-  EXPECT_EQ(h_.State.Winner, kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), kNoSide);
 }
 
 TEST_F(CountUpTest, WhenThePersonDealsTheComputerCountsFirst) {
@@ -124,8 +124,8 @@ TEST_F(CountUpTest, TheNonDealerReachingTheGameHoleEndsTheCountUp) {
   testing::SetScore(h_.State, 1, 118);
   h_.Console.Type("  ");  // "Now for count up", then the game-over pause
   CountUpOnTable(h_.State);
-  EXPECT_NE(h_.State.Winner, kNoSide);
-  EXPECT_EQ(h_.State.Winner, 1);
+  EXPECT_NE(Engine(h_.State).Winner(), kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), 1);
   EXPECT_EQ(Engine(h_.State).Scores()[2], 0) << "the dealer's hand and crib are not counted";
   EXPECT_TRUE(h_.State.RevealOn) << "an early end leaves reveal on until the next game";
 }
@@ -137,8 +137,8 @@ TEST_F(CountUpTest, TheDealerReachingTheGameHoleStillCountsTheCrib) {
   CountUpOnTable(h_.State);
   ASSERT_EQ(pauses_.size(), 5u);
   EXPECT_EQ(pauses_[3].Message, "My crib score");
-  EXPECT_NE(h_.State.Winner, kNoSide);
-  EXPECT_EQ(h_.State.Winner, 2);
+  EXPECT_NE(Engine(h_.State).Winner(), kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), 2);
   EXPECT_EQ(Engine(h_.State).Scores()[2],
             115 + std::stoi(pauses_[2].Total) + std::stoi(pauses_[3].Total));
 }
@@ -160,8 +160,7 @@ TEST_P(CountUpQuitTest, F10AtAnyPauseEndsTheCountUpAtOnce) {
   for (int i = 0; i < pause; ++i) h_.Console.Type(" ");
   h_.Console.Function(scan::kF10);
   const auto scoresBefore = Engine(h_.State).Scores();
-  CountUpOnTable(h_.State);
-  EXPECT_TRUE(h_.State.QuitRequested);
+  EXPECT_EQ(CountUpOnTable(h_.State), GameEnd::kQuit);
   EXPECT_EQ(pauses_.size(), static_cast<std::size_t>(pause + 1));
   EXPECT_TRUE(h_.Console.ScriptDone());
   if (pause == 0) {
@@ -227,7 +226,7 @@ TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
   h_.Console.Type(" ");  // the game-over pause alone
   CountUpOnTable(h_.State);
   EXPECT_TRUE(h_.Console.ScriptDone());
-  EXPECT_EQ(h_.State.Winner, 1);
+  EXPECT_EQ(Engine(h_.State).Winner(), 1);
   ASSERT_EQ(reads_.size(), 1u) << "the winning count is not read for a pause: the game-over waits";
   EXPECT_EQ(Engine(h_.State).Scores()[2], 0) << "the dealer's hand and crib are not counted";
 }
@@ -236,8 +235,7 @@ TEST_F(CountUpTest, BriskPlayAtAPauseLeavesF10ForTheNextWait) {
   h_.State.Options.Brisk = true;
   Deal(false);
   h_.Console.Function(scan::kF10);
-  CountUpOnTable(h_.State);
-  EXPECT_TRUE(h_.State.QuitRequested);
+  EXPECT_EQ(CountUpOnTable(h_.State), GameEnd::kQuit);
   EXPECT_TRUE(h_.Console.ScriptDone());
   EXPECT_EQ(reads_.size(), 2u) << "the reading pauses run on to the first wait";
   EXPECT_EQ(pauses_.size(), 1u);

@@ -1,6 +1,6 @@
 #include "flow/match.h"
-#include "flow/deal.h"
 #include "program/run_program.h"
+#include "support/stages.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,7 @@ TEST_F(CutTest, QuitAtTheFirstWaitKeepsTheDealerAndShowsNoCut) {
   testing::SetComputerDeals(h_.State, false);
   StackTheDeck(h_, {"KS", "AC"});
   h_.Console.Function(scan::kF10);
-  CutForDealer(h_.State);
-  EXPECT_TRUE(h_.State.QuitRequested);
+  EXPECT_EQ(CutForDealer(h_.State), GameEnd::kQuit);
   EXPECT_FALSE(Engine(h_.State).ComputerDeals());
   EXPECT_EQ(h_.RegionText(CardTable, 1, 2, 6), "      ");
 }
@@ -101,7 +100,7 @@ TEST_F(HeelsTest, AJackTurnedUpScoresTwoForTheDealer) {
     EXPECT_EQ(Engine(h2.State).Scores()[dealer], 2);
     EXPECT_EQ(Engine(h2.State).Scores()[3 - dealer], 0);
     EXPECT_EQ(h2.Console.Tones().front(), (ToneEvent{0, 880}));
-    EXPECT_TRUE(h2.State.TurnUpShown);
+    EXPECT_TRUE(Engine(h2.State).State().TurnedUp);
     EXPECT_EQ(h2.RegionText(CardTable, 1, 5, 2), "J\u2666");
   }
 }
@@ -122,8 +121,8 @@ TEST_F(HeelsTest, HisHeelsToTheGameHoleEndsTheGameWithItsOwnWait) {
   h_.Console.Type("  ");
   testing::SetEngineForTurnUp(h_.State);
   TurnUpAndHeels(h_.State);
-  EXPECT_NE(h_.State.Winner, kNoSide);
-  EXPECT_EQ(h_.State.Winner, 1);
+  EXPECT_NE(Engine(h_.State).Winner(), kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), 1);
   EXPECT_TRUE(h_.Console.ScriptDone()) << "the heels wait and the game-over wait";
 }
 
@@ -136,8 +135,8 @@ TEST(CheckGameOver, TheComputerWinsWhenBothHaveTheGameHole) {
     testing::SetScores(h.State, {0, c.Person, c.Computer});
     h.Console.Type(" ");
     CheckGameOver(h.State);
-    EXPECT_EQ(h.State.Winner, c.Winner);
-    EXPECT_EQ(h.State.Winner != kNoSide, c.Winner != 0);
+    EXPECT_EQ(Engine(h.State).Winner(), c.Winner);
+    EXPECT_EQ(Engine(h.State).Winner() != kNoSide, c.Winner != 0);
     EXPECT_EQ(h.Console.ScriptDone(), c.Winner != 0) << "waits only when the game is over";
   }
 }
@@ -156,7 +155,6 @@ TEST_P(EndOfGameTest, WritesTheWinnerLinesThenTheTallyAndTheQuestion) {
   const EndCase c = GetParam();
   Harness h;
   NewGame(h.State);
-  h.State.Winner = static_cast<Side>(c.Winner);
   h.State.Peeked = c.Peeked;
   h.State.Helped = c.Helped;
   h.State.GamesWon = {0, 3, 4};
@@ -167,7 +165,7 @@ TEST_P(EndOfGameTest, WritesTheWinnerLinesThenTheTallyAndTheQuestion) {
     line2 = con.Text(2, 22, 77);
   });
   h.Console.Type(" n");
-  EXPECT_FALSE(EndOfGame(h.State));
+  EXPECT_FALSE(EndOfGame(h.State, static_cast<Side>(c.Winner)));
   auto trim = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
   EXPECT_EQ(trim(line1), c.Line1);
   EXPECT_EQ(trim(line2), c.Line2);
@@ -198,12 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EndOfGame, TheComputersWinBlinks) {
   Harness h;
   NewGame(h.State);
-  h.State.Winner = kComputer;
   bool blinked = false;
   h.Console.BeforeEachStep(
       [&](ScriptedConsole& con) { blinked = blinked || con.CellAt(13, 21).Blinks(); });
   h.Console.Type(" n");
-  EndOfGame(h.State);
+  EndOfGame(h.State, kComputer);
   EXPECT_TRUE(blinked);
 }
 
@@ -223,7 +220,7 @@ TEST(EndOfGame, OnlyYAsksForAnotherGame) {
     } else {
       h.Console.Key(c.Key);
     }
-    EXPECT_EQ(EndOfGame(h.State), c.Again) << c.Key;
+    EXPECT_EQ(EndOfGame(h.State, kNoSide), c.Again) << c.Key;
     EXPECT_TRUE(h.Console.ScriptDone());
   }
 }
@@ -231,17 +228,15 @@ TEST(EndOfGame, OnlyYAsksForAnotherGame) {
 TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   Harness h;
   h.State.RevealOn = h.State.Peeked = h.State.Helped = true;
-  h.State.QuitRequested = h.State.HelpOn = true;
-  h.State.Winner = kComputer;
+  h.State.HelpOn = true;
   testing::SetScores(h.State, {0, 50, 60});
   testing::SetCribSlot(h.State, 2, Harness::C("KS"));
   Pile pile{};
   pile[3] = Harness::C("KS");
   testing::SetPile(h.State, pile, 3);
   NewGame(h.State);
-  EXPECT_FALSE(h.State.RevealOn || h.State.Peeked || h.State.Helped || h.State.QuitRequested ||
-               h.State.HelpOn);
-  EXPECT_EQ(h.State.Winner, 0);
+  EXPECT_FALSE(h.State.RevealOn || h.State.Peeked || h.State.Helped || h.State.HelpOn);
+  EXPECT_EQ(Engine(h.State).Winner(), 0);
   EXPECT_EQ(Engine(h.State).Scores(), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(Engine(h.State).State().Crib[2], BlankCard);
   EXPECT_EQ(PlayPile(h.State)[3], BlankCard);
@@ -285,7 +280,7 @@ TEST(Program, F10AtTheFirstDealPromptEndsTheGameWithNoCardsAndNoWinner) {
   EXPECT_EQ(h.Console.ExitCode(), 0);
   EXPECT_TRUE(h.Console.ScriptDone());
   EXPECT_EQ(Engine(h.State).Hand(kPerson)[1], BlankCard) << "nothing was dealt";
-  EXPECT_EQ(h.State.Winner, 0);
+  EXPECT_EQ(Engine(h.State).Winner(), 0);
   EXPECT_EQ(helpAtTally.substr(0, 26), "You've won 0 -  I've won 0");
   EXPECT_EQ(TallyLine(h.State), "You've won 0 -  I've won 0");
 }
@@ -382,7 +377,7 @@ TEST(Program, TheGameEndsAtTheDealThatReachesExactly121) {
   EXPECT_TRUE(h.Console.ScriptDone());
   EXPECT_EQ(dealPrompts, 1);
   EXPECT_EQ(Engine(h.State).Scores()[kPerson], 121);
-  EXPECT_EQ(h.State.Winner, kPerson);
+  EXPECT_EQ(Engine(h.State).Winner(), kPerson);
   EXPECT_EQ(h.State.GamesWon[kPerson], 1);
   EXPECT_EQ(Engine(h.State).State().Play.CardsPlayed, 0) << "no play after the game was won";
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/count_up.h"
 #include "flow/match.h"
 #include "input/claim_prompt.h"
 #include "rules/hand_count.h"
 #include "screen/regions.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
+#include "support/stages.h"
 
 namespace pegwarren {
 namespace {
@@ -22,9 +22,9 @@ using testing::Harness;
 using testing::MakeRow;
 
 // The count-up of the deal the test laid out, the engine set to it.
-void CountUpOnTable(Game& g) {
+GameEnd CountUpOnTable(Game& g) {
   testing::SetEngineForCount(g);
-  CountUp(g);
+  return CountUp(g);
 }
 
 std::string Trim(std::string s) {
@@ -54,7 +54,7 @@ class OwnCountTest : public ::testing::Test {
     testing::SetHand(h_.State, Side::kComputer, MakeRow(kComputer));
     testing::SetCrib(h_.State, MakeRow(kCrib));
     testing::SetTurnUp(h_.State, Harness::C(kTurnUp));
-    h_.State.TurnUpShown = true;
+    testing::SetTurnedUp(h_.State, true);
     h_.Console.BeforeEachStep([this](ScriptedConsole& c) {
       Moment m;
       for (int line = 1; line <= 11; ++line) m.Message[line] = Trim(c.Text(2, 8 + line, 23));
@@ -205,8 +205,8 @@ TEST_F(OwnCountTest, AClaimThatReachesTheGameHoleEndsTheCountUp) {
   testing::SetScore(h_.State, 1, 117);
   Keys(" 4! ");  // two short of the count, yet out: nothing left to take
   CountUpOnTable(h_.State);
-  EXPECT_NE(h_.State.Winner, kNoSide);
-  EXPECT_EQ(h_.State.Winner, 1);
+  EXPECT_NE(Engine(h_.State).Winner(), kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), 1);
   EXPECT_EQ(Engine(h_.State).Scores()[1], 121);
   EXPECT_EQ(Engine(h_.State).Scores()[2], 0)
       << "no muggins once the game is won, and no more counts";
@@ -218,7 +218,7 @@ TEST_F(OwnCountTest, AClaimOneShortOfTheGameHoleLetsMugginsAndTheCountsGoOn) {
   testing::SetScore(h_.State, 1, 115);
   Keys(" 5!   ");
   CountUpOnTable(h_.State);
-  EXPECT_EQ(h_.State.Winner, kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), kNoSide);
   EXPECT_EQ(Engine(h_.State).Scores()[1], 120);
   EXPECT_EQ(Engine(h_.State).Scores()[2], 1 + 20 + 4);
 }
@@ -228,8 +228,8 @@ TEST_F(OwnCountTest, MugginsThatTakesTheComputerOutOnTheDealersHandEndsBeforeThe
   testing::SetScore(h_.State, 2, 96);  // 116 after its own 20
   Keys("  1! ");                       // five short: the computer takes them, 121
   CountUpOnTable(h_.State);
-  EXPECT_NE(h_.State.Winner, kNoSide);
-  EXPECT_EQ(h_.State.Winner, 2);
+  EXPECT_NE(Engine(h_.State).Winner(), kNoSide);
+  EXPECT_EQ(Engine(h_.State).Winner(), 2);
   EXPECT_EQ(Engine(h_.State).Scores()[2], 121);
   EXPECT_EQ(Engine(h_.State).Scores()[1], 1) << "the crib is not counted";
   EXPECT_EQ(Questions(), 1);
@@ -240,8 +240,7 @@ TEST_F(OwnCountTest, F10AtTheQuestionPegsNothingAndEndsTheCountUp) {
   Deal(true, {.CountYourself = true, .Muggins = true});
   Keys(" 4");
   h_.Console.Function(scan::kF10);
-  CountUpOnTable(h_.State);
-  EXPECT_TRUE(h_.State.QuitRequested);
+  EXPECT_EQ(CountUpOnTable(h_.State), GameEnd::kQuit);
   EXPECT_EQ(Engine(h_.State).Scores()[1], 0);
   EXPECT_EQ(Engine(h_.State).Scores()[2], 0);
   EXPECT_EQ(Engine(h_.State).State().Stats.OwnCounts, 0);

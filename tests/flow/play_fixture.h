@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/game_engine.h"
-#include "flow/play.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
 #include "state/game.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/scripted_console.h"
+#include "support/stages.h"
 
 namespace pegwarren::testing {
 
@@ -61,6 +61,8 @@ struct PlayTable {
   void Deal(const std::string& person, const std::string& computer, bool computerDeals);
   // Hands over to PlayPhase; true when the script ran out first.
   bool Play();
+  // How the play ended.
+  GameEnd Ended = GameEnd::kStopped;
   // The spaces and the pauses of 750 ms or more, in order, each as
   // "space | pile | messages".
   std::vector<std::string> Waits() const;
@@ -159,7 +161,7 @@ inline void PlayTable::Deal(const std::string& person, const std::string& comput
   testing::SetHand(g, kComputer, computersHand);
   testing::SetComputerDeals(g, computerDeals);
   testing::SetTurnUp(g, Harness::C("KD"));
-  g.TurnUpShown = true;
+  testing::SetTurnedUp(g, true);
   DrawTableLabels(g);
   ShowHands(g);
 }
@@ -177,13 +179,13 @@ inline void SetEngineForPlay(Game& g) {
   state.Scores = Engine(g).Scores();
   state.Step = DealStep::kTurnUp;
   engine.Restore(state);
-  engine.TurnUp();
+  (void)engine.TurnUp();
 }
 
 inline bool PlayTable::Play() {
   SetEngineForPlay(State);
   try {
-    PlayPhase(State);
+    Ended = PlayPhase(State);
   } catch (const ScriptEnded&) {
     return true;
   }

@@ -1,4 +1,4 @@
-#include "flow/play.h"
+#include "support/stages.h"
 
 #include <gtest/gtest.h>
 
@@ -186,8 +186,8 @@ TEST_P(GameOverInPlay, WaitsOnceAndLeavesTheRestUnplayed) {
                                  : Play("TS JS QS 2D", "AH 9C KC 4H", true, c.Keys);
   EXPECT_TRUE(ended) << "the play waited for more than the one game-over wait";
   EXPECT_TRUE(t_.Console.ScriptDone());
-  EXPECT_NE(g_.Winner, kNoSide);
-  EXPECT_EQ(g_.Winner, c.Winner);
+  EXPECT_NE(Engine(g_).Winner(), kNoSide);
+  EXPECT_EQ(Engine(g_).Winner(), c.Winner);
   EXPECT_EQ(Engine(g_).State().Play.CardsPlayed, c.CardsPlayed);
   EXPECT_FALSE(PlayerHoldsNone(g_));
   EXPECT_FALSE(ComputerHoldsNone(g_));
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Play, GameOverInPlay,
 TEST_F(WholePlay, F10AtAPromptEndsThePlayUnscored) {
   t_.Console.Type("4c ").Function(scan::kF10);
   ASSERT_TRUE(Play("AH 2H 3C 4C", "AS 2S 3S 4S", false, ""));
-  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_EQ(t_.Ended, GameEnd::kQuit);
   EXPECT_TRUE(t_.Console.ScriptDone());
   EXPECT_EQ(Engine(g_).Scores()[1], 2);  // the pair, pegged before the quit
   EXPECT_EQ(Engine(g_).Scores()[2], 0);
@@ -216,7 +216,7 @@ TEST_F(WholePlay, F10AtAWaitEndsThePlayUnscored) {
   // F10 at the wait after the computer's lone card: no last card is scored.
   t_.Console.Type("ts js go").Function(scan::kF10);
   ASSERT_TRUE(Play("TS JS QS KS", "AH 2H 3H 4H", true, ""));
-  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_EQ(t_.Ended, GameEnd::kQuit);
   EXPECT_TRUE(t_.Console.ScriptDone());
   EXPECT_EQ(Engine(g_).Scores()[1], 0);
   EXPECT_EQ(Engine(g_).Scores()[2], 0);

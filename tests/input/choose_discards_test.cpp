@@ -41,8 +41,8 @@ TEST_P(ComputerLaysAwayTest, ChoosesTheCardsThatShowOnTheDealersCribLineOnceLaid
   EXPECT_EQ(Engine(g).Hand(kComputer), before) << "choosing lays nothing away";
 
   // Laid away as the deal lays them, the two show on the dealer's crib line.
-  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.first]));
-  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.second]));
+  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.first]).Accepted);
+  ASSERT_TRUE(Engine(g).LayAway(kComputer, before[away.second]).Accepted);
   ShowCrib(g);
   EXPECT_EQ(Engine(g).State().Crib[1], before[c.Expected.first]);
   EXPECT_EQ(Engine(g).State().Crib[2], before[c.Expected.second]);

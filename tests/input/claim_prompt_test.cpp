@@ -166,7 +166,6 @@ TEST(ClaimPrompt, F10GivesNoClaimAtOnce) {
   h.State.InGame = true;
   h.Console.Key('1').Function(scan::kF10).Key('0').Key(kEnterKey);
   EXPECT_FALSE(h.Ask().has_value());
-  EXPECT_TRUE(h.State.QuitRequested);
   EXPECT_EQ(h.Console.StepsLeft(), 2U) << "nothing after F10 is read";
 }
 

@@ -69,7 +69,7 @@ class CoachAtTheDiscard : public ::testing::Test {
   }
   void Run() {
     try {
-      DiscardDialogue(game_);
+      (void)DiscardDialogue(game_);
     } catch (const ScriptEnded&) {
     }
   }
@@ -150,7 +150,7 @@ TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
   Watcher watch(t.Console);
   t.Console.Function(scan::kF5).Type("x");
   try {
-    AskPlayerPlay(g);
+    (void)AskPlayerPlay(g, false);
   } catch (const ScriptEnded&) {
   }
   ASSERT_EQ(watch.Seen.size(), 2u);
@@ -168,7 +168,7 @@ TEST(CoachInTheCountUp, NoPageAndNoHelp) {
   ShowHelp(h.State, kHelpCountUp);
   Watcher watch(h.Console);
   h.Console.Function(scan::kF5).Type(" ");
-  WaitToContinue(h.State, kHelpCountUp);
+  (void)WaitToContinue(h.State, kHelpCountUp);
   ASSERT_EQ(watch.Seen.size(), 2u);
   EXPECT_EQ(watch.Seen[1], watch.Seen[0]);
   EXPECT_FALSE(h.State.Helped);

@@ -34,7 +34,8 @@ void SetTheTable(Game& g, bool inPlay) {
   g.SoundOn = true;
   g.MousePresent = true;
   NewGame(g);
-  g.InGame = g.DealerKnown = true;
+  g.InGame = true;
+  testing::SetDealerKnown(g, true);
   testing::SetComputerDeals(g, true);
   testing::Peg(g, kPerson, 7, PointSource::kPlay);
   testing::Peg(g, kPerson, 60, PointSource::kPlay);
@@ -42,7 +43,7 @@ void SetTheTable(Game& g, bool inPlay) {
   testing::Peg(g, kComputer, 3, PointSource::kPlay);
   ShowStatusLine(g);
   testing::SetTurnUp(g, Harness::C("KD"));
-  g.TurnUpShown = true;
+  testing::SetTurnedUp(g, true);
   if (inPlay) {
     testing::SetUnplayed(g, kPerson, MakeRow("5H TD -- KS"));
     testing::SetUnplayed(g, kComputer, MakeRow("AC -- 9S QD"));
@@ -55,7 +56,7 @@ void SetTheTable(Game& g, bool inPlay) {
     testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
     testing::SetHand(g, kComputer, MakeRow("4C 6D QC QD"));
     testing::SetCrib(g, MakeRow("2C 9D"));
-    g.TurnUpShown = false;
+    testing::SetTurnedUp(g, false);
   }
   DrawTableLabels(g);
   ShowHands(g);
@@ -83,7 +84,7 @@ const Moment kMoments[] = {
     {"play_prompt", 0, "which card do you",
      [](Harness& h) {
        SetTheTable(h.State, true);
-       AskPlayerPlay(h.State);
+       (void)AskPlayerPlay(h.State, false);
      }},
     {"pause_after_the_computer_won", 0, "I win",
      [](Harness& h) {
@@ -91,14 +92,14 @@ const Moment kMoments[] = {
        SelectHelpArea(h.State);
        h.Console.Foreground(h.State.Colours.HelpFore + 128);
        h.Console.Write("          * * * *     I win     * * * *");
-       WaitToContinue(h.State, kNoHelp);
+       (void)WaitToContinue(h.State, kNoHelp);
      }},
     {"tour", 0, "This is the", [](Harness& h) { LayoutTour(h.State); }},
     // F1 at the first card shows the computer's advice, cards in colour.
     {"discard_advice", scan::kF1, "Discarding 3",
      [](Harness& h) {
        SetTheTable(h.State, false);
-       DiscardDialogue(h.State);
+       (void)DiscardDialogue(h.State);
      }},
 };
 

@@ -71,8 +71,9 @@ class DiscardDialogueTest : public ::testing::Test {
   void Run() {
     DrawTableLabels(game_);
     ShowHands(game_);
-    DiscardDialogue(game_);
+    ended_ = DiscardDialogue(game_);
   }
+  Reaction ended_ = Reaction::kWentOn;
 
   std::string MessageLine(int line) const { return console_.MessageLines()[line - 1]; }
   std::string HandRow() const { return console_.Text(36, 19, 18); }
@@ -188,7 +189,7 @@ TEST_F(DiscardDialogueTest, RightClicksPickTheSixthCard) {
     testing::SetHand(g, kPerson, MakeRow(kHand));
     testing::SetCrib(g, MakeRow("2C 9D"));
     fresh.At(1000).Click(first, 19, 2).At(5000).Click(second, 19, 2);
-    DiscardDialogue(g);
+    (void)DiscardDialogue(g);
     EXPECT_EQ(testing::CribOnTable(g), MakeRow("2C 9D KH JS"))
         << "columns " << first << ", " << second;
   }
@@ -230,7 +231,7 @@ TEST_F(DiscardDialogueTest, PausesAfterEachName) {
     fresh.WithMouse();
     testing::SetHand(g, kPerson, MakeRow(kHand));
     c.Script(fresh);
-    DiscardDialogue(g);
+    (void)DiscardDialogue(g);
     EXPECT_EQ(fresh.Now(), c.Ms) << c.What;
     EXPECT_EQ(testing::CribOnTable(g)[3].Name(), "TD") << c.What;
   }
@@ -255,7 +256,7 @@ TEST(DiscardRefusals, StayOnTheScreenAsLongWithSoundOff) {
     // has closed up); the ten again; then the three.
     // Each comes late, so no key shares a poll with the click.
     console.Type("qstd").At(10'000).Click(37, 19, 2).At(20'000).Type("td3s");
-    DiscardDialogue(g);
+    (void)DiscardDialogue(g);
     EXPECT_EQ(testing::CribOnTable(g)[4].Name(), "3S");
     if (sound) {
       atTones = console.Refusals;
@@ -493,7 +494,7 @@ TEST_P(DiscardQuitTest, QuitReturnsAtOnce) {
 
   Run();
 
-  EXPECT_TRUE(game_.QuitRequested);
+  EXPECT_EQ(ended_, Reaction::kQuit);
   EXPECT_TRUE(console_.ScriptDone());
   EXPECT_EQ(testing::CribOnTable(game_).at(3).Name() + testing::CribOnTable(game_).at(4).Name(),
             c.Crib);
@@ -557,7 +558,7 @@ TEST_F(DiscardDialogueTest, TakeBackAtTheSecondCardBringsTheFirstBack) {
   EXPECT_EQ(testing::CribOnTable(game_), MakeRow("2C 9D 5H 3S"));
   EXPECT_EQ(game_.Discarding.Hand, MakeRow("-- -- 7C TD JS KH"));
   EXPECT_EQ(ErrorTones(), 0);
-  EXPECT_FALSE(game_.QuitRequested);
+  EXPECT_EQ(ended_, Reaction::kWentOn);
 }
 
 // Between the two letters of a name the key is passed over like any other

@@ -55,9 +55,9 @@ TEST(EscapeKeys, ReadEventTakesThemAsFunctionKeysAndEverythingElseAsBefore) {
        },
        "f", 200, true},
       {"Escape, and 0 half a second later, is F10",
-       [](auto& c) { c.Key(kEscape).At(500).Type("0"); }, "f", 700, false, true, true},
+       [](auto& c) { c.Key(kEscape).At(500).Type("0"); }, "x", 700, false, true, true},
       {"Escape, and 0 at the last moment, is F10",
-       [](auto& c) { c.Key(kEscape).At(kEscapeDigitMs).Type("0"); }, "f", kEscapeDigitMs + 200,
+       [](auto& c) { c.Key(kEscape).At(kEscapeDigitMs).Type("0"); }, "x", kEscapeDigitMs + 200,
        false, true, true},
       {"Escape alone is an other key after the wait for a digit",
        [](auto& c) { c.Key(kEscape).At(5000).Type("x"); }, "nn",
@@ -98,7 +98,7 @@ TEST(EscapeKeys, ReadEventTakesThemAsFunctionKeysAndEverythingElseAsBefore) {
     EXPECT_EQ(h.Console.Now(), c.NowMs);
     EXPECT_EQ(h.State.HelpOn, c.HelpOn);
     EXPECT_EQ(h.State.SoundOn, c.SoundOn);
-    EXPECT_EQ(h.State.QuitRequested, c.Quit);
+    EXPECT_EQ(events.find(kQuitEvent) != std::string::npos, c.Quit);
   }
 }
 
@@ -107,14 +107,12 @@ TEST(EscapeKeys, WaitToContinueTakesEscapeAndZeroAsF10AndALoneEscapeAsAKey) {
   quitting.Console.TypeAhead(
       "\x1b"
       "0");
-  WaitToContinue(quitting.State, 0);
-  EXPECT_TRUE(quitting.State.QuitRequested);
+  EXPECT_EQ(WaitToContinue(quitting.State, 0), Reaction::kQuit);
   EXPECT_EQ(quitting.Console.Now(), 0) << "F10 returns at once";
 
   Harness waiting;
   waiting.Console.Key(kEscape).At(3000).Type(" ");
-  WaitToContinue(waiting.State, 0);
-  EXPECT_FALSE(waiting.State.QuitRequested);
+  EXPECT_EQ(WaitToContinue(waiting.State, 0), Reaction::kWentOn);
   EXPECT_TRUE(waiting.Console.ScriptDone());
   EXPECT_EQ(waiting.Console.Now(), 3000 + 500) << "the space ended it, with its pause";
 }
@@ -122,7 +120,7 @@ TEST(EscapeKeys, WaitToContinueTakesEscapeAndZeroAsF10AndALoneEscapeAsAKey) {
 TEST(EscapeKeys, QuestionMarkShowsTheHelpPageAtAPause) {
   Harness h;
   h.Console.Type("?");
-  EXPECT_THROW(WaitToContinue(h.State, 10), ScriptEnded);
+  EXPECT_THROW((void)WaitToContinue(h.State, 10), ScriptEnded);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 27), "Enter cards by value first ");
 }
 

@@ -75,7 +75,8 @@ TEST(ReadEvent, KeysTypedAheadAreReadInOrder) {
 
 TEST(ReadEvent, AnExtendedKeyRedrawsAndLeavesTheCursorInTheMessageArea) {
   Harness h;
-  h.State.InGame = h.State.DealerKnown = true;
+  h.State.InGame = true;
+  testing::SetDealerKnown(h.State, true);
   testing::SetComputerDeals(h.State, true);
   testing::SetHand(h.State, kPerson, testing::MakeRow("AS 2S 3S 4S 5S 6S"));
   h.Console.Function(scan::kUp);
@@ -97,7 +98,7 @@ TEST(ReadEvent, F1TogglesHelpEachTimeButWaitToContinueLeavesIt) {
   EXPECT_FALSE(h.State.HelpOn);
   Read(h);
   EXPECT_TRUE(h.State.HelpOn);
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_TRUE(h.State.HelpOn);
 }
 
@@ -127,8 +128,7 @@ TEST(ReadEvent, F3TogglesSoundAndF4TheColours) {
 TEST(ReadEvent, F10AsksToQuitAndStillEndsWithTheUsualPause) {
   Harness h;
   h.Console.Function(scan::kF10);
-  EXPECT_EQ(Read(h), 'f');
-  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(Read(h), kQuitEvent);
   EXPECT_EQ(h.Console.Text(31, 7, 13), "About to Quit");
   EXPECT_EQ(h.Console.Now(), 200);
 }
@@ -207,10 +207,11 @@ TEST(ReadEvent, TheSecondClickOfADoubleClickAnswersNoFurtherPrompt) {
 TEST(WaitToContinue, TheSecondClickOfADoubleClickPassesOnlyOneWait) {
   MouseHarness h;
   h.Console.DoubleClick(1000, 40, 19, 1);
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.Now(), 1000 + 500);
   EXPECT_TRUE(h.Console.ScriptDone()) << "the second click came during the pause";
-  EXPECT_THROW(WaitToContinue(h.State, 0), ScriptEnded) << "and the next wait is still waiting";
+  EXPECT_THROW((void)WaitToContinue(h.State, 0), ScriptEnded)
+      << "and the next wait is still waiting";
 }
 
 // As the mouse rules have it, the state of the buttons when a wait begins
@@ -218,8 +219,8 @@ TEST(WaitToContinue, TheSecondClickOfADoubleClickPassesOnlyOneWait) {
 TEST(WaitToContinue, AButtonPressedInThePauseAndStillHeldAnswersTheNextWait) {
   MouseHarness h;
   h.Console.Type(" ").MouseAt(300, 40, 19, 1);
-  WaitToContinue(h.State, 0);
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.Now(), 1000);
 }
 
@@ -240,7 +241,7 @@ TEST(ReadEvent, ThePointerIsHeldOnTheHandRowWhileWaitingAndHiddenAfter) {
 TEST(WaitToContinue, WritesOnlyPressSpaceWithoutAMouse) {
   Harness h;
   h.Console.Type(" ");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 12), "            ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 12), "            ");
@@ -249,7 +250,7 @@ TEST(WaitToContinue, WritesOnlyPressSpaceWithoutAMouse) {
 TEST(WaitToContinue, WithAMouseOffersTheLeftButtonWithTheWordBlinking) {
   MouseHarness h;
   h.Console.Type(" ");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.RegionText(MessageArea, 1, 9, 17), "Press left mouse ");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 10, 9), "button or");
   EXPECT_EQ(h.RegionText(MessageArea, 1, 11, 12), "Press space ");
@@ -270,7 +271,7 @@ TEST(WaitToContinue, OnlySpaceOrTheLeftButtonAloneEndIt) {
       .Function(scan::kF3)
       .Click(40, 19, 1)
       .Type("z");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.StepsLeft(), 1u) << "the left click ended the wait, not a key before it";
   EXPECT_FALSE(h.State.SoundOn) << "the F3 before it was served";
 }
@@ -280,7 +281,7 @@ TEST(WaitToContinue, EndsWithItsPauseAndClearsTheHelpArea) {
   SelectHelpArea(h.State);
   h.Console.Write("some help");
   h.Console.Type(" ");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.Now(), 500);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "         ");
 }
@@ -290,8 +291,7 @@ TEST(WaitToContinue, F10ReturnsAtOnceLeavingTheHelpArea) {
   SelectHelpArea(h.State);
   h.Console.Write("some help");
   h.Console.Function(scan::kF10).Type(" ");
-  WaitToContinue(h.State, 0);
-  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_EQ(WaitToContinue(h.State, 0), Reaction::kQuit);
   EXPECT_EQ(h.Console.Now(), 0);
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 9), "some help");
   EXPECT_EQ(h.Console.StepsLeft(), 1u);
@@ -301,14 +301,14 @@ TEST(WaitToContinue, AnyKeyRedrawsTheStatusLine) {
   Harness h;
   h.State.SoundOn = true;
   h.Console.Type("q ");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.Text(6, 7, 8), "SOUND ON");
 }
 
 TEST(WaitToContinue, ALeftButtonHeldFromBeforeEndsItAtOnce) {
   MouseHarness h;
   h.Console.Mouse(40, 19, 1);
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_EQ(h.Console.Now(), 500);
 }
 
@@ -332,7 +332,7 @@ TEST(WaitToContinue, PassesAtOnceWhileTheConsoleIsQuiet) {
   SelectHelpArea(h.State);
   h.Console.Write("help that the space clears");
   h.Console.SetQuiet(true);
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   ErrorCue(h.State);
   EXPECT_EQ(h.Console.Now(), 0);
   EXPECT_TRUE(h.Console.Tones().empty());
@@ -341,7 +341,7 @@ TEST(WaitToContinue, PassesAtOnceWhileTheConsoleIsQuiet) {
 
   h.Console.SetQuiet(false);
   h.Console.Type(" ");
-  WaitToContinue(h.State, 0);
+  (void)WaitToContinue(h.State, 0);
   EXPECT_TRUE(h.Console.ScriptDone());
   EXPECT_EQ(h.Console.Now(), 500);  // the pause after the space
 }

@@ -51,7 +51,9 @@ class PlayDialogue : public ::testing::Test {
   // True when the dialogue returned before the script ran out.
   bool Ask() {
     try {
-      answer_ = AskPlayerPlay(g_).value_or(-1);
+      const SeatAnswer<PlayChoice> asked = AskPlayerPlay(g_, offered_);
+      why_ = asked.Why;
+      answer_ = asked.Chosen && !asked.Chosen->Go() ? asked.Chosen->Slot : -1;
     } catch (const ScriptEnded&) {
       return false;
     }
@@ -66,7 +68,9 @@ class PlayDialogue : public ::testing::Test {
 
   PlayTable t_;
   Game& g_ = t_.State;
-  int answer_ = 0;  // the slot the dialogue gave back, -1 for go
+  int answer_ = 0;                    // the slot the dialogue gave back, -1 for go
+  bool offered_ = false;              // the person has a choice of the deal to take back
+  Reaction why_ = Reaction::kWentOn;  // how the dialogue ended
   ScriptedConsole& c_ = t_.Console;
 };
 
@@ -91,7 +95,7 @@ TEST_P(PlayDialogueCases, AnswersAndRefusals) {
   d.Script(c_);
   ASSERT_TRUE(Ask()) << t_.Console.LogText();
   EXPECT_EQ(answer_, d.Slot);
-  EXPECT_FALSE(g_.QuitRequested);  // a go is no quit
+  EXPECT_EQ(why_, Reaction::kWentOn);  // a go is no quit
   EXPECT_EQ(t_.Console.AtPauses(), d.Pauses);
   // Each refusal sounds the error cue once; an answer clears the messages.
   int refusals = 0;
@@ -283,7 +287,7 @@ TEST_F(PlayDialogue, RefusalsAreSilentButStayAsLongWithSoundOff) {
     testing::SetUnplayed(game, kPerson, testing::MakeRow("5H TD -- KS"));
     // The click comes late, so that no key shares a poll with it.
     fresh.Console.Type("qsgo").At(10'000).Click(SlotColumn(3), kRow, kRight).Type("td");
-    EXPECT_EQ(AskPlayerPlay(game), 2);
+    EXPECT_EQ(AskPlayerPlay(game, false).Chosen->Slot, 2);
     EXPECT_EQ(fresh.Console.Tones().empty(), !sound);
     pauses = fresh.Console.AtPauses();
     ms = fresh.Console.Now();
@@ -306,8 +310,7 @@ TEST_F(PlayDialogue, F10ReturnsAtOnceLeavingThePrompt) {
     testing::SetUnplayed(game, kPerson, testing::MakeRow("TD"));
     if (second) fresh.Console.Type("t");
     fresh.Console.Function(scan::kF10);
-    AskPlayerPlay(game);
-    EXPECT_TRUE(game.QuitRequested);
+    EXPECT_EQ(AskPlayerPlay(game, false).Why, Reaction::kQuit);
     EXPECT_TRUE(fresh.Console.ScriptDone());
     EXPECT_NE(MessageLines(fresh.Console).find("which card do you"), std::string::npos);
   }
@@ -321,7 +324,7 @@ TEST_F(PlayDialogue, AButtonHeldOnTheGapPastTheScriptStallsWithTheScreenShown) {
   WithMouse();
   c_.Mouse(kGapColumn, kRow, kRight);
   try {
-    AskPlayerPlay(g_);
+    (void)AskPlayerPlay(g_, false);
     FAIL() << "the dialogue took the gap";
   } catch (const ScriptStalled& e) {
     EXPECT_NE(std::string(e.what()).find("That's a blank"), std::string::npos) << e.what();
@@ -347,46 +350,33 @@ TEST(FindPlayEntry, MatchesValueThenSuitOnlyOnHeldCards) {
 namespace pegwarren {
 namespace {
 
-// The deal's choices so far: the computer's two cards laid away, then the
-// person's when `personToo`.
-std::vector<Choice> DealBegun(bool personToo) {
-  std::vector<Choice> made = {{kComputer, Choice::Kind::kAway, testing::Harness::C("9C")},
-                              {kComputer, Choice::Kind::kAway, testing::Harness::C("JD")}};
-  if (personToo) {
-    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("2H")});
-    made.push_back({kPerson, Choice::Kind::kAway, testing::Harness::C("3H")});
-  }
-  return made;
-}
-
 TEST_F(PlayDialogue, TakeBackWithNothingToTakeBackRingsTheBellAndWaitsOn) {
   Hold("5H TD -- KS");
-  g_.Choices.Made = DealBegun(false);  // the person has chosen nothing in this deal
+  offered_ = false;  // the person has chosen nothing in this deal
   c_.Type("u").Type("td");
   ASSERT_TRUE(Ask());
   EXPECT_EQ(ErrorTones(), 1);
   EXPECT_EQ(answer_, 2);
-  EXPECT_FALSE(g_.TakeBackRequested);
+  EXPECT_EQ(why_, Reaction::kWentOn);
 }
 
 TEST_F(PlayDialogue, TakeBackWhereOfferedEndsTheDialogueAsAQuitDoes) {
   Hold("5H TD -- KS");
-  g_.Choices.Made = DealBegun(true);
+  offered_ = true;
   c_.Type("U");
   ASSERT_TRUE(Ask());
-  EXPECT_TRUE(g_.TakeBackRequested);
-  EXPECT_TRUE(g_.QuitRequested);
+  EXPECT_EQ(why_, Reaction::kTakeBack);
   EXPECT_EQ(ErrorTones(), 0);
   EXPECT_TRUE(c_.ScriptDone());
 }
 
 TEST_F(PlayDialogue, TheTakeBackKeyAsTheSecondLetterIsPassedOver) {
   Hold("5H TD -- KS");
-  g_.Choices.Made = DealBegun(true);
+  offered_ = true;
   c_.Type("tud");
   ASSERT_TRUE(Ask());
   EXPECT_EQ(answer_, 2);
-  EXPECT_FALSE(g_.TakeBackRequested);
+  EXPECT_EQ(why_, Reaction::kWentOn);
 }
 
 }  // namespace

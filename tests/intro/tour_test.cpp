@@ -161,8 +161,7 @@ TEST(TourPause, F1ClearsTheHelpArea) {
 TEST(TourPause, SpaceEndsItOnABlackScreen) {
   Harness h;
   h.Console.Type(" ");
-  LayoutTour(h.State);
-  EXPECT_FALSE(h.State.QuitRequested);
+  EXPECT_TRUE(LayoutTour(h.State));
   for (int y = 1; y <= 25; ++y) {
     EXPECT_EQ(h.Console.Row(y), std::string(80, ' ')) << "row " << y;
     for (int x = 1; x <= 80; ++x)
@@ -173,18 +172,9 @@ TEST(TourPause, SpaceEndsItOnABlackScreen) {
 TEST(TourPause, F10LeavesTheTourOnTheScreen) {
   Harness h;
   h.Console.Function(scan::kF10);
-  LayoutTour(h.State);
-  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_FALSE(LayoutTour(h.State));
   EXPECT_EQ(h.RegionText(StatusLine, 1, 1, 11), "STATUS LINE");
   EXPECT_EQ(h.RegionText(HelpArea, 1, 1, 25), "Help messages appear here");
-}
-
-TEST(TourPause, ClearsAQuitAskedForBefore) {
-  Harness h;
-  h.State.QuitRequested = true;  // e.g. F10 on the rules page
-  h.Console.Type(" ");
-  LayoutTour(h.State);
-  EXPECT_FALSE(h.State.QuitRequested);
 }
 
 // --- The tour as the program runs it ---

@@ -270,11 +270,10 @@ TEST_P(WelcomeDisplayChoice, SetsTheModeAndItsColours) {
   h.State.MousePresent = true;
   h.State.ColourMode = !GetParam().Colour;                     // so the answer has to change it
   Answers(h.Console).Then(GetParam().Answer).Then(Keys("x"));  // "x" starts the game
-  WelcomeScreen(h.State);
+  EXPECT_TRUE(WelcomeScreen(h.State));
   EXPECT_EQ(h.State.ColourMode, GetParam().Colour);
   EXPECT_EQ(h.State.Colours.MessageBack, GetParam().Colour ? 6 : 15) << "scheme not applied";
   EXPECT_FALSE(h.State.RulesRead);
-  EXPECT_FALSE(h.State.QuitRequested);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WelcomeDisplayChoice,
@@ -379,8 +378,7 @@ class WelcomeQuit : public ::testing::TestWithParam<QuitCase> {};
 TEST_P(WelcomeQuit, F10ReturnsAtOnce) {
   Harness h;
   h.Console.Type(GetParam().Before).Function(scan::kF10);
-  WelcomeScreen(h.State);
-  EXPECT_TRUE(h.State.QuitRequested);
+  EXPECT_FALSE(WelcomeScreen(h.State));
   EXPECT_EQ(h.State.RulesRead, GetParam().RulesRead);
   EXPECT_FALSE(h.State.WelcomeShowing);
   EXPECT_TRUE(h.Console.ScriptDone());

@@ -66,7 +66,7 @@ LiveGame PlayOne(std::uint32_t seed, GameOptions options) {
   const DealEngine& engine = Engine(h.State);
   live.Scores = engine.Scores();
   live.Stats = engine.State().Stats;
-  live.Winner = h.State.Winner;
+  live.Winner = Engine(h.State).Winner();
   live.EngineWinner = engine.Winner();
   return live;
 }
@@ -132,7 +132,7 @@ TEST(GameLog, EachGameOfAMatchKeepsALogOfItsOwn) {
     AdvanceToChoice(fresh);  // the counts after the last decision
     EXPECT_EQ(fresh.Scores(), Engine(h.State).Scores());
     EXPECT_EQ(fresh.State().Stats, Engine(h.State).State().Stats);
-    EXPECT_EQ(fresh.Winner(), h.State.Winner);
+    EXPECT_EQ(fresh.Winner(), Engine(h.State).Winner());
   }
 }
 

@@ -93,7 +93,7 @@ Reference PlayThrough(std::uint32_t seed, const GameOptions& options) {
   Harness h(seed, options);
   ScriptedPlayer player(h, 1);
   h.Console.BeforeEachStep([&](ScriptedConsole& c) {
-    const std::size_t made = h.State.Choices.Made.size();
+    const std::size_t made = Log(h.State).Decisions.size();
     if (!AtChoice(c)) return;
     if (!reference.Choices.empty() && reference.Choices.back().first == made) return;
     reference.Choices.emplace_back(made, StateOf(h));
@@ -102,7 +102,7 @@ Reference PlayThrough(std::uint32_t seed, const GameOptions& options) {
   RunProgram(h.State);
   reference.Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  reference.TotalChoices = h.State.Choices.Made.size();
+  reference.TotalChoices = Log(h.State).Decisions.size();
   for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
   return reference;
 }
@@ -124,7 +124,7 @@ std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptCh
   const GameKeeper::Opening opening = keeper.Open();
   EXPECT_EQ(opening.Outcome, GameKeeper::Found::kGame) << opening.Reason;
   if (opening.Outcome != GameKeeper::Found::kGame) return std::nullopt;
-  if (keptChoices != nullptr) *keptChoices = opening.Game.Decisions.size();
+  if (keptChoices != nullptr) *keptChoices = opening.Game.Decisions.Decisions.size();
   Harness h(999);  // the console's own seed plays no part
   std::optional<ChoiceState> seen;
   h.Console.Type("y");
@@ -139,7 +139,7 @@ std::optional<ChoiceState> Resume(const std::string& folder, std::size_t* keptCh
   // A game kept after its last choice plays on to its end: it is then no
   // longer kept.
   if (ended != nullptr)
-    *ended = h.State.Winner != kNoSide &&
+    *ended = Engine(h.State).Over() &&
              !std::filesystem::exists(LocateKeptGame(folder.c_str(), nullptr).Path);
   return seen;
 }
@@ -166,7 +166,8 @@ TEST_P(KilledGames, ResumeExactlyWhereThePersonChoosesNext) {
   KeptGame whole;
   whole.Seed = 4294967295u;
   whole.Options = {{"opponent", "expert"}, {"brisk", "off"}};
-  whole.Decisions.assign(reference.TotalChoices, {kComputer, DecisionKind::kAway, "TD", 0});
+  whole.Decisions.Decisions.assign(reference.TotalChoices,
+                                   {Decision::Kind::kLayAway, kComputer, Harness::C("TD"), 0});
   const auto largest = static_cast<std::uintmax_t>(FormatKeptGame(whole).size());
   int resumed = 0, ended = 0, finished = 0;
   for (int kill = 0; kill < 100; ++kill) {
@@ -233,8 +234,8 @@ const ChoiceState* AtPosition(const Reference& reference, std::size_t position) 
   return nullptr;
 }
 
-bool LastPersonChoiceIs(const std::vector<Choice>& made, Choice::Kind kind) {
-  for (auto it = made.rbegin(); it != made.rend(); ++it)
+bool LastPersonChoiceIs(const DecisionLog& log, Decision::Kind kind) {
+  for (auto it = log.Decisions.rbegin(); it != log.Decisions.rend(); ++it)
     if (it->By == kPerson) return it->Act == kind;
   return false;
 }
@@ -249,10 +250,11 @@ std::vector<RecordEntry> EntriesIn(const std::string& path) {
 TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
   const std::uint32_t seed = 41;
   const Reference reference = PlayThrough(seed, {});
-  for (const Choice::Kind kind : {Choice::Kind::kAway, Choice::Kind::kLay, Choice::Kind::kGo}) {
-    SCOPED_TRACE(kind == Choice::Kind::kAway  ? "a discard"
-                 : kind == Choice::Kind::kLay ? "a card"
-                                              : "a go");
+  for (const Decision::Kind kind :
+       {Decision::Kind::kLayAway, Decision::Kind::kLay, Decision::Kind::kGo}) {
+    SCOPED_TRACE(kind == Decision::Kind::kLayAway ? "a discard"
+                 : kind == Decision::Kind::kLay   ? "a card"
+                                                  : "a go");
     TempDir dir;
     RecordKeeper record(LocateRecord((dir / "data").c_str(), nullptr));
     GameKeeper keeper(LocateKeptGame((dir / "state").c_str(), nullptr));
@@ -271,11 +273,11 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
         }
         return false;
       }
-      const std::vector<Choice>& made = h.State.Choices.Made;
+      const DecisionLog& made = Log(h.State);
       // In the play, once the deal's first card is on the table.
       if (c.Text(2, 9, 17) != "which card do you" || !LastPersonChoiceIs(made, kind)) return false;
-      if (kind == Choice::Kind::kAway && Engine(h.State).State().Stats.Deals < 2) return false;
-      position = WithoutPersonsLastChoice(made).size();
+      if (kind == Decision::Kind::kLayAway && Engine(h.State).State().Stats.Deals < 2) return false;
+      position = WithoutPersonsLastChoice(made).Decisions.size();
       h.Console.Type("u");
       return true;
     });
@@ -288,7 +290,7 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
     EXPECT_TRUE(*after == *expected);
     // The choice is gone from the kept game at once.
     ASSERT_TRUE(keptAfter);
-    EXPECT_EQ(keptAfter->Decisions.size(), *position);
+    EXPECT_EQ(keptAfter->Decisions.Decisions.size(), *position);
     EXPECT_EQ(keptAfter->Takebacks, 1);
     // The game then went on to its end, as often as it was finished: once.
     const std::vector<RecordEntry> entries = EntriesIn(record.Location().Path);
@@ -476,8 +478,8 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   Harness played(41);
   ScriptedPlayer player(played, 1);
   RunProgram(played.State);
-  ASSERT_NE(played.State.Winner, kNoSide);
-  KeptGame kept = KeptGameOf(played.State);
+  ASSERT_TRUE(Engine(played.State).Over());
+  KeptGame kept = KeptGameOf(played.State, played.Console.GameSeed(), Log(played.State));
   kept.Tally = {0, 0, 0};  // as before the game was won
   TempDir dir;
   const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).Path;
@@ -490,31 +492,74 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   Harness h(999);
   h.Console.Type("y").Type(" ").Type("n");  // go on, see the winner, no other game
   ASSERT_EQ(RunProgram(h.State, &record, &keeper, opening), 0);
-  EXPECT_EQ(h.State.Winner, played.State.Winner);
+  EXPECT_EQ(Engine(h.State).Winner(), Engine(played.State).Winner());
   EXPECT_EQ(Engine(h.State).Scores(), Engine(played.State).Scores());
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(EntriesIn(record.Location().Path).size(), 1u);
 }
 
-// The game's list of choices is the deal engine's log of decisions, less
-// the seeds the engine's choosers drew: the two keep in step all through a
-// game, for both opponents.
-TEST(KeptChoices, AreTheDealEnginesDecisions) {
+// A game kept by this version resumes from its log; a game kept by the
+// first version, whose lines named the side and kind as words and which
+// logged no seeds, resumes from its choices the same.
+TEST(KeptChoices, AFileOfTheFirstVersionResumesAsItStood) {
   for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true}}) {
-    Harness h(41, options);
-    ScriptedPlayer player(h, 1);
-    RunProgram(h.State);
-    std::vector<Choice> logged;
-    for (const Decision& d : Engine(h.State).State().Log.Decisions) {
-      if (d.Act == Decision::Kind::kSeed) continue;
-      const Choice::Kind kind = d.Act == Decision::Kind::kLayAway ? Choice::Kind::kAway
-                                : d.Act == Decision::Kind::kLay   ? Choice::Kind::kLay
-                                                                  : Choice::Kind::kGo;
-      logged.push_back({d.By, kind, kind == Choice::Kind::kGo ? BlankCard : d.Laid});
+    SCOPED_TRACE(options.Opponent == OpponentKind::kExpert ? "expert" : "classic");
+    TempDir dir;
+    std::optional<ChoiceState> left;
+    std::string text;
+    {
+      GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+      const GameKeeper::Opening opening = keeper.Open();
+      Harness h(41, options);
+      ScriptedPlayer player(h, 1);
+      int prompts = 0;
+      player.StopWhen([&](const ScriptedConsole& c) {
+        if (c.Text(2, 9, 17) != "which card do you" || ++prompts < 12) return false;
+        left = StateOf(h);
+        return true;
+      });
+      try {
+        RunProgram(h.State, nullptr, &keeper, opening);
+      } catch (const ScriptEnded&) {
+      }
+      text = testing::ReadWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path);
     }
-    EXPECT_GT(logged.size(), 50u);
-    EXPECT_TRUE(logged == h.State.Choices.Made);
+    ASSERT_TRUE(left);
+    // The same game as the first version wrote it.
+    KeptGame game = *ParseKeptGame(text).Game;
+    std::string decisions;
+    std::size_t count = 0;
+    for (const Decision& d : game.Decisions.Decisions) {
+      if (d.Act == Decision::Kind::kSeed) continue;
+      std::string line = DecisionText(d);
+      line = (line[0] == 'P' ? "person" : "computer") + line.substr(1);
+      decisions += line + "\n";
+      ++count;
+    }
+    std::string old = FormatKeptGame(game);
+    old.replace(0, old.find('\n'), "pegwarren kept game 1");
+    const std::size_t from = old.find("decisions ");
+    const std::size_t to = old.find("check ");
+    old = old.substr(0, from) + "decisions " + std::to_string(count) + "\n" + decisions;
+    std::uint32_t hash = 2166136261u;  // the file's own check, as it writes it
+    for (const char byte : old) {
+      hash ^= static_cast<unsigned char>(byte);
+      hash *= 16777619u;
+    }
+    char check[9];
+    std::snprintf(check, sizeof check, "%08x", hash);
+    old += std::string("check ") + check + "\n";
+    ASSERT_NE(to, std::string::npos);
+    const KeptGameParse read = ParseKeptGame(old);
+    ASSERT_TRUE(read.Game) << read.Problem;
+    EXPECT_FALSE(read.Game->SeedsLogged);
+    testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path, old);
+    const std::optional<ChoiceState> resumed = Resume(dir.Path());
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->Screen, left->Screen);
+    EXPECT_TRUE(*resumed == *left);
   }
 }
+
 }  // namespace
 }  // namespace pegwarren

@@ -108,7 +108,7 @@ TEST(DealReview, F5InTheCountUpShowsItAndIsNoHelp) {
     seen.push_back(area);
   });
   h.Console.Function(scan::kF5).Type("x").Type(" ");
-  WaitToContinue(g, kHelpCountUp, CoachStep::kReview);
+  (void)WaitToContinue(g, kHelpCountUp, CoachStep::kReview);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_NE(seen[1].find("The last deal again (my deal)"), std::string::npos) << seen[1];
   EXPECT_NE(seen[1].find("you 5♥  5"), std::string::npos) << seen[1];

@@ -27,7 +27,8 @@ KeptGame GameVersion(int version, int decisions = 4) {
   game.Options = {{"opponent", "classic"}};
   game.Takebacks = version;
   for (int i = 0; i < decisions; ++i)
-    game.Decisions.push_back({i % 2 ? kComputer : kPerson, DecisionKind::kLay, "7S", 0});
+    game.Decisions.Decisions.push_back(
+        {Decision::Kind::kLay, i % 2 ? kComputer : kPerson, *CardFromName("7S"), 0});
   return game;
 }
 

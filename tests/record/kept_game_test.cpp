@@ -15,16 +15,17 @@ KeptGame SampleGame() {
   game.Tally[kComputer] = 11;
   game.Takebacks = 3;
   game.Marks = {"peeked"};
-  game.Decisions = {
-      {kComputer, DecisionKind::kSeed, "", 81723},
-      {kComputer, DecisionKind::kAway, "5H", 0},
-      {kComputer, DecisionKind::kAway, "KD", 0},
-      {kPerson, DecisionKind::kAway, "2C", 0},
-      {kPerson, DecisionKind::kAway, "9S", 0},
-      {kPerson, DecisionKind::kLay, "TD", 0},
-      {kComputer, DecisionKind::kGo, "", 0},
-      {kPerson, DecisionKind::kGo, "", 0},
-      {kComputer, DecisionKind::kSeed, "", 2147483647},
+  const auto card = [](const char* name) { return *CardFromName(name); };
+  game.Decisions.Decisions = {
+      {Decision::Kind::kSeed, kComputer, BlankCard, 81723},
+      {Decision::Kind::kLayAway, kComputer, card("5H"), 0},
+      {Decision::Kind::kLayAway, kComputer, card("KD"), 0},
+      {Decision::Kind::kLayAway, kPerson, card("2C"), 0},
+      {Decision::Kind::kLayAway, kPerson, card("9S"), 0},
+      {Decision::Kind::kLay, kPerson, card("TD"), 0},
+      {Decision::Kind::kGo, kComputer, BlankCard, 0},
+      {Decision::Kind::kGo, kPerson, BlankCard, 0},
+      {Decision::Kind::kSeed, kComputer, BlankCard, 2147483647},
   };
   return game;
 }
@@ -72,36 +73,61 @@ TEST(KeptGame, ReadsBackWhatItWrote) {
 TEST(KeptGame, TheTextReadsAsItIsDescribed) {
   const std::string text = FormatKeptGame(SampleGame());
   EXPECT_EQ(text.substr(0, text.rfind("check ")),
-            "pegwarren kept game 1\n"
+            "pegwarren kept game 2\n"
             "seed 3141592653\n"
             "options brisk=off opponent=expert\n"
             "tally 2 11\n"
             "takebacks 3\n"
             "marks peeked\n"
             "decisions 9\n"
-            "computer seed 81723\n"
-            "computer away 5H\n"
-            "computer away KD\n"
-            "person away 2C\n"
-            "person away 9S\n"
-            "person lay TD\n"
-            "computer go\n"
-            "person go\n"
-            "computer seed 2147483647\n");
+            "C seed 81723\n"
+            "C away 5H\n"
+            "C away KD\n"
+            "P away 2C\n"
+            "P away 9S\n"
+            "P lay TD\n"
+            "C go\n"
+            "P go\n"
+            "C seed 2147483647\n");
+}
+
+// A file of the first version named the side and the kind in words and
+// logged no seeds: it reads into the same log, marked as holding none.
+TEST(KeptGame, AFileOfTheFirstVersionReadsIntoTheSameLog) {
+  KeptGame game = SampleGame();
+  auto& decisions = game.Decisions.Decisions;
+  std::erase_if(decisions, [](const Decision& d) { return d.Act == Decision::Kind::kSeed; });
+  std::string text = FormatKeptGame(game);
+  text = Replaced(text, "game 2\n", "game 1\n");
+  for (const auto& [now, then] : {std::pair{"C away", "computer away"},
+                                  {"C go", "computer go"},
+                                  {"P away", "person away"},
+                                  {"P lay", "person lay"},
+                                  {"P go", "person go"}}) {
+    for (auto at = text.find(std::string("\n") + now + ""); at != std::string::npos;
+         at = text.find(std::string("\n") + now, at + 1))
+      text.replace(at + 1, std::string(now).size(), then);
+  }
+  const KeptGameParse parsed = ParseKeptGame(Resealed(text));
+  ASSERT_TRUE(parsed.Game) << parsed.Problem << "\n" << text;
+  EXPECT_EQ(parsed.Game->Decisions, game.Decisions);
+  EXPECT_FALSE(parsed.Game->SeedsLogged);
+  // Its own words only: today's are no decision of that version.
+  EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "person lay TD", "P lay TD"))).Game);
 }
 
 // The points the person claimed for his own count: 0 to 29, his alone.
 TEST(KeptGame, AClaimReadsBackAndOnlyThePersonsFromZeroTo29) {
   KeptGame game = SampleGame();
-  game.Decisions.push_back({kPerson, DecisionKind::kClaim, "", 0});
-  game.Decisions.push_back({kPerson, DecisionKind::kClaim, "", 29});
+  game.Decisions.Decisions.push_back({Decision::Kind::kClaim, kPerson, BlankCard, 0});
+  game.Decisions.Decisions.push_back({Decision::Kind::kClaim, kPerson, BlankCard, 29});
   const std::string text = FormatKeptGame(game);
-  EXPECT_NE(text.find("person claim 0\nperson claim 29\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("P claim 0\nP claim 29\n"), std::string::npos) << text;
   const KeptGameParse parsed = ParseKeptGame(text);
   ASSERT_TRUE(parsed.Game) << parsed.Problem;
   EXPECT_EQ(*parsed.Game, game);
-  for (const char* bad : {"person claim 30", "computer claim 5", "person claim", "person claim -1"})
-    EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "person claim 29", bad))).Game) << bad;
+  for (const char* bad : {"P claim 30", "C claim 5", "P claim", "P claim -1", "P claim 07"})
+    EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(text, "P claim 29", bad))).Game) << bad;
 }
 
 TEST(KeptGame, EveryBadFileGivesItsReason) {
@@ -119,19 +145,19 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
                    "ELF\x02\x01\x01\0\0",
                    9),
        "it is not a game kept by Pegwarren"},
-      {"version zero", Replaced(good, "game 1\n", "game 0\n"),
+      {"version zero", Replaced(good, "game 2\n", "game 0\n"),
        "it is not a game kept by Pegwarren"},
-      {"version not a number", Replaced(good, "game 1\n", "game one\n"),
+      {"version not a number", Replaced(good, "game 2\n", "game one\n"),
        "it is not a game kept by Pegwarren"},
-      {"newer version", Replaced(good, "game 1\n", "game 2\n"),
-       "it was kept by a newer Pegwarren (format 2, this one reads 1)"},
+      {"newer version", Replaced(good, "game 2\n", "game 3\n"),
+       "it was kept by a newer Pegwarren (format 3, this one reads 2)"},
       {"cut after the version line", good.substr(0, good.find('\n') + 1), "the file is cut short"},
-      {"cut in a decision", good.substr(0, good.find("person lay") + 8), "the file is cut short"},
+      {"cut in a decision", good.substr(0, good.find("P lay") + 3), "the file is cut short"},
       {"cut before the check", good.substr(0, good.rfind("check")), "the file is cut short"},
       {"cut in the check", good.substr(0, good.size() - 3), "the file is cut short"},
       {"check without its line end", good.substr(0, good.size() - 1), "the file is cut short"},
       {"a byte changed", Replaced(good, "TD", "TH"), damaged + " (its check does not match)"},
-      {"a line lost", Replaced(good, "person go\n", ""), damaged + " (its check does not match)"},
+      {"a line lost", Replaced(good, "P go\n", ""), damaged + " (its check does not match)"},
       {"seed too large", Resealed(Replaced(good, "3141592653", "4294967296")),
        damaged + " (line 2, where its cards come from)"},
       {"seed signed", Resealed(Replaced(good, "3141592653", "-1")),
@@ -162,15 +188,17 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
        damaged + " (line 13, decision 6)"},
       {"two cards laid away at once", Resealed(Replaced(good, "away 2C", "away 2C 2H")),
        damaged + " (line 11, decision 4)"},
-      {"go with a card", Resealed(Replaced(good, "computer go", "computer go 5S")),
+      {"go with a card", Resealed(Replaced(good, "C go", "C go 5S")),
        damaged + " (line 14, decision 7)"},
       {"seed too large", Resealed(Replaced(good, "seed 2147483647", "seed 2147483648")),
        damaged + " (line 16, decision 9)"},
       {"seed signed", Resealed(Replaced(good, "seed 81723", "seed -81723")),
        damaged + " (line 8, decision 1)"},
-      {"nobody's decision", Resealed(Replaced(good, "person lay", "dealer lay")),
+      {"nobody's decision", Resealed(Replaced(good, "P lay", "D lay")),
        damaged + " (line 13, decision 6)"},
-      {"unknown kind", Resealed(Replaced(good, "person lay", "person cut")),
+      {"two blanks between", Resealed(Replaced(good, "P lay TD", "P  lay TD")),
+       damaged + " (line 13, decision 6)"},
+      {"unknown kind", Resealed(Replaced(good, "P lay", "P cut")),
        damaged + " (line 13, decision 6)"},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "rules/deal_engine.h"
+#include "rules/game_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -53,15 +54,15 @@ struct StackedDeal {
     DealState state = Engine.State();
     state.Scores = scores;
     Engine.Restore(state);
-    Engine.StartDeal();
-    Engine.Deal();
+    (void)Engine.StartDeal();
+    (void)Engine.Deal();
   }
   // Lays two named cards away for each side, the computer first.
   void LayAway(const std::string& computer, const std::string& person) {
     for (const auto& [side, names] : {std::pair{kComputer, computer}, std::pair{kPerson, person}}) {
       std::istringstream in(names);
       std::string name;
-      while (in >> name) ASSERT_TRUE(Engine.LayAway(side, Harness::C(name))) << name;
+      while (in >> name) ASSERT_TRUE(Engine.LayAway(side, Harness::C(name)).Accepted) << name;
     }
   }
   int SlotOf(Side side, const std::string& name) const {
@@ -85,9 +86,9 @@ TEST(DealEngine, DrawsTheCutAndTheDealAsTheConsoleDeckDoes) {
   EXPECT_EQ(cut.Person, Harness::C("AS"));
   EXPECT_EQ(cut.Higher, kComputer);
   engine.SettleCut(cut);
-  engine.StartDeal();
+  (void)engine.StartDeal();
   EXPECT_EQ(engine.Dealer(), kPerson);
-  engine.Deal();
+  (void)engine.Deal();
   std::vector<int> expected{52, 51};
   for (int n = 52; n > 52 - 13; --n) expected.push_back(n);
   EXPECT_EQ(source.Asked, expected) << "two cut, then six, six and the turn-up from a fresh pack";
@@ -118,9 +119,9 @@ TEST(DealEngine, TheDealAlternatesAndTheHandsAreSorted) {
 
 TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
-  EXPECT_FALSE(d.Engine.LayAway(kComputer, Harness::C("KS"))) << "not the computer's";
+  EXPECT_FALSE(d.Engine.LayAway(kComputer, Harness::C("KS")).Accepted) << "not the computer's";
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_FALSE(d.Engine.LayAway(kPerson, Harness::C("4S"))) << "two are laid already";
+  EXPECT_FALSE(d.Engine.LayAway(kPerson, Harness::C("4S")).Accepted) << "two are laid already";
   const DealState& s = d.Engine.State();
   // Crib slots 1, 2 the computer's, 3, 4 the person's, then sorted.
   EXPECT_EQ(s.Crib[1], Harness::C("AH"));
@@ -137,7 +138,7 @@ TEST(DealEngine, LayingAwayFillsTheCribAndRefusesCardsNotHeld) {
 TEST(DealEngine, EachSidesViewHoldsTheTwoCardsItLaidAwayWhereverTheCribSortsThem) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  9C", kComputer);
   d.LayAway("QH TH", "4S 2S");
-  d.Engine.TurnUp();
+  (void)d.Engine.TurnUp();
   EXPECT_EQ(d.Engine.State().Crib[1], Harness::C("2S")) << "the person's cards sort first";
   const ExpertPlayView computer = d.Engine.ViewFor(kComputer);
   EXPECT_EQ(computer.LaidAway[1], Harness::C("QH"));
@@ -150,7 +151,10 @@ TEST(DealEngine, EachSidesViewHoldsTheTwoCardsItLaidAwayWhereverTheCribSortsThem
 TEST(DealEngine, AJackTurnedUpGivesTheDealerTwoForHisHeels) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kPerson);
   d.LayAway("AH QH", "KS 2S");
-  const ScoreEvent heels = d.Engine.TurnUp();
+  const TurnUpEvent turnUp = d.Engine.TurnUp();
+  EXPECT_TRUE(turnUp.Accepted);
+  EXPECT_EQ(turnUp.Shown, Harness::C("JC"));
+  const ScoreEvent& heels = turnUp.Heels;
   EXPECT_EQ(heels.Scorer, kPerson);
   EXPECT_EQ(heels.Points, 2);
   EXPECT_EQ(heels.Parts.HisHeels, 2);
@@ -162,7 +166,7 @@ TEST(DealEngine, AJackTurnedUpGivesTheDealerTwoForHisHeels) {
 TEST(DealEngine, HisHeelsTo121EndsTheGameBeforeThePlay) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  JC", kComputer, {0, 0, 119});
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_EQ(d.Engine.TurnUp().Points, 2);
+  EXPECT_EQ(d.Engine.TurnUp().Heels.Points, 2);
   EXPECT_EQ(d.Engine.Winner(), kComputer);
   EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
   EXPECT_FALSE(d.Engine.Lay(kPerson, 1).Accepted);
@@ -171,7 +175,9 @@ TEST(DealEngine, HisHeelsTo121EndsTheGameBeforeThePlay) {
 TEST(DealEngine, ANonJackTurnUpScoresNothing) {
   StackedDeal d("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kComputer);
   d.LayAway("AH QH", "KS 2S");
-  EXPECT_EQ(d.Engine.TurnUp(), ScoreEvent{});
+  const TurnUpEvent turnUp = d.Engine.TurnUp();
+  EXPECT_TRUE(turnUp.Accepted);
+  EXPECT_EQ(turnUp.Heels.Points, 0);
   EXPECT_EQ(d.Engine.Scores(), (std::array<int, 3>{}));
 }
 
@@ -181,7 +187,7 @@ struct PlayDeal : StackedDeal {
   explicit PlayDeal(std::array<int, 3> scores = {})
       : StackedDeal("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kPerson, scores) {
     LayAway("AH QH", "KS 2S");
-    Engine.TurnUp();
+    (void)Engine.TurnUp();
   }
 };
 
@@ -206,7 +212,7 @@ TEST(DealEngine, EachCardLaidGivesItsPointsAndTheirParts) {
 TEST(DealEngine, TheRulesRefuseALayOutOfTurnPastThirtyOneOrAGoWithACardThatFits) {
   PlayDeal d;
   EXPECT_FALSE(d.Lay(kPerson, "4S").Accepted) << "the computer leads";
-  EXPECT_FALSE(d.Engine.Go(kComputer)) << "it has cards that fit";
+  EXPECT_FALSE(d.Engine.Go(kComputer).Accepted) << "it has cards that fit";
   d.Lay(kComputer, "TH");
   d.Lay(kPerson, "9S");
   d.Lay(kComputer, "8H");  // 27
@@ -218,7 +224,7 @@ TEST(DealEngine, TheRulesRefuseALayOutOfTurnPastThirtyOneOrAGoWithACardThatFits)
   EXPECT_EQ(end.Parts.ThirtyOne, 2);
   EXPECT_EQ(end.Points, 2);
   EXPECT_EQ(d.Engine.Next(), DealStep::kClearSeries);
-  d.Engine.ClearSeries();
+  (void)d.Engine.ClearSeries();
   EXPECT_EQ(d.Engine.SideToAct(), kComputer) << "the side that did not play last leads";
   EXPECT_EQ(d.Engine.PipCount(), 0);
 }
@@ -230,10 +236,10 @@ TEST(DealEngine, AGoThenTheLastCardScoresOne) {
   d.Lay(kComputer, "6H");  // 25
   d.Lay(kPerson, "5S");    // 30: nothing left fits
   EXPECT_FALSE(d.Engine.CanLay(kComputer));
-  EXPECT_TRUE(d.Engine.Go(kComputer));
+  EXPECT_TRUE(d.Engine.Go(kComputer).Accepted);
   EXPECT_EQ(d.Engine.ViewFor(kPerson).OpponentLeastPips, 2) << "after a go at 30";
   EXPECT_FALSE(d.Engine.CanLay(kPerson));
-  EXPECT_TRUE(d.Engine.Go(kPerson));
+  EXPECT_TRUE(d.Engine.Go(kPerson).Accepted);
   const ScoreEvent end = d.Engine.EndSeries();
   EXPECT_EQ(end.Scorer, kPerson);
   EXPECT_EQ(end.Parts.LastCard, 1);
@@ -255,18 +261,18 @@ void PlayOutTheDeal(DealEngine& engine) {
   while (engine.Next() == DealStep::kPlay || engine.Next() == DealStep::kEndSeries ||
          engine.Next() == DealStep::kClearSeries) {
     if (engine.Next() == DealStep::kEndSeries) {
-      engine.EndSeries();
+      (void)engine.EndSeries();
     } else if (engine.Next() == DealStep::kClearSeries) {
-      engine.ClearSeries();
+      (void)engine.ClearSeries();
     } else {
       const Side side = engine.SideToAct();
       if (!engine.CanLay(side)) {
-        engine.Go(side);
+        (void)engine.Go(side);
         continue;
       }
       int slot = 1;
       while (!Playable(engine.UnplayedOf(side)[slot], engine.PipCount())) ++slot;
-      engine.Lay(side, slot);
+      (void)engine.Lay(side, slot);
     }
   }
 }
@@ -307,7 +313,7 @@ TEST(DealEngine, TheNonDealerReaching121EndsTheCount) {
   PlayDeal d;
   PlayOutTheDeal(d.Engine);
   SetScores(d.Engine, {0, 100, 117});
-  d.Engine.CountHand(kComputer);  // 4
+  (void)d.Engine.CountHand(kComputer);  // 4
   ASSERT_EQ(d.Engine.Score(kComputer), kGameHole);
   EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
   EXPECT_EQ(d.Engine.CountHand(kPerson).Points, 0);
@@ -319,8 +325,8 @@ TEST(DealEngine, TheDealerReaching121WithTheHandStillPegsTheCrib) {
   PlayDeal d;
   PlayOutTheDeal(d.Engine);
   SetScores(d.Engine, {0, 115, 100});
-  d.Engine.CountHand(kComputer);
-  d.Engine.CountHand(kPerson);  // 6
+  (void)d.Engine.CountHand(kComputer);
+  (void)d.Engine.CountHand(kPerson);  // 6
   ASSERT_EQ(d.Engine.Score(kPerson), kGameHole);
   EXPECT_EQ(d.Engine.Next(), DealStep::kCountCrib);
   const int hand = d.Engine.Score(kPerson);
@@ -385,7 +391,7 @@ TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
     PlayOutTheDeal(d.Engine);
     SetScores(d.Engine, c.Scores);
     d.Engine.SetPersonClaims(true, /*muggins=*/true);
-    d.Engine.CountHand(kComputer);
+    (void)d.Engine.CountHand(kComputer);
     const ClaimedCount count = d.Engine.CountClaimed(c.Claimed);
     ASSERT_TRUE(count.Accepted);
     EXPECT_EQ(d.Engine.Scores(), c.After);
@@ -407,7 +413,7 @@ class RandomChooser final : public Chooser {
     return {first, first + 1 + random_.Below(6 - first)};
   }
   int Lay(DealEngine& engine, Side side) override {
-    if (draws_seeds_) engine.DrawSeed(side);
+    if (draws_seeds_) (void)engine.DrawSeed(side);
     std::array<int, 5> slots{};
     const int n = PlayableSlots(engine.UnplayedOf(side), engine.PipCount(), slots);
     return slots[1 + random_.Below(n)];

@@ -114,7 +114,7 @@ TEST_F(CardTableTest, TurnUpHiddenUntilTurnedOrRevealed) {
   EXPECT_EQ(h_.RegionText(CardTable, 1, kTurnUpLine, 3), "** ");
   EXPECT_EQ(Attribute(1, kTurnUpLine), kCardBackAttribute);
 
-  g_.TurnUpShown = true;
+  testing::SetTurnedUp(g_, true);
   ShowHands(g_);
   EXPECT_EQ(h_.RegionText(CardTable, 1, kTurnUpLine, 3), "7♥ ");
   EXPECT_EQ(Attribute(2, kTurnUpLine), kRedAttribute);

@@ -149,7 +149,7 @@ TEST(HelpPageRepeat, EachShowingClearsTheLastOne) {
 TEST(HelpAtAPause, F1TwiceShowsThePageOnce) {
   Harness h;
   h.Console.Function(scan::kF1).Function(scan::kF1);
-  EXPECT_THROW(WaitToContinue(h.State, kHelpEnterCards), ScriptEnded);
+  EXPECT_THROW((void)WaitToContinue(h.State, kHelpEnterCards), ScriptEnded);
   for (int line = 1; line <= 3; ++line) {
     std::string want = kEnterCardsPage[line - 1];
     want.resize(kHelpWidth, ' ');
@@ -161,7 +161,7 @@ TEST(HelpAtAPause, F1TwiceShowsThePageOnce) {
 TEST(HelpAtAPause, SpaceClearsThePage) {
   Harness h;
   h.Console.Function(scan::kF1).Type(" ");
-  WaitToContinue(h.State, kHelpEnterCards);
+  (void)WaitToContinue(h.State, kHelpEnterCards);
   for (int line = 1; line <= 3; ++line)
     EXPECT_EQ(h.RegionText(HelpArea, 1, line, kHelpWidth), std::string(kHelpWidth, ' '));
 }

@@ -29,10 +29,9 @@ TEST_P(StatusLineTest, FieldsStandAtTheirColumns) {
   h.State.SoundOn = c.Sound;
   h.State.RevealOn = c.Reveal;
   h.State.InGame = c.InGame;
-  h.State.DealerKnown = c.DealerKnown;
+  testing::SetDealerKnown(h.State, c.DealerKnown);
   testing::SetComputerDeals(h.State, c.ComputerDeals);
-  h.State.QuitRequested = c.Quit;
-  ShowStatusLine(h.State);
+  ShowStatusLine(h.State, c.Quit);
   EXPECT_EQ(Trimmed(h.Console.Text(2, 7, 77)), c.Text);
   EXPECT_EQ(h.Console.Screen().CurrentRegion(), StatusLine) << "the line is left selected";
 }

@@ -43,7 +43,7 @@ TEST(Deck, AZeroRandomSourceDrawsFromTheFrontWhichTheLastLiveEntryRefills) {
     return 0;
   });
   DealEngine& engine = Engine(h.State);
-  engine.Deal();
+  (void)engine.Deal();
   // The person's six are the numbers 1, 52, 51, 50, 49, 48, sorted by rank.
   EXPECT_EQ(Names(engine.Hand(kPerson), 6), "AS 9H TH JH QH KH");
   ASSERT_EQ(choices.size(), 13u);
@@ -60,7 +60,7 @@ TEST(Deck, DealChoosesAmong52ThenFewerAndTheThirteenthAmong40) {
     return n - 1;  // always the last live card
   });
   DealEngine& engine = Engine(h.State);
-  engine.Deal();
+  (void)engine.Deal();
   ASSERT_EQ(choices.size(), 13u);
   EXPECT_EQ(choices.front(), 52);
   EXPECT_EQ(choices.back(), 40);
@@ -76,7 +76,7 @@ TEST(Deck, EveryDealHasThirteenDistinctCards) {
   Harness h(99);
   for (int deal = 0; deal < 200; ++deal) {
     DealEngine& engine = Engine(h.State);
-    engine.Deal();
+    (void)engine.Deal();
     std::set<std::string> seen;
     for (Side side : {kPerson, kComputer})
       for (int slot = 1; slot <= 6; ++slot) seen.insert(engine.Hand(side)[slot].Name());

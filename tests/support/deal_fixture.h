@@ -24,6 +24,25 @@ inline void SetTurnUp(Game& g, const Card& card) {
   state.TurnUp = card;
   Engine(g).Restore(state);
 }
+// The turn-up shown face up (or gathered up again).
+inline void SetTurnedUp(Game& g, bool shown) {
+  DealState state = Engine(g).State();
+  state.TurnedUp = shown;
+  Engine(g).Restore(state);
+}
+// The game's first deal has begun (or the cut is still to come): the
+// status line names the dealer from then on.
+inline void SetDealerKnown(Game& g, bool known) {
+  DealState state = Engine(g).State();
+  if (known) {
+    if (state.Step == DealStep::kCut) state.Step = DealStep::kStartDeal;
+    if (state.Stats.Deals == 0) state.Stats.Deals = 1;
+  } else {
+    state.Step = DealStep::kCut;
+    state.Stats.Deals = 0;
+  }
+  Engine(g).Restore(state);
+}
 inline void SetHand(Game& g, Side side, const CardRow& cards) {
   DealState state = Engine(g).State();
   state.Hands[side] = cards;

@@ -18,14 +18,17 @@ constexpr int kFunctionKeys[] = {scan::kF1,   scan::kF2,       scan::kF3,     sc
                                  scan::kUp,   scan::kDown,     scan::kLeft,   scan::kRight,
                                  scan::kHome, scan::kPageDown, scan::kInsert, 200};
 
-void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
+// Gives true when the script asks to quit somewhere (F10).
+bool BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t size) {
   int lastColumn = 0, lastRow = 0, held = 0;
+  bool quits = false;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t b = data[i];
     if (b < 160) {
       console.Key(static_cast<unsigned char>(kKeys[b % kKeys.size()]));
     } else if (b < 200) {
       console.Function(kFunctionKeys[b % 16]);
+      quits = quits || kFunctionKeys[b % 16] == scan::kF10;
     } else if (b < 240) {
       const int column = i + 1 < size ? data[++i] % 80 + 1 : 40;
       const int row = i + 1 < size ? data[++i] % 25 + 1 : 19;
@@ -42,6 +45,7 @@ void BuildScript(ScriptedConsole& console, const std::uint8_t* data, std::size_t
   // game's waits end at once, so a script ending with one down would keep
   // the game asking for ever and never run out.
   if (held != 0) console.Mouse(lastColumn, lastRow, 0);
+  return quits;
 }
 
 void CheckDeal(const Game& g, StormResult& result) {
@@ -72,7 +76,7 @@ StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint3
   StormResult result;
   Harness h(seed);
   h.Console.WithMouse(seed % 2 == 0);
-  BuildScript(h.Console, data, size);
+  const bool quits = BuildScript(h.Console, data, size);
   std::array<int, 3> last{};
   int lastGamesWon = 0;
   h.Console.BeforeEachStep([&](ScriptedConsole&) {
@@ -93,7 +97,7 @@ StormResult RunEventStorm(const std::uint8_t* data, std::size_t size, std::uint3
     RunProgram(h.State);
     result.EndedNormally = h.Console.ExitCode() == 0;
     // A game ends only at 121 or on quit.
-    if (h.State.InGame && h.State.Winner == 0 && !h.State.QuitRequested)
+    if (h.State.InGame && !Engine(h.State).Over() && !quits)
       result.Broken.push_back("a game ended with nobody at 121 and no quit");
   } catch (const ScriptEnded&) {
     // The storm is over before the game: the usual end.

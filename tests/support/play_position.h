@@ -15,7 +15,7 @@ namespace pegwarren::testing {
 
 inline void LayNamed(DealEngine& engine, Side side, const std::string& name) {
   for (int slot = 1; slot <= kHandCards; ++slot)
-    if (engine.UnplayedOf(side)[slot].Name() == name) engine.Lay(side, slot);
+    if (engine.UnplayedOf(side)[slot].Name() == name) (void)engine.Lay(side, slot);
 }
 
 inline void SetPlayPosition(Game& g) {
@@ -34,7 +34,7 @@ inline void SetPlayPosition(Game& g) {
   state.LaidAway = {0, kCribDiscards, kCribDiscards};
   state.Step = DealStep::kTurnUp;
   engine.Restore(state);
-  engine.TurnUp();
+  (void)engine.TurnUp();
   LayNamed(engine, kComputer, "KS");
   LayNamed(engine, kPerson, "3H");
   LayNamed(engine, kComputer, "8C");

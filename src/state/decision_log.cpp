@@ -1,4 +1,4 @@
-#include "rules/decision_log.h"
+#include "state/decision_log.h"
 
 #include <charconv>
 #include <sstream>
@@ -9,17 +9,6 @@ namespace {
 
 constexpr std::string_view kAway = "away", kLay = "lay", kGo = "go", kSeed = "seed",
                            kClaim = "claim";
-
-std::optional<Card> CardNamed(std::string_view name) {
-  if (name.size() != 2) return std::nullopt;
-  int rank = 0, suit = 0;
-  for (int r = 1; r < static_cast<int>(RankLetters.size()); ++r)
-    if (RankLetters[r] == name[0]) rank = r;
-  for (int s = 1; s < static_cast<int>(SuitLetters.size()); ++s)
-    if (SuitLetters[s] == name[1]) suit = s;
-  if (rank == 0 || suit == 0) return std::nullopt;
-  return MakeCard(suit, rank);
-}
 
 }  // namespace
 
@@ -67,7 +56,7 @@ std::optional<Decision> DecisionFromText(const std::string& line) {
   }
   if (kind != kAway && kind != kLay) return std::nullopt;
   d.Act = kind == kAway ? Decision::Kind::kLayAway : Decision::Kind::kLay;
-  const std::optional<Card> card = CardNamed(value);
+  const std::optional<Card> card = CardFromName(value);
   if (!card) return std::nullopt;
   d.Laid = *card;
   return d;
@@ -89,6 +78,35 @@ std::optional<DecisionLog> LogFromText(const std::string& text) {
     log.Decisions.push_back(*d);
   }
   return log;
+}
+
+bool PersonChoseInDeal(const DecisionLog& log) {
+  const std::vector<Decision>& made = log.Decisions;
+  for (auto it = made.rbegin(); it != made.rend(); ++it) {
+    if (it->By == kPerson) return true;
+    if (it->Act == Decision::Kind::kLayAway) return false;  // the computer's, at the deal's start
+  }
+  return false;
+}
+
+DecisionLog WithoutPersonsLastChoice(const DecisionLog& log, bool goesSaidForThePerson) {
+  if (!PersonChoseInDeal(log)) return log;
+  const std::vector<Decision>& made = log.Decisions;
+  const auto taken = [goesSaidForThePerson](const Decision& d) {
+    return d.By == kPerson && !(goesSaidForThePerson && d.Act == Decision::Kind::kGo);
+  };
+  std::size_t end = made.size();
+  while (end > 0 && !taken(made[end - 1])) --end;  // the deal's discard comes first
+  if (end == 0) return log;
+  --end;
+  if (made[end].Act == Decision::Kind::kLayAway) {
+    // The discard's first card goes with its second.
+    while (end > 0 && made[end - 1].By == kPerson && made[end - 1].Act == Decision::Kind::kLayAway)
+      --end;
+  }
+  DecisionLog kept;
+  kept.Decisions.assign(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(end));
+  return kept;
 }
 
 }  // namespace pegwarren

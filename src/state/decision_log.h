@@ -47,4 +47,14 @@ std::string LogText(const DecisionLog& log);
 // The log a LogText names; nullopt when any line is not a decision.
 std::optional<DecisionLog> LogFromText(const std::string& text);
 
+// True when the person has made a choice in the current deal; a deal's
+// decisions begin with the computer's two cards laid away.
+bool PersonChoseInDeal(const DecisionLog& log);
+// The decisions up to the person's last choice in the current deal,
+// without it (a discard's two cards go together) and without what followed
+// it. With `goesSaidForThePerson` (brisk play, where the game says every go
+// of the person's), a go is no choice of the person's to take back: the
+// choice before it goes. The log as it is when there is none.
+DecisionLog WithoutPersonsLastChoice(const DecisionLog& log, bool goesSaidForThePerson = false);
+
 }  // namespace pegwarren

@@ -1,0 +1,108 @@
+#include "flow/seats.h"
+
+#include "engine/game_engine.h"
+#include "flow/coach_tally.h"
+#include "input/choose_discards.h"
+#include "input/claim_prompt.h"
+#include "input/discard_dialogue.h"
+#include "input/play_dialogue.h"
+#include "rules/play_step.h"
+#include "screen/announcements.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "state/pauses.h"
+
+namespace pegwarren {
+
+namespace {
+
+using Discards = SeatAnswer<std::pair<int, int>>;
+using PlayAnswer = SeatAnswer<PlayChoice>;
+
+// The slot of the six dealt that holds `card`.
+int SlotOf(const CardRow& six, const Card& card) {
+  for (int slot = 1; slot <= kDealtCards; ++slot)
+    if (!six[slot].IsBlank() && six[slot] == card) return slot;
+  return 0;
+}
+
+HandCount HandCountOf(const ScoreParts& parts) {
+  return {parts.Fifteens, parts.Pairs, parts.Runs, parts.Flush, parts.HisKnob};
+}
+
+}  // namespace
+
+bool TerminalSeat::Replaying() {
+  if (replay_ != nullptr && replay_->Replaying()) return true;
+  // The person's choice is asked for and nothing is left to replay: a
+  // quiet replay ends here, and the screen shows as it stands.
+  g_.Io.SetQuiet(false);
+  return false;
+}
+
+Discards TerminalSeat::LayAway(DealEngine& engine, Side side) {
+  const CardRow six = engine.Hand(side);
+  ChooseDiscards(g_, kPerson);  // the advice, shown only with help on
+  BeginDiscards(g_);
+  if (Replaying()) {
+    for (int cardNumber = 1; cardNumber <= kCribDiscards; ++cardNumber) {
+      const Decision& kept =
+          replay_->PersonsNext(static_cast<std::size_t>(cardNumber - 1), Decision::Kind::kLayAway);
+      SelectMessageArea(g_);
+      if (!DiscardByName(g_, kept.Laid.Name(), cardNumber))
+        throw ReplayDoesNotFit("the hand holds no " + kept.Laid.Name());
+    }
+    EndDiscards(g_);
+  } else if (const Reaction why = DiscardDialogue(g_); why != Reaction::kWentOn) {
+    return Discards::Stop(why);
+  }
+  return Discards::Of({SlotOf(six, g_.Discarding.Crib[1]), SlotOf(six, g_.Discarding.Crib[2])});
+}
+
+PlayAnswer TerminalSeat::Play(DealEngine& engine, Side side) {
+  Console& c = g_.Io;
+  SelectCardTable(g_);
+  c.GoTo(1, kPlayerHandLine);
+  ShowPlayerUnplayed(g_);
+  const bool fits = HasPlayable(engine.UnplayedOf(side), engine.PipCount());
+  // Brisk play says go for a person who holds no card that fits: the
+  // message shows for a moment and the play goes on, as after a go typed.
+  if (g_.Options.Brisk && !fits) {
+    AnnouncePersonsGo(g_);
+    c.Delay(kBriskGoShownMs);
+    c.ClearRegion();
+    return PlayAnswer::Of({});
+  }
+  PlayAnswer answer;
+  if (Replaying()) {
+    ShowPlayPrompt(g_);  // the "GO" label stays on the table
+    const Decision& kept = replay_->PersonsNext(0, Decision::Kind::kLay);
+    if (kept.Act == Decision::Kind::kGo) {
+      if (fits) throw ReplayDoesNotFit("a go kept, but a card fits");
+      answer = PlayAnswer::Of({});
+    } else {
+      const int slot = FindPlayEntry(g_, kept.Laid.Name());
+      if (slot == 0 || !Playable(engine.UnplayedOf(side)[slot], engine.PipCount()))
+        throw ReplayDoesNotFit("the card kept, " + kept.Laid.Name() + ", cannot be laid");
+      answer = PlayAnswer::Of({slot});
+    }
+    SelectMessageArea(g_);
+    c.ClearRegion();
+  } else {
+    // Within a deal the person's last choice can be taken back.
+    answer = AskPlayerPlay(g_, PersonChoseInDeal(engine.State().Log));
+  }
+  if (answer.Chosen && !answer.Chosen->Go()) NotePlay(g_, answer.Chosen->Slot);
+  return answer;
+}
+
+SeatAnswer<int> TerminalSeat::Claim(DealEngine& engine, Side) {
+  if (Replaying()) {
+    return SeatAnswer<int>::Of(replay_->PersonsNext(0, Decision::Kind::kClaim).Seed);
+  }
+  const std::optional<ClaimVerdict> verdict = AskClaim(g_, HandCountOf(engine.PartsToCount()));
+  if (!verdict) return SeatAnswer<int>::Stop(Reaction::kQuit);
+  return SeatAnswer<int>::Of(verdict->Claimed);
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,49 @@
+// The seats of the game on this terminal: the person at the keyboard (the
+// dialogues, or a kept log while a game is begun again), and the computer
+// (the chooser of the opponent the person plays).
+#pragma once
+
+#include "engine/kept_replay.h"
+#include "rules/computer_chooser.h"
+#include "rules/seat.h"
+#include "state/game.h"
+
+namespace pegwarren {
+
+// The person at this terminal. While `replay` has decisions left, the
+// person's choices come from it, and the screen shows what the dialogues
+// would have shown; at the first choice past it the screen is shown again
+// and the dialogues ask.
+class TerminalSeat final : public Seat {
+ public:
+  TerminalSeat(Game& g, const KeptReplay* replay) : g_(g), replay_(replay) {}
+  SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
+  SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
+  SeatAnswer<int> Claim(DealEngine& engine, Side side) override;
+
+ private:
+  bool Replaying();
+  Game& g_;
+  const KeptReplay* replay_;
+};
+
+// The computer, playing the opponent the person chose.
+class ComputerSeat final : public Seat {
+ public:
+  explicit ComputerSeat(OpponentKind kind) : chooser_(kind), seat_(chooser_) {}
+  SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
+    return seat_.LayAway(engine, side);
+  }
+  SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
+    return seat_.Play(engine, side);
+  }
+  SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
+    return seat_.Claim(engine, side);
+  }
+
+ private:
+  ComputerChooser chooser_;
+  ChooserSeat seat_;
+};
+
+}  // namespace pegwarren

@@ -1,0 +1,194 @@
+#include "screen/announcements.h"
+
+#include <string_view>
+
+#include "rules/claim.h"
+#include "rules/play_score_names.h"
+#include "screen/card_table.h"
+#include "screen/regions.h"
+#include "screen/status_line.h"
+
+namespace pegwarren {
+
+namespace {
+
+void WriteLine(Console& c, std::string_view text) {
+  c.Write(text);
+  c.EndLine();
+}
+
+// A clean message area in the message colours.
+Console& FreshMessages(Game& g) {
+  SelectMessageArea(g);
+  g.Io.ClearRegion();
+  return g.Io;
+}
+
+const char* SideWord(Side side) {
+  return side == kComputer ? "I " : "You ";
+}
+
+// The title row: the program's name, centred over the peg board.
+constexpr int kTitleColumn = 33, kTitleRow = 1;
+constexpr int kTitleColour = 14;  // yellow
+// The expert names itself at the right end of the title row, where no
+// other text ever stands; the classic opponent leaves the row as it was.
+constexpr std::string_view kExpertLabel = "opponent: expert";
+constexpr int kExpertLabelColumn = PegBoard.X2 - static_cast<int>(kExpertLabel.size()) + 1;
+
+// Under the question of the person's own count ("How many points ? 7" on
+// line 3): the computer's muggins from line 5, what was missed wrapped
+// under it, clear of the lines of "Press space " and its mouse words.
+constexpr int kMugginsLine = 5, kMostNameLines = 3;
+
+void ClearFrom(Game& g, int line) {
+  Console& c = g.Io;
+  SelectMessageArea(g);
+  for (int l = line; l <= kMugginsLine + kMostNameLines; ++l) {
+    c.GoTo(1, l);
+    c.ClearToEndOfLine();
+  }
+  c.GoTo(1, line);
+}
+
+}  // namespace
+
+void AnnounceDealer(Game& g, Side dealer) {
+  WriteLine(FreshMessages(g), dealer == kComputer ? "My deal" : "Your deal");
+}
+
+void AnnounceCut(Game& g) {
+  Console& c = FreshMessages(g);
+  WriteLine(c, "Cut for dealer");
+  WriteLine(c, "Lowest card deals");
+}
+
+void ShowCutCards(Game& g, const CutEvent& cut) {
+  Console& c = g.Io;
+  SelectCardTable(g);
+  c.ClearRegion();
+  c.GoTo(1, 2);
+  c.Foreground(g.Colours.TableFore);
+  c.Write("My cut   ");
+  DrawCard(g, cut.Computer);
+  c.GoTo(1, 4);
+  c.Foreground(g.Colours.TableFore);
+  c.Write("Your cut ");
+  DrawCard(g, cut.Person);
+}
+
+void AnnounceHeels(Game& g, Side scorer) {
+  Console& c = FreshMessages(g);
+  WriteLine(c, scorer == kComputer ? "I score" : "You score");
+  WriteLine(c, "2 for his heels");
+}
+
+void AnnounceComputerGo(Game& g) {
+  FreshMessages(g).Write("I can't go");
+}
+
+void AnnouncePersonsGo(Game& g) {
+  WriteLine(FreshMessages(g), "You can't go");
+}
+
+void WriteScoreLine(Game& g, Side side, int points) {
+  Console& c = g.Io;
+  c.Write(SideWord(side));
+  c.Write("score ");
+  c.WriteInt(points);
+  c.EndLine();
+}
+
+void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::string>& names) {
+  WriteScoreLine(g, side, points);
+  for (const std::string& line : WrapNames(names, MessageArea.Width())) WriteLine(g.Io, line);
+}
+
+void AnnounceSeriesEnd(Game& g, Side scorer, bool thirtyOne) {
+  Console& c = g.Io;
+  WriteLine(c, scorer == kComputer ? "I score " : "You score");
+  WriteLine(c, thirtyOne ? " 31 for 2" : "one for last card");
+}
+
+void AnnounceCountUp(Game& g) {
+  WriteLine(FreshMessages(g), "Now for count up");
+}
+
+void AnnounceCount(Game& g, DealStep step, bool computerDeals) {
+  const char* text = "";
+  switch (step) {
+    case DealStep::kCountPone:
+      text = computerDeals ? "Your count first" : "My count first";
+      break;
+    case DealStep::kCountDealer:
+      text = computerDeals ? "My hand count" : "Your hand count";
+      break;
+    case DealStep::kCountCrib:
+      text = computerDeals ? "My crib score" : "Your crib score";
+      break;
+    default:
+      return;
+  }
+  WriteLine(FreshMessages(g), text);
+}
+
+void ClearClaimHint(Game& g) {
+  ClearFrom(g, kMugginsLine);
+}
+
+void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
+  Console& c = g.Io;
+  ClearFrom(g, kMugginsLine);
+  WriteLine(c, "Muggins! I take " + std::to_string(missed));
+  std::vector<std::string> lines = WrapNames(MissedNames(parts, missed), MessageArea.Width());
+  // Should the names ever want more lines than there are, the points say it.
+  if (static_cast<int>(lines.size()) > kMostNameLines) lines = {std::to_string(missed) + " points"};
+  for (const std::string& line : lines) WriteLine(c, line);
+  ScoreCue(g);
+}
+
+void DrawGameFrame(Game& g) {
+  Console& c = g.Io;
+  c.Foreground(kTitleColour);
+  c.GoTo(kTitleColumn, kTitleRow);
+  c.Write("Pegwarren ");
+  if (g.Options.Opponent == OpponentKind::kExpert) {
+    c.GoTo(kExpertLabelColumn, kTitleRow);
+    c.Write(kExpertLabel);
+  }
+  c.Background(g.Colours.StatusBack);
+  c.Foreground(g.Colours.StatusFore);
+  c.GoTo(FunctionKeyLine.X1, FunctionKeyLine.Y1);
+  c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
+}
+
+void AnnounceWinner(Game& g, Side winner) {
+  Console& c = g.Io;
+  SelectHelpArea(g);
+  c.ClearRegion();
+  if (winner == kPerson) {
+    c.Write(" Well done! - You win");
+    if (g.Peeked) WriteLine(c, " - - - but you peeked at my cards!!!");
+    if (g.Helped) {
+      c.Write(g.Peeked ? " and" : " but");
+      c.Write(" I had to help you!");
+    }
+  } else if (winner == kComputer) {
+    c.Foreground(g.Colours.HelpFore + kBlink);
+    WriteLine(c, "          * * * *     I win     * * * *");
+  }
+}
+
+void AskForAnotherGame(Game& g, const std::string& tally) {
+  Console& c = g.Io;
+  SelectMessageArea(g);
+  c.ClearRegion();
+  SelectHelpArea(g);
+  c.ClearRegion();
+  c.Foreground(g.Colours.HelpFore);
+  WriteLine(c, tally);
+  c.Foreground(g.Colours.RedSuitFore + kBlink);
+  WriteLine(c, " If you would like another game press \"Y\", if not any other key.");
+}
+
+}  // namespace pegwarren
