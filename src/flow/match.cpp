@@ -42,9 +42,7 @@ void NewGame(Game& g) {
   c.ClearRegion();
   SelectHelpArea(g);
   c.ClearRegion();
-  for (Side side : {kPerson, kComputer})
-    g.BackPeg[side] = g.FrontPeg[side] = HoleForScore(side, 0);  // the start holes
-  DrawPegBoard(g);
+  DrawPegBoard(g);  // both pegs of each side in the start hole
   g.HelpOn = false;
   g.TakeBacks = 0;
   ForgetReview(g);

@@ -16,14 +16,11 @@ namespace pegwarren {
 
 void PegScore(Game& g, const ScoreEvent& scored) {
   if (scored.Points == 0) return;
+  // Leap-frog: the back peg was lifted out and went in front at the new
+  // score; the side's pegs are drawn where the engine has them.
   const Side side = scored.Scorer;
-  const int score = Engine(g).Score(side);
-  // Leap-frog: the back peg is lifted out, the front peg stays and becomes
-  // the back one, and the lifted peg goes in front at the new score.
-  const PegPosition lifted = g.BackPeg[side];
-  g.BackPeg[side] = g.FrontPeg[side];
-  g.FrontPeg[side] = HoleForScore(side, score);
-  MovePegs(g, side, lifted, g.FrontPeg[side], score);
+  const DealEngine& engine = Engine(g);
+  DrawPegs(g, side, engine.State().BackPegs[side], engine.Score(side));
 }
 
 void ScorePlay(Game& g, const ScoreEvent& laid) {

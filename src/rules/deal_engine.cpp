@@ -98,6 +98,7 @@ Side DealEngine::SideToAct() const {
 
 void DealEngine::NewGame() {
   s_.Scores = {};
+  s_.BackPegs = {};
   s_.Stats = {};
   s_.Log = {};
   s_.Crib = {};
@@ -346,12 +347,14 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   out.Own = {kPerson, claimed, source, parts, true};
   s_.Stats.AddOwnCount(claimed, parts.Total());
   if (claimed > 0) {
+    s_.BackPegs[kPerson] = s_.Scores[kPerson];
     s_.Scores[kPerson] += claimed;
     s_.Stats.Add(source, kPerson, claimed);
   }
   const int missed = parts.Total() - claimed;
   if (s_.Muggins && missed > 0 && !Over()) {
     out.Muggins = {kComputer, missed, PointSource::kMuggins, {}, true};
+    s_.BackPegs[kComputer] = s_.Scores[kComputer];
     s_.Scores[kComputer] += missed;
     s_.Stats.Add(PointSource::kMuggins, kComputer, missed);
     if (Over() && step == DealStep::kCountDealer) s_.Step = DealStep::kStartDeal;
@@ -371,6 +374,7 @@ int DealEngine::DrawSeed(Side side) {
 ScoreEvent DealEngine::Peg(Side side, PointSource source, const ScoreParts& parts) {
   ScoreEvent event{side, parts.Total(), source, parts, true};
   if (event.Points == 0) return event;
+  s_.BackPegs[side] = s_.Scores[side];
   s_.Scores[side] += event.Points;
   s_.Stats.Add(source, side, event.Points);
   return event;

@@ -163,6 +163,9 @@ struct DealState {
   // The game.
   DealStep Step = DealStep::kCut;
   std::array<int, 3> Scores{};
+  // Where each side's back peg stands: its score before its last points
+  // (the front peg stands at its score).
+  std::array<int, 3> BackPegs{};
   GameStats Stats;
   // The person says the points of his own hand and crib; with muggins the
   // computer takes what a claim misses.

@@ -108,6 +108,23 @@ void DrawPegBoard(Game& g) {
     DrawTrackRow(g, row, row <= 3 ? k.PlayerTrackBack : k.ComputerTrackBack);
 }
 
+void DrawPegs(Game& g, Side side, int back, int score) {
+  Console& c = g.Io;
+  SelectPegBoard(g);
+  const int track = TrackBack(g, side);
+  DrawTrackRow(g, OutRow(side), track);
+  DrawTrackRow(g, BackRow(side), track);
+  PutHole(g, {kStartColumn, BackRow(side)}, kBlack, track);
+  if (back > 0) PutHole(g, HoleForScore(side, back), PegColour(g, side), track);
+  if (score <= 0) return;
+  PutHole(g, HoleForScore(side, score), PegColour(g, side), track);
+  c.Background(kBlack);
+  c.Foreground(PegColour(g, side));
+  c.GoTo(kScoreColumn, BackRow(side));
+  c.WriteInt(score);
+  c.Write("   ");
+}
+
 void MovePegs(Game& g, Side side, const PegPosition& lifted, const PegPosition& front, int score) {
   Console& c = g.Io;
   SelectPegBoard(g);

@@ -41,12 +41,6 @@ struct EngineSlot {
   std::unique_ptr<DealEngine> Engine;
 };
 
-struct PegPosition {
-  int Column = 12;
-  int Row = 3;
-  bool operator==(const PegPosition&) const = default;
-};
-
 // The person's discards while the dialogue takes them, as the card table
 // shows them: his hand closing up behind each card he lays away, and the
 // crib slots 3 and 4 the cards go to. The deal engine lays the two away
@@ -86,10 +80,6 @@ struct Game {
   // --- Take-back ---
   // The person's choices taken back in this game, for the record.
   int TakeBacks = 0;
-
-  // --- Peg board ---
-  std::array<PegPosition, 3> BackPeg{};
-  std::array<PegPosition, 3> FrontPeg{};
 
   // --- Screen ---
   ColourScheme Colours;

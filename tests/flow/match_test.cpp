@@ -245,8 +245,8 @@ TEST(NewGame, DrawsTheFrameAndResetsTheGame) {
   EXPECT_EQ(h.Console.Text(7, 25, 61),
             " F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   EXPECT_EQ(h.Console.CellAt(7, 25).Attribute, 0x5F) << "white on magenta";
-  EXPECT_EQ(h.State.FrontPeg[1], (PegPosition{12, 3}));
-  EXPECT_EQ(h.State.BackPeg[2], (PegPosition{12, 4}));
+  EXPECT_EQ(testing::FrontPegOf(h.State, kPerson), (PegPosition{12, 3}));
+  EXPECT_EQ(testing::BackPegOf(h.State, kComputer), (PegPosition{12, 4}));
   for (int x = 1; x <= 80; ++x) EXPECT_EQ(h.Console.CellAt(x, 24).Attribute & 0x70, 0) << x;
 }
 

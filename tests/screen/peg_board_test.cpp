@@ -45,8 +45,6 @@ class PegBoardTest : public ::testing::Test {
     SelectRegion(g_, FullScreen);
     h_.Console.ClearRegion();
     testing::SetScores(g_, {0, 0, 0});
-    g_.BackPeg[kPerson] = g_.FrontPeg[kPerson] = PegPosition{12, 3};
-    g_.BackPeg[kComputer] = g_.FrontPeg[kComputer] = PegPosition{12, 4};
     DrawPegBoard(g_);
   }
 
@@ -138,8 +136,8 @@ TEST_F(PegBoardTest, FirstScoreShowsOnePegAndTheNumber) {
     Peg(t.Player, 2);
     EXPECT_EQ(Engine(g_).Scores()[t.Player], 2);
     EXPECT_EQ(Engine(g_).Scores()[t.Player], 2);
-    EXPECT_EQ(g_.FrontPeg[t.Player], (PegPosition{15, t.OutRow}));
-    EXPECT_EQ(g_.BackPeg[t.Player], (PegPosition{12, t.BackRow}));
+    EXPECT_EQ(testing::FrontPegOf(g_, static_cast<Side>(t.Player)), (PegPosition{15, t.OutRow}));
+    EXPECT_EQ(testing::BackPegOf(g_, static_cast<Side>(t.Player)), (PegPosition{12, t.BackRow}));
     EXPECT_EQ(h_.Console.CellAt(15, t.OutRow), (Cell{kHole, t.PegAttribute}));
     EXPECT_EQ(h_.Console.CellAt(12, t.BackRow), (Cell{kHole, t.HoleAttribute}))
         << "start hole stays plain";
@@ -161,8 +159,8 @@ TEST_F(PegBoardTest, PegsLeapFrogAcrossTheTurnOfTheBoard) {
 
   Peg(1, 5);  // 63, round the end of the board
   EXPECT_EQ(Engine(g_).Scores()[1], 63);
-  EXPECT_EQ(g_.BackPeg[1], (PegPosition{76, 2}));
-  EXPECT_EQ(g_.FrontPeg[1], (PegPosition{76, 3}));
+  EXPECT_EQ(testing::BackPegOf(g_, static_cast<Side>(1)), (PegPosition{76, 2}));
+  EXPECT_EQ(testing::FrontPegOf(g_, static_cast<Side>(1)), (PegPosition{76, 3}));
   EXPECT_EQ(h_.Console.CellAt(67, 2), (Cell{kHole, kPersonTrack.HoleAttribute}));
   EXPECT_EQ(h_.Console.CellAt(76, 2), (Cell{kHole, kPersonTrack.PegAttribute}));
   EXPECT_EQ(h_.Console.CellAt(76, 3), (Cell{kHole, kPersonTrack.PegAttribute}));
@@ -174,8 +172,8 @@ TEST_F(PegBoardTest, GameHoleTakesScoresOfOneHundredAndTwentyOneAndMore) {
   for (int points : {29, 29, 29, 28}) Peg(2, points);  // 115
   Peg(2, 12);                                          // 127
   EXPECT_EQ(Engine(g_).Scores()[2], 127);
-  EXPECT_EQ(g_.FrontPeg[2], (PegPosition{12, 4}));
-  EXPECT_EQ(g_.BackPeg[2], HoleForScore(kComputer, 115));
+  EXPECT_EQ(testing::FrontPegOf(g_, static_cast<Side>(2)), (PegPosition{12, 4}));
+  EXPECT_EQ(testing::BackPegOf(g_, static_cast<Side>(2)), HoleForScore(kComputer, 115));
   EXPECT_EQ(h_.Console.CellAt(12, 4), (Cell{kHole, kComputerTrack.PegAttribute}));
   EXPECT_EQ(At(HoleForScore(kComputer, 115)), (Cell{kHole, kComputerTrack.PegAttribute}));
   EXPECT_EQ(At(HoleForScore(kComputer, 87)), (Cell{kHole, kComputerTrack.HoleAttribute}));
@@ -197,8 +195,7 @@ TEST_F(PegBoardTest, NothingToPegChangesNothingAtAll) {
   EXPECT_EQ(h_.Console.ColourDump(), colours);
   EXPECT_EQ(h_.Console.Screen().Version(), version);
   EXPECT_EQ(Engine(g_).Scores(), Engine(before).Scores());
-  EXPECT_EQ(g_.BackPeg, before.BackPeg);
-  EXPECT_EQ(g_.FrontPeg, before.FrontPeg);
+  EXPECT_EQ(Engine(g_).State().BackPegs, Engine(before).State().BackPegs);
 }
 
 // Drawing a move of the pegs changes no score and no peg position: it shows
@@ -210,8 +207,7 @@ TEST_F(PegBoardTest, MovePegsOnlyDrawsWhatItIsGiven) {
   EXPECT_EQ(At(HoleForScore(kComputer, 9)), (Cell{kHole, kComputerTrack.PegAttribute}));
   EXPECT_EQ(h_.Console.Text(2, kComputerTrack.BackRow, 4), "9   ");
   EXPECT_EQ(Engine(g_).Scores(), Engine(before).Scores());
-  EXPECT_EQ(g_.BackPeg, before.BackPeg);
-  EXPECT_EQ(g_.FrontPeg, before.FrontPeg);
+  EXPECT_EQ(Engine(g_).State().BackPegs, Engine(before).State().BackPegs);
 }
 
 TEST_F(PegBoardTest, BlackAndWhitePegsAreWhiteOnTheLightTrack) {

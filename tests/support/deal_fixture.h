@@ -9,6 +9,7 @@
 
 #include "engine/game_engine.h"
 #include "flow/scoring.h"
+#include "screen/peg_board.h"
 #include "state/game.h"
 
 namespace pegwarren::testing {
@@ -58,9 +59,11 @@ inline void SetCribSlot(Game& g, int slot, const Card& card) {
   crib[slot] = card;
   SetCrib(g, crib);
 }
+// The scores as set, each side's back peg beside its front one.
 inline void SetScores(Game& g, const std::array<int, 3>& scores) {
   DealState state = Engine(g).State();
   state.Scores = scores;
+  state.BackPegs = scores;
   Engine(g).Restore(state);
 }
 inline void SetScore(Game& g, int side, int score) {
@@ -71,8 +74,20 @@ inline void SetScore(Game& g, int side, int score) {
 
 // Points scored as the engine scores them, then pegged on the board.
 inline void Peg(Game& g, Side side, int points, PointSource source) {
-  SetScore(g, side, Engine(g).Score(side) + points);
-  PegScore(g, {side, points, source, {}});
+  DealState state = Engine(g).State();
+  if (points > 0) {
+    state.BackPegs[side] = state.Scores[side];
+    state.Scores[side] += points;
+  }
+  Engine(g).Restore(state);
+  PegScore(g, {side, points, source, {}, true});
+}
+// Where the engine has a side's pegs on the board.
+inline PegPosition FrontPegOf(const Game& g, Side side) {
+  return HoleForScore(side, Engine(g).Score(side));
+}
+inline PegPosition BackPegOf(const Game& g, Side side) {
+  return HoleForScore(side, Engine(g).State().BackPegs[side]);
 }
 
 // The play under way: the side's cards not yet played (slots 1..4 of the
