@@ -31,11 +31,13 @@ WholeGame PlayOne(std::uint32_t seed, const GameOptions& options) {
   h.Console.BeforeEachStep([&](ScriptedConsole& c) {
     if (c.Text(2, 9, 18) == "which is the first" && Engine(h.State).State().Stats.Deals > deals) {
       deals = Engine(h.State).State().Stats.Deals;
-      game.AtLastDeal = KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State));
+      game.AtLastDeal =
+          KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State), h.State.LastDeal.GivenBefore);
     }
   });
   RunProgram(h.State);
-  game.Whole = KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State));
+  game.Whole =
+      KeptGameOf(h.State, h.Console.GameSeed(), Log(h.State), h.State.LastDeal.GivenBefore);
   return game;
 }
 

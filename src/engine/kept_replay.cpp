@@ -10,6 +10,21 @@ std::string Ordinal(std::size_t at) {
 }
 }  // namespace
 
+KeptReplay::KeptReplay(DecisionLog kept, bool withSeeds)
+    : kept_(std::move(kept)), with_seeds_(withSeeds) {
+  // A deal's decisions begin with the computer's two cards laid away.
+  const std::vector<Decision>& all = kept_.Decisions;
+  for (std::size_t at = all.size(); at-- > 0;) {
+    const bool away = all[at].By == kComputer && all[at].Act == Decision::Kind::kLayAway;
+    const bool afterOther =
+        at == 0 || !(all[at - 1].By == kComputer && all[at - 1].Act == Decision::Kind::kLayAway);
+    if (away && afterOther) {
+      last_deal_ = at;
+      break;
+    }
+  }
+}
+
 const Decision& KeptReplay::PersonsNext(std::size_t ahead, Decision::Kind kind) const {
   const std::size_t at = next_ + ahead;
   if (at >= kept_.Decisions.size() || kept_.Decisions[at].By != kPerson)
@@ -21,6 +36,14 @@ const Decision& KeptReplay::PersonsNext(std::size_t ahead, Decision::Kind kind) 
   const bool fits = answersPlay(kind) ? answersPlay(kept.Act) : kept.Act == kind;
   if (!fits) throw ReplayDoesNotFit("choice " + Ordinal(at) + " is of another kind");
   return kept;
+}
+
+const Decision* KeptReplay::ComputersNext(std::size_t ahead) const {
+  const std::size_t at = next_ + ahead;
+  if (!with_seeds_ || at >= kept_.Decisions.size()) return nullptr;
+  if (kept_.Decisions[at].By != kComputer)
+    throw ReplayDoesNotFit("the computer's choice " + Ordinal(at) + " is not kept");
+  return &kept_.Decisions[at];
 }
 
 void KeptReplay::Made(const Decision& made) {

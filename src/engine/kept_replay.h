@@ -24,7 +24,7 @@ class KeptReplay {
   KeptReplay() = default;  // nothing to replay
   // `withSeeds` false for a log kept before the computer's seeds were
   // logged: the seeds drawn while replaying it are taken as they come.
-  KeptReplay(DecisionLog kept, bool withSeeds) : kept_(std::move(kept)), with_seeds_(withSeeds) {}
+  KeptReplay(DecisionLog kept, bool withSeeds);
 
   // Decisions of the log are still to be made again.
   bool Replaying() const { return next_ < kept_.Decisions.size(); }
@@ -32,14 +32,24 @@ class KeptReplay {
   // must be the person's and of this kind (ReplayDoesNotFit otherwise); a
   // lay and a go answer the same question.
   const Decision& PersonsNext(std::size_t ahead, Decision::Kind kind) const;
+  // The same of the side's next decision; nullptr when the log holds no
+  // seeds (its computer is asked again, and its draws checked).
+  const Decision* ComputersNext(std::size_t ahead) const;
   // The game has just made this decision: while replaying, it must be the
   // next one kept.
   void Made(const Decision& made);
+  // The decisions made again so far (the index of the next one).
+  std::size_t MadeAgain() const { return next_; }
+  // Decision `at` of the log belongs to a deal before the last one kept,
+  // whose points given away the kept game holds already (false for a log
+  // without seeds: it was kept without them).
+  bool BeforeLastDeal(std::size_t at) const { return with_seeds_ && at < last_deal_; }
 
  private:
   DecisionLog kept_;
   bool with_seeds_ = true;
   std::size_t next_ = 0;
+  std::size_t last_deal_ = 0;  // where the last deal's decisions begin
 };
 
 }  // namespace pegwarren

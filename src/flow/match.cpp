@@ -49,10 +49,11 @@ void NewGame(Game& g) {
   g.Given = {};
 }
 
-GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until) {
-  TerminalSeat terminal(g, nullptr);
-  ComputerSeat computer(g.Options.Opponent);
-  ReviewListener review(g);
+GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until,
+               const KeptReplay* replay) {
+  TerminalSeat terminal(g, replay);
+  ComputerSeat computer(g.Options.Opponent, replay);
+  ReviewListener review(g, replay);
   NoListener nobody;
   TableView table(g);
   // The review notes each event before the screen waits on it (the coach
@@ -61,10 +62,10 @@ GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until
   return RunGame(Engine(g), {person != nullptr ? person : &terminal, &computer}, listeners, until);
 }
 
-GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping) {
+GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping, const KeptReplay* replay) {
   DealEngine& engine = Engine(g);
-  GameEnd end =
-      PlayOn(g, &person, keeping, [](const DealEngine& e) { return e.Next() != DealStep::kCut; });
+  GameEnd end = PlayOn(
+      g, &person, keeping, [](const DealEngine& e) { return e.Next() != DealStep::kCut; }, replay);
   // The game is on the table once the cut is done, left or not.
   g.InGame = true;
   if (end == GameEnd::kQuit) {
@@ -74,7 +75,7 @@ GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping) {
     (void)table.OnDealStarted(engine, engine.StartDeal());
     return end;
   }
-  end = PlayOn(g, &person, keeping);
+  end = PlayOn(g, &person, keeping, {}, replay);
   if (end == GameEnd::kOver && GameOverWait(g) == Reaction::kWentOn) ClearScoreTable(g);
   return end;
 }

@@ -36,6 +36,7 @@ void StartReview(Game& g) {
   r = {};
   g.Coached = {};
   r.Ready = true;
+  r.GivenBefore = g.Given;
   r.Dealer = Engine(g).Dealer();
   r.ChanceBefore = PersonsChance(g, r.Dealer == kPerson);
   Update(g);
@@ -88,7 +89,10 @@ Reaction ReviewListener::OnDealt(const DealEngine&, const DealtEvent&) {
 }
 
 Reaction ReviewListener::OnLaidAway(const DealEngine&, const LayAwayEvent& laid) {
-  if (laid.By == kPerson && laid.Number == kCribDiscards) NoteDiscard(g_);
+  // The discard was the decision just made again.
+  const bool weighedBefore = replay_ != nullptr && replay_->MadeAgain() > 0 &&
+                             replay_->BeforeLastDeal(replay_->MadeAgain() - 1);
+  if (laid.By == kPerson && laid.Number == kCribDiscards && !weighedBefore) NoteDiscard(g_);
   return Reaction::kWentOn;
 }
 

@@ -92,8 +92,45 @@ PlayAnswer TerminalSeat::Play(DealEngine& engine, Side side) {
     // Within a deal the person's last choice can be taken back.
     answer = AskPlayerPlay(g_, PersonChoseInDeal(engine.State().Log));
   }
-  if (answer.Chosen && !answer.Chosen->Go()) NotePlay(g_, answer.Chosen->Slot);
+  // The coach weighs the card, but for a deal before the last one kept:
+  // the kept game holds what was given away in those.
+  const bool weighedBefore =
+      replay_ != nullptr && replay_->Replaying() && replay_->BeforeLastDeal(replay_->MadeAgain());
+  if (answer.Chosen && !answer.Chosen->Go() && !weighedBefore) NotePlay(g_, answer.Chosen->Slot);
   return answer;
+}
+
+const Decision* ComputerSeat::Kept(std::size_t ahead) const {
+  if (replay_ == nullptr || !replay_->Replaying()) return nullptr;
+  return replay_->ComputersNext(ahead);
+}
+
+Discards ComputerSeat::LayAway(DealEngine& engine, Side side) {
+  const Decision* first = Kept(0);
+  if (first == nullptr) return seat_.LayAway(engine, side);
+  const Decision* second = Kept(1);
+  const CardRow& six = engine.Hand(side);
+  if (second == nullptr || first->Act != Decision::Kind::kLayAway ||
+      second->Act != Decision::Kind::kLayAway)
+    throw ReplayDoesNotFit("the computer's discard is not kept");
+  return Discards::Of({SlotOf(six, first->Laid), SlotOf(six, second->Laid)});
+}
+
+PlayAnswer ComputerSeat::Play(DealEngine& engine, Side side) {
+  const Decision* kept = Kept(0);
+  if (kept == nullptr) return seat_.Play(engine, side);
+  // The seed its chooser drew is drawn again, and checked as it is logged.
+  if (kept->Act == Decision::Kind::kSeed) {
+    (void)engine.DrawSeed(side);
+    kept = Kept(0);
+    if (kept == nullptr) return seat_.Play(engine, side);
+  }
+  if (kept->Act == Decision::Kind::kGo) return PlayAnswer::Of({});
+  if (kept->Act != Decision::Kind::kLay) throw ReplayDoesNotFit("the computer's card is not kept");
+  const Unplayed& cards = engine.UnplayedOf(side);
+  for (int slot = 1; slot <= kHandCards; ++slot)
+    if (!cards[slot].IsBlank() && cards[slot] == kept->Laid) return PlayAnswer::Of({slot});
+  throw ReplayDoesNotFit("the computer holds no " + kept->Laid.Name());
 }
 
 SeatAnswer<int> TerminalSeat::Claim(DealEngine& engine, Side) {

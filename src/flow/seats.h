@@ -27,23 +27,24 @@ class TerminalSeat final : public Seat {
   const KeptReplay* replay_;
 };
 
-// The computer, playing the opponent the person chose.
+// The computer, playing the opponent the person chose. While `replay` has
+// decisions left (and holds the seeds the computer drew), its choices come
+// from the log, so a game begun again does not think them over again.
 class ComputerSeat final : public Seat {
  public:
-  explicit ComputerSeat(OpponentKind kind) : chooser_(kind), seat_(chooser_) {}
-  SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
-    return seat_.LayAway(engine, side);
-  }
-  SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
-    return seat_.Play(engine, side);
-  }
+  explicit ComputerSeat(OpponentKind kind, const KeptReplay* replay = nullptr)
+      : chooser_(kind), seat_(chooser_), replay_(replay) {}
+  SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
+  SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
     return seat_.Claim(engine, side);
   }
 
  private:
+  const Decision* Kept(std::size_t ahead) const;
   ComputerChooser chooser_;
   ChooserSeat seat_;
+  const KeptReplay* replay_;
 };
 
 }  // namespace pegwarren

@@ -37,13 +37,15 @@ void ApplyMarks(Game& g, const std::vector<std::string>& marks) {
   ApplyColourScheme(g);
 }
 
-KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions) {
+KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions,
+                    const GivenAway& given) {
   KeptGame kept;
   kept.Seed = seed;
   kept.Options = KeptOptionsOf(g.Options);
   kept.Tally = g.GamesWon;
   kept.Takebacks = g.TakeBacks;
   kept.Marks = MarksOf(g);
+  kept.Given = given;
   kept.Decisions = decisions;
   return kept;
 }
@@ -62,6 +64,7 @@ std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem) {
   start.Takebacks = kept.Takebacks;
   start.Marks = kept.Marks;
   start.Decisions = kept.Decisions;
+  start.Given = kept.Given;
   start.SeedsLogged = kept.SeedsLogged;
   return start;
 }

@@ -22,11 +22,14 @@ struct GameStart {
   std::array<int, 3> Tally{};  // games won in the run, by side
   int Takebacks = 0;
   std::vector<std::string> Marks;
+  GivenAway Given;  // as the last deal of `Decisions` began
 };
 
 // The game in progress as the file keeps it, dealt from `seed` with
-// `decisions` made since (while a game is begun again, its whole log).
-KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions);
+// `decisions` made since (while a game is begun again, its whole log),
+// the person having given away `given` as their last deal began.
+KeptGame KeptGameOf(const Game& g, std::uint32_t seed, const DecisionLog& decisions,
+                    const GivenAway& given);
 // The start of the kept game; nullopt (and why in `problem`) for a kept
 // game this version cannot begin again.
 std::optional<GameStart> StartOf(const KeptGame& kept, std::string& problem);

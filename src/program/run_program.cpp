@@ -68,8 +68,11 @@ class GameKeeping final : public DealListener {
  public:
   GameKeeping(Game& g, GameKeeper& keeper, std::uint32_t seed, const KeptReplay& replay)
       : g_(g), keeper_(keeper), seed_(seed), replay_(replay) {}
-  // The log as it stands: while replaying, the whole log kept.
-  void Keep(const DecisionLog& decisions) { keeper_.Keep(KeptGameOf(g_, seed_, decisions)); }
+  // The log as it stands (while replaying, the whole log kept), with what
+  // the person had given away as its last deal began.
+  void Keep(const DecisionLog& decisions, const GivenAway& given) {
+    keeper_.Keep(KeptGameOf(g_, seed_, decisions, given));
+  }
 
   Reaction OnLaidAway(const DealEngine& e, const LayAwayEvent& laid) override {
     // A discard's two cards are kept together.
@@ -82,7 +85,7 @@ class GameKeeping final : public DealListener {
 
  private:
   Reaction KeepNow(const DealEngine& e) {
-    if (!replay_.Replaying()) Keep(e.State().Log);
+    if (!replay_.Replaying()) Keep(e.State().Log, g_.LastDeal.GivenBefore);
     return Reaction::kWentOn;
   }
   Game& g_;
@@ -118,6 +121,7 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       g.GamesWon = start->Tally;
       keepNow = g.TakeBacks != start->Takebacks;
       g.TakeBacks = start->Takebacks;
+      g.Given = start->Given;
       ApplyMarks(g, start->Marks);
       c.SetQuiet(true);
     } else if (keeper != nullptr) {
@@ -130,13 +134,13 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     if (keeper != nullptr) {
       keeping.emplace(g, *keeper, seed, replay);
       // A choice taken back is gone from the kept game at once.
-      if (keepNow) keeping->Keep(start->Decisions);
+      if (keepNow) keeping->Keep(start->Decisions, start->Given);
     }
     TerminalSeat person(g, &replay);
     GameEnd end = GameEnd::kQuit;
     try {
       g.RulesRead = false;  // the tour belongs to start-up only
-      end = PlayWholeGame(g, person, keeping ? &*keeping : nullptr);
+      end = PlayWholeGame(g, person, keeping ? &*keeping : nullptr, &replay);
       // A refused choice while replaying is a log that does not fit.
       if (end == GameEnd::kRefused && replay.Replaying())
         throw ReplayDoesNotFit("a choice kept is not one the rules allow");
@@ -161,7 +165,7 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     start = GameStart{seed,       WithoutPersonsLastChoice(engine.State().Log, g.Options.Brisk),
                       true,       g.Options,
                       g.GamesWon, g.TakeBacks + 1,
-                      MarksOf(g)};
+                      MarksOf(g), g.LastDeal.GivenBefore};
   }
   // The kept game goes before the entry is added, so a game can never be
   // resumed once it has counted.

@@ -69,6 +69,21 @@ constexpr int kMostClaimed = 29;  // no hand or crib makes more
 
 // A decision line of the first version, in the words of today's log:
 // "person lay TD" is "P lay TD".
+// A figure as the file writes it: the shortest text that reads back as
+// exactly the same number.
+std::string FigureText(double value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc{} ? std::string(text, end) : "0";
+}
+
+bool ReadFigure(std::string_view text, double& value) {
+  if (text.empty() || text.size() > 30) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc{} && end == text.data() + text.size() && value > -1e6 && value < 1e6 &&
+         text == FigureText(value);
+}
+
 std::string FromFirstVersion(const std::vector<std::string_view>& words) {
   if (words.size() < 2 || (words[0] != "person" && words[0] != "computer")) return "";
   // The first version kept no seeds: its games never drew one.
@@ -91,6 +106,7 @@ class Reader {
     if (!ReadLine("takebacks", 1) || !ReadNumber(words_[1], kLargestCount, game.Takebacks))
       return Fault("its take-backs");
     if (!ReadMarks(game)) return Fault("its marks");
+    if (version_ > 1 && !ReadGiven(game)) return Fault("its points given away");
     std::size_t count = 0;
     if (!ReadLine("decisions", 1) || !ReadNumber(words_[1], std::size_t{kLargestCount}, count))
       return Fault("its count of decisions");
@@ -175,6 +191,11 @@ class Reader {
     return true;
   }
 
+  bool ReadGiven(KeptGame& game) {
+    return ReadLine("given", 2) && ReadFigure(words_[1], game.Given.Discards) &&
+           ReadFigure(words_[2], game.Given.Play);
+  }
+
   // One decision, strictly in the log's words (or the first version's);
   // a claim no hand or crib can make is refused.
   bool ReadDecision(Decision& decision) {
@@ -221,6 +242,7 @@ std::string FormatKeptGame(const KeptGame& game) {
   text += "takebacks " + std::to_string(game.Takebacks) + "\n";
   text += "marks";
   for (const std::string& mark : game.Marks) text += " " + mark;
+  text += "\ngiven " + FigureText(game.Given.Discards) + " " + FigureText(game.Given.Play);
   text += "\ndecisions " + std::to_string(game.Decisions.Decisions.size()) + "\n";
   text += LogText(game.Decisions);
   text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";

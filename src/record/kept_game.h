@@ -12,6 +12,7 @@
 //   tally 2 1
 //   takebacks 0
 //   marks peeked
+//   given 1.5 0.25
 //   decisions 7
 //   C away 5H
 //   C away KD
@@ -22,7 +23,10 @@
 //   C go
 //   check 5c1f09a2
 //
-// The decisions are the game's log in its own words (the side, P or C,
+// `given` holds the points the person had given away (in the discards and
+// in the play, by the coach's reckoning) as the last deal began, so a game
+// begun again weighs only that deal's choices again. The decisions are
+// the game's log in its own words (the side, P or C,
 // the kind, and its card or number). The first line names the file and its
 // format's version; a later version of the format is never guessed at. A
 // file of the first version, which wrote the side and kind as words
@@ -39,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/coach_notes.h"
 #include "state/decision_log.h"
 #include "state/rule_numbers.h"
 
@@ -57,6 +62,7 @@ struct KeptGame {
   std::array<int, 3> Tally{};  // games won this run, by Side (index 0 unused)
   int Takebacks = 0;
   std::vector<std::string> Marks;  // lower-case words
+  GivenAway Given;                 // as the last deal began; none in the first version
   DecisionLog Decisions;
   // False for a file of the first version: its log holds no seeds.
   bool SeedsLogged = true;

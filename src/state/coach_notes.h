@@ -13,6 +13,7 @@ namespace pegwarren {
 // the expert's expectation: in the discards and in the play.
 struct GivenAway {
   double Discards = 0, Play = 0;
+  bool operator==(const GivenAway&) const = default;
 };
 
 struct CoachNotes {

@@ -39,6 +39,8 @@ struct DealReview {
   // The person's chance to win the game as the deal began and as the next
   // one begins (1 or 0 once the game is won).
   double ChanceBefore = 0, ChanceAfter = 0;
+  // The points the game's person had given away as the deal began.
+  GivenAway GivenBefore;
 };
 
 }  // namespace pegwarren

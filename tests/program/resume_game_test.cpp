@@ -479,7 +479,8 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   ScriptedPlayer player(played, 1);
   RunProgram(played.State);
   ASSERT_TRUE(Engine(played.State).Over());
-  KeptGame kept = KeptGameOf(played.State, played.Console.GameSeed(), Log(played.State));
+  KeptGame kept = KeptGameOf(played.State, played.Console.GameSeed(), Log(played.State),
+                             played.State.LastDeal.GivenBefore);
   kept.Tally = {0, 0, 0};  // as before the game was won
   TempDir dir;
   const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).Path;
@@ -496,6 +497,59 @@ TEST(LeftGames, AGameKeptAfterItsLastChoiceEndsAndCountsOnce) {
   EXPECT_EQ(Engine(h.State).Scores(), Engine(played.State).Scores());
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(EntriesIn(record.Location().Path).size(), 1u);
+}
+
+// The record of a game left in its last deal and resumed to its end is the
+// record of the game played through: the points given away in the deals
+// before come from the kept game, the last deal's are weighed again.
+TEST(LeftGames, AGameResumedInItsLastDealRecordsWhatThePlayedGameDoes) {
+  for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true}}) {
+    SCOPED_TRACE(options.Opponent == OpponentKind::kExpert ? "expert" : "classic");
+    TempDir through;
+    {
+      RecordKeeper record(LocateRecord(through.Path().c_str(), nullptr));
+      Harness h(41, options);
+      ScriptedPlayer player(h, 1);
+      ASSERT_EQ(RunProgram(h.State, &record), 0);
+    }
+    const std::vector<RecordEntry> played =
+        EntriesIn(LocateRecord(through.Path().c_str(), nullptr).Path);
+    ASSERT_EQ(played.size(), 1u);
+    const int lastDeal = played[0].Deals;
+    ASSERT_GT(lastDeal, 2);
+
+    TempDir dir;
+    {
+      GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+      const GameKeeper::Opening opening = keeper.Open();
+      Harness h(41, options);
+      ScriptedPlayer player(h, 1);
+      player.StopWhen([&](const ScriptedConsole& c) {
+        return c.Text(2, 9, 17) == "which card do you" &&
+               Engine(h.State).State().Stats.Deals == lastDeal;
+      });
+      try {
+        RunProgram(h.State, nullptr, &keeper, opening);
+      } catch (const ScriptEnded&) {
+      }
+    }
+    RecordKeeper record(LocateRecord(dir.Path().c_str(), nullptr));
+    GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+    const GameKeeper::Opening opening = keeper.Open();
+    ASSERT_EQ(opening.Outcome, GameKeeper::Found::kGame);
+    Harness h(999);
+    h.Console.Type("y");
+    ScriptedPlayer player(h, 1);
+    ASSERT_EQ(RunProgram(h.State, &record, &keeper, opening), 0);
+    const std::vector<RecordEntry> resumed = EntriesIn(record.Location().Path);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_TRUE(played[0].HasGiven());
+    EXPECT_EQ(resumed[0].GivenDiscardsTenths, played[0].GivenDiscardsTenths);
+    EXPECT_EQ(resumed[0].GivenPlayTenths, played[0].GivenPlayTenths);
+    RecordEntry same = resumed[0];
+    same.At = played[0].At;
+    EXPECT_EQ(same, played[0]) << "the whole entry, but for the time it was made";
+  }
 }
 
 // A game kept by this version resumes from its log; a game kept by the
@@ -538,6 +592,9 @@ TEST(KeptChoices, AFileOfTheFirstVersionResumesAsItStood) {
     }
     std::string old = FormatKeptGame(game);
     old.replace(0, old.find('\n'), "pegwarren kept game 1");
+    // The first version had no line of points given away.
+    const std::size_t given = old.find("given ");
+    old.erase(given, old.find('\n', given) + 1 - given);
     const std::size_t from = old.find("decisions ");
     const std::size_t to = old.find("check ");
     old = old.substr(0, from) + "decisions " + std::to_string(count) + "\n" + decisions;

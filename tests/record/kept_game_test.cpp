@@ -15,6 +15,7 @@ KeptGame SampleGame() {
   game.Tally[kComputer] = 11;
   game.Takebacks = 3;
   game.Marks = {"peeked"};
+  game.Given = {1.5, 0.1 + 0.2};  // a figure with no short decimal of its own
   const auto card = [](const char* name) { return *CardFromName(name); };
   game.Decisions.Decisions = {
       {Decision::Kind::kSeed, kComputer, BlankCard, 81723},
@@ -79,6 +80,7 @@ TEST(KeptGame, TheTextReadsAsItIsDescribed) {
             "tally 2 11\n"
             "takebacks 3\n"
             "marks peeked\n"
+            "given 1.5 0.30000000000000004\n"
             "decisions 9\n"
             "C seed 81723\n"
             "C away 5H\n"
@@ -99,6 +101,8 @@ TEST(KeptGame, AFileOfTheFirstVersionReadsIntoTheSameLog) {
   std::erase_if(decisions, [](const Decision& d) { return d.Act == Decision::Kind::kSeed; });
   std::string text = FormatKeptGame(game);
   text = Replaced(text, "game 2\n", "game 1\n");
+  text = Replaced(text, "given 1.5 0.30000000000000004\n", "");
+  game.Given = {};
   for (const auto& [now, then] : {std::pair{"C away", "computer away"},
                                   {"C go", "computer go"},
                                   {"P away", "person away"},
@@ -174,32 +178,38 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
        damaged + " (line 5, its take-backs)"},
       {"mark in capitals", Resealed(Replaced(good, "marks peeked", "marks PEEKED")),
        damaged + " (line 6, its marks)"},
+      {"given one figure", Resealed(Replaced(good, "given 1.5 0.30000000000000004", "given 1.5")),
+       damaged + " (line 7, its points given away)"},
+      {"given not as written", Resealed(Replaced(good, "given 1.5 ", "given 1.50 ")),
+       damaged + " (line 7, its points given away)"},
+      {"given missing", Resealed(Replaced(good, "given 1.5 0.30000000000000004\n", "")),
+       damaged + " (line 7, its points given away)"},
       {"more decisions counted than written",
        Resealed(Replaced(good, "decisions 9", "decisions 10")),
-       damaged + " (line 17, decision 10)"},
+       damaged + " (line 18, decision 10)"},
       {"fewer decisions counted than written",
        Resealed(Replaced(good, "decisions 9", "decisions 8")),
-       damaged + " (line 16, what follows its decisions)"},
+       damaged + " (line 17, what follows its decisions)"},
       {"no such card", Resealed(Replaced(good, "lay TD", "lay 1D")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
       {"card in lower case", Resealed(Replaced(good, "lay TD", "lay td")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
       {"a lay without its card", Resealed(Replaced(good, "lay TD", "lay")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
       {"two cards laid away at once", Resealed(Replaced(good, "away 2C", "away 2C 2H")),
-       damaged + " (line 11, decision 4)"},
+       damaged + " (line 12, decision 4)"},
       {"go with a card", Resealed(Replaced(good, "C go", "C go 5S")),
-       damaged + " (line 14, decision 7)"},
+       damaged + " (line 15, decision 7)"},
       {"seed too large", Resealed(Replaced(good, "seed 2147483647", "seed 2147483648")),
-       damaged + " (line 16, decision 9)"},
+       damaged + " (line 17, decision 9)"},
       {"seed signed", Resealed(Replaced(good, "seed 81723", "seed -81723")),
-       damaged + " (line 8, decision 1)"},
+       damaged + " (line 9, decision 1)"},
       {"nobody's decision", Resealed(Replaced(good, "P lay", "D lay")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
       {"two blanks between", Resealed(Replaced(good, "P lay TD", "P  lay TD")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
       {"unknown kind", Resealed(Replaced(good, "P lay", "P cut")),
-       damaged + " (line 13, decision 6)"},
+       damaged + " (line 14, decision 6)"},
   };
   for (const Case& c : cases) {
     const KeptGameParse parsed = ParseKeptGame(c.Text);
