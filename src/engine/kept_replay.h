@@ -5,6 +5,7 @@
 // checked against it, so a log that does not fit the game is known at once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -40,6 +41,13 @@ class KeptReplay {
   void Made(const Decision& made);
   // The decisions made again so far (the index of the next one).
   std::size_t MadeAgain() const { return next_; }
+  // Where the last deal's decisions begin; 0 for a log without seeds, which
+  // is made again whole.
+  std::size_t LastDealStart() const { return with_seeds_ ? last_deal_ : 0; }
+  // The first `count` decisions were made again at once, by the engine
+  // alone.
+  void SkipTo(std::size_t count) { next_ = std::min(count, kept_.Decisions.size()); }
+  const DecisionLog& Kept() const { return kept_; }
   // Decision `at` of the log belongs to a deal before the last one kept,
   // whose points given away the kept game holds already (false for a log
   // without seeds: it was kept without them).

@@ -8,6 +8,7 @@
 #include "screen/announcements.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
+#include "screen/peg_board.h"
 #include "screen/regions.h"
 #include "screen/score_table.h"
 #include "screen/status_line.h"
@@ -246,6 +247,13 @@ Reaction TableView::AfterCount(const DealEngine& engine, Side side, bool isCrib)
   GoToHandLine(g_, side);
   g_.Io.ClearToEndOfLine();
   return Reaction::kWentOn;
+}
+
+void DrawBoardAsItStands(Game& g) {
+  const DealEngine& engine = Engine(g);
+  for (const Side side : kBothSides)
+    DrawPegs(g, side, engine.State().BackPegs[side], engine.Score(side));
+  ShowStatusLine(g);
 }
 
 Reaction GameOverWait(Game& g) {

@@ -36,6 +36,10 @@ class TableView final : public DealListener {
   bool leaving_;
 };
 
+// The board as the engine has it, drawn whole on a fresh game's screen: both
+// sides' pegs and scores, and the status line.
+void DrawBoardAsItStands(Game& g);
+
 // The test for 121 has found a winner: the person looks at the board.
 [[nodiscard]] Reaction GameOverWait(Game& g);
 

@@ -9,6 +9,7 @@
 #include "engine/kept_replay.h"
 #include "flow/match.h"
 #include "flow/seats.h"
+#include "flow/table_view.h"
 #include "input/mouse.h"
 #include "intro/tour.h"
 #include "intro/welcome.h"
@@ -139,6 +140,15 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     TerminalSeat person(g, &replay);
     GameEnd end = GameEnd::kQuit;
     try {
+      // The deals before the last one kept are the engine's alone to make
+      // again; the board is drawn as they left it, and the last deal is
+      // played again on the screen, quietly, up to the person's choice.
+      if (const std::size_t lastDeal = replay.LastDealStart(); lastDeal > 0) {
+        if (!ReplayGame(g, replay.Kept(), lastDeal))
+          throw ReplayDoesNotFit("the deals before the last do not replay");
+        replay.SkipTo(lastDeal);
+        DrawBoardAsItStands(g);
+      }
       g.RulesRead = false;  // the tour belongs to start-up only
       end = PlayWholeGame(g, person, keeping ? &*keeping : nullptr, &replay);
       // A refused choice while replaying is a log that does not fit.

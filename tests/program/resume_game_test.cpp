@@ -226,6 +226,58 @@ INSTANTIATE_TEST_SUITE_P(Options, KilledGames,
                                                   : "Classic");
                          });
 
+// At every choice of the person's in many seeded games, the game kept then
+// and resumed shows exactly the screen, cards and scores of the game
+// played through: the deals before the last rebuilt by the engine alone,
+// the board drawn as they left it, the last deal played again quietly.
+class EveryChoice : public ::testing::TestWithParam<GameOptions> {};
+
+TEST_P(EveryChoice, ResumesAsThePlayedGameStoodThere) {
+  int compared = 0;
+  for (std::uint32_t seed = 101; seed < 126; ++seed) {
+    std::vector<std::pair<KeptGame, ChoiceState>> choices;
+    {
+      Harness h(seed, GetParam());
+      ScriptedPlayer player(h, 1);
+      std::size_t lastMade = SIZE_MAX;
+      h.Console.BeforeEachStep([&](ScriptedConsole& c) {
+        if (!AtChoice(c) || Log(h.State).Decisions.size() == lastMade) return;
+        lastMade = Log(h.State).Decisions.size();
+        choices.emplace_back(
+            KeptGameOf(h.State, c.GameSeed(), Log(h.State), h.State.LastDeal.GivenBefore),
+            StateOf(h));
+      });
+      RunProgram(h.State);
+      for (const auto& fault : player.Report().Faults) ADD_FAILURE() << fault;
+    }
+    TempDir dir;
+    const std::string path = LocateKeptGame(dir.Path().c_str(), nullptr).Path;
+    for (const auto& [kept, expected] : choices) {
+      ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(kept), false), std::nullopt);
+      const std::optional<ChoiceState> resumed = Resume(dir.Path());
+      ASSERT_TRUE(resumed) << "seed " << seed << " after " << kept.Decisions.Decisions.size();
+      EXPECT_EQ(resumed->Screen, expected.Screen)
+          << "seed " << seed << " after " << kept.Decisions.Decisions.size();
+      ASSERT_TRUE(*resumed == expected)
+          << "seed " << seed << " after " << kept.Decisions.Decisions.size();
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 25 * 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EveryChoice,
+    ::testing::Values(GameOptions{}, GameOptions{OpponentKind::kExpert},
+                      GameOptions{OpponentKind::kClassic, true},
+                      GameOptions{OpponentKind::kExpert, true},
+                      GameOptions{.CountYourself = true, .Muggins = true},
+                      GameOptions{.Opponent = OpponentKind::kExpert, .Muggins = true}),
+    [](const auto& p) {
+      return std::string(p.param.Opponent == OpponentKind::kExpert ? "Expert" : "Classic") +
+             (p.param.Brisk ? "Brisk" : "") + (p.param.Muggins ? "Muggins" : "");
+    });
+
 // The reference state at the choice the person made as choice number
 // `position` (counting both sides' from 0).
 const ChoiceState* AtPosition(const Reference& reference, std::size_t position) {
