@@ -400,70 +400,82 @@ ExpertPlayView DealEngine::ViewFor(Side side) const {
 
 // --- Driving the steps ---
 
+namespace {
+
+// The next step when the rules take it alone: false when it is a choice
+// (or the game is over) and nothing was done.
+bool TakeRulesStep(DealEngine& engine) {
+  switch (engine.Next()) {
+    case DealStep::kCut:
+      engine.SettleCut(engine.Cut());
+      return true;
+    case DealStep::kStartDeal:
+      engine.StartDeal();
+      return true;
+    case DealStep::kDeal:
+      engine.Deal();
+      return true;
+    case DealStep::kTurnUp:
+      engine.TurnUp();
+      return true;
+    case DealStep::kEndSeries:
+      engine.EndSeries();
+      return true;
+    case DealStep::kClearSeries:
+      engine.ClearSeries();
+      return true;
+    case DealStep::kCountPone:
+      if (engine.AwaitsClaim()) return false;  // the person's claim is his choice
+      engine.CountHand(Opponent(engine.Dealer()));
+      return true;
+    case DealStep::kCountDealer:
+      if (engine.AwaitsClaim()) return false;
+      engine.CountHand(engine.Dealer());
+      return true;
+    case DealStep::kCountCrib:
+      if (engine.AwaitsClaim()) return false;
+      engine.CountCrib();
+      return true;
+    case DealStep::kLayAway:
+    case DealStep::kPlay:
+    case DealStep::kGameOver:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 void AdvanceToChoice(DealEngine& engine) {
-  for (;;) {
-    switch (engine.Next()) {
-      case DealStep::kCut:
-        engine.SettleCut(engine.Cut());
-        break;
-      case DealStep::kStartDeal:
-        engine.StartDeal();
-        break;
-      case DealStep::kDeal:
-        engine.Deal();
-        break;
-      case DealStep::kTurnUp:
-        engine.TurnUp();
-        break;
-      case DealStep::kEndSeries:
-        engine.EndSeries();
-        break;
-      case DealStep::kClearSeries:
-        engine.ClearSeries();
-        break;
-      case DealStep::kCountPone:
-        if (engine.AwaitsClaim()) return;  // the person's claim is his choice
-        engine.CountHand(Opponent(engine.Dealer()));
-        break;
-      case DealStep::kCountDealer:
-        if (engine.AwaitsClaim()) return;
-        engine.CountHand(engine.Dealer());
-        break;
-      case DealStep::kCountCrib:
-        if (engine.AwaitsClaim()) return;
-        engine.CountCrib();
-        break;
-      case DealStep::kLayAway:
-      case DealStep::kPlay:
-      case DealStep::kGameOver:
-        return;
-    }
+  while (TakeRulesStep(engine)) {
+  }
+}
+
+void TakeStep(DealEngine& engine, Chooser& person, Chooser& computer) {
+  if (TakeRulesStep(engine)) return;
+  const DealStep step = engine.Next();
+  if (step == DealStep::kGameOver) return;
+  // A chooser claims no counts: a person's count is claimed right.
+  if (engine.AwaitsClaim()) {
+    engine.CountClaimed(engine.PartsToCount().Total());
+    return;
+  }
+  const Side side = engine.SideToAct();
+  Chooser& chooser = side == kPerson ? person : computer;
+  if (step == DealStep::kLayAway) {
+    const CardRow six = engine.Hand(side);
+    const auto [first, second] = chooser.LayAway(engine, side);
+    engine.LayAway(side, six[first]);
+    engine.LayAway(side, six[second]);
+  } else if (!engine.CanLay(side)) {
+    engine.Go(side);
+  } else {
+    engine.Lay(side, chooser.Lay(engine, side));
   }
 }
 
 void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer) {
-  for (;;) {
-    AdvanceToChoice(engine);
-    const DealStep step = engine.Next();
-    if (step == DealStep::kGameOver) return;
-    // A chooser claims no counts: a person's count is claimed right.
-    if (engine.AwaitsClaim()) {
-      engine.CountClaimed(engine.PartsToCount().Total());
-      continue;
-    }
-    const Side side = engine.SideToAct();
-    Chooser& chooser = side == kPerson ? person : computer;
-    if (step == DealStep::kLayAway) {
-      const CardRow six = engine.Hand(side);
-      const auto [first, second] = chooser.LayAway(engine, side);
-      engine.LayAway(side, six[first]);
-      engine.LayAway(side, six[second]);
-    } else if (!engine.CanLay(side)) {
-      engine.Go(side);
-    } else {
-      engine.Lay(side, chooser.Lay(engine, side));
-    }
-  }
+  while (engine.Next() != DealStep::kGameOver) TakeStep(engine, person, computer);
 }
 
 bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t count) {

@@ -238,8 +238,11 @@ class Chooser {
 
 // Takes the steps that need no choice until one does (or the game is over).
 void AdvanceToChoice(DealEngine& engine);
-// Plays the game on to its end: the choosers choose, a side with no card
-// that fits says go.
+// Takes the one next step of the game, a step of the rules or a chooser's
+// choice (a side with no card that fits says go; a person's count is
+// claimed right). Nothing once the game is over.
+void TakeStep(DealEngine& engine, Chooser& person, Chooser& computer);
+// Plays the game on to its end, step by step.
 void PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer);
 
 // Replays the first `count` decisions of `log` onto `fresh`, an engine at
