@@ -1,6 +1,7 @@
 #include "rules/game_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pegwarren {
 
@@ -129,6 +130,13 @@ SeatAnswer<PlayChoice> ChooserSeat::Play(DealEngine& engine, Side side) {
 
 SeatAnswer<int> ChooserSeat::Claim(DealEngine& engine, Side) {
   return SeatAnswer<int>::Of(engine.PartsToCount().Total());
+}
+
+GameEnd TakeStep(DealEngine& engine, Chooser& person, Chooser& computer) {
+  ChooserSeat personSeat(person), computerSeat(computer);
+  bool taken = false;
+  return RunGame(engine, {&personSeat, &computerSeat}, Nobody(),
+                 [&taken](const DealEngine&) { return std::exchange(taken, true); });
 }
 
 GameEnd PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer) {

@@ -51,6 +51,9 @@ class ChooserSeat final : public Seat {
   Chooser& chooser_;
 };
 
+// Takes the one next step of the game, a step of the rules or one
+// chooser's choice, told to nobody; nothing once the game is over.
+GameEnd TakeStep(DealEngine& engine, Chooser& person, Chooser& computer);
 // Two computer players play the game on to its end, told to nobody.
 GameEnd PlayToEnd(DealEngine& engine, Chooser& person, Chooser& computer);
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include "state/rule_numbers.h"
+#include <iterator>
 
 namespace pegwarren {
 
@@ -11,52 +10,44 @@ namespace {
 
 #include "rules/win_chance.inc"
 
-static_assert(sizeof(kDealerWins) / sizeof(kDealerWins[0]) == kWinGridSize,
-              "one row for every dealer's score");
-static_assert(sizeof(kDealerWins[0]) / sizeof(kDealerWins[0][0]) == kWinGridSize,
-              "one column for every other score");
+constexpr int kCells = kWinScores * kWinScores;
+static_assert(std::size(kDealerWins) == kCells, "a chance for every pair of scores");
 
-// The grid interval holding `score` and how far along it the score lies.
-struct GridPlace {
-  int Low = 0;
-  double Along = 0;
-};
+// Read through a span, so that a build with the library's checks catches a
+// read past the table.
+constexpr std::span<const std::uint16_t, kCells> kTable{kDealerWins};
 
-GridPlace PlaceOf(int score) {
-  const int clamped = std::clamp(score, kWinGrid.front(), kWinGrid.back());
-  int low = 0;
-  while (low + 2 < kWinGridSize && kWinGrid[low + 1] <= clamped) ++low;
-  const int span = kWinGrid[low + 1] - kWinGrid[low];
-  return {low, static_cast<double>(clamped - kWinGrid[low]) / span};
-}
+// Each line of the .inc holds this many chances, a dealer's score taking
+// eleven lines.
+constexpr int kPerLine = 11;
+static_assert(kWinScores % kPerLine == 0);
 
 double DealerChance(int dealerScore, int poneScore) {
-  const WinTable& t = DealerWinTable();
-  const GridPlace d = PlaceOf(dealerScore), p = PlaceOf(poneScore);
-  const double low = t[d.Low][p.Low] + (t[d.Low][p.Low + 1] - t[d.Low][p.Low]) * p.Along;
-  const double high =
-      t[d.Low + 1][p.Low] + (t[d.Low + 1][p.Low + 1] - t[d.Low + 1][p.Low]) * p.Along;
-  return low + (high - low) * d.Along;
+  const int dealer = std::clamp(dealerScore, 0, kWinScores - 1);
+  const int pone = std::clamp(poneScore, 0, kWinScores - 1);
+  return static_cast<double>(kTable[dealer * kWinScores + pone]) / kWinTableUnit;
 }
 
 }  // namespace
-
-const WinTable& DealerWinTable() {
-  static const WinTable table = [] {
-    WinTable rows{};
-    for (int d = 0; d < kWinGridSize; ++d)
-      for (int p = 0; p < kWinGridSize; ++p) rows[d][p] = kDealerWins[d][p];
-    return rows;
-  }();
-  return table;
-}
 
 std::uint64_t WinTableSeed() {
   return kSeed;
 }
 
-int WinTableGames() {
-  return kGames;
+int WinTableDeals() {
+  return kDeals;
+}
+
+int WinTableEndDeals() {
+  return kEndDeals;
+}
+
+std::span<const WinCheck> WinTableChecks() {
+  return kChecks;
+}
+
+int WinCheckGames() {
+  return kCheckGames;
 }
 
 double ChanceToWin(int ownScore, int otherScore, bool ownDeals) {
@@ -65,27 +56,39 @@ double ChanceToWin(int ownScore, int otherScore, bool ownDeals) {
   return ownDeals ? DealerChance(ownScore, otherScore) : 1 - DealerChance(otherScore, ownScore);
 }
 
-std::string WinTableText(std::uint64_t seed, int games, const WinTable& table) {
+std::string WinTableText(std::uint64_t seed, int deals, int endDeals, const WinTable& table,
+                         int checkGames, std::span<const WinCheck> checks) {
   std::string text;
-  char line[320];
+  char line[400];
   std::snprintf(line, sizeof line,
-                "// The chance that the dealer wins the game, by the dealer's score (rows)\n"
-                "// and the other side's (columns) at kWinGrid as the deal begins, made by\n"
-                "// pegwarren-win-table --seed %llu --games %d; do not edit.\n",
-                static_cast<unsigned long long>(seed), games);
+                "// The chance that the dealer wins the game as the deal begins, in\n"
+                "// ten-thousandths, at every pair of scores, made by\n"
+                "// pegwarren-win-table --seed %llu --deals %d --end-deals %d --check-games %d;\n"
+                "// do not edit.\n",
+                static_cast<unsigned long long>(seed), deals, endDeals, checkGames);
   text += line;
   std::snprintf(line, sizeof line,
-                "constexpr std::uint64_t kSeed = %llu;\nconstexpr int kGames = %d;\n",
-                static_cast<unsigned long long>(seed), games);
+                "constexpr std::uint64_t kSeed = %llu;\nconstexpr int kDeals = %d;\n"
+                "constexpr int kEndDeals = %d;\nconstexpr int kCheckGames = %d;\n",
+                static_cast<unsigned long long>(seed), deals, endDeals, checkGames);
   text += line;
-  text += "constexpr double kDealerWins[][kWinGridSize] = {\n";
-  for (const auto& row : table) {
-    text += "    {";
-    for (int p = 0; p < kWinGridSize; ++p) {
-      std::snprintf(line, sizeof line, "%s%.4f", p == 0 ? "" : ", ", row[p]);
+  text += "// {dealer's score, other score, dealer's wins}\nconstexpr WinCheck kChecks[] = {\n";
+  for (const WinCheck& check : checks) {
+    std::snprintf(line, sizeof line, "    {%d, %d, %d},\n", check.DealerScore, check.PoneScore,
+                  check.Wins);
+    text += line;
+  }
+  text +=
+      "};\n// [dealer's score * 121 + other score]\nconstexpr std::uint16_t kDealerWins[] = {\n";
+  for (int dealer = 0; dealer < kWinScores; ++dealer) {
+    std::snprintf(line, sizeof line, "    // dealer %d\n", dealer);
+    text += line;
+    for (int pone = 0; pone < kWinScores; ++pone) {
+      std::snprintf(line, sizeof line, "%s%u,%s", pone % kPerLine == 0 ? "    " : " ",
+                    static_cast<unsigned>(table[dealer][pone]),
+                    pone % kPerLine == kPerLine - 1 ? "\n" : "");
       text += line;
     }
-    text += "},\n";
   }
   text += "};\n";
   return text;

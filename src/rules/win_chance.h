@@ -1,34 +1,48 @@
 // The chance to win a game from the scores as a deal begins, read from a
-// table made by games of the expert against itself (rules/win_chance.inc,
-// written by pegwarren-win-table).
+// table made from games of the expert against itself (rules/win_chance.inc,
+// written by pegwarren-win-table): a chance for every pair of scores, worked
+// out from the points a deal brings each side (near the end, from deals
+// played at the scores themselves) and checked against whole games played
+// from scores drawn at random.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "state/rule_numbers.h"
 
 namespace pegwarren {
 
-// The scores at which the table was measured, for the dealer and for the
-// other side alike: closer together near the end, where a point counts for
-// more. Between them the chance is read in straight lines.
-inline constexpr std::array<int, 13> kWinGrid{0,   15,  30,  45,  60,  75, 90,
-                                              100, 106, 111, 115, 118, 120};
-inline constexpr int kWinGridSize = static_cast<int>(kWinGrid.size());
+// The table holds every score from 0 to 120 for each side.
+inline constexpr int kWinScores = kGameHole;
 
-// The measured chance that the dealer wins, as dealt: [dealer][pone] by
-// grid index.
-using WinTable = std::array<std::array<double, kWinGridSize>, kWinGridSize>;
-const WinTable& DealerWinTable();
+// The chance that the dealer wins, as the deal begins, in ten-thousandths:
+// [dealer's score][other side's score].
+inline constexpr int kWinTableUnit = 10000;
+using WinTable = std::array<std::array<std::uint16_t, kWinScores>, kWinScores>;
+
+// Whole games played from a pair of scores drawn at random from the board,
+// the dealer's wins counted: what the table is checked against.
+struct WinCheck {
+  int DealerScore = 0, PoneScore = 0;
+  int Wins = 0;  // of WinCheckGames()
+};
+
 std::uint64_t WinTableSeed();
-int WinTableGames();  // games played from each pair of scores
+int WinTableDeals();     // deals played for the points a deal brings
+int WinTableEndDeals();  // the first of them played again at each pair near the end
+std::span<const WinCheck> WinTableChecks();
+int WinCheckGames();  // games played from each checked pair
 
 // The chance that a side with `ownScore` wins against `otherScore` when the
 // next deal is its own (ownDeals) or the other side's. 1 once the own score
-// has reached 121, 0 once the other's has.
+// has reached 121, 0 once the other's has; a score below 0 counts as 0.
 double ChanceToWin(int ownScore, int otherScore, bool ownDeals);
 
-// The whole of win_chance.inc for a table of measured chances.
-std::string WinTableText(std::uint64_t seed, int games, const WinTable& table);
+// The whole of win_chance.inc.
+std::string WinTableText(std::uint64_t seed, int deals, int endDeals, const WinTable& table,
+                         int checkGames, std::span<const WinCheck> checks);
 
 }  // namespace pegwarren

@@ -44,6 +44,18 @@ SidePoints PointsOf(const GameStats& stats, Side side) {
   return points;
 }
 
+// The engine at the start of a game, or at `start` (no cut: the scores as
+// given, and the deal about to pass to the side that deals first).
+void SetUp(DealEngine& engine, const GameStart* start) {
+  engine.NewGame();
+  if (start == nullptr) return;
+  DealState state = engine.State();
+  for (Side side : kBothSides) state.Scores[side] = start->Scores[side];
+  state.Dealer = Opponent(start->Dealer);
+  state.Step = DealStep::kStartDeal;
+  engine.Restore(state);
+}
+
 }  // namespace
 
 GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
@@ -53,16 +65,7 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
   DealEngine engine(cards);
   SideChooser person(players[kPerson], playerSeeds[kPerson], log);
   SideChooser computer(players[kComputer], playerSeeds[kComputer], log);
-  engine.NewGame();
-  if (start != nullptr) {
-    // No cut: the scores as given, and the deal about to pass to the side
-    // that deals first.
-    DealState state = engine.State();
-    for (Side side : kBothSides) state.Scores[side] = start->Scores[side];
-    state.Dealer = Opponent(start->Dealer);
-    state.Step = DealStep::kStartDeal;
-    engine.Restore(state);
-  }
+  SetUp(engine, start);
   const GameEnd end = PlayToEnd(engine, person, computer);
 
   GameRecord record;
@@ -76,6 +79,29 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
   record.Refused = end != GameEnd::kOver;
   if (record.Refused) record.Winner = kNoSide;
   return record;
+}
+
+std::vector<Pegged> PlayDeal(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
+                             const BySide<std::uint64_t>& playerSeeds, const GameStart& start) {
+  SeededSource cards(cardSeed);
+  DealEngine engine(cards);
+  SideChooser person(players[kPerson], playerSeeds[kPerson], nullptr);
+  SideChooser computer(players[kComputer], playerSeeds[kComputer], nullptr);
+  SetUp(engine, &start);
+  (void)engine.StartDeal();
+  std::vector<Pegged> pegged;
+  // Each step pegs for one side at most, so the scores' rises are the
+  // scores in the order pegged.
+  for (;;) {
+    const DealStep step = engine.Next();
+    if (step == DealStep::kGameOver || step == DealStep::kStartDeal) return pegged;
+    const std::array<int, 3> before = engine.Scores();
+    if (TakeStep(engine, person, computer) == GameEnd::kRefused) return pegged;
+    for (Side side : kBothSides) {
+      const int points = engine.Score(side) - before[side];
+      if (points > 0) pegged.push_back({side, points});
+    }
+  }
 }
 
 }  // namespace pegwarren::runner

@@ -56,4 +56,18 @@ GameRecord PlayGame(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
                     const BySide<std::uint64_t>& playerSeeds, ExpertDecisions* log = nullptr,
                     const GameStart* start = nullptr);
 
+// One score of a deal: the side that pegged it and how many.
+struct Pegged {
+  Side By = kNoSide;
+  int Points = 0;
+  bool operator==(const Pegged&) const = default;
+};
+
+// The first deal of the game PlayGame plays from `start` (the same cards
+// and choices), alone: every score pegged in it, in the order pegged (his
+// heels, the play's scores as they came, the other side's hand, the
+// dealer's hand, the crib), up to the end of the deal or of the game.
+std::vector<Pegged> PlayDeal(const BySide<PlayerKind>& players, std::uint64_t cardSeed,
+                             const BySide<std::uint64_t>& playerSeeds, const GameStart& start);
+
 }  // namespace pegwarren::runner

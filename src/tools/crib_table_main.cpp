@@ -11,12 +11,12 @@
 #include "tools/table_arguments.h"
 
 int main(int argc, char** argv) {
-  const auto read = pegwarren::tools::ReadTableArguments(argc, argv, "--deals", 100000000);
+  const auto read = pegwarren::tools::ReadTableArguments(argc, argv, {{"--deals", 100000000}});
   if (!read) {
     std::fprintf(stderr, "usage: pegwarren-crib-table --seed S --deals N [--threads T]\n");
     return 2;
   }
-  const int deals = static_cast<int>(read->Count);
+  const int deals = static_cast<int>(read->Counts[0]);
   std::array<double, pegwarren::kCribRows> means{};
   pegwarren::tools::ShareOut(pegwarren::kCribRows, read->Threads, [&](int row) {
     means[row] = pegwarren::GenerateCribMean(pegwarren::CribRowKeyAt(row), read->Seed, deals);

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace pegwarren {
 namespace {
-
-// The sampling error of one measured chance.
-double StandardError(double chance) {
-  const double p = std::clamp(chance, 0.01, 0.99);
-  return std::sqrt(p * (1 - p) / WinTableGames());
-}
 
 TEST(ChanceToWin, OneHundredAndTwentyAgainstNothingAllButCertainlyWins) {
   for (bool ownDeals : {true, false}) {
@@ -25,7 +20,7 @@ TEST(ChanceToWin, OneHundredAndTwentyAgainstNothingAllButCertainlyWins) {
 }
 
 // The two sides' chances at the same scores and dealer make one, at every
-// score (on the grid and between its points).
+// pair of scores.
 TEST(ChanceToWin, TheTwoSidesChancesAddUpToOne) {
   for (int own = 0; own <= 120; ++own) {
     for (int other = 0; other <= 120; ++other) {
@@ -40,41 +35,73 @@ TEST(ChanceToWin, TheTwoSidesChancesAddUpToOne) {
   }
 }
 
-// On the grid the chance is the measured one; between two grid points it
-// lies between their chances.
-TEST(ChanceToWin, ReadsTheTableOnTheGridAndInStraightLinesBetween) {
-  const WinTable& table = DealerWinTable();
-  for (int d = 0; d < kWinGridSize; ++d)
-    for (int p = 0; p < kWinGridSize; ++p)
-      EXPECT_DOUBLE_EQ(ChanceToWin(kWinGrid[d], kWinGrid[p], true), table[d][p]);
-  // Halfway from 0 to 15 for the dealer, the other side at 0.
-  EXPECT_NEAR(ChanceToWin(7, 0, true), table[0][0] + (table[1][0] - table[0][0]) * 7 / 15, 1e-12);
+// The chance shown at each pair of scores checked lies within 2 points of
+// the share of whole games of the expert against itself that the dealer
+// won from there. (The table's grid read in straight lines was 5 to 7
+// points out in the middle of the game.)
+TEST(ChanceToWin, WithinTwoPointsOfWholeGamesAtEveryCheckedPair) {
+  ASSERT_EQ(WinTableChecks().size(), 30U);
+  for (const WinCheck& check : WinTableChecks()) {
+    const double played = static_cast<double>(check.Wins) / WinCheckGames();
+    EXPECT_NEAR(ChanceToWin(check.DealerScore, check.PoneScore, true), played, 0.02)
+        << "dealer " << check.DealerScore << ":" << check.PoneScore;
+    // The side that does not deal, read from the same entry.
+    EXPECT_NEAR(ChanceToWin(check.PoneScore, check.DealerScore, false), 1 - played, 0.02);
+  }
 }
 
-// More points of one's own never make the chance smaller, nor more points
-// of the other side's larger, beyond the table's sampling error.
-TEST(ChanceToWin, RisesWithOwnScoreWithinSamplingError) {
-  const WinTable& t = DealerWinTable();
-  for (int d = 0; d < kWinGridSize; ++d) {
-    for (int p = 0; p < kWinGridSize; ++p) {
-      if (d + 1 < kWinGridSize) {
-        const double error = std::hypot(StandardError(t[d][p]), StandardError(t[d + 1][p]));
-        EXPECT_GE(t[d + 1][p], t[d][p] - 3.5 * error)
-            << "dealer " << kWinGrid[d] << ":" << kWinGrid[p];
-      }
-      if (p + 1 < kWinGridSize) {
-        const double error = std::hypot(StandardError(t[d][p]), StandardError(t[d][p + 1]));
-        EXPECT_LE(t[d][p + 1], t[d][p] + 3.5 * error)
-            << "dealer " << kWinGrid[d] << ":" << kWinGrid[p];
+// The pairs checked come from the whole board, not one corner of it.
+TEST(ChanceToWin, TheCheckedPairsAreSpreadOverTheBoard) {
+  std::set<std::pair<int, int>> quarters;
+  for (const WinCheck& check : WinTableChecks()) {
+    ASSERT_GE(check.DealerScore, 0);
+    ASSERT_LT(check.DealerScore, kWinScores);
+    ASSERT_GE(check.PoneScore, 0);
+    ASSERT_LT(check.PoneScore, kWinScores);
+    ASSERT_LE(check.Wins, WinCheckGames());
+    quarters.insert({check.DealerScore / 61, check.PoneScore / 61});
+  }
+  EXPECT_EQ(quarters.size(), 4U);
+}
+
+// A point more of one's own never makes the chance smaller, nor a point
+// more of the other side's larger, anywhere on the board. Worked out from
+// one set of deals this holds exactly; near the end the deals played again
+// at each pair of scores are samples of their own, and may leave a few
+// hundredths of a point either way.
+TEST(ChanceToWin, RisesWithOwnScoreAndFallsWithTheOthers) {
+  constexpr double kEndSampling = 0.001;
+  for (bool ownDeals : {true, false}) {
+    for (int own = 0; own <= 120; ++own) {
+      for (int other = 0; other <= 120; ++other) {
+        const double here = ChanceToWin(own, other, ownDeals);
+        ASSERT_GE(ChanceToWin(own + 1, other, ownDeals), here - kEndSampling)
+            << own << ":" << other;
+        ASSERT_LE(ChanceToWin(own, other + 1, ownDeals), here + kEndSampling)
+            << own << ":" << other;
       }
     }
   }
-  // The same for the side that does not deal, score by score.
-  for (int other : {0, 60, 110, 119}) {
-    for (int own = 0; own < 120; ++own) {
-      const double error = 2 * 3.5 * StandardError(ChanceToWin(own, other, false));
-      EXPECT_GE(ChanceToWin(own + 1, other, false), ChanceToWin(own, other, false) - error)
-          << own << ":" << other;
+}
+
+// Scores off the board are read at its edges: below 0 as 0, from 121 on
+// as a game won; nothing is read past the table (a build with the
+// library's checks on fails here if it were).
+TEST(ChanceToWin, ScoresOffTheBoardAreReadAtItsEdges) {
+  struct Case {
+    int Own, Other;
+    int ReadOwn, ReadOther;  // the scores read instead; -1: the game is over
+    double Over;             // then the chance
+  };
+  for (const Case& c :
+       {Case{-1, 0, 0, 0, 0}, Case{0, -30, 0, 0, 0}, Case{-5, 120, 0, 120, 0},
+        Case{120, -1, 120, 0, 0}, Case{121, 0, -1, -1, 1}, Case{500, 500, -1, -1, 1},
+        Case{0, 121, -1, -1, 0}, Case{119, 1000, -1, -1, 0}}) {
+    for (bool ownDeals : {true, false}) {
+      const double expected =
+          c.ReadOwn < 0 ? c.Over : ChanceToWin(c.ReadOwn, c.ReadOther, ownDeals);
+      EXPECT_EQ(ChanceToWin(c.Own, c.Other, ownDeals), expected)
+          << c.Own << ":" << c.Other << " " << ownDeals;
     }
   }
 }
