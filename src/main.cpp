@@ -25,10 +25,12 @@
 namespace {
 
 // A refused command line: what is wrong (it may quote an argument, shown
-// escaped), then the usage.
-int Refuse(const std::string& problem) {
+// escaped), then the usage; for --save-settings, whose reason would scroll
+// away above the usage, one line pointing to --help instead.
+int Refuse(const std::string& problem, bool brief) {
   std::fprintf(stderr, "pegwarren: %s\n%s", pegwarren::Printable(problem).c_str(),
-               pegwarren::UsageText().c_str());
+               brief ? "pegwarren: --help lists the options and the settings\n"
+                     : pegwarren::UsageText().c_str());
   return 2;
 }
 
@@ -103,8 +105,6 @@ int PlayGames(const pegwarren::CommandLine& line) {
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
-  options.CountYourself = line.CountYourself;
-  options.Muggins = line.Muggins;
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
       std::printf("pegwarren %s\n", PEGWARREN_VERSION);
       return AfterOutput(0);
     case Action::kRefuse:
-      return Refuse(line.Refusal);
+      return Refuse(line.Refusal, line.SavingSettings);
     case Action::kPrintRecord:
       return AfterOutput(PrintRecord());
     case Action::kSaveSettings:

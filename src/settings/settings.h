@@ -1,5 +1,5 @@
-// What the person chose to play with: the opponent, the pace, the display
-// and the sound. Each comes from the settings file, the command line or
+// What the person chose to play with: the opponent, the pace, the display,
+// the sound and who counts the person's own hand and crib. Each comes from the settings file, the command line or
 // (the display) the environment; a setting left unset keeps the game's own
 // default, so without any the game is the classic one.
 //
@@ -18,6 +18,10 @@
 
 namespace pegwarren {
 
+// Who counts the person's hand and crib: the computer, the person, or the
+// person with muggins (the computer takes what a low claim missed).
+enum class CountingKind { kComputer, kYourself, kMuggins };
+
 struct Settings {
   // Each starts unset (the initialisers let a table of cases name only
   // the settings it sets).
@@ -25,6 +29,7 @@ struct Settings {
   std::optional<bool> Brisk = std::nullopt;
   std::optional<bool> Colour = std::nullopt;  // the display: colour, or black and white
   std::optional<bool> Sound = std::nullopt;
+  std::optional<CountingKind> Counting = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };
@@ -47,7 +52,7 @@ struct SettingKind {
 std::span<const SettingKind> SettingKinds();
 // The setting of that name, or null.
 const SettingKind* FindSetting(std::string_view name);
-// "opponent, brisk, display and sound", for messages.
+// "opponent, brisk, display, sound and counting", for messages.
 std::string SettingNamesText();
 
 // `top` over `under`: each setting from `top` where it has one.

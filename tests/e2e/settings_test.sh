@@ -46,8 +46,18 @@ quit_through_tally "the command line over the file"
 # The line is longer than the pane: its wrapped rows are joined.
 joined_has() { tmuxc capture-pane -p -J -t g | grep -qF -- "$1"; }
 wait_until "the bad line named" joined_has \
-  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display and sound)"
+  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound and counting)"
 pass "the command line wins; the bad line is named after the game"
+
+# --- The counting kept; a refused save told in two lines ----------------------
+out=$("$E2E_BINARY" --save-settings --muggins </dev/null 2>&1) || fail "--save-settings --muggins: $out"
+grep -qx "counting = muggins" "$settings" || fail "the counting is not kept: $(cat "$settings")"
+status=0
+err=$("$E2E_BINARY" --save-settings --seed 3 </dev/null 2>&1) || status=$?
+[ "$status" = 2 ] || fail "a refused save ended with status $status"
+[ "$err" = $'pegwarren: --seed is for one run and is not saved\npegwarren: --help lists the options and the settings' ] ||
+  fail "a refused save said: $err"
+pass "--save-settings keeps the counting; a refused save is told in two lines"
 
 # --- NO_COLOR ------------------------------------------------------------------
 rm "$settings"
