@@ -105,7 +105,9 @@ int PlayGames(const pegwarren::CommandLine& line) {
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
+  const bool colour =
+      !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed, colour});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.

@@ -183,7 +183,7 @@ std::string UsageText() {
          "                who counts your hand and crib: computer is the default\n"
          "  --display colour|black-and-white\n"
          "                the display, so the welcome screen does not ask (F4 still\n"
-         "                switches); NO_COLOR set and not empty means black-and-white\n"
+         "                switches); NO_COLOR set and not empty means no colour\n"
          "  --sound, --no-sound\n"
          "                the sound on (the default) or off as the game starts\n"
          "  --save-settings\n"

@@ -142,6 +142,11 @@ Settings SettingsForRun(const Settings& commandLine, const Settings& file, const
   return SettingsOver(commandLine, SettingsOver(file, environment));
 }
 
+bool DrawnWithoutColour(const Settings& commandLine, const Settings& file, const char* noColor) {
+  return noColor != nullptr && *noColor != '\0' &&
+         SettingsOver(commandLine, file).Colour != std::optional<bool>(true);
+}
+
 GameOptions GameOptionsFrom(const Settings& settings) {
   GameOptions options;
   if (settings.Opponent) options.Opponent = *settings.Opponent;

@@ -63,6 +63,11 @@ Settings SettingsOver(const Settings& top, const Settings& under);
 // unset) asks for black and white.
 Settings SettingsForRun(const Settings& commandLine, const Settings& file, const char* noColor);
 
+// NO_COLOR set and not empty asks for no colour at all: the screen is then
+// drawn as on a terminal without colour, unless the file or the command
+// line chose the colour display.
+bool DrawnWithoutColour(const Settings& commandLine, const Settings& file, const char* noColor);
+
 // The game's options from the settings; unset ones keep the defaults.
 GameOptions GameOptionsFrom(const Settings& settings);
 

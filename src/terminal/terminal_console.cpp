@@ -116,7 +116,7 @@ std::optional<std::string> TerminalConsole::Open() {
   leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
   curs_set(0);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
-  painter_.Begin(unicode_);
+  painter_.Begin(unicode_, options_.Colour);
   linux_console_ = IsLinuxConsole();
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();

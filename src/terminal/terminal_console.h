@@ -28,6 +28,7 @@ namespace pegwarren {
 
 struct TerminalOptions {
   std::optional<std::uint32_t> Seed;  // --seed N: reproducible games
+  bool Colour = true;                 // false: drawn as on a terminal without colour
 };
 
 // Thrown from a wait when the terminal has gone away (its input hung up or

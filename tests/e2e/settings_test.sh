@@ -61,14 +61,19 @@ pass "--save-settings keeps the counting; a refused save is told in two lines"
 
 # --- NO_COLOR ------------------------------------------------------------------
 rm "$settings"
+# No colour at all: no colour sequence on the pane, the title and the
+# function key line included, even after F4.
+no_colour_on_pane() { ! screen_sgr | grep -qE $'\e\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m'; }
 start_pane 80 25 tmux-256color env NO_COLOR=1 "$E2E_BINARY"
 start_without_question
-# The function key line: grey in black and white, magenta in colour.
-status_in_black_and_white || fail "NO_COLOR: not in black and white: $(style_at 10 25)"
+no_colour_on_pane || fail "NO_COLOR: colours on the pane: $(screen_sgr | head -n 3)"
+[ "$(style_at 10 25)" = "fg=default bg=default reverse" ] ||
+  fail "NO_COLOR: the function key line is $(style_at 10 25)"
 send_keys F4
-wait_until "colour after F4" status_in_colour
+sleep 0.3
+no_colour_on_pane || fail "NO_COLOR: colours on the pane after F4"
 quit_through_tally "NO_COLOR"
-pass "NO_COLOR set: black and white without the question; F4 switches"
+pass "NO_COLOR set: no colour at all, without the question, F4 included"
 
 start_pane 80 25 tmux-256color env NO_COLOR= "$E2E_BINARY"
 wait_for_text "$question"

@@ -15,8 +15,14 @@ source "$(dirname "$0")/lib.sh" "$@"
 seed=${E2E_SEED:-2}
 # Standard error goes to a file, so whatever the pane shows after the end
 # came on standard output. E2E_GAME_ARGS adds options (such as --brisk).
-start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
+# E2E_NO_COLOR sets NO_COLOR for the game, and every byte it sends is
+# checked for colour sequences at the end.
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" \
+  env ${E2E_NO_COLOR:+NO_COLOR=$E2E_NO_COLOR} bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
   "$E2E_BINARY" "$seed" "$E2E_DIR/err" "${E2E_GAME_ARGS:-}"
+if [ -n "${E2E_NO_COLOR:-}" ]; then
+  tmuxc pipe-pane -O -t g "cat >>$E2E_DIR/all_bytes"
+fi
 # With E2E_DEAL_BYTES set, every byte the program sends is logged, and the
 # bytes of one whole deal (from the first deal's prompt to the second's) are
 # reported: a benchmark figure, not a check (bench/deal_output.sh).
@@ -256,3 +262,14 @@ elif [ "$opponent" = expert ]; then
 fi
 [ ! -s "$E2E_DIR/err" ] || fail "the program wrote to standard error: $(cat "$E2E_DIR/err")"
 pass "status 0, the terminal restored, '$tally' on standard output"
+
+if [ -n "${E2E_NO_COLOR:-}" ]; then
+  # Select graphic rendition with a colour in it: 30-38, 40-48, 90-97,
+  # 100-107 (39 and 49, the default colours, are no colour).
+  colour_sgr=$'\e\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m'
+  [ -s "$E2E_DIR/all_bytes" ] || fail "no bytes were logged"
+  if grep -aqE "$colour_sgr" "$E2E_DIR/all_bytes"; then
+    fail "NO_COLOR: colour sent: $(grep -aoE "$colour_sgr" "$E2E_DIR/all_bytes" | sort | uniq -c | head)"
+  fi
+  pass "NO_COLOR: no colour sequence in $(stat -c %s "$E2E_DIR/all_bytes") bytes of a whole game"
+fi

@@ -280,6 +280,33 @@ TEST(SettingsForRun, TheCommandLineOverTheFileOverNoColor) {
   }
 }
 
+TEST(SettingsForRun, NoColorDrawsWithoutColourUnlessColourIsChosen) {
+  const struct {
+    const char* Name;
+    Settings CommandLine;
+    Settings File;
+    const char* NoColor;
+    bool WithoutColour;
+  } cases[] = {
+      {"NO_COLOR unset", {}, {}, nullptr, false},
+      {"NO_COLOR empty", {}, {}, "", false},
+      {"NO_COLOR set", {}, {}, "1", true},
+      {"NO_COLOR and black and white chosen", {}, {.Colour = false}, "1", true},
+      {"NO_COLOR under the file's colour", {}, {.Colour = true}, "1", false},
+      {"NO_COLOR under the command line's colour", {.Colour = true}, {}, "1", false},
+      {"the command line's black and white over the file's colour",
+       {.Colour = false},
+       {.Colour = true},
+       "1",
+       true},
+      {"a colour chosen without NO_COLOR", {}, {.Colour = false}, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(DrawnWithoutColour(c.CommandLine, c.File, c.NoColor), c.WithoutColour);
+  }
+}
+
 TEST(SettingsForRun, GivesTheGamesOptions) {
   const GameOptions none = GameOptionsFrom({});
   EXPECT_EQ(none.Opponent, OpponentKind::kClassic);
