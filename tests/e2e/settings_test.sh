@@ -43,8 +43,9 @@ start_without_question
 status_in_colour || fail "not in colour: $(style_at 10 25)"
 screen_has "opponent: expert" && fail "the file's opponent beat the command line's"
 quit_through_tally "the command line over the file"
-# The line is longer than the pane: its wrapped rows are joined.
-joined_has() { tmuxc capture-pane -p -J -t g | grep -qF -- "$1"; }
+# The line is longer than the pane: it is broken between words, so its
+# rows joined with a blank give it back whole.
+joined_has() { screen_text | sed 's/ *$//' | paste -sd' ' | grep -qF -- "$1"; }
 wait_until "the bad line named" joined_has \
   "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound and counting)"
 pass "the command line wins; the bad line is named after the game"

@@ -437,9 +437,9 @@ TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {
   testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path, kept);
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const Opened opened = OpenWith(dir.Path(), keeper, " ");
-  // The reason wraps at the screen's edge.
+  // The reason is broken between words before the screen's edge.
   EXPECT_NE(opened.Offer.find(" The kept game cannot be resumed: the file is damaged (its check "
-                              "does not match)\n; it is kept as game.damaged."),
+                              "does not\n match); it is kept as game.damaged."),
             std::string::npos)
       << opened.Offer;
   EXPECT_EQ(opened.Damaged, kept);
