@@ -39,9 +39,19 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
-// The coach page for this step, until any key is pressed (the key does
-// nothing more); then the screen under it as it was. Asking the coach at a
-// choice is help, as F1's advice is; the review of a deal played is not.
+constexpr int kEscapeCode = 27;
+
+// The key that left a page of the coach goes on to the prompt beneath, so
+// that typing on at once loses nothing (`3d` both closes the page and names
+// the three). Space, Escape and function keys only leave the page.
+void HandOnKeyThatLeft(Game& g, const KeyPress& left) {
+  if (left.Code == 0 || left.Code == ' ' || left.Code == kEscapeCode) return;
+  g.HeldKeys.push_front(left.Code);
+}
+
+// The coach page for this step, until any key is pressed; then the screen
+// under it as it was. Asking the coach at a choice is help, as F1's advice
+// is; the review of a deal played is not.
 void ShowCoach(Game& g, CoachStep coach) {
   if (g.WelcomeShowing || coach == CoachStep::kNone) return;
   const std::vector<std::string> lines = CoachLines(g, coach);
@@ -53,8 +63,9 @@ void ShowCoach(Game& g, CoachStep coach) {
   // The keyboard alone is read (a function key, or Escape and a digit, is
   // one key): a click meanwhile stays with the mouse driver, and the next
   // wait forgets it.
-  ReadKeyPress(g);
+  const KeyPress left = ReadKeyPress(g);
   PutBack(g, before);
+  HandOnKeyThatLeft(g, left);
 }
 
 }  // namespace
