@@ -157,6 +157,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   MouseForgetPresses(g);
   char result = kOtherKeyEvent;
   char pending = ' ';
+  g.LastKeyCode = 0;
   for (;;) {
     pending = ' ';
     const bool keyRead = KeyWaiting(g);
@@ -175,6 +176,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         }
         result = kFunctionEvent;
       } else {
+        g.LastKeyCode = code;
         pending = UpperCase(code);
         result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
                  : pending == kTakeBackEvent                          ? kTakeBackEvent

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/game_engine.h"
+#include "input/brisk_entry.h"
 #include "input/events.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
@@ -126,6 +127,43 @@ bool TakeBack(Game& g) {
   return true;
 }
 
+// The slot the right button picked, or kAskAgain after a refusal.
+int PickedSlot(Game& g) {
+  const int slot = SlotFromMouseX(g.MouseX);
+  if (slot == kGoSlot) return kGoSlot;
+  // The gap after the fourth card, a played card's place, or (should a
+  // pointer ever report a spot off the row) anything that is no slot.
+  if (slot < 1 || slot > 4 || PlayerUnplayed(g)[slot].IsBlank()) return RefuseBlank(g);
+  return slot;
+}
+
+// AskOnce in brisk play: the typed entry is mended as it is typed (see
+// BriskEntry); the right button, the function keys and the take-back key
+// do as without it.
+std::optional<int> AskOnceBrisk(Game& g) {
+  BriskEntry typing(g, /*goAllowed=*/true);
+  for (;;) {
+    const char event = NextEvent(g);
+    if (g.QuitRequested) return std::nullopt;
+    if (typing.Take(event)) {
+      const std::optional<std::string> entry = typing.Name();
+      if (!entry) continue;
+      if (*entry == "GO") return TakeGo(g);
+      const int slot = FindPlayEntry(g, *entry);
+      if (slot == kNoCard) return RefuseNotHeld(g, *entry);
+      return RefusePastThirtyOne(g, slot);
+    }
+    if (event == kRightButton) {
+      typing.Clear();
+      const int slot = PickedSlot(g);
+      if (slot == kGoSlot) return TakeGo(g);
+      return slot >= 1 ? RefusePastThirtyOne(g, slot) : slot;
+    }
+    if (event == kTakeBackEvent && !typing.Typing() && TakeBack(g)) return std::nullopt;
+    typing.Redraw();
+  }
+}
+
 // One prompt and its answer: a slot, kGoAccepted or kAskAgain; nullopt
 // when F10 or the take-back key ended it.
 std::optional<int> AskOnce(Game& g) {
@@ -133,6 +171,7 @@ std::optional<int> AskOnce(Game& g) {
   std::string entry = "  ";
   int slot = kNoCard;
   ShowPrompt(g);
+  if (g.Options.Brisk) return AskOnceBrisk(g);
 
   // The first event is a typed character or the right button; other keys,
   // function keys (acted on inside ReadEvent) and the left and middle
