@@ -1,6 +1,8 @@
 #include "input/events.h"
 
 #include <cctype>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -254,9 +256,51 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   c.ClearRegion();
 }
 
+namespace {
+
+// Takes every key typed so far into the held keys, and every space among
+// them out of it: true when there was one. A function key's two codes stay
+// together (its scan code is never taken for a space).
+bool TakeHeldSpaces(Game& g) {
+  Console& c = g.Io;
+  while (c.KeyPressed()) {
+    const int code = c.ReadKey();
+    g.HeldKeys.push_back(code);
+    if (code == 0) g.HeldKeys.push_back(c.ReadKey());
+  }
+  bool spaces = false;
+  std::deque<int> kept;
+  for (auto key = g.HeldKeys.begin(); key != g.HeldKeys.end(); ++key) {
+    if (*key == ' ') {
+      spaces = true;
+      continue;
+    }
+    kept.push_back(*key);
+    if (*key == 0 && std::next(key) != g.HeldKeys.end()) kept.push_back(*++key);
+  }
+  g.HeldKeys = std::move(kept);
+  return spaces;
+}
+
+}  // namespace
+
+void HoldUntilSpace(Game& g, int ms) {
+  Console& c = g.Io;
+  MouseForgetPresses(g);
+  for (int left = ms; left > 0;) {
+    if (TakeHeldSpaces(g)) return;
+    if (g.MousePresent) {
+      std::int16_t x = 0, y = 0, buttons = 0;
+      MouseRead(g, x, y, buttons);
+      if (buttons == 1) return;
+    }
+    left -= c.PauseForInput(left);
+  }
+}
+
 void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
   if (!g.Options.Brisk) return WaitToContinue(g, helpPage, coach);
-  g.Io.Delay(briskPauseMs);
+  HoldUntilSpace(g, briskPauseMs);
 }
 
 int SlotFromMouseX(int x) {

@@ -49,8 +49,12 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
 // "Press space ": waits for the space bar or the left button alone. F5
 // shows the coach page for `coach`.
 void WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
-// A wait that brisk play turns into a pause of `briskPauseMs` to read what
-// is shown, with no press of space; without brisk play, WaitToContinue.
+// A hold of up to `ms` to read what is shown, which space or the left
+// button ends at once; the spaces typed are used up by it, never kept for
+// the next wait. Other keys typed meanwhile are kept for the next wait.
+void HoldUntilSpace(Game& g, int ms);
+// A wait that brisk play turns into a hold of `briskPauseMs` to read what
+// is shown (HoldUntilSpace); without brisk play, WaitToContinue.
 void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs,
                            CoachStep coach = CoachStep::kNone);
 // The person's hand slot under a pointer position in pixels.

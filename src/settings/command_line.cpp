@@ -174,6 +174,8 @@ std::string UsageText() {
          "                no wait after your own card unless it scored, scores named;\n"
          "                from the last card to the next deal, space only after the\n"
          "                two hands and after the crib, each count shown for a read\n"
+         "                (space ends the read at once); typing forgives: Backspace,\n"
+         "                10 for a ten, a stray key told\n"
          "  --no-brisk    the usual pace (the default)\n"
          "  --count-yourself\n"
          "                count your own hand and crib: type the points and Enter;\n"

@@ -353,6 +353,16 @@ void TerminalConsole::Delay(int ms) {
   WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(ms, 0)), false);
 }
 
+int TerminalConsole::PauseForInput(int maxMs) {
+  if (quiet_ || maxMs <= 0) return std::max(maxMs, 0);
+  Paint();
+  const Clock::time_point start = Clock::now();
+  WaitUntil(start + std::chrono::milliseconds(maxMs), true);
+  const auto passed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  return static_cast<int>(std::min<long long>(passed, maxMs));
+}
+
 void TerminalConsole::ToneOn(int hz) {
   if (quiet_) return;
   Paint();

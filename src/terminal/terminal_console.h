@@ -57,6 +57,7 @@ class TerminalConsole : public Console {
   int ReadKey() override;
   void WaitForInput(int maxMs) override;
   void Delay(int ms) override;
+  int PauseForInput(int maxMs) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
   int Random(int n) override;

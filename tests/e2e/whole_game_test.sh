@@ -106,7 +106,22 @@ claim_nothing() {
   claims+=1
 }
 
-typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0
+# With E2E_QUICK set, brisk play's holds, which no "Press space " shows:
+# the last card's point (every card played), "Now for count up", the first
+# hand's count, the deal's label before the cards and the computer's go.
+is_hold() {
+  local message=$1 first_slot=$2 computer_slot
+  snapshot_at 36 9 1; computer_slot=$REPLY
+  case $message in
+    "Now for count up"* | "Your count first"* | "My count first"* | "I can't go"*) return 0 ;;
+    "My deal"* | "Your deal"*) [ "$first_slot" = " " ] ;;
+    "You score"* | "I score"*) [ "$first_slot" = " " ] && [ "$computer_slot" = " " ] ;;
+    *) return 1 ;;
+  esac
+}
+
+typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0 holds=0 dealt=0
+last_message=""
 winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
 player_score=0 computer_score=0
 started=$SECONDS
@@ -154,6 +169,8 @@ while :; do
     claim_nothing
     same=0
   elif [[ $message == "which is the first"* || $message == "which is the second"* ]]; then
+    # A deal begins at its first discard's prompt (asked again after a refusal).
+    [[ $message == "which is the first"* && $last_message != "which is the first"* ]] && dealt+=1
     # The first card of the hand row goes to the crib.
     snapshot_cards 19 6
     card=""
@@ -220,7 +237,14 @@ while :; do
       send_keys Space
       spaces+=1 same+=1
     fi
+  elif [ -n "${E2E_QUICK:-}" ] && is_hold "$message" "$first_slot"; then
+    # A quick reader ends brisk play's holds with a space as soon as they show.
+    kind=space
+    answer_sign space; answered=$REPLY
+    send_keys Space
+    holds+=1 same+=1
   fi
+  last_message=$message
 done
 
 # The end: the board shows the winner's 121 or more; the help area said
@@ -236,7 +260,7 @@ fi
 expect_text_at 2 21 "$tally"
 [ "$discards" -ge 2 ] && [ "$plays" -ge 1 ] && [ "$spaces" -ge 3 ] ||
   fail "only $discards discards, $plays cards played and $spaces spaces"
-pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins)"
+pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins, $holds holds ended) in $dealt deals"
 
 # With E2E_PEAK_MEMORY set, the program's peak resident memory over the
 # whole game is reported: a benchmark figure (bench/peak_memory.sh).
