@@ -112,7 +112,7 @@ std::optional<std::string> ReadBriskCardName(Game& g, int cardNumber) {
     if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
     if (event == kTakeBackEvent && !entry.Typing()) {
       if (cardNumber == 2) return kTakeBackFirst;
-      ErrorCue(g);
+      RefuseTakeBack(g);
     }
     entry.Redraw();
   }
@@ -133,7 +133,7 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     c.GoTo(1, kEntryLine);
     if (event == kRightButton) return name;
     // At the first card nothing of this deal has been chosen yet.
-    if (event == kTakeBackEvent && cardNumber == 1) ErrorCue(g);
+    if (event == kTakeBackEvent && cardNumber == 1) RefuseTakeBack(g);
     if (event == kTakeBackEvent && cardNumber == 2) return kTakeBackFirst;
     // Function keys and keys outside the card letters: keep waiting.
     // The left and middle buttons carry no card name; they are ignored

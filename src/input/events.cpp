@@ -258,28 +258,36 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
 
 namespace {
 
-// Takes every key typed so far into the held keys, and every space among
-// them out of it: true when there was one. A function key's two codes stay
-// together (its scan code is never taken for a space).
-bool TakeHeldSpaces(Game& g) {
+// Takes every key typed so far into the held keys, and every one that
+// `dropped` names out of them: true when there was one. A function key's
+// two codes stay together (its scan code is never taken for a key).
+bool DropTypedKeys(Game& g, bool (*dropped)(int code)) {
   Console& c = g.Io;
   while (c.KeyPressed()) {
     const int code = c.ReadKey();
     g.HeldKeys.push_back(code);
     if (code == 0) g.HeldKeys.push_back(c.ReadKey());
   }
-  bool spaces = false;
+  bool found = false;
   std::deque<int> kept;
   for (auto key = g.HeldKeys.begin(); key != g.HeldKeys.end(); ++key) {
-    if (*key == ' ') {
-      spaces = true;
+    if (*key != 0 && dropped(*key)) {
+      found = true;
       continue;
     }
     kept.push_back(*key);
     if (*key == 0 && std::next(key) != g.HeldKeys.end()) kept.push_back(*++key);
   }
   g.HeldKeys = std::move(kept);
-  return spaces;
+  return found;
+}
+
+bool IsSpace(int code) {
+  return code == ' ';
+}
+
+bool IsTakeBackKey(int code) {
+  return UpperCase(code) == kTakeBackEvent;
 }
 
 }  // namespace
@@ -288,7 +296,7 @@ void HoldUntilSpace(Game& g, int ms) {
   Console& c = g.Io;
   MouseForgetPresses(g);
   for (int left = ms; left > 0;) {
-    if (TakeHeldSpaces(g)) return;
+    if (DropTypedKeys(g, IsSpace)) return;
     if (g.MousePresent) {
       std::int16_t x = 0, y = 0, buttons = 0;
       MouseRead(g, x, y, buttons);
@@ -296,6 +304,11 @@ void HoldUntilSpace(Game& g, int ms) {
     }
     left -= c.PauseForInput(left);
   }
+}
+
+void RefuseTakeBack(Game& g) {
+  ErrorCue(g);
+  DropTypedKeys(g, IsTakeBackKey);
 }
 
 void WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {

@@ -49,6 +49,9 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
 // "Press space ": waits for the space bar or the left button alone. F5
 // shows the coach page for `coach`.
 void WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
+// The bell for a take-back when there is nothing to take back: once for
+// every press of u typed so far, which are dropped with it.
+void RefuseTakeBack(Game& g);
 // A hold of up to `ms` to read what is shown, which space or the left
 // button ends at once; the spaces typed are used up by it, never kept for
 // the next wait. Other keys typed meanwhile are kept for the next wait.

@@ -120,7 +120,7 @@ int RefusePastThirtyOne(Game& g, int slot) {
 // back (the dialogue ends as for F10); else the bell, and the prompt waits on.
 bool TakeBack(Game& g) {
   if (!g.TakeBackOffered) {
-    ErrorCue(g);
+    RefuseTakeBack(g);
     return false;
   }
   g.TakeBackRequested = g.QuitRequested = true;

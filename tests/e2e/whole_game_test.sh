@@ -120,6 +120,8 @@ is_hold() {
   esac
 }
 
+quick_holds=""
+[[ -n "${E2E_QUICK:-}" && " ${E2E_GAME_ARGS:-} " == *" --brisk "* ]] && quick_holds=1
 typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0 holds=0 dealt=0
 last_message=""
 winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
@@ -237,7 +239,7 @@ while :; do
       send_keys Space
       spaces+=1 same+=1
     fi
-  elif [ -n "${E2E_QUICK:-}" ] && is_hold "$message" "$first_slot"; then
+  elif [ -n "$quick_holds" ] && is_hold "$message" "$first_slot"; then
     # A quick reader ends brisk play's holds with a space as soon as they show.
     kind=space
     answer_sign space; answered=$REPLY

@@ -13,6 +13,7 @@
 #include "input/play_dialogue.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
+#include "state/pauses.h"
 #include "support/deal_fixture.h"
 #include "support/harness.h"
 #include "support/play_position.h"
@@ -164,6 +165,31 @@ TEST(EntryTable, InThePlay) {
       }
       EXPECT_EQ(played, brisk ? c.Brisk : c.Usual);
     }
+  }
+}
+
+// At a deal's start there is nothing to take back: however many presses
+// of u are queued, the bell rings once and the next key acts at once.
+TEST(TakeBackRefused, RingsOnceForAnyNumberOfPressesQueued) {
+  for (const bool brisk : {false, true}) {
+    SCOPED_TRACE(brisk ? "brisk" : "usual");
+    Harness h(1, GameOptions{.Brisk = brisk});
+    Game& g = h.State;
+    g.SoundOn = true;
+    ApplyColourScheme(g);
+    testing::SetComputerDeals(g, true);
+    testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    DrawTableLabels(g);
+    ShowHands(g);
+    // Fifty presses at once, then F10 five seconds later.
+    h.Console.TypeAhead(std::string(50, 'u')).At(5000).Function(scan::kF10);
+    DiscardDialogue(g);
+    EXPECT_TRUE(g.QuitRequested);
+    EXPECT_LT(h.Console.Now() - 5000, 1000) << "F10 acted " << h.Console.Now() - 5000 << " ms on";
+    int rings = 0;
+    for (const ToneEvent& tone : h.Console.Tones()) rings += tone.Hz != 0 ? 1 : 0;
+    EXPECT_EQ(rings, 1);
+    EXPECT_TRUE(h.Console.ScriptDone());
   }
 }
 
