@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "input/mouse.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
@@ -212,6 +213,30 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   return result;
 }
 
+namespace {
+
+// Whether u at a "Press space " takes the person's last choice back: in
+// the play once he has chosen in the deal (his card or go, as at the
+// prompt); in the count-up his claim of his own count, until the next
+// count begins. Never once the game is over.
+bool TakeBackAtWait(const Game& g) {
+  const DealEngine& engine = Engine(g);
+  if (engine.Over()) return false;
+  const DealStep step = engine.Next();
+  if (step == DealStep::kPlay || step == DealStep::kEndSeries || step == DealStep::kClearSeries)
+    return PersonChoseInDeal(g.Choices.Made);
+  const std::vector<Choice>& made = g.Choices.Made;
+  if (made.empty() || made.back().By != kPerson || made.back().Act != Choice::Kind::kClaim)
+    return false;
+  // The count after the claimed one has not begun: the person as the
+  // non-dealer claimed his hand, or as the dealer his hand or his crib.
+  const bool personDeals = engine.State().Dealer == kPerson;
+  return personDeals ? step == DealStep::kCountCrib || step == DealStep::kStartDeal
+                     : step == DealStep::kCountDealer;
+}
+
+}  // namespace
+
 void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   Console& c = g.Io;
   SelectMessageArea(g);
@@ -245,6 +270,10 @@ void WaitToContinue(Game& g, int helpPage, CoachStep coach) {
         if (scanCode == scan::kF10) return;
       } else {
         pending = code;
+        if (UpperCase(code) == kTakeBackEvent && TakeBackAtWait(g)) {
+          g.TakeBackRequested = g.QuitRequested = true;  // the wait ends as for F10
+          return;
+        }
       }
       ShowStatusLine(g);
     }

@@ -298,6 +298,59 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
   }
 }
 
+// u at the "Press space " that follows the person's own card, go or claim
+// takes that choice back: the game stands at the choice again as it stood
+// (with muggins, without the points the computer took for a low claim).
+TEST(TakeBack, AtTheWaitAfterACardAGoOrAClaimGoesBackToThatChoice) {
+  const GameOptions counting{.CountYourself = true};
+  const GameOptions muggins{.CountYourself = true, .Muggins = true};
+  const struct {
+    const char* Name;
+    GameOptions Options;
+    Choice::Kind Kind;
+    bool MugginsTaken;  // the computer took points for the claim
+  } cases[] = {
+      {"a card", {}, Choice::Kind::kLay, false},
+      {"a go", {}, Choice::Kind::kGo, false},
+      {"a claim", counting, Choice::Kind::kClaim, false},
+      {"a claim and its muggins", muggins, Choice::Kind::kClaim, true},
+  };
+  const std::uint32_t seed = 41;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Reference reference = PlayThrough(seed, c.Options);
+    Harness h(seed, c.Options);
+    ScriptedPlayer player(h, 1);
+    std::optional<std::size_t> position;
+    std::optional<ChoiceState> after;
+    player.StopWhen([&](const ScriptedConsole& console) {
+      if (position) {
+        if (!after && AtChoice(console)) after = StateOf(h);
+        return false;
+      }
+      if (console.Text(2, 19, 11) != "Press space") return false;
+      const std::vector<Choice>& made = h.State.Choices.Made;
+      if (!LastPersonChoiceIs(made, c.Kind)) return false;
+      // Right after the card or the claim; a go, once the computer went on.
+      if (c.Kind != Choice::Kind::kGo && made.back().By != kPerson) return false;
+      if (c.Kind == Choice::Kind::kGo && made.back().By != kComputer) return false;
+      const bool mugginsShown = console.Text(2, 13, 9) == "Muggins! ";
+      if (c.Kind == Choice::Kind::kClaim && mugginsShown != c.MugginsTaken) return false;
+      position = WithoutPersonsLastChoice(made).size();
+      h.Console.Type("u");
+      return true;
+    });
+    ASSERT_EQ(RunProgram(h.State), 0);
+    ASSERT_TRUE(position) << "no such wait in the game";
+    const ChoiceState* expected = AtPosition(reference, *position);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Screen, expected->Screen);
+    EXPECT_TRUE(*after == *expected);
+    EXPECT_EQ(h.State.TakeBacks, 1);
+  }
+}
+
 TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   Harness h(41);
   ScriptedPlayer player(h, 1);
