@@ -33,7 +33,8 @@ BriskEntry::BriskEntry(Game& g, bool goAllowed)
       echo_y_(g.Io.Screen().CursorY()) {}
 
 bool BriskEntry::Take(char event) {
-  const bool ordinary = event == kOtherKeyEvent || AcceptedKeys.find(event) != std::string_view::npos;
+  const bool ordinary =
+      event == kOtherKeyEvent || AcceptedKeys.find(event) != std::string_view::npos;
   if (!ordinary) return false;
   const int code = g_.LastKeyCode;
   const char key = Upper(code);

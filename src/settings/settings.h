@@ -1,7 +1,7 @@
 // What the person chose to play with: the opponent, the pace, the display,
-// the sound and who counts the person's own hand and crib. Each comes from the settings file, the command line or
-// (the display) the environment; a setting left unset keeps the game's own
-// default, so without any the game is the classic one.
+// the sound and who counts the person's own hand and crib. Each comes from the settings file, the
+// command line or (the display) the environment; a setting left unset keeps the game's own default,
+// so without any the game is the classic one.
 //
 // Every setting has one name, used alike in the settings file
 // ("name = value") and on the command line ("--name value", or "--name" and

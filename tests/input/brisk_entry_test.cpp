@@ -142,10 +142,8 @@ TEST(EntryTable, InThePlay) {
       {"td", [](ScriptedConsole& c) { c.Type("td"); }, "TD", "TD"},
       {"10d", [](ScriptedConsole& c) { c.Type("10d"); }, std::nullopt, "TD"},
       {"a stray key", [](ScriptedConsole& c) { c.Type("xtd"); }, "TD", "TD"},
-      {"Backspace second",
-       [](ScriptedConsole& c) { c.Type("9").Key(kBackspace).Type("td"); },
-       std::nullopt,
-       "TD"},
+      {"Backspace second", [](ScriptedConsole& c) { c.Type("9").Key(kBackspace).Type("td"); },
+       std::nullopt, "TD"},
   };
   for (const auto& c : cases) {
     for (const bool brisk : {false, true}) {

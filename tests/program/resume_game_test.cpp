@@ -351,6 +351,27 @@ TEST(TakeBack, AtTheWaitAfterACardAGoOrAClaimGoesBackToThatChoice) {
   }
 }
 
+// Once the next count has begun the claim stays: u at the wait after the
+// computer's hand, which followed the person's claim, does nothing.
+TEST(TakeBack, AClaimStaysOnceTheNextCountHasBegun) {
+  Harness h(41, GameOptions{.CountYourself = true});
+  ScriptedPlayer player(h, 1);
+  bool pressed = false;
+  player.StopWhen([&](const ScriptedConsole& console) {
+    if (pressed || console.Text(2, 19, 11) != "Press space") return false;
+    if (console.Text(2, 9, 13) != "My hand count") return false;
+    const std::vector<Choice>& made = h.State.Choices.Made;
+    if (made.empty() || made.back().Act != Choice::Kind::kClaim) return false;
+    pressed = true;
+    h.Console.Type("u");
+    return true;
+  });
+  ASSERT_EQ(RunProgram(h.State), 0);
+  ASSERT_TRUE(pressed) << "no such wait in the game";
+  EXPECT_EQ(h.State.TakeBacks, 0);
+  EXPECT_NE(h.State.Winner, kNoSide);
+}
+
 TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   Harness h(41);
   ScriptedPlayer player(h, 1);

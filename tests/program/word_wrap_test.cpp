@@ -26,10 +26,9 @@ std::size_t Characters(const std::string& text) {
 }
 
 TEST(WordWrap, EveryNoticeFitsAndNoWordIsBroken) {
-  const std::string overruled =
-      OverruledOptions({.Opponent = OpponentKind::kClassic, .Brisk = false},
-                       {.Opponent = OpponentKind::kExpert, .Brisk = true, .CountYourself = true,
-                        .Muggins = true});
+  const std::string overruled = OverruledOptions(
+      {.Opponent = OpponentKind::kClassic, .Brisk = false},
+      {.Opponent = OpponentKind::kExpert, .Brisk = true, .CountYourself = true, .Muggins = true});
   ASSERT_GT(overruled.size(), 80u) << "the notice that used to be cut";
   const std::string notices[] = {
       overruled,
@@ -74,7 +73,9 @@ TEST(WordWrap, TheEdgeCases) {
       {"one past the width", "aaaa bbbbb", 9, {"aaaa", "bbbbb"}},
       {"blanks inside a line kept", "a -  b", 10, {"a -  b"}},
       {"blanks at a break dropped", "aaaa   bbbb", 6, {"aaaa", "bbbb"}},
-      {"a path longer than a line is cut after a slash", "ab /a/very/long/path c", 7,
+      {"a path longer than a line is cut after a slash",
+       "ab /a/very/long/path c",
+       7,
        {"ab", "/a/", "very/", "long/", "path c"}},
       {"a word longer than a line is cut", "ab abcdefghij c", 4, {"ab", "abcd", "efgh", "ij c"}},
       {"no width: whole", "aaaa bbbb", 0, {"aaaa bbbb"}},

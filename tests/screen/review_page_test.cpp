@@ -32,8 +32,8 @@ DealReview EightLaid(int points, int endPoints, int count) {
   review.Ready = true;
   const char* names[] = {"5H", "5D", "5C", "5S", "KH", "KD", "KC", "KS"};
   for (int i = 0; i < 8; ++i)
-    review.Laid.push_back({i % 2 == 0 ? kPerson : kComputer, Harness::C(names[i]), count, points,
-                           endPoints});
+    review.Laid.push_back(
+        {i % 2 == 0 ? kPerson : kComputer, Harness::C(names[i]), count, points, endPoints});
   return review;
 }
 

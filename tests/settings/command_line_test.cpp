@@ -202,8 +202,7 @@ TEST(CommandLine, CountingOnesOwnHandIsASettingAndMugginsImpliesIt) {
   const CommandLine saveMuggins = Parse({"--save-settings", "--brisk", "--muggins"});
   EXPECT_EQ(saveMuggins.Act, Action::kSaveSettings);
   EXPECT_EQ(saveMuggins.Asked.Counting, CountingKind::kMuggins);
-  EXPECT_EQ(Parse({"--save-settings", "--count-yourself"}).Asked.Counting,
-            CountingKind::kYourself);
+  EXPECT_EQ(Parse({"--save-settings", "--count-yourself"}).Asked.Counting, CountingKind::kYourself);
   EXPECT_EQ(Parse({"--counting", "me"}).Refusal,
             "--counting is computer, yourself or muggins, not 'me'");
   EXPECT_EQ(Parse({"--muggin"}).Act, Action::kRefuse) << "only the whole name";
@@ -224,8 +223,7 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
        {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
         "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
         "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
-        "--counting computer|yourself|muggins",
-        "pegwarren/settings", "Escape then 1", "? is F1"}) {
+        "--counting computer|yourself|muggins", "pegwarren/settings", "Escape then 1", "? is F1"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

@@ -44,13 +44,13 @@ struct MatchReport {
   int CountsChecked = 0;
   int SeriesChecked = 0;
   std::array<int, 3> Won{};
-  int Spaces = 0;             // presses of space
-  int ReadingPauses = 0;      // steps of the count-up shown for a pause (brisk play)
-  int GoesTyped = 0;          // "go" typed by the person
-  int AutoGoes = 0;           // goes the game said for the person
-  int AutoGoesAlone = 0;      // ... while the computer held no card
-  int ComputerGoesShown = 0;  // the computer's go shown for a pause (brisk play)
-  int HoldsEnded = 0;         // holds ended with a space (EndHoldsWithSpace)
+  int Spaces = 0;                           // presses of space
+  int ReadingPauses = 0;                    // steps of the count-up shown for a pause (brisk play)
+  int GoesTyped = 0;                        // "go" typed by the person
+  int AutoGoes = 0;                         // goes the game said for the person
+  int AutoGoesAlone = 0;                    // ... while the computer held no card
+  int ComputerGoesShown = 0;                // the computer's go shown for a pause (brisk play)
+  int HoldsEnded = 0;                       // holds ended with a space (EndHoldsWithSpace)
   std::map<std::string, int> HoldsEndedAt;  // ... by the message shown at each
   int AnnouncementsChecked = 0;
   int Claims = 0;                   // claims answered, refused ones included
