@@ -323,6 +323,8 @@ bool IsTakeBackKey(int code) {
 
 void HoldUntilSpace(Game& g, int ms) {
   Console& c = g.Io;
+  // A game replayed quietly passes its holds at once and reads no key.
+  if (c.Quiet()) return;
   MouseForgetPresses(g);
   for (int left = ms; left > 0;) {
     if (DropTypedKeys(g, IsSpace)) return;
