@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "flow/match.h"
 #include "program/printable.h"
 #include "program/run_program.h"
+#include "program/word_wrap.h"
 #include "record/kept_game_file.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
@@ -24,18 +28,34 @@
 
 namespace {
 
+// The columns of the terminal a stream writes to; 0 when it is no
+// terminal (a file or a pipe gets each line whole).
+int TerminalColumns(std::FILE* stream) {
+  struct winsize size {};
+  if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
+
+// One line for the person, before or after the game's screen: broken
+// between words at the terminal's width, so no word is cut at its edge.
+void Say(std::FILE* stream, const std::string& line) {
+  std::fprintf(stream, "%s\n", pegwarren::WrappedText(line, TerminalColumns(stream)).c_str());
+}
+
 // A refused command line: what is wrong (it may quote an argument, shown
-// escaped), then the usage.
-int Refuse(const std::string& problem) {
+// escaped), then the usage; for --save-settings, whose reason would scroll
+// away above the usage, one line pointing to --help instead.
+int Refuse(const std::string& problem, bool brief) {
   std::fprintf(stderr, "pegwarren: %s\n%s", pegwarren::Printable(problem).c_str(),
-               pegwarren::UsageText().c_str());
+               brief ? "pegwarren: --help lists the options and the settings\n"
+                     : pegwarren::UsageText().c_str());
   return 2;
 }
 
 // The settings file's problems name its path and quote its lines: escaped.
 void PrintProblems(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems)
-    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    Say(stderr, "pegwarren: " + pegwarren::Printable(problem));
 }
 
 // The settings file's settings, with a line for each problem in it. A
@@ -103,13 +123,13 @@ int PlayGames(const pegwarren::CommandLine& line) {
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
-  options.CountYourself = line.CountYourself;
-  options.Muggins = line.Muggins;
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
+  const bool colour =
+      !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed, colour});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
-    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*problem).c_str());
+    Say(stderr, "pegwarren: " + pegwarren::Printable(*problem));
     return 1;
   }
   pegwarren::Game game(console, options);
@@ -134,9 +154,9 @@ int PlayGames(const pegwarren::CommandLine& line) {
   const auto reportRecordTrouble = [&record, &keeper, &file] {
     PrintProblems(file.Problems);
     if (record && !record->Trouble().empty())
-      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(record->Trouble()).c_str());
+      Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
     if (keeper && !keeper->Trouble().empty())
-      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(keeper->Trouble()).c_str());
+      Say(stderr, "pegwarren: " + pegwarren::Printable(keeper->Trouble()));
   };
   int code = 0;
   try {
@@ -146,7 +166,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
     console.Close();
-    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    Say(stderr, std::string("pegwarren: ") + gone.what());
     reportRecordTrouble();
     return 1;
   }
@@ -162,7 +182,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
     } else if (opponent == pegwarren::OpponentKind::kExpert) {
       tally += " against the expert";
     }
-    std::printf("%s\n", tally.c_str());
+    Say(stdout, tally);
   }
   reportRecordTrouble();
   return code;
@@ -194,7 +214,7 @@ int main(int argc, char** argv) {
       std::printf("pegwarren %s\n", PEGWARREN_VERSION);
       return AfterOutput(0);
     case Action::kRefuse:
-      return Refuse(line.Refusal);
+      return Refuse(line.Refusal, line.SavingSettings);
     case Action::kPrintRecord:
       return AfterOutput(PrintRecord());
     case Action::kSaveSettings:

@@ -64,6 +64,13 @@ class Console {
 
   // --- Time and sound ---
   virtual void Delay(int ms) = 0;
+  // A pause of up to max_ms that ends as soon as a key or a mouse event
+  // arrives; returns the milliseconds that passed. While quiet it passes
+  // at once, as Delay does, and says max_ms passed.
+  virtual int PauseForInput(int maxMs) {
+    Delay(maxMs);
+    return maxMs;
+  }
   virtual void ToneOn(int hz) = 0;
   virtual void ToneOff() = 0;
   // While quiet (a game replayed up to where it was left), every back end

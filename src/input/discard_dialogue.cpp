@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_engine.h"
+#include "input/brisk_entry.h"
 #include "input/choose_discards.h"
 #include "input/events.h"
 #include "screen/card_table.h"
@@ -77,9 +78,44 @@ void ShowAdvice(Game& g) {
   g.HelpOn = false;
 }
 
+// ReadCardName in brisk play: the typed name is mended as it is typed
+// (see BriskEntry); the right button, the function keys and the take-back
+// key do as without it.
+std::optional<std::string> ReadBriskCardName(Game& g, int cardNumber) {
+  Console& c = g.Io;
+  SelectMessageArea(g);
+  c.GoTo(1, kEntryLine);
+  BriskEntry entry(g, /*goAllowed=*/false);
+  for (;;) {
+    const char event = NextEvent(g);
+    if (event == kQuitEvent) return std::nullopt;
+    if (entry.Take(event)) {
+      const std::optional<std::string> name = entry.Name();
+      if (!name) continue;
+      c.EndLine();
+      c.Delay(EchoPauseMs(g.Options, kKeyEchoPauseMs));
+      return name;
+    }
+    if (event == kRightButton) {
+      entry.Clear();
+      std::string name = NameUnderPointer(g);
+      SelectMessageArea(g);
+      c.GoTo(1, kEntryLine);
+      return name;
+    }
+    if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
+    if (event == kTakeBackEvent && !entry.Typing()) {
+      if (cardNumber == 2) return kTakeBackFirst;
+      RefuseTakeBack(g);
+    }
+    entry.Redraw();
+  }
+}
+
 // The name of the card the person gives for the crib: the card under the
 // pointer at a right click, or two typed letters; nullopt on a quit.
 std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
+  if (g.Options.Brisk) return ReadBriskCardName(g, cardNumber);
   Console& c = g.Io;
   for (;;) {
     const char event = NextEvent(g);
@@ -91,7 +127,7 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     c.GoTo(1, kEntryLine);
     if (event == kRightButton) return name;
     // At the first card nothing of this deal has been chosen yet.
-    if (event == kTakeBackEvent && cardNumber == 1) ErrorCue(g);
+    if (event == kTakeBackEvent && cardNumber == 1) RefuseTakeBack(g);
     if (event == kTakeBackEvent && cardNumber == 2) return kTakeBackFirst;
     // Function keys and keys outside the card letters: keep waiting.
     // The left and middle buttons carry no card name; they are ignored

@@ -1,9 +1,12 @@
 #include "input/events.h"
 
 #include <cctype>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/game_engine.h"
 #include "input/mouse.h"
 #include "screen/card_table.h"
 #include "screen/help.h"
@@ -39,9 +42,19 @@ constexpr int kEchoLine = 4;
 // The lines of "Press space " (and, with a mouse, of the button's words).
 constexpr int kMouseContinueLine = 9, kContinueLine = 11;
 
-// The coach page for this step, until any key is pressed (the key does
-// nothing more); then the screen under it as it was. Asking the coach at a
-// choice is help, as F1's advice is; the review of a deal played is not.
+constexpr int kEscapeCode = 27;
+
+// The key that left a page of the coach goes on to the prompt beneath, so
+// that typing on at once loses nothing (`3d` both closes the page and names
+// the three). Space, Escape and function keys only leave the page.
+void HandOnKeyThatLeft(Game& g, const KeyPress& left) {
+  if (left.Code == 0 || left.Code == ' ' || left.Code == kEscapeCode) return;
+  g.HeldKeys.push_front(left.Code);
+}
+
+// The coach page for this step, until any key is pressed; then the screen
+// under it as it was. Asking the coach at a choice is help, as F1's advice
+// is; the review of a deal played is not.
 void ShowCoach(Game& g, CoachStep coach) {
   if (g.WelcomeShowing || coach == CoachStep::kNone) return;
   const std::vector<std::string> lines = CoachLines(g, coach);
@@ -53,8 +66,9 @@ void ShowCoach(Game& g, CoachStep coach) {
   // The keyboard alone is read (a function key, or Escape and a digit, is
   // one key): a click meanwhile stays with the mouse driver, and the next
   // wait forgets it.
-  ReadKeyPress(g);
+  const KeyPress left = ReadKeyPress(g);
   PutBack(g, before);
+  HandOnKeyThatLeft(g, left);
 }
 
 }  // namespace
@@ -147,6 +161,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   char result = kOtherKeyEvent;
   char pending = ' ';
   bool quit = false;
+  g.LastKeyCode = 0;
   for (;;) {
     pending = ' ';
     const bool keyRead = KeyWaiting(g);
@@ -165,6 +180,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         }
         result = kFunctionEvent;
       } else {
+        g.LastKeyCode = code;
         pending = UpperCase(code);
         result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
                  : pending == kTakeBackEvent                          ? kTakeBackEvent
@@ -197,6 +213,30 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
   MouseHide(g);
   return quit ? kQuitEvent : result;
 }
+
+namespace {
+
+// Whether u at a "Press space " takes the person's last choice back: in
+// the play once he has chosen in the deal (his card or go, as at the
+// prompt); in the count-up his claim of his own count, until the next
+// count begins. Never once the game is over.
+bool TakeBackAtWait(const Game& g) {
+  const DealEngine& engine = Engine(g);
+  if (engine.Over()) return false;
+  const DealStep step = engine.Next();
+  if (step == DealStep::kPlay || step == DealStep::kEndSeries || step == DealStep::kClearSeries)
+    return PersonChoseInDeal(engine.State().Log);
+  const std::vector<Decision>& made = engine.State().Log.Decisions;
+  if (made.empty() || made.back().By != kPerson || made.back().Act != Decision::Kind::kClaim)
+    return false;
+  // The count after the claimed one has not begun: the person as the
+  // non-dealer claimed his hand, or as the dealer his hand or his crib.
+  const bool personDeals = engine.State().Dealer == kPerson;
+  return personDeals ? step == DealStep::kCountCrib || step == DealStep::kStartDeal
+                     : step == DealStep::kCountDealer;
+}
+
+}  // namespace
 
 Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   Console& c = g.Io;
@@ -231,6 +271,7 @@ Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
           return Reaction::kQuit;
       } else {
         pending = code;
+        if (UpperCase(code) == kTakeBackEvent && TakeBackAtWait(g)) return Reaction::kTakeBack;
       }
       ShowStatusLine(g);
     }
@@ -243,9 +284,66 @@ Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   return Reaction::kWentOn;
 }
 
+namespace {
+
+// Takes every key typed so far into the held keys, and every one that
+// `dropped` names out of them: true when there was one. A function key's
+// two codes stay together (its scan code is never taken for a key).
+bool DropTypedKeys(Game& g, bool (*dropped)(int code)) {
+  Console& c = g.Io;
+  while (c.KeyPressed()) {
+    const int code = c.ReadKey();
+    g.HeldKeys.push_back(code);
+    if (code == 0) g.HeldKeys.push_back(c.ReadKey());
+  }
+  bool found = false;
+  std::deque<int> kept;
+  for (auto key = g.HeldKeys.begin(); key != g.HeldKeys.end(); ++key) {
+    if (*key != 0 && dropped(*key)) {
+      found = true;
+      continue;
+    }
+    kept.push_back(*key);
+    if (*key == 0 && std::next(key) != g.HeldKeys.end()) kept.push_back(*++key);
+  }
+  g.HeldKeys = std::move(kept);
+  return found;
+}
+
+bool IsSpace(int code) {
+  return code == ' ';
+}
+
+bool IsTakeBackKey(int code) {
+  return UpperCase(code) == kTakeBackEvent;
+}
+
+}  // namespace
+
+void HoldUntilSpace(Game& g, int ms) {
+  Console& c = g.Io;
+  // A game replayed quietly passes its holds at once and reads no key.
+  if (c.Quiet()) return;
+  MouseForgetPresses(g);
+  for (int left = ms; left > 0;) {
+    if (DropTypedKeys(g, IsSpace)) return;
+    if (g.MousePresent) {
+      std::int16_t x = 0, y = 0, buttons = 0;
+      MouseRead(g, x, y, buttons);
+      if (buttons == 1) return;
+    }
+    left -= c.PauseForInput(left);
+  }
+}
+
+void RefuseTakeBack(Game& g) {
+  ErrorCue(g);
+  DropTypedKeys(g, IsTakeBackKey);
+}
+
 Reaction WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs, CoachStep coach) {
   if (!g.Options.Brisk) return WaitToContinue(g, helpPage, coach);
-  g.Io.Delay(briskPauseMs);
+  HoldUntilSpace(g, briskPauseMs);
   return Reaction::kWentOn;
 }
 

@@ -53,10 +53,20 @@ KeyPress ReadKeyPress(Game& g);
 char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons, int helpPage,
                CoachStep coach = CoachStep::kNone);
 // "Press space ": waits for the space bar or the left button alone. F5
-// shows the coach page for `coach`. Gives kQuit after F10, else kWentOn.
+// shows the coach page for `coach`. Gives kQuit after F10; kTakeBack
+// after u where the person has a choice to take back there (in the play
+// once he has chosen in the deal; in the count-up his claim, until the
+// next count begins); else kWentOn.
 [[nodiscard]] Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach = CoachStep::kNone);
-// A wait that brisk play turns into a pause of `briskPauseMs` to read what
-// is shown, with no press of space; without brisk play, WaitToContinue.
+// The bell for a take-back when there is nothing to take back: once for
+// every press of u typed so far, which are dropped with it.
+void RefuseTakeBack(Game& g);
+// A hold of up to `ms` to read what is shown, which space or the left
+// button ends at once; the spaces typed are used up by it, never kept for
+// the next wait. Other keys typed meanwhile are kept for the next wait.
+void HoldUntilSpace(Game& g, int ms);
+// A wait that brisk play turns into a hold of `briskPauseMs` to read what
+// is shown (HoldUntilSpace); without brisk play, WaitToContinue.
 [[nodiscard]] Reaction WaitToContinueOrPause(Game& g, int helpPage, int briskPauseMs,
                                              CoachStep coach = CoachStep::kNone);
 // The person's hand slot under a pointer position in pixels.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/game_engine.h"
+#include "input/brisk_entry.h"
 #include "input/events.h"
 #include "rules/play_step.h"
 #include "screen/card_table.h"
@@ -126,11 +127,58 @@ struct Asked {
   int Answer = kAskAgain;
   Reaction Why = Reaction::kWentOn;
 };
+
+// The take-back key: the dialogue ends where one is offered; else the
+// bell, and the prompt waits on.
+bool TakeBack(Game& g, bool takeBackOffered) {
+  if (!takeBackOffered) RefuseTakeBack(g);
+  return takeBackOffered;
+}
+
+// The slot the right button picked, or kAskAgain after a refusal.
+int PickedSlot(Game& g) {
+  const int slot = SlotFromMouseX(g.MouseX);
+  if (slot == kGoSlot) return kGoSlot;
+  // The gap after the fourth card, a played card's place, or (should a
+  // pointer ever report a spot off the row) anything that is no slot.
+  if (slot < 1 || slot > 4 || PlayerUnplayed(g)[slot].IsBlank()) return RefuseBlank(g);
+  return slot;
+}
+
+// AskOnce in brisk play: the typed entry is mended as it is typed (see
+// BriskEntry); the right button, the function keys and the take-back key
+// do as without it.
+Asked AskOnceBrisk(Game& g, bool takeBackOffered) {
+  BriskEntry typing(g, /*goAllowed=*/true);
+  for (;;) {
+    const char event = NextEvent(g);
+    if (event == kQuitEvent) return {kAskAgain, Reaction::kQuit};
+    if (typing.Take(event)) {
+      const std::optional<std::string> entry = typing.Name();
+      if (!entry) continue;
+      if (*entry == "GO") return {TakeGo(g)};
+      const int slot = FindPlayEntry(g, *entry);
+      if (slot == kNoCard) return {RefuseNotHeld(g, *entry)};
+      return {RefusePastThirtyOne(g, slot)};
+    }
+    if (event == kRightButton) {
+      typing.Clear();
+      const int slot = PickedSlot(g);
+      if (slot == kGoSlot) return {TakeGo(g)};
+      return {slot >= 1 ? RefusePastThirtyOne(g, slot) : slot};
+    }
+    if (event == kTakeBackEvent && !typing.Typing() && TakeBack(g, takeBackOffered))
+      return {kAskAgain, Reaction::kTakeBack};
+    typing.Redraw();
+  }
+}
+
 Asked AskOnce(Game& g, bool takeBackOffered) {
   Console& c = g.Io;
   std::string entry = "  ";
   int slot = kNoCard;
   ShowPlayPrompt(g);
+  if (g.Options.Brisk) return AskOnceBrisk(g, takeBackOffered);
 
   // The first event is a typed character or the right button; other keys,
   // function keys (acted on inside ReadEvent) and the left and middle
@@ -139,10 +187,8 @@ Asked AskOnce(Game& g, bool takeBackOffered) {
   do {
     first = NextEvent(g);
     if (first == kQuitEvent) return {kAskAgain, Reaction::kQuit};
-    if (first == kTakeBackEvent) {
-      if (takeBackOffered) return {kAskAgain, Reaction::kTakeBack};
-      ErrorCue(g);
-    }
+    if (first == kTakeBackEvent && TakeBack(g, takeBackOffered))
+      return {kAskAgain, Reaction::kTakeBack};
   } while (first == kOtherKeyEvent || first == kFunctionEvent || first == kLeftButton ||
            first == kMiddleButton || first == kTakeBackEvent);
 

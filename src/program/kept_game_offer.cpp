@@ -1,7 +1,10 @@
 #include "program/kept_game_offer.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
+#include "program/word_wrap.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -26,6 +29,18 @@ void WriteAt(Game& g, int row, const std::string& text) {
   g.Io.Write(text);
 }
 
+// A notice's lines, each after a blank and broken between words: a blank
+// is kept at the screen's right edge too.
+constexpr int kNoticeWidth = kScreenWidth - 2;
+std::vector<std::string> NoticeLines(const std::string& text) {
+  return WrapWords(text, kNoticeWidth);
+}
+
+// The lines from `row` down.
+void WriteLinesAt(Game& g, int row, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) WriteAt(g, row++, " " + line);
+}
+
 // One key straight from the keyboard, as the another-game question reads it.
 KeptGameAnswer ReadAnswer(Game& g) {
   Console& c = g.Io;
@@ -38,7 +53,11 @@ KeptGameAnswer ReadAnswer(Game& g) {
 
 KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary) {
   ClearScreen(g);
-  if (!summary.empty()) WriteAt(g, kFirstRow - 1, " " + summary);
+  // The summary ends just above the question, however many lines it takes.
+  if (!summary.empty()) {
+    const std::vector<std::string> lines = NoticeLines(summary);
+    WriteLinesAt(g, kFirstRow - static_cast<int>(lines.size()), lines);
+  }
   WriteAt(g, kFirstRow,
           " To go on with the game you left press \"Y\", for a new game any other key.");
   return ReadAnswer(g);
@@ -53,8 +72,10 @@ KeptGameAnswer OfferUnkeptGame(Game& g) {
 
 void SayKeptGameUnusable(Game& g, const std::string& reason) {
   ClearScreen(g);
-  // A reason that names a long path may take up to three rows.
-  WriteAt(g, kFirstRow - 3, " " + reason + ".");
+  // A reason that names a long path may take several rows; up to four
+  // start where one would, more start higher.
+  const std::vector<std::string> lines = NoticeLines(reason + ".");
+  WriteLinesAt(g, std::min(kFirstRow - 3, kFirstRow + 1 - static_cast<int>(lines.size())), lines);
   WriteAt(g, kFirstRow + 1, " Press any key for a new game.");
   ReadAnswer(g);
 }

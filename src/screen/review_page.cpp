@@ -1,5 +1,6 @@
 #include "screen/review_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,7 +11,8 @@ namespace pegwarren {
 
 namespace {
 
-constexpr int kCardsPerLine = 4;
+constexpr std::size_t kCardsPerLine = 4;
+constexpr std::size_t kLaidColumn = 19;  // an entry's columns, its gap included
 
 std::string CardText(const Card& card) {
   return {card.Rank, static_cast<char>(SuitSymbol(card.Suit))};
@@ -20,8 +22,8 @@ const char* Who(Side side) {
   return side == kPerson ? "you" : "me";
 }
 
-// "you 5H  5", then what it scored: "+2", with the end of the series after
-// a slash: "+2/31 2" or "/last 1".
+// "you 5H  5", then what it scored: "+2", and the end of the series:
+// "31 +2" or "last +1".
 std::string LaidText(const ReviewedCard& c) {
   char text[40];
   std::snprintf(text, sizeof text, "%-3s %s %2d", Who(c.By), CardText(c.Laid).c_str(), c.Count);
@@ -57,11 +59,22 @@ std::vector<std::string> ReviewLines(const DealReview& r) {
   lines.push_back(std::string("The last deal again (") + (r.Dealer == kPerson ? "your" : "my") +
                   " deal" + (r.Heels > 0 ? ", 2 for his heels" : "") + ")");
   lines.push_back("The play:");
-  for (std::size_t i = 0; i < r.Laid.size(); i += kCardsPerLine) {
+  // Four entries of 19 columns a line; a deal with a longer entry (a card
+  // that scores and takes the last card) gets wider columns and fewer of
+  // them, so that no entry is ever cut.
+  std::vector<std::string> laid;
+  std::size_t column = kLaidColumn;
+  for (const ReviewedCard& card : r.Laid) {
+    laid.push_back(LaidText(card));
+    column = std::max(column, laid.back().size() + 1);
+  }
+  const std::size_t perLine = std::clamp<std::size_t>(
+      (static_cast<std::size_t>(kReviewArea.Width()) - 1) / column, 1, kCardsPerLine);
+  for (std::size_t i = 0; i < laid.size(); i += perLine) {
     std::string line = " ";
-    for (std::size_t k = i; k < r.Laid.size() && k < i + kCardsPerLine; ++k) {
-      std::string text = LaidText(r.Laid[k]);
-      text.resize(19, ' ');
+    for (std::size_t k = i; k < laid.size() && k < i + perLine; ++k) {
+      std::string text = laid[k];
+      text.resize(column, ' ');
       line += text;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();

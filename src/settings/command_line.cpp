@@ -1,5 +1,6 @@
 #include "settings/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pegwarren {
@@ -94,6 +95,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
   bool printRecord = false;
   bool saveSettings = false;
+  // A refused --save-settings is told in a line or two, not with the
+  // whole usage, wherever on the line it stands.
+  line.SavingSettings =
+      std::find(arguments.begin(), arguments.end(), "--save-settings") != arguments.end();
   ArgumentReader reader(arguments);
   while (!reader.AtEnd()) {
     const std::string_view argument = reader.Take();
@@ -110,9 +115,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (argument == "--no-record") {
       line.KeepRecord = false;
     } else if (argument == "--count-yourself") {
-      line.CountYourself = true;
+      // Muggins is counting oneself too: --muggins --count-yourself stays muggins.
+      if (line.Asked.Counting != CountingKind::kMuggins)
+        line.Asked.Counting = CountingKind::kYourself;
     } else if (argument == "--muggins") {
-      line.CountYourself = line.Muggins = true;
+      line.Asked.Counting = CountingKind::kMuggins;
     } else if (argument == "--new") {
       line.NewGame = true;
     } else if (argument == "--save-settings") {
@@ -140,9 +147,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
     if (line.Seed) return Refused(line, "--seed is for one run and is not saved");
     if (!line.KeepRecord) return Refused(line, "--no-record is for one run and is not saved");
-    if (line.CountYourself)
-      return Refused(line, std::string(line.Muggins ? "--muggins" : "--count-yourself") +
-                               " is for one run and is not saved");
     if (line.NewGame) return Refused(line, "--new is for one run and is not saved");
     if (!HasAnySetting(line.Asked)) {
       return Refused(line, "--save-settings needs the settings to save (" + SettingNamesText() +
@@ -158,8 +162,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
-         "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [--new] [-h | --help] [--version]\n"
+         "                 [--count-yourself | --muggins | --counting computer]\n"
+         "                 [--save-settings] [--record] [--no-record] [--new]\n"
+         "                 [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -169,14 +174,18 @@ std::string UsageText() {
          "                no wait after your own card unless it scored, scores named;\n"
          "                from the last card to the next deal, space only after the\n"
          "                two hands and after the crib, each count shown for a read\n"
+         "                (space ends the read at once); typing forgives: Backspace,\n"
+         "                10 for a ten, a stray key told\n"
          "  --no-brisk    the usual pace (the default)\n"
          "  --count-yourself\n"
          "                count your own hand and crib: type the points and Enter;\n"
          "                too few are pegged as claimed, too many are refused\n"
          "  --muggins     count yourself, and the computer takes the points you miss\n"
+         "  --counting computer|yourself|muggins\n"
+         "                who counts your hand and crib: computer is the default\n"
          "  --display colour|black-and-white\n"
          "                the display, so the welcome screen does not ask (F4 still\n"
-         "                switches); NO_COLOR set and not empty means black-and-white\n"
+         "                switches); NO_COLOR set and not empty means no colour\n"
          "  --sound, --no-sound\n"
          "                the sound on (the default) or off as the game starts\n"
          "  --save-settings\n"
@@ -191,7 +200,8 @@ std::string UsageText() {
          "An option given twice takes its last value.\n"
          "Settings file: $XDG_CONFIG_HOME/pegwarren/settings (~/.config/pegwarren/settings\n"
          "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
-         "brisk (on or off), display (colour or black-and-white), sound (on or off).\n"
+         "brisk (on or off), display (colour or black-and-white), sound (on or off),\n"
+         "counting (computer, yourself or muggins).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
          "u takes back your last choice of the deal. The game in progress is kept after\n"

@@ -24,12 +24,14 @@ namespace pegwarren {
 struct CommandLine {
   enum class Action { kPlay, kPrintRecord, kSaveSettings, kHelp, kVersion, kRefuse };
   Action Act = Action::kPlay;
-  Settings Asked;  // the options that are settings too
+  // The options that are settings too (--count-yourself and --muggins give
+  // the counting).
+  Settings Asked;
   std::optional<std::uint32_t> Seed;
   bool KeepRecord = true;
-  // Counting one's own hand and crib, for this run (muggins counts as it).
-  bool CountYourself = false;
-  bool Muggins = false;
+  // --save-settings is among the arguments: a refusal then prints its
+  // reason and a pointer to --help rather than the whole usage.
+  bool SavingSettings = false;
   bool NewGame = false;  // --new: a kept game is set aside, not offered
   std::string Refusal;   // what is wrong, when refused (without the usage)
 };

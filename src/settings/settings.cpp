@@ -69,7 +69,33 @@ std::string WriteDisplay(const Settings& from) {
   return *from.Colour ? "colour" : "black-and-white";
 }
 
-constexpr std::array<SettingKind, 4> kSettings = {{
+bool ReadCounting(std::string_view value, Settings& into) {
+  if (value == "computer") {
+    into.Counting = CountingKind::kComputer;
+  } else if (value == "yourself") {
+    into.Counting = CountingKind::kYourself;
+  } else if (value == "muggins") {
+    into.Counting = CountingKind::kMuggins;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string WriteCounting(const Settings& from) {
+  if (!from.Counting) return "";
+  switch (*from.Counting) {
+    case CountingKind::kYourself:
+      return "yourself";
+    case CountingKind::kMuggins:
+      return "muggins";
+    case CountingKind::kComputer:
+      break;
+  }
+  return "computer";
+}
+
+constexpr std::array<SettingKind, 5> kSettings = {{
     {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
      Copy<&Settings::Opponent>},
     {"brisk", "on or off", true, ReadOnOrOff<&Settings::Brisk>, WriteOnOrOff<&Settings::Brisk>,
@@ -78,6 +104,8 @@ constexpr std::array<SettingKind, 4> kSettings = {{
      Copy<&Settings::Colour>},
     {"sound", "on or off", true, ReadOnOrOff<&Settings::Sound>, WriteOnOrOff<&Settings::Sound>,
      Copy<&Settings::Sound>},
+    {"counting", "computer, yourself or muggins", false, ReadCounting, WriteCounting,
+     Copy<&Settings::Counting>},
 }};
 
 }  // namespace
@@ -114,12 +142,21 @@ Settings SettingsForRun(const Settings& commandLine, const Settings& file, const
   return SettingsOver(commandLine, SettingsOver(file, environment));
 }
 
+bool DrawnWithoutColour(const Settings& commandLine, const Settings& file, const char* noColor) {
+  return noColor != nullptr && *noColor != '\0' &&
+         SettingsOver(commandLine, file).Colour != std::optional<bool>(true);
+}
+
 GameOptions GameOptionsFrom(const Settings& settings) {
   GameOptions options;
   if (settings.Opponent) options.Opponent = *settings.Opponent;
   if (settings.Brisk) options.Brisk = *settings.Brisk;
   options.Colour = settings.Colour;
   if (settings.Sound) options.Sound = *settings.Sound;
+  if (settings.Counting) {
+    options.CountYourself = *settings.Counting != CountingKind::kComputer;
+    options.Muggins = *settings.Counting == CountingKind::kMuggins;
+  }
   return options;
 }
 

@@ -1,7 +1,7 @@
-// What the person chose to play with: the opponent, the pace, the display
-// and the sound. Each comes from the settings file, the command line or
-// (the display) the environment; a setting left unset keeps the game's own
-// default, so without any the game is the classic one.
+// What the person chose to play with: the opponent, the pace, the display,
+// the sound and who counts the person's own hand and crib. Each comes from the settings file, the
+// command line or (the display) the environment; a setting left unset keeps the game's own default,
+// so without any the game is the classic one.
 //
 // Every setting has one name, used alike in the settings file
 // ("name = value") and on the command line ("--name value", or "--name" and
@@ -18,6 +18,10 @@
 
 namespace pegwarren {
 
+// Who counts the person's hand and crib: the computer, the person, or the
+// person with muggins (the computer takes what a low claim missed).
+enum class CountingKind { kComputer, kYourself, kMuggins };
+
 struct Settings {
   // Each starts unset (the initialisers let a table of cases name only
   // the settings it sets).
@@ -25,6 +29,7 @@ struct Settings {
   std::optional<bool> Brisk = std::nullopt;
   std::optional<bool> Colour = std::nullopt;  // the display: colour, or black and white
   std::optional<bool> Sound = std::nullopt;
+  std::optional<CountingKind> Counting = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };
@@ -47,7 +52,7 @@ struct SettingKind {
 std::span<const SettingKind> SettingKinds();
 // The setting of that name, or null.
 const SettingKind* FindSetting(std::string_view name);
-// "opponent, brisk, display and sound", for messages.
+// "opponent, brisk, display, sound and counting", for messages.
 std::string SettingNamesText();
 
 // `top` over `under`: each setting from `top` where it has one.
@@ -57,6 +62,11 @@ Settings SettingsOver(const Settings& top, const Settings& under);
 // NO_COLOR that is set and not empty (the environment's value, null when
 // unset) asks for black and white.
 Settings SettingsForRun(const Settings& commandLine, const Settings& file, const char* noColor);
+
+// NO_COLOR set and not empty asks for no colour at all: the screen is then
+// drawn as on a terminal without colour, unless the file or the command
+// line chose the colour display.
+bool DrawnWithoutColour(const Settings& commandLine, const Settings& file, const char* noColor);
 
 // The game's options from the settings; unset ones keep the defaults.
 GameOptions GameOptionsFrom(const Settings& settings);

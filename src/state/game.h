@@ -90,6 +90,9 @@ struct Game {
   // Key codes read from the console after an Escape that they did not
   // make a function key: the next keys the waiting routines take.
   std::deque<int> HeldKeys;
+  // The code of the ordinary key behind the last event read (0 for a
+  // function key or a button), for entries that tell keys apart.
+  int LastKeyCode = 0;
 
   // --- The person's choices in this deal, as the coach weighs them ---
   CoachNotes Coached;

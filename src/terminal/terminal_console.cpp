@@ -116,7 +116,7 @@ std::optional<std::string> TerminalConsole::Open() {
   leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
   curs_set(0);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
-  painter_.Begin(unicode_);
+  painter_.Begin(unicode_, options_.Colour);
   linux_console_ = IsLinuxConsole();
   placement_ = PlaceScreen(COLS, LINES);
   xterm_mouse_ = !linux_console_ && UsesXtermMouse();
@@ -351,6 +351,16 @@ void TerminalConsole::Delay(int ms) {
   // resize is answered at once.
   Paint();
   WaitUntil(Clock::now() + std::chrono::milliseconds(std::max(ms, 0)), false);
+}
+
+int TerminalConsole::PauseForInput(int maxMs) {
+  if (quiet_ || maxMs <= 0) return std::max(maxMs, 0);
+  Paint();
+  const Clock::time_point start = Clock::now();
+  WaitUntil(start + std::chrono::milliseconds(maxMs), true);
+  const auto passed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+  return static_cast<int>(std::min<long long>(passed, maxMs));
 }
 
 void TerminalConsole::ToneOn(int hz) {

@@ -28,6 +28,7 @@ namespace pegwarren {
 
 struct TerminalOptions {
   std::optional<std::uint32_t> Seed;  // --seed N: reproducible games
+  bool Colour = true;                 // false: drawn as on a terminal without colour
 };
 
 // Thrown from a wait when the terminal has gone away (its input hung up or
@@ -56,6 +57,7 @@ class TerminalConsole : public Console {
   int ReadKey() override;
   void WaitForInput(int maxMs) override;
   void Delay(int ms) override;
+  int PauseForInput(int maxMs) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
   int Random(int n) override;

@@ -98,10 +98,10 @@ bool IsBlank(const Cell& cell) {
 
 }  // namespace
 
-void TerminalPainter::Begin(bool unicode) {
+void TerminalPainter::Begin(bool unicode, bool colour) {
   unicode_ = unicode;
   depth_ = ColourDepth::kMonochrome;
-  if (has_colors() && start_color() == OK) {
+  if (colour && has_colors() && start_color() == OK) {
     depth_ = ChooseColourDepth(true, COLORS, COLOR_PAIRS);
   }
   caps_ = Capabilities{

@@ -45,8 +45,9 @@ namespace pegwarren {
 class TerminalPainter {
  public:
   // After curses has started: the colour depth, the control strings and the
-  // glyph set (Unicode or ASCII with line drawing).
-  void Begin(bool unicode);
+  // glyph set (Unicode or ASCII with line drawing). Without `colour` the
+  // terminal is drawn as one that has none (no colour is ever sent).
+  void Begin(bool unicode, bool colour = true);
 
   // Brings the terminal up to date with the screen; with everything set,
   // every shown cell is drawn again (after a resize or a resume).

@@ -43,22 +43,38 @@ start_without_question
 status_in_colour || fail "not in colour: $(style_at 10 25)"
 screen_has "opponent: expert" && fail "the file's opponent beat the command line's"
 quit_through_tally "the command line over the file"
-# The line is longer than the pane: its wrapped rows are joined.
-joined_has() { tmuxc capture-pane -p -J -t g | grep -qF -- "$1"; }
+# The line is longer than the pane: it is broken between words, so its
+# rows joined with a blank give it back whole.
+joined_has() { screen_text | sed 's/ *$//' | paste -sd' ' | grep -qF -- "$1"; }
 wait_until "the bad line named" joined_has \
-  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display and sound)"
+  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound and counting)"
 pass "the command line wins; the bad line is named after the game"
+
+# --- The counting kept; a refused save told in two lines ----------------------
+out=$("$E2E_BINARY" --save-settings --muggins </dev/null 2>&1) || fail "--save-settings --muggins: $out"
+grep -qx "counting = muggins" "$settings" || fail "the counting is not kept: $(cat "$settings")"
+status=0
+err=$("$E2E_BINARY" --save-settings --seed 3 </dev/null 2>&1) || status=$?
+[ "$status" = 2 ] || fail "a refused save ended with status $status"
+[ "$err" = $'pegwarren: --seed is for one run and is not saved\npegwarren: --help lists the options and the settings' ] ||
+  fail "a refused save said: $err"
+pass "--save-settings keeps the counting; a refused save is told in two lines"
 
 # --- NO_COLOR ------------------------------------------------------------------
 rm "$settings"
+# No colour at all: no colour sequence on the pane, the title and the
+# function key line included, even after F4.
+no_colour_on_pane() { ! screen_sgr | grep -qE $'\e\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m'; }
 start_pane 80 25 tmux-256color env NO_COLOR=1 "$E2E_BINARY"
 start_without_question
-# The function key line: grey in black and white, magenta in colour.
-status_in_black_and_white || fail "NO_COLOR: not in black and white: $(style_at 10 25)"
+no_colour_on_pane || fail "NO_COLOR: colours on the pane: $(screen_sgr | head -n 3)"
+[ "$(style_at 10 25)" = "fg=default bg=default reverse" ] ||
+  fail "NO_COLOR: the function key line is $(style_at 10 25)"
 send_keys F4
-wait_until "colour after F4" status_in_colour
+sleep 0.3
+no_colour_on_pane || fail "NO_COLOR: colours on the pane after F4"
 quit_through_tally "NO_COLOR"
-pass "NO_COLOR set: black and white without the question; F4 switches"
+pass "NO_COLOR set: no colour at all, without the question, F4 included"
 
 start_pane 80 25 tmux-256color env NO_COLOR= "$E2E_BINARY"
 wait_for_text "$question"

@@ -15,8 +15,14 @@ source "$(dirname "$0")/lib.sh" "$@"
 seed=${E2E_SEED:-2}
 # Standard error goes to a file, so whatever the pane shows after the end
 # came on standard output. E2E_GAME_ARGS adds options (such as --brisk).
-start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
+# E2E_NO_COLOR sets NO_COLOR for the game, and every byte it sends is
+# checked for colour sequences at the end.
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" \
+  env ${E2E_NO_COLOR:+NO_COLOR=$E2E_NO_COLOR} bash -c 'exec "$0" --seed "$1" $3 2>"$2"' \
   "$E2E_BINARY" "$seed" "$E2E_DIR/err" "${E2E_GAME_ARGS:-}"
+if [ -n "${E2E_NO_COLOR:-}" ]; then
+  tmuxc pipe-pane -O -t g "cat >>$E2E_DIR/all_bytes"
+fi
 # With E2E_DEAL_BYTES set, every byte the program sends is logged, and the
 # bytes of one whole deal (from the first deal's prompt to the second's) are
 # reported: a benchmark figure, not a check (bench/deal_output.sh).
@@ -100,7 +106,24 @@ claim_nothing() {
   claims+=1
 }
 
-typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0
+# With E2E_QUICK set, brisk play's holds, which no "Press space " shows:
+# the last card's point (every card played), "Now for count up", the first
+# hand's count, the deal's label before the cards and the computer's go.
+is_hold() {
+  local message=$1 first_slot=$2 computer_slot
+  snapshot_at 36 9 1; computer_slot=$REPLY
+  case $message in
+    "Now for count up"* | "Your count first"* | "My count first"* | "I can't go"*) return 0 ;;
+    "My deal"* | "Your deal"*) [ "$first_slot" = " " ] ;;
+    "You score"* | "I score"*) [ "$first_slot" = " " ] && [ "$computer_slot" = " " ] ;;
+    *) return 1 ;;
+  esac
+}
+
+quick_holds=""
+[[ -n "${E2E_QUICK:-}" && " ${E2E_GAME_ARGS:-} " == *" --brisk "* ]] && quick_holds=1
+typeset -i discards=0 plays=0 goes=0 spaces=0 same=0 deals=0 claims=0 muggins=0 holds=0 dealt=0
+last_message=""
 winner_line="" last_screen="" answered="" kind="" last_change=$SECONDS
 player_score=0 computer_score=0
 started=$SECONDS
@@ -148,6 +171,8 @@ while :; do
     claim_nothing
     same=0
   elif [[ $message == "which is the first"* || $message == "which is the second"* ]]; then
+    # A deal begins at its first discard's prompt (asked again after a refusal).
+    [[ $message == "which is the first"* && $last_message != "which is the first"* ]] && dealt+=1
     # The first card of the hand row goes to the crib.
     snapshot_cards 19 6
     card=""
@@ -214,7 +239,14 @@ while :; do
       send_keys Space
       spaces+=1 same+=1
     fi
+  elif [ -n "$quick_holds" ] && is_hold "$message" "$first_slot"; then
+    # A quick reader ends brisk play's holds with a space as soon as they show.
+    kind=space
+    answer_sign space; answered=$REPLY
+    send_keys Space
+    holds+=1 same+=1
   fi
+  last_message=$message
 done
 
 # The end: the board shows the winner's 121 or more; the help area said
@@ -230,7 +262,7 @@ fi
 expect_text_at 2 21 "$tally"
 [ "$discards" -ge 2 ] && [ "$plays" -ge 1 ] && [ "$spaces" -ge 3 ] ||
   fail "only $discards discards, $plays cards played and $spaces spaces"
-pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins)"
+pass "seed $seed played to $player_score - $computer_score ($discards discards, $plays cards, $goes goes, $spaces spaces, $claims claims, $muggins muggins, $holds holds ended) in $dealt deals"
 
 # With E2E_PEAK_MEMORY set, the program's peak resident memory over the
 # whole game is reported: a benchmark figure (bench/peak_memory.sh).
@@ -256,3 +288,14 @@ elif [ "$opponent" = expert ]; then
 fi
 [ ! -s "$E2E_DIR/err" ] || fail "the program wrote to standard error: $(cat "$E2E_DIR/err")"
 pass "status 0, the terminal restored, '$tally' on standard output"
+
+if [ -n "${E2E_NO_COLOR:-}" ]; then
+  # Select graphic rendition with a colour in it: 30-38, 40-48, 90-97,
+  # 100-107 (39 and 49, the default colours, are no colour).
+  colour_sgr=$'\e\\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m'
+  [ -s "$E2E_DIR/all_bytes" ] || fail "no bytes were logged"
+  if grep -aqE "$colour_sgr" "$E2E_DIR/all_bytes"; then
+    fail "NO_COLOR: colour sent: $(grep -aoE "$colour_sgr" "$E2E_DIR/all_bytes" | sort | uniq -c | head)"
+  fi
+  pass "NO_COLOR: no colour sequence in $(stat -c %s "$E2E_DIR/all_bytes") bytes of a whole game"
+fi

@@ -25,7 +25,9 @@ class BriskPlay : public ::testing::Test {
   bool Play(const std::string& person, const std::string& computer, bool computerDeals,
             const std::string& keys) {
     t_.Deal(person, computer, computerDeals);
-    t_.Console.Type(keys);
+    // Each key answers a prompt: none is pressed during a hold, which a
+    // space would end.
+    t_.Console.OnlyWhenWaited().Type(keys);
     return !t_.Play();
   }
   std::vector<std::string> Waits() const { return t_.Waits(); }

@@ -192,7 +192,7 @@ TEST_F(CountUpTest, EachPauseHandsOverItsHelpPage) {
 TEST_F(CountUpTest, BriskPlayWaitsOnlyAfterTheTwoHandsAndAfterTheCrib) {
   h_.State.Options.Brisk = true;
   Deal(true);
-  h_.Console.Type("  ");
+  h_.Console.OnlyWhenWaited().Type("  ");  // the two waits, none during a hold
   CountUpOnTable(h_.State);
   EXPECT_TRUE(h_.Console.ScriptDone());
   ASSERT_EQ(reads_.size(), 2u);
@@ -223,7 +223,7 @@ TEST_F(CountUpTest, BriskPlayStopsAtACountThatWins) {
   h_.State.Options.Brisk = true;
   Deal(true);
   testing::SetScore(h_.State, 1, 118);
-  h_.Console.Type(" ");  // the game-over pause alone
+  h_.Console.OnlyWhenWaited().Type(" ");  // the game-over pause alone
   CountUpOnTable(h_.State);
   EXPECT_TRUE(h_.Console.ScriptDone());
   EXPECT_EQ(Engine(h_.State).Winner(), 1);

@@ -92,6 +92,48 @@ TEST_F(CoachAtTheDiscard, ShowsTheSplitsUntilAKeyThenTheHelpAreaAsItWas) {
   EXPECT_EQ(Engine(game_).Hand(kPerson), six);
 }
 
+// The key that leaves the page is the prompt's too: "3s" typed at once
+// both closes the page and names the three; a function key or space only
+// closes it.
+TEST_F(CoachAtTheDiscard, TheKeyThatLeavesThePageIsTakenByThePrompt) {
+  Watcher watch(console_);
+  console_.Function(scan::kF5).Type("3").Type("s");
+  Run();
+  ASSERT_EQ(watch.Seen.size(), 3u);
+  EXPECT_NE(watch.Seen[1], watch.Seen[0]) << "the page was up for the 3";
+  EXPECT_EQ(game_.Discarding.Crib[1], Harness::C("3S"));
+  EXPECT_EQ(console_.Text(MessageArea.X1, MessageArea.Y1, 13), "which is the ");
+  EXPECT_EQ(console_.Text(MessageArea.X1 + 13, MessageArea.Y1, 6), "second");
+}
+
+TEST(CoachAtADiscard, AFunctionKeyOrSpaceOnlyClosesThePage) {
+  for (const bool space : {false, true}) {
+    SCOPED_TRACE(space ? "space" : "F3");
+    Harness h;
+    Game& g = h.State;
+    ApplyColourScheme(g);
+    testing::SetComputerDeals(g, true);
+    testing::SetHand(g, kPerson, MakeRow("3S 5H 7C TD JS KH"));
+    DrawTableLabels(g);
+    ShowHands(g);
+    h.Console.Function(scan::kF5);
+    if (space) {
+      h.Console.Type(" ");
+    } else {
+      h.Console.Function(scan::kF3);
+    }
+    const bool soundBefore = g.SoundOn;
+    try {
+      (void)DiscardDialogue(g);
+    } catch (const ScriptEnded&) {
+    }
+    EXPECT_EQ(g.SoundOn, soundBefore) << "F3 closed the page and did nothing more";
+    EXPECT_TRUE(g.Discarding.Crib[1].IsBlank());
+    EXPECT_TRUE(g.HeldKeys.empty());
+    EXPECT_EQ(h.Console.Text(MessageArea.X1, MessageArea.Y1 + 3, 3), "   ") << "nothing echoed";
+  }
+}
+
 // At the second card the six are the five in hand and the one laid away,
 // and the splits with it are starred.
 TEST_F(CoachAtTheDiscard, AtTheSecondCardTheCardLaidAwayIsCounted) {
@@ -160,6 +202,27 @@ TEST(CoachInThePlay, ShowsEachCardThatFitsBestFirst) {
   EXPECT_EQ(watch.Seen[1], Utf8(PlayCoachLines(advice), HelpArea.Width()));
   EXPECT_TRUE(g.Helped);
   EXPECT_EQ(draws, 0);
+}
+
+// In the play too: "td" typed as the page is up plays the ten.
+TEST(CoachInThePlay, TheKeyThatLeavesThePageIsTakenByThePrompt) {
+  testing::PlayTable t;
+  Game& g = t.State;
+  testing::SetPlayPosition(g);
+  DrawTableLabels(g);
+  ShowHands(g);
+  Watcher watch(t.Console);
+  t.Console.Function(scan::kF5).Type("t").Type("d");
+  std::optional<int> slot;
+  try {
+    const SeatAnswer<PlayChoice> answer = AskPlayerPlay(g, false);
+    if (answer.Chosen && !answer.Chosen->Go()) slot = answer.Chosen->Slot;
+  } catch (const ScriptEnded&) {
+  }
+  ASSERT_EQ(watch.Seen.size(), 3u);
+  EXPECT_NE(watch.Seen[1], watch.Seen[0]) << "the page was up for the t";
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(PlayerUnplayed(g)[*slot].Name(), "TD");
 }
 
 // From the count-up on F5 shows nothing and is no help.

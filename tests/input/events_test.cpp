@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -344,6 +345,46 @@ TEST(WaitToContinue, PassesAtOnceWhileTheConsoleIsQuiet) {
   (void)WaitToContinue(h.State, 0);
   EXPECT_TRUE(h.Console.ScriptDone());
   EXPECT_EQ(h.Console.Now(), 500);  // the pause after the space
+}
+
+// A hold of brisk play ends at the space or the left button that comes
+// during it, which is used up; any other key waits for the next prompt.
+TEST(HoldUntilSpace, ASpaceOrTheLeftButtonEndsItAndIsUsedUp) {
+  const struct {
+    const char* Name;
+    std::function<void(ScriptedConsole&)> During;
+    long EndsAtMs;
+    std::deque<int> Kept;
+  } cases[] = {
+      {"nothing", [](ScriptedConsole&) {}, 2000, {}},
+      {"a space at 300 ms", [](ScriptedConsole& c) { c.At(300).Type(" "); }, 300, {}},
+      {"a space already typed", [](ScriptedConsole& c) { c.Type(" "); }, 0, {}},
+      {"a letter, then a space",
+       [](ScriptedConsole& c) { c.At(100).Type("x").At(400).Type(" "); },
+       400,
+       {'x'}},
+      {"F10 is kept",
+       [](ScriptedConsole& c) { c.At(100).Function(scan::kF10); },
+       2000,
+       {0, scan::kF10}},
+      {"two spaces: both used up",
+       [](ScriptedConsole& c) { c.At(500).TypeAhead(" x "); },
+       500,
+       {'x'}},
+      {"the left button at 700 ms",
+       [](ScriptedConsole& c) { c.WithMouse().At(700).Click(10, 10, 1); },
+       700,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness h(1, GameOptions{.Brisk = true});
+    c.During(h.Console);
+    h.State.MousePresent = h.Console.MouseReset();
+    HoldUntilSpace(h.State, 2000);
+    EXPECT_EQ(h.Console.Now(), c.EndsAtMs);
+    EXPECT_EQ(h.State.HeldKeys, c.Kept);
+  }
 }
 
 }  // namespace

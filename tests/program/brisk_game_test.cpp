@@ -142,5 +142,42 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
   }
 }
 
+// A quick reader ends every hold of brisk play with a space: each kind of
+// hold ends at once, the space is used up by it (the same waits follow,
+// each shown and answered by its own space), and the games are the same.
+TEST(BriskGames, ASpaceEndsEachKindOfHoldAndIsUsedUpByIt) {
+  std::map<std::string, int> kinds;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    Harness slow(seed, GameOptions{.Brisk = true});
+    ScriptedPlayer reader(slow, 1);
+    RunProgram(slow.State);
+    Harness quick(seed, GameOptions{.Brisk = true});
+    ScriptedPlayer quickReader(quick, 1);
+    quickReader.EndHoldsWithSpace(100);
+    RunProgram(quick.State);
+    const MatchReport& a = reader.Report();
+    const MatchReport& b = quickReader.Report();
+    EXPECT_TRUE(b.Faults.empty()) << b.Faults.front();
+    EXPECT_EQ(b.Deals, a.Deals);
+    EXPECT_EQ(b.Spaces, a.Spaces) << "a wait was passed by a hold's space, or one was added";
+    EXPECT_EQ(b.CountsChecked, a.CountsChecked);
+    EXPECT_EQ(Engine(quick.State).Scores(), Engine(slow.State).Scores());
+    EXPECT_EQ(b.HoldsEnded, b.ReadingPauses + b.ComputerGoesShown);
+    EXPECT_GT(b.HoldsEnded, 0);
+    // Each hold ended as its space came, 100 ms in.
+    EXPECT_GE(b.Pauses.count(100) == 0 ? 0 : b.Pauses.at(100), b.HoldsEnded);
+    EXPECT_LT(quick.Console.Now(), slow.Console.Now());
+    for (const auto& [message, n] : b.HoldsEndedAt) kinds[message] += n;
+  }
+  // Every kind of hold was met and ended.
+  const auto met = [&kinds](const std::string& message) { return kinds[message] > 0; };
+  EXPECT_TRUE(met("Now for count up"));
+  EXPECT_TRUE(met("Your count first") || met("My count first"));
+  EXPECT_TRUE(met("My deal") && met("Your deal"));
+  EXPECT_TRUE(met("a score")) << "the last card's point";
+  EXPECT_TRUE(met("I can't go"));
+}
+
 }  // namespace
 }  // namespace pegwarren

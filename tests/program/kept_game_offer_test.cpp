@@ -70,9 +70,41 @@ TEST(KeptGameOffer, AGameThatCannotBeResumedSaysWhyUntilAKey) {
                       "game.damaged");
   EXPECT_TRUE(h.Console.ScriptDone());
   EXPECT_EQ(Trimmed(h.Console.Row(8)),
-            " The kept game cannot be resumed: the file is cut short; it is kept as game.dama");
-  EXPECT_EQ(Trimmed(h.Console.Row(9)), "ged.");
+            " The kept game cannot be resumed: the file is cut short; it is kept as");
+  EXPECT_EQ(Trimmed(h.Console.Row(9)), " game.damaged.");
   EXPECT_EQ(Trimmed(h.Console.Row(12)), " Press any key for a new game.");
+}
+
+// A notice longer than the screen is broken between words, a blank kept at
+// both edges: the options named ("...not --opponent expert") and a reason
+// with a long path ("... it is kept as game.damaged").
+TEST(KeptGameOffer, LongNoticesBreakBetweenWords) {
+  const std::string summary =
+      "The kept game goes on with its own options (against classic, counting yourself), not "
+      "--opponent expert, --brisk, --muggins.";
+  const std::string reason =
+      "The kept game cannot be resumed: it cannot be read (/home/pat/.local/state/pegwarren/"
+      "game: the check over it fails); it is kept as game.damaged";
+  for (const bool offer : {true, false}) {
+    SCOPED_TRACE(offer ? "the offer" : "the notice");
+    testing::Harness h;
+    h.Console.Type("n");
+    if (offer) {
+      OfferKeptGame(h.State, summary);
+    } else {
+      SayKeptGameUnusable(h.State, reason);
+    }
+    std::string shown;
+    for (int row = 1; row <= 25; ++row) {
+      const std::string line = Trimmed(h.Console.Row(row));
+      if (line.empty()) continue;
+      EXPECT_EQ(line[0], ' ') << line;
+      EXPECT_LT(line.size(), 80u) << line;
+      shown += line;
+    }
+    const std::string whole = offer ? summary : reason + ".";
+    EXPECT_NE(shown.find(whole), std::string::npos) << shown;
+  }
 }
 
 }  // namespace

@@ -352,6 +352,80 @@ TEST(TakeBack, OfADiscardACardOrAGoGoesBackToThatChoiceAsItStood) {
   }
 }
 
+// u at the "Press space " that follows the person's own card, go or claim
+// takes that choice back: the game stands at the choice again as it stood
+// (with muggins, without the points the computer took for a low claim).
+TEST(TakeBack, AtTheWaitAfterACardAGoOrAClaimGoesBackToThatChoice) {
+  const GameOptions counting{.CountYourself = true};
+  const GameOptions muggins{.CountYourself = true, .Muggins = true};
+  const struct {
+    const char* Name;
+    GameOptions Options;
+    Decision::Kind Kind;
+    bool MugginsTaken;  // the computer took points for the claim
+  } cases[] = {
+      {"a card", {}, Decision::Kind::kLay, false},
+      {"a go", {}, Decision::Kind::kGo, false},
+      {"a claim", counting, Decision::Kind::kClaim, false},
+      {"a claim and its muggins", muggins, Decision::Kind::kClaim, true},
+  };
+  const std::uint32_t seed = 41;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Reference reference = PlayThrough(seed, c.Options);
+    Harness h(seed, c.Options);
+    ScriptedPlayer player(h, 1);
+    std::optional<std::size_t> position;
+    std::optional<ChoiceState> after;
+    player.StopWhen([&](const ScriptedConsole& console) {
+      if (position) {
+        if (!after && AtChoice(console)) after = StateOf(h);
+        return false;
+      }
+      if (console.Text(2, 19, 11) != "Press space") return false;
+      const DecisionLog& made = Log(h.State);
+      if (!LastPersonChoiceIs(made, c.Kind)) return false;
+      // Right after the card or the claim; a go, once the computer went on.
+      if (c.Kind != Decision::Kind::kGo && made.Decisions.back().By != kPerson) return false;
+      if (c.Kind == Decision::Kind::kGo && made.Decisions.back().By != kComputer) return false;
+      const bool mugginsShown = console.Text(2, 13, 9) == "Muggins! ";
+      if (c.Kind == Decision::Kind::kClaim && mugginsShown != c.MugginsTaken) return false;
+      position = WithoutPersonsLastChoice(made).Decisions.size();
+      h.Console.Type("u");
+      return true;
+    });
+    ASSERT_EQ(RunProgram(h.State), 0);
+    ASSERT_TRUE(position) << "no such wait in the game";
+    const ChoiceState* expected = AtPosition(reference, *position);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Screen, expected->Screen);
+    EXPECT_TRUE(*after == *expected);
+    EXPECT_EQ(h.State.TakeBacks, 1);
+  }
+}
+
+// Once the next count has begun the claim stays: u at the wait after the
+// computer's hand, which followed the person's claim, does nothing.
+TEST(TakeBack, AClaimStaysOnceTheNextCountHasBegun) {
+  Harness h(41, GameOptions{.CountYourself = true});
+  ScriptedPlayer player(h, 1);
+  bool pressed = false;
+  player.StopWhen([&](const ScriptedConsole& console) {
+    if (pressed || console.Text(2, 19, 11) != "Press space") return false;
+    if (console.Text(2, 9, 13) != "My hand count") return false;
+    const DecisionLog& made = Log(h.State);
+    if (made.Decisions.empty() || made.Decisions.back().Act != Decision::Kind::kClaim) return false;
+    pressed = true;
+    h.Console.Type("u");
+    return true;
+  });
+  ASSERT_EQ(RunProgram(h.State), 0);
+  ASSERT_TRUE(pressed) << "no such wait in the game";
+  EXPECT_EQ(h.State.TakeBacks, 0);
+  EXPECT_NE(Engine(h.State).Winner(), kNoSide);
+}
+
 TEST(TakeBack, AtADealsStartRingsTheBellAndChangesNothing) {
   Harness h(41);
   ScriptedPlayer player(h, 1);
@@ -491,9 +565,9 @@ TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {
   testing::WriteWholeFile(LocateKeptGame(dir.Path().c_str(), nullptr).Path, kept);
   GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
   const Opened opened = OpenWith(dir.Path(), keeper, " ");
-  // The reason wraps at the screen's edge.
+  // The reason is broken between words before the screen's edge.
   EXPECT_NE(opened.Offer.find(" The kept game cannot be resumed: the file is damaged (its check "
-                              "does not match)\n; it is kept as game.damaged."),
+                              "does not\n match); it is kept as game.damaged."),
             std::string::npos)
       << opened.Offer;
   EXPECT_EQ(opened.Damaged, kept);

@@ -153,7 +153,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
       {"save nothing",
        {"--save-settings"},
        Action::kRefuse,
-       "--save-settings needs the settings to save (opponent, brisk, display and sound), e.g. "
+       "--save-settings needs the settings to save (opponent, brisk, display, sound and "
+       "counting), e.g. "
        "--save-settings --brisk"},
       {"save a seed",
        {"--save-settings", "--brisk", "--seed", "3"},
@@ -180,27 +181,40 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
   }
 }
 
-TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
+TEST(CommandLine, CountingOnesOwnHandIsASettingAndMugginsImpliesIt) {
   struct CountCase {
     std::vector<std::string_view> Arguments;
-    bool CountYourself, Muggins;
+    std::optional<CountingKind> Counting;
   };
-  const CountCase cases[] = {{{}, false, false},
-                             {{"--count-yourself"}, true, false},
-                             {{"--muggins"}, true, true},
-                             {{"--muggins", "--count-yourself"}, true, true},
-                             {{"--brisk", "--muggins", "--seed", "3"}, true, true}};
+  const CountCase cases[] = {{{}, std::nullopt},
+                             {{"--count-yourself"}, CountingKind::kYourself},
+                             {{"--muggins"}, CountingKind::kMuggins},
+                             {{"--muggins", "--count-yourself"}, CountingKind::kMuggins},
+                             {{"--count-yourself", "--muggins"}, CountingKind::kMuggins},
+                             {{"--brisk", "--muggins", "--seed", "3"}, CountingKind::kMuggins},
+                             {{"--muggins", "--counting", "computer"}, CountingKind::kComputer},
+                             {{"--counting=yourself"}, CountingKind::kYourself}};
   for (const CountCase& c : cases) {
     const CommandLine line = Parse(c.Arguments);
     EXPECT_EQ(line.Act, Action::kPlay);
-    EXPECT_EQ(line.CountYourself, c.CountYourself);
-    EXPECT_EQ(line.Muggins, c.Muggins);
+    EXPECT_EQ(line.Asked.Counting, c.Counting);
   }
-  EXPECT_EQ(Parse({"--save-settings", "--brisk", "--muggins"}).Refusal,
-            "--muggins is for one run and is not saved");
-  EXPECT_EQ(Parse({"--save-settings", "--count-yourself", "--brisk"}).Refusal,
-            "--count-yourself is for one run and is not saved");
+  const CommandLine saveMuggins = Parse({"--save-settings", "--brisk", "--muggins"});
+  EXPECT_EQ(saveMuggins.Act, Action::kSaveSettings);
+  EXPECT_EQ(saveMuggins.Asked.Counting, CountingKind::kMuggins);
+  EXPECT_EQ(Parse({"--save-settings", "--count-yourself"}).Asked.Counting, CountingKind::kYourself);
+  EXPECT_EQ(Parse({"--counting", "me"}).Refusal,
+            "--counting is computer, yourself or muggins, not 'me'");
   EXPECT_EQ(Parse({"--muggin"}).Act, Action::kRefuse) << "only the whole name";
+}
+
+// A refusal names whether --save-settings was asked for, wherever it
+// stands, so that its reason is told without the whole usage.
+TEST(CommandLine, ARefusedSaveIsKnownAsOne) {
+  EXPECT_TRUE(Parse({"--save-settings", "--seed", "3"}).SavingSettings);
+  EXPECT_TRUE(Parse({"--nonsense", "--save-settings"}).SavingSettings);
+  EXPECT_FALSE(Parse({"--nonsense"}).SavingSettings);
+  EXPECT_FALSE(Parse({"--seed", "x"}).SavingSettings);
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
@@ -209,7 +223,7 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
        {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
         "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
         "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
-        "pegwarren/settings", "Escape then 1", "? is F1"}) {
+        "--counting computer|yourself|muggins", "pegwarren/settings", "Escape then 1", "? is F1"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

@@ -60,17 +60,23 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"   ", {}, ""},
       {"colour = on",
        {},
-       "unknown setting 'colour' (the settings are opponent, brisk, display and sound)"},
+       "unknown setting 'colour' (the settings are opponent, brisk, display, sound and counting)"},
       {"Brisk = on",
        {},
-       "unknown setting 'Brisk' (the settings are opponent, brisk, display and sound)"},
+       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound and counting)"},
       {"brisk = maybe", {}, "brisk is on or off, not 'maybe'"},
       {"brisk =", {}, "brisk is on or off, not ''"},
       {"opponent = expert classic", {}, "opponent is classic or expert, not 'expert classic'"},
       {"display = color", {}, "display is colour or black-and-white, not 'color'"},
       {"brisk on", {}, "'brisk on' is not a setting (name = value)"},
-      {"= on", {}, "unknown setting '' (the settings are opponent, brisk, display and sound)"},
+      {"= on",
+       {},
+       "unknown setting '' (the settings are opponent, brisk, display, sound and counting)"},
       {"sound = on = off", {}, "sound is on or off, not 'on = off'"},
+      {"counting = computer", {.Counting = CountingKind::kComputer}, ""},
+      {"counting = yourself", {.Counting = CountingKind::kYourself}, ""},
+      {"counting = muggins", {.Counting = CountingKind::kMuggins}, ""},
+      {"counting = me", {}, "counting is computer, yourself or muggins, not 'me'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
@@ -102,7 +108,7 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
   EXPECT_EQ(read.Problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
   EXPECT_EQ(read.Problems[1],
             "/c/pegwarren/settings:6: unknown setting 'volume' (the settings are opponent, brisk, "
-            "display and sound)");
+            "display, sound and counting)");
 }
 
 TEST(SettingsFile, MissingIsNoProblemAndUnreadableIsOne) {
@@ -153,8 +159,17 @@ TEST(SettingsTextWith, ReplacesInPlaceAddsAtTheEndAndKeepsTheRest) {
        "opponent = expert\nbrisk = on\n"},
       {"every setting in the table's order",
        "",
-       {.Opponent = OpponentKind::kClassic, .Brisk = false, .Colour = false, .Sound = true},
-       "opponent = classic\nbrisk = off\ndisplay = black-and-white\nsound = on\n"},
+       {.Opponent = OpponentKind::kClassic,
+        .Brisk = false,
+        .Colour = false,
+        .Sound = true,
+        .Counting = CountingKind::kMuggins},
+       "opponent = classic\nbrisk = off\ndisplay = black-and-white\nsound = on\n"
+       "counting = muggins\n"},
+      {"an old file's lines kept, the counting added",
+       "opponent = expert\nbrisk = on\n",
+       {.Counting = CountingKind::kYourself},
+       "opponent = expert\nbrisk = on\ncounting = yourself\n"},
       {"replaced where it stands",
        "# mine\nbrisk = off # slow\nsound = off\n",
        {.Brisk = true},
@@ -240,6 +255,16 @@ TEST(SettingsForRun, TheCommandLineOverTheFileOverNoColor) {
        {.Opponent = OpponentKind::kExpert, .Brisk = true},
        nullptr,
        {.Opponent = OpponentKind::kExpert, .Brisk = false, .Sound = false}},
+      {"the command line's counting over the file's",
+       {.Counting = CountingKind::kComputer},
+       {.Brisk = true, .Counting = CountingKind::kMuggins},
+       nullptr,
+       {.Brisk = true, .Counting = CountingKind::kComputer}},
+      {"the file's counting kept",
+       {.Brisk = false},
+       {.Counting = CountingKind::kYourself},
+       nullptr,
+       {.Brisk = false, .Counting = CountingKind::kYourself}},
       {"NO_COLOR set", {}, {}, "1", {.Colour = false}},
       {"NO_COLOR set to anything", {}, {}, "no", {.Colour = false}},
       {"NO_COLOR empty", {}, {}, "", {}},
@@ -257,6 +282,33 @@ TEST(SettingsForRun, TheCommandLineOverTheFileOverNoColor) {
   }
 }
 
+TEST(SettingsForRun, NoColorDrawsWithoutColourUnlessColourIsChosen) {
+  const struct {
+    const char* Name;
+    Settings CommandLine;
+    Settings File;
+    const char* NoColor;
+    bool WithoutColour;
+  } cases[] = {
+      {"NO_COLOR unset", {}, {}, nullptr, false},
+      {"NO_COLOR empty", {}, {}, "", false},
+      {"NO_COLOR set", {}, {}, "1", true},
+      {"NO_COLOR and black and white chosen", {}, {.Colour = false}, "1", true},
+      {"NO_COLOR under the file's colour", {}, {.Colour = true}, "1", false},
+      {"NO_COLOR under the command line's colour", {.Colour = true}, {}, "1", false},
+      {"the command line's black and white over the file's colour",
+       {.Colour = false},
+       {.Colour = true},
+       "1",
+       true},
+      {"a colour chosen without NO_COLOR", {}, {.Colour = false}, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(DrawnWithoutColour(c.CommandLine, c.File, c.NoColor), c.WithoutColour);
+  }
+}
+
 TEST(SettingsForRun, GivesTheGamesOptions) {
   const GameOptions none = GameOptionsFrom({});
   EXPECT_EQ(none.Opponent, OpponentKind::kClassic);
@@ -269,6 +321,18 @@ TEST(SettingsForRun, GivesTheGamesOptions) {
   EXPECT_TRUE(all.Brisk);
   EXPECT_EQ(all.Colour, false);
   EXPECT_FALSE(all.Sound);
+  EXPECT_FALSE(none.CountsOwnHands());
+  const struct {
+    CountingKind Counting;
+    bool CountYourself, Muggins;
+  } counts[] = {{CountingKind::kComputer, false, false},
+                {CountingKind::kYourself, true, false},
+                {CountingKind::kMuggins, true, true}};
+  for (const auto& c : counts) {
+    const GameOptions options = GameOptionsFrom({.Counting = c.Counting});
+    EXPECT_EQ(options.CountYourself, c.CountYourself);
+    EXPECT_EQ(options.Muggins, c.Muggins);
+  }
 }
 
 // What --save-settings keeps is what the next start reads, and every
@@ -294,6 +358,37 @@ TEST(SettingsFile, SavedFromTheCommandLineThenReadAtTheStart) {
   EXPECT_FALSE(options.Sound);
   // And the file still says what was saved.
   EXPECT_TRUE(ReadSettingsFile(path).Read.Brisk == false);
+}
+
+// The way of counting is kept like the other settings, and a run's own
+// --count-yourself or --counting still wins for that run.
+TEST(SettingsFile, CountingSavedThenReadAndOverruledForOneRun) {
+  TempDir dir;
+  const std::string path = dir / "settings";
+  ASSERT_EQ(WriteSettingsFile(path, "opponent = expert\n"), std::nullopt);
+  const std::vector<std::string_view> save = {"--save-settings", "--muggins"};
+  const CommandLine saving = ParseCommandLine(save);
+  ASSERT_EQ(saving.Act, CommandLine::Action::kSaveSettings);
+  ASSERT_EQ(WriteSettingsFile(path, SettingsTextWith(LoadSettingsText(path).Text, saving.Asked)),
+            std::nullopt);
+  EXPECT_EQ(LoadSettingsText(path).Text, "opponent = expert\ncounting = muggins\n");
+  const SettingsRead file = ReadSettingsFile(path);
+  EXPECT_TRUE(file.Problems.empty());
+  const struct {
+    std::vector<std::string_view> Arguments;
+    bool CountYourself, Muggins;
+  } runs[] = {{{}, true, true},
+              {{"--count-yourself"}, true, false},
+              {{"--counting", "computer"}, false, false},
+              {{"--counting=yourself"}, true, false}};
+  for (const auto& run : runs) {
+    const CommandLine starting = ParseCommandLine(run.Arguments);
+    ASSERT_EQ(starting.Act, CommandLine::Action::kPlay);
+    const GameOptions options = GameOptionsFrom(SettingsForRun(starting.Asked, file.Read, ""));
+    EXPECT_EQ(options.Opponent, OpponentKind::kExpert);
+    EXPECT_EQ(options.CountYourself, run.CountYourself);
+    EXPECT_EQ(options.Muggins, run.Muggins);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr long kStallLimitMs = 10L * 60 * 1000;
 ScriptedConsole::ScriptedConsole(std::uint32_t seed) : rng_(seed), seed_(seed) {}
 
 ScriptedConsole& ScriptedConsole::Add(Step step) {
+  step.WhenWaited = when_waited_;
   step.AtMs = next_at_ms_;
   next_at_ms_ = 0;
   steps_.push_back(std::move(step));
@@ -83,6 +84,11 @@ ScriptedConsole& ScriptedConsole::At(long ms) {
   return *this;
 }
 
+ScriptedConsole& ScriptedConsole::OnlyWhenWaited(bool on) {
+  when_waited_ = on;
+  return *this;
+}
+
 ScriptedConsole& ScriptedConsole::WithMouse(bool present) {
   mouse_present_ = present;
   return *this;
@@ -116,9 +122,10 @@ bool ScriptedConsole::MoveMouseOnTime() {
   return moved;
 }
 
-bool ScriptedConsole::Pump() {
+bool ScriptedConsole::Pump(bool waiting) {
   bool delivered = MoveMouseOnTime();
-  while (!steps_.empty() && PreviousTakenUp() && steps_.front().AtMs <= now_ms_) {
+  while (!steps_.empty() && PreviousTakenUp() && steps_.front().AtMs <= now_ms_ &&
+         (waiting || !steps_.front().WhenWaited)) {
     if (before_step_) before_step_(*this);
     Step step = std::move(steps_.front());
     steps_.pop_front();
@@ -176,7 +183,7 @@ int ScriptedConsole::ReadKey() {
 
 void ScriptedConsole::WaitForInput(int maxMs) {
   if (on_wait_) on_wait_(*this);
-  if (Pump()) return;
+  if (Pump(/*waiting=*/true)) return;
   if (!keys_.empty()) return CountPoll();
   if (mouse_step_unread_) {
     if (!mouse_present_) Stop("a mouse step waits but the game has no mouse");
@@ -188,7 +195,7 @@ void ScriptedConsole::WaitForInput(int maxMs) {
   if (!timed_mouse_.empty()) due = std::min(due, timed_mouse_.front().AtMs);
   now_ms_ = std::min(due, now_ms_ + std::max(maxMs, 1));
   NoteProgress();
-  Pump();
+  Pump(/*waiting=*/true);
 }
 
 void ScriptedConsole::Delay(int ms) {
@@ -201,6 +208,27 @@ void ScriptedConsole::Delay(int ms) {
   if (now_ms_ - last_progress_ms_ > kStallLimitMs)
     Stall("the game went on for " + std::to_string(kStallLimitMs / 60'000) +
           " minutes without taking anything from the script");
+}
+
+int ScriptedConsole::PauseForInput(int maxMs) {
+  if (quiet_) return maxMs;
+  if (maxMs <= 0) return 0;
+  if (on_hold_) on_hold_(*this, maxMs);
+  if (Pump() || !keys_.empty() || (mouse_present_ && mouse_step_unread_)) {
+    CountPoll();
+    return 0;
+  }
+  // Up to the next step that may come in a pause, or the whole pause; the
+  // pause itself is an ordinary Delay (its hook sees it).
+  long until = now_ms_ + maxMs;
+  if (!steps_.empty() && PreviousTakenUp() && !steps_.front().WhenWaited)
+    until = std::min(until, std::max(now_ms_ + 1, steps_.front().AtMs));
+  if (!timed_mouse_.empty())
+    until = std::min(until, std::max(now_ms_ + 1, timed_mouse_.front().AtMs));
+  const int passed = static_cast<int>(until - now_ms_);
+  Delay(passed);
+  Pump();
+  return passed;
 }
 
 void ScriptedConsole::ToneOn(int hz) {

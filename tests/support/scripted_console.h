@@ -70,6 +70,10 @@ class ScriptedConsole : public Console {
   ScriptedConsole& DoubleClick(long atMs, int column, int row, int button, long gapMs = 150);
   // The next step arrives no earlier than this virtual time.
   ScriptedConsole& At(long ms);
+  // The steps added from now on arrive only when the game waits for input
+  // (a prompt), never while it polls in a pause or a hold: a person who
+  // answers each prompt as it shows.
+  ScriptedConsole& OnlyWhenWaited(bool on = true);
   ScriptedConsole& WithMouse(bool present = true);
   // Replaces the random source, e.g. by one that always yields 0.
   void SetRandom(std::function<int(int)> source) { random_override_ = std::move(source); }
@@ -102,6 +106,10 @@ class ScriptedConsole : public Console {
   // Hook run at the start of every pause, with its length: the screen as
   // the person sees it while nothing can be answered.
   void OnDelay(std::function<void(ScriptedConsole&, int ms)> hook) { on_delay_ = std::move(hook); }
+  // Hook run as every pause that input may end (a hold) begins, with its
+  // length, before its time passes: a step added here with At() comes
+  // during the hold.
+  void OnHold(std::function<void(ScriptedConsole&, int ms)> hook) { on_hold_ = std::move(hook); }
 
   // --- Console ---
   void End(int code) override { exit_code_ = code; }
@@ -109,6 +117,9 @@ class ScriptedConsole : public Console {
   int ReadKey() override;
   void WaitForInput(int maxMs) override;
   void Delay(int ms) override;
+  // Virtual time passes up to the next step of the script that may come
+  // (or the whole pause when none is due within it), as one Delay.
+  int PauseForInput(int maxMs) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
   int Random(int n) override;
@@ -131,6 +142,7 @@ class ScriptedConsole : public Console {
     bool IsMouse = false;
     int Column = 1, Row = 1, Buttons = 0;
     long AtMs = 0;
+    bool WhenWaited = false;
   };
 
   struct TimedMouse {
@@ -143,7 +155,7 @@ class ScriptedConsole : public Console {
   // Applies every timed mouse change whose time has come; true when one did.
   bool MoveMouseOnTime();
   // Delivers every step that may arrive now; true when one did.
-  bool Pump();
+  bool Pump(bool waiting = false);
   bool PreviousTakenUp() const;
   void CountPoll();
   void NoteProgress();
@@ -156,6 +168,7 @@ class ScriptedConsole : public Console {
   std::deque<int> keys_;
   bool mouse_step_unread_ = false;
   long next_at_ms_ = 0;
+  bool when_waited_ = false;
   long now_ms_ = 0;
   bool mouse_present_ = false;
   MouseDriver mouse_;
@@ -171,6 +184,7 @@ class ScriptedConsole : public Console {
   std::function<void(ScriptedConsole&)> on_wait_;
   std::function<void(ScriptedConsole&)> before_step_;
   std::function<void(ScriptedConsole&, int)> on_delay_;
+  std::function<void(ScriptedConsole&, int)> on_hold_;
   long polls_without_progress_ = 0;
   long last_progress_ms_ = 0;  // virtual time the script last moved the game on
 };

@@ -132,6 +132,20 @@ ScriptedPlayer::ScriptedPlayer(Harness& harness, int games) : h_(harness), games
   h_.Console.OnDelay([this](ScriptedConsole& console, int ms) { OnPause(console, ms); });
 }
 
+void ScriptedPlayer::EndHoldsWithSpace(int readMs) {
+  h_.Console.OnHold([this, readMs](ScriptedConsole& console, int ms) {
+    // A hold goes on after a key that is not space, with what is left of
+    // it: only its beginning is answered.
+    if (ms != kBriskCountReadMs && ms != kBriskDealShownMs && ms != kBriskGoShownMs) return;
+    OnPause(console, ms);  // looked at as it is read
+    std::string message = MessageLine(console, 1);
+    if (message.rfind("You score", 0) == 0 || message.rfind("I score", 0) == 0) message = "a score";
+    ++report_.HoldsEnded;
+    ++report_.HoldsEndedAt[message];
+    console.At(console.Now() + readMs).Type(" ");
+  });
+}
+
 void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
   ++report_.Pauses[ms];
   // Brisk play shows the steps from the last card to the next deal's

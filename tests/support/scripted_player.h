@@ -44,12 +44,14 @@ struct MatchReport {
   int CountsChecked = 0;
   int SeriesChecked = 0;
   std::array<int, 3> Won{};
-  int Spaces = 0;             // presses of space
-  int ReadingPauses = 0;      // steps of the count-up shown for a pause (brisk play)
-  int GoesTyped = 0;          // "go" typed by the person
-  int AutoGoes = 0;           // goes the game said for the person
-  int AutoGoesAlone = 0;      // ... while the computer held no card
-  int ComputerGoesShown = 0;  // the computer's go shown for a pause (brisk play)
+  int Spaces = 0;                           // presses of space
+  int ReadingPauses = 0;                    // steps of the count-up shown for a pause (brisk play)
+  int GoesTyped = 0;                        // "go" typed by the person
+  int AutoGoes = 0;                         // goes the game said for the person
+  int AutoGoesAlone = 0;                    // ... while the computer held no card
+  int ComputerGoesShown = 0;                // the computer's go shown for a pause (brisk play)
+  int HoldsEnded = 0;                       // holds ended with a space (EndHoldsWithSpace)
+  std::map<std::string, int> HoldsEndedAt;  // ... by the message shown at each
   int AnnouncementsChecked = 0;
   int Claims = 0;                   // claims answered, refused ones included
   int ClaimsLow = 0;                // taken, below the true count
@@ -67,6 +69,10 @@ class ScriptedPlayer {
   // Leaves the first prompt for which `stop` holds unanswered, so the
   // script ends there with that screen on the console.
   void StopWhen(std::function<bool(const ScriptedConsole&)> stop) { stop_ = std::move(stop); }
+  // A quick reader: every hold of brisk play (the last card's point, "Now
+  // for count up", the first hand, the deal's label, the computer's go) is
+  // ended with a space `readMs` after it begins.
+  void EndHoldsWithSpace(int readMs);
 
  private:
   void OnPrompt(ScriptedConsole& console);
