@@ -52,6 +52,7 @@ void PlayDeal(Game& g) {
   // The computer lays away first; its gaps close after its second card.
   const CardRow six = engine.Hand(kComputer);
   const auto [first, second] = ChooseDiscards(g, kComputer);
+  NoteComputerDiscard(g, six, first, second);
   engine.LayAway(kComputer, six[first]);
   engine.LayAway(kComputer, six[second]);
   NoteDiscards(g, kComputer);

@@ -197,6 +197,7 @@ void ComputerPlays(Game& g, int slot) {
   const DealState& s = Engine(g).State();
   const bool alone =
       s.Play.PileCount > 0 ? s.Play.LastPlayer == kComputer : s.Play.Stopped[kPerson];
+  NoteComputerPlay(g, slot);
   const bool scored = LayAndScore(g, kComputer, slot);
   if (!alone) {
     // Brisk announcements stay until the person goes on; a game just won

@@ -23,6 +23,7 @@ struct FinishedGame {
   bool CountedOwn = false;  // the person counted his own hand and crib
   bool Muggins = false;     // ... and the computer took what he missed
   GivenAway Given;          // by the person, against the best choice
+  std::string Daily;        // the date of the deal of the day, or ""
 };
 
 // "classic" or "expert": the opponent's name in the record.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "record/entry.h"
+#include "record/rating.h"
+#include "record/skill.h"
 
 namespace pegwarren {
 
@@ -41,6 +43,23 @@ struct RecordSummary {
     int Counts = 0, Missed = 0;
   };
   std::vector<OwnCountGame> OwnCountGames;
+  // The games that carry the chance given away and the luck, in order.
+  std::vector<GameSkill> SkillGames;
+  // The person's rating against each opponent of known strength, and the
+  // games it was made of.
+  struct Rated {
+    Rating Now = kFirstRating;
+    int Games = 0;
+  };
+  std::map<std::string, Rated> Ratings;
+  // The deals of the day played, in order.
+  struct Day {
+    std::string Date, Opponent;
+    bool Won = false;
+    SidePair Score{};
+    int GivenTenths = -1;  // -1 without the points given away
+  };
+  std::vector<Day> Days;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace pegwarren {
 
@@ -21,6 +22,10 @@ struct GameOptions {
   // computer takes what a low claim missed. Muggins is counting oneself too.
   bool CountYourself = false;
   bool Muggins = false;
+  // The date (UTC, "2027-01-04") of the deal of the day being played:
+  // the game dealt from that date's seed, with no take-back, no reveal and
+  // no advice before each deal is done. Empty for any other game.
+  std::string Daily = std::string();
   bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 

@@ -54,6 +54,10 @@ TEST(RecordSummary, OfAHandWrittenRecord) {
             "Best hand ever: you 20 (2026-10-01), I 24 (2026-10-03)\n"
             "Best crib ever: you 16 (2026-10-04), I 12 (2026-10-02)\n"
             "Longest run of wins: you 2, I 2\n"
+            // No rating against an opponent of unknown strength.
+            "Your rating (Glicko; the classic computer stands at 1500, the expert at 1617):\n"
+            "  against classic: 1641, deviation 167, from 4 games (provisional)\n"
+            "  against expert: 1375, deviation 253, from 1 game (provisional)\n"
             "2 damaged or unknown lines were skipped.\n");
 }
 
