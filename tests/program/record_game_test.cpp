@@ -9,6 +9,7 @@
 #include "program/run_program.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
+#include "state/rounding.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
 
@@ -94,6 +95,34 @@ TEST(RecordedGames, AGameCountedByThePersonKeepsItsClaims) {
     summary.Add(e);
     EXPECT_NE(FormatSummary(summary).find("Points you missed a hand"), std::string::npos);
   }
+}
+
+// The chance given away and the luck of a whole game: the person's
+// decisions and the computer's both valued, the luck what is left of the
+// result once the start and the decisions are taken off.
+TEST(RecordedGames, AGameKeepsTheChanceGivenAwayAndItsLuck) {
+  TempDir dir;
+  RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
+  Harness h(11, GameOptions{.Brisk = true});
+  ScriptedPlayer referee(h, 1);
+  ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+  for (const auto& fault : referee.Report().Faults) ADD_FAILURE() << fault;
+  const auto entries = EntriesIn(keeper.Location().Path);
+  ASSERT_EQ(entries.size(), 1u);
+  const RecordEntry& e = entries.front();
+  const GivenAway& given = h.State.Given;
+  EXPECT_GT(given.StartChance, 0.3);
+  EXPECT_LT(given.StartChance, 0.7);
+  // The classic computer gives points away against the coach's best, and
+  // the scripted person does too.
+  EXPECT_GT(given.ComputerPoints, 0);
+  EXPECT_GT(given.ComputerChance, 0);
+  EXPECT_GT(given.Chance, 0);
+  ASSERT_TRUE(e.GivenChanceTenths && e.LuckTenths);
+  EXPECT_EQ(*e.GivenChanceTenths, static_cast<int>(RoundToWhole(given.Chance * 1000)));
+  const bool won = e.Winner == kPerson;
+  EXPECT_EQ(*e.LuckTenths, static_cast<int>(RoundToWhole(given.Luck(won) * 1000)));
+  EXPECT_NEAR(given.Luck(won) + given.Skill() + given.StartChance, won ? 1 : 0, 1e-12);
 }
 
 TEST(RecordedGames, AGameLeftWithF10AddsNone) {
