@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "flow/match.h"
+#include "program/daily.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "record/kept_game_file.h"
@@ -17,6 +19,7 @@
 #include "record/record_keeper.h"
 #include "record/summary.h"
 #include "settings/command_line.h"
+#include "settings/daily.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "state/game.h"
@@ -105,7 +108,19 @@ int PlayGames(const pegwarren::CommandLine& line) {
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
   options.CountYourself = line.CountYourself;
   options.Muggins = line.Muggins;
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
+  std::optional<std::uint32_t> seed = line.Seed;
+  if (line.Daily) {
+    // The day's seed from its date in UTC; a day malformed or still to
+    // come is refused in one line.
+    const pegwarren::DailyDay day = pegwarren::ResolveDaily(*line.Daily, std::time(nullptr));
+    if (!day.Refusal.empty()) {
+      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(day.Refusal).c_str());
+      return 2;
+    }
+    options.Daily = day.Date;
+    seed = pegwarren::DailySeed(day.Date);
+  }
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{seed});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
@@ -117,7 +132,9 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
   pegwarren::GameKeeper::Opening opening;
-  if (line.KeepRecord) {
+  // The deal of the day is played whole or not at all: it is not kept
+  // between runs, and a game kept from before waits for the next run.
+  if (line.KeepRecord && !line.Daily) {
     keeper.emplace(pegwarren::LocateKeptGameFromEnvironment());
     opening = keeper->Open();
     if (line.NewGame && opening.Outcome == pegwarren::GameKeeper::Found::kGame) {
@@ -163,6 +180,8 @@ int PlayGames(const pegwarren::CommandLine& line) {
       tally += " against the expert";
     }
     std::printf("%s\n", tally.c_str());
+    if (const std::string day = pegwarren::DailyEndLine(game); !day.empty())
+      std::printf("%s\n", day.c_str());
   }
   reportRecordTrouble();
   return code;

@@ -143,6 +143,14 @@ bool EndOfGame(Game& g) {
   c.Write(TallyLine(g));
   c.EndLine();
   c.Foreground(g.Colours.RedSuitFore + kBlink);
+  if (!g.Options.Daily.empty()) {
+    // The deal of the day is one game; its figures follow on the terminal.
+    c.Write(" That was the deal of the day: press any key.");
+    c.EndLine();
+    g.AnswerKey = 'N';
+    ReadKeyPress(g);
+    return false;
+  }
   c.Write(" If you would like another game press \"Y\", if not any other key.");
   c.EndLine();
   // One key, straight from the keyboard; a function key is a refusal.

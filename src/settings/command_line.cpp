@@ -16,6 +16,11 @@ class ArgumentReader {
 
   bool AtEnd() const { return next_ == arguments_.size(); }
   std::string_view Take() { return arguments_[next_++]; }
+  // The next argument when there is one that is no option.
+  std::optional<std::string_view> TakeIfValue() {
+    if (AtEnd() || arguments_[next_].starts_with("-")) return std::nullopt;
+    return Take();
+  }
   // The value of an option `name` given as `argument`: after "=", else the
   // next argument. Null when nothing follows.
   std::optional<std::string_view> ValueOf(std::string_view argument, std::string_view name) {
@@ -117,6 +122,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.NewGame = true;
     } else if (argument == "--save-settings") {
       saveSettings = true;
+    } else if (Names(argument, "--daily")) {
+      // The date may be left out: today's deal.
+      const std::optional<std::string_view> date =
+          argument.size() > 7 ? argument.substr(8) : reader.TakeIfValue();
+      line.Daily = std::string(date.value_or(""));
+      if (argument.size() > 7 && line.Daily->empty())
+        return Refused(line, "--daily= needs a date after it");
     } else if (Names(argument, "--seed")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--seed");
       if (!value) return Refused(line, "--seed needs a number after it");
@@ -136,6 +148,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
+  if (line.Daily) {
+    if (printRecord) return Refused(line, "--daily and --record exclude each other");
+    if (line.Seed) return Refused(line, "--daily and --seed exclude each other");
+    if (saveSettings) return Refused(line, "--daily is for one run and is not saved");
+  }
   if (saveSettings) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
     if (line.Seed) return Refused(line, "--seed is for one run and is not saved");
@@ -159,7 +176,8 @@ std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [--new] [-h | --help] [--version]\n"
+         "                 [--no-record] [--new] [--daily [DATE]] [-h | --help]\n"
+         "                 [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -186,6 +204,10 @@ std::string UsageText() {
          "  --record      print the summary of the record of finished games and exit\n"
          "  --no-record   play without reading or writing the record or a kept game\n"
          "  --new         start afresh: a kept game is set aside as game.old\n"
+         "  --daily [DATE]\n"
+         "                the deal of the day (UTC), the same cards for everyone that\n"
+         "                day; DATE as 2027-01-04 plays a past day again. No take-back,\n"
+         "                no reveal and no advice before a deal is done; not kept\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"

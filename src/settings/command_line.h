@@ -31,6 +31,9 @@ struct CommandLine {
   bool CountYourself = false;
   bool Muggins = false;
   bool NewGame = false;  // --new: a kept game is set aside, not offered
+  // --daily [DATE]: the deal of the day, "" for today's (the date is
+  // checked against the clock by the caller).
+  std::optional<std::string> Daily;
   std::string Refusal;   // what is wrong, when refused (without the usage)
 };
 
