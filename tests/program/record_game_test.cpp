@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "engine/game_engine.h"
+#include "program/daily.h"
 #include "program/run_program.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
+#include "settings/daily.h"
 #include "state/rounding.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
@@ -123,6 +125,32 @@ TEST(RecordedGames, AGameKeepsTheChanceGivenAwayAndItsLuck) {
   const bool won = e.Winner == kPerson;
   EXPECT_EQ(*e.LuckTenths, static_cast<int>(RoundToWhole(given.Luck(won) * 1000)));
   EXPECT_NEAR(given.Luck(won) + given.Skill() + given.StartChance, won ? 1 : 0, 1e-12);
+}
+
+// The deal of the day is one game, marked with its date in the record,
+// and the same date deals the same cards.
+TEST(RecordedGames, TheDealOfTheDayIsOneGameMarkedWithItsDate) {
+  std::vector<CardRow> firstHands;
+  for (int run = 0; run < 2; ++run) {
+    TempDir dir;
+    RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
+    Harness h(DailySeed("2027-01-04"), GameOptions{.Brisk = true, .Daily = "2027-01-04"});
+    ScriptedPlayer referee(h, 2);  // would play two, were another offered
+    h.Console.BeforeEachStep([&](ScriptedConsole&) {
+      if (firstHands.size() == static_cast<std::size_t>(run) && Engine(h.State).State().Step ==
+                                                                    DealStep::kLayAway)
+        firstHands.push_back(Engine(h.State).Hand(kPerson));
+    });
+    ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+    const auto entries = EntriesIn(keeper.Location().Path);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().Daily, "2027-01-04");
+    EXPECT_EQ(h.State.GamesWon[kPerson] + h.State.GamesWon[kComputer], 1);
+    const std::string line = DailyEndLine(h.State);
+    EXPECT_EQ(line.rfind("Deal of the day 2027-01-04 against classic: you ", 0), 0u) << line;
+  }
+  ASSERT_EQ(firstHands.size(), 2u);
+  EXPECT_EQ(firstHands[0], firstHands[1]);
 }
 
 TEST(RecordedGames, AGameLeftWithF10AddsNone) {
