@@ -72,25 +72,25 @@ std::string FigureRow(const char* what, std::span<const double> values,
                                       Last({weights.begin(), weights.end()}, recent));
   const Interval all = RatioInterval(values, weights);
   char text[160];
-  std::snprintf(text, sizeof text, "  %-16slast %-4zu%-22sall %-6d%s\n", what, recent,
+  std::snprintf(text, sizeof text, "  %-16slast %-4zu%-24sall %-6d%s\n", what, recent,
                 Shown(last, unit).c_str(), all.Games, Shown(all, unit).c_str());
   return text;
 }
 
 // The course over time: the games oldest first in at most this many groups
-// of equal size (the last may be smaller), a mark for each half percent of
-// a game given away.
+// of equal size (the last may be smaller), a mark for each percent of a
+// game given away.
 constexpr std::size_t kTimeGroups = 5;
-constexpr int kWidestBar = 30;
+constexpr int kWidestBar = 40;
 
 std::string Bar(double percent) {
-  const int marks = static_cast<int>(percent * 2 + 0.5);
+  const int marks = static_cast<int>(percent + 0.5);
   if (marks > kWidestBar) return std::string(kWidestBar, '#') + "+";
   return std::string(static_cast<std::size_t>(std::max(0, marks)), '#');
 }
 
 std::string OverTime(const Columns& c) {
-  std::string out = "  over time, oldest first  points a deal   chance a game (# = 0.5%)\n";
+  std::string out = "  over time, oldest first  points a deal   chance a game (# = 1%)\n";
   const std::size_t n = c.Given.size();
   const std::size_t size = (n + kTimeGroups - 1) / kTimeGroups;
   for (std::size_t first = 0; first < n; first += size) {

@@ -44,12 +44,12 @@ TEST(RatioInterval, WithoutTwoGamesTheIntervalIsTheAverageAlone) {
 TEST(FormatSkill, TheFiguresOfAHandWorkedRecord) {
   EXPECT_EQ(FormatSkill(kThreeGames),
             "How you play, against the best choices (average and 95% interval):\n"
-            "  points a deal   last 3     2.0 (0.9 to 3.1)    all 3       2.0 (0.9 to 3.1)\n"
-            "  chance a game   last 3     6.0% (3.7 to 8.3)   all 3       6.0% (3.7 to 8.3)\n"
-            "  over time, oldest first  points a deal   chance a game (# = 0.5%)\n"
-            "    game 1                   1.0            4.0% ########\n"
-            "    game 2                   2.0            6.0% ############\n"
-            "    game 3                   3.0            8.0% ################\n"
+            "  points a deal   last 3     2.0 (0.9 to 3.1)      all 3       2.0 (0.9 to 3.1)\n"
+            "  chance a game   last 3     6.0% (3.7 to 8.3)     all 3       6.0% (3.7 to 8.3)\n"
+            "  over time, oldest first  points a deal   chance a game (# = 1%)\n"
+            "    game 1                   1.0            4.0% ####\n"
+            "    game 2                   2.0            6.0% ######\n"
+            "    game 3                   3.0            8.0% ########\n"
             "Your luck: the cards brought you +10.0% of a game a game (-46.6 to 66.6),\n"
             "  +0.3 games over the 3 (what your play earned is left out)\n");
   EXPECT_EQ(FormatSkill({}), "");
@@ -61,13 +61,13 @@ TEST(FormatSkill, TheLastTwentyAgainstAllAndFiveGroupsOverTime) {
   std::vector<GameSkill> games(30, GameSkill{10, 100, 20, 0});
   for (std::size_t i = 0; i < 10; ++i) games[i] = {10, 400, 100, 0};
   const std::string text = FormatSkill(games);
-  EXPECT_NE(text.find("  points a deal   last 20    1.0 (1.0 to 1.0)    all 30      2.0 ("),
+  EXPECT_NE(text.find("  points a deal   last 20    1.0 (1.0 to 1.0)      all 30      2.0 ("),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("    games 1-6                4.0           10.0% ####################\n"),
+  EXPECT_NE(text.find("    games 1-6                4.0           10.0% ##########\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("    games 25-30              1.0            2.0% ####\n"), std::string::npos)
+  EXPECT_NE(text.find("    games 25-30              1.0            2.0% ##\n"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("games 31"), std::string::npos) << text;
 }
