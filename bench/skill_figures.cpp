@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
       return static_cast<int>(value * 10 + (value < 0 ? -0.5 : 0.5));
     };
     skill.push_back({game.Deals, tenths(game.Given.Discards + game.Given.Play),
-                     tenths(100 * game.Given.Chance), signedTenths(100 * game.Given.Luck(game.Won))});
+                     tenths(100 * game.Given.Chance),
+                     signedTenths(100 * game.Given.Luck(game.Won))});
     const RatedGame rated{*anchor, game.Won ? 1.0 : 0.0};
     rating = AfterPeriod(Aged(rating, kDeviationGrowth), {&rated, 1});
     won += game.Won;

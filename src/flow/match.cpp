@@ -104,8 +104,7 @@ FinishedGame FinishedOf(const Game& g) {
   GameStats stats = engine.State().Stats;
   stats.TakeBacks = g.TakeBacks;
   return {g.Options.Opponent,         g.Winner,          engine.Scores(), stats,
-          g.Options.CountsOwnHands(), g.Options.Muggins, g.Given,
-          g.Options.Daily};
+          g.Options.CountsOwnHands(), g.Options.Muggins, g.Given,         g.Options.Daily};
 }
 
 std::string TallyLine(const Game& g) {

@@ -170,7 +170,7 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
         result = kFunctionEvent;
       } else {
         pending = UpperCase(code);
-        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
+        result = AcceptedKeys.find(pending) != std::string_view::npos   ? pending
                  : pending == kTakeBackEvent && g.Options.Daily.empty() ? kTakeBackEvent
                                                                         : kOtherKeyEvent;
       }

@@ -236,10 +236,11 @@ std::string FormatEntry(const RecordEntry& e) {
          (e.HasGiven() ? " given-discards=" + Tenths(e.GivenDiscardsTenths) +
                              " given-play=" + Tenths(e.GivenPlayTenths)
                        : "") +
-         (e.GivenChanceTenths && e.LuckTenths
-              ? " given-chance=" + Tenths(*e.GivenChanceTenths) + " luck=" + SignedTenths(*e.LuckTenths)
-              : "") +
-         " takebacks=" + std::to_string(e.Takebacks) + own + (e.Daily.empty() ? "" : " daily=" + e.Daily);
+         (e.GivenChanceTenths && e.LuckTenths ? " given-chance=" + Tenths(*e.GivenChanceTenths) +
+                                                    " luck=" + SignedTenths(*e.LuckTenths)
+                                              : "") +
+         " takebacks=" + std::to_string(e.Takebacks) + own +
+         (e.Daily.empty() ? "" : " daily=" + e.Daily);
 }
 
 ParsedLine ParseLine(std::string_view line) {

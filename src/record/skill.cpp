@@ -100,9 +100,9 @@ std::string OverTime(const Columns& c) {
     };
     const double points = RatioInterval(part(c.Given), part(c.Deals)).Mean;
     const double chance = RatioInterval(part(c.Chance), part(c.Ones)).Mean;
-    const std::string label = count == 1 ? "game " + std::to_string(first + 1)
-                                         : "games " + std::to_string(first + 1) + "-" +
-                                               std::to_string(first + count);
+    const std::string label =
+        count == 1 ? "game " + std::to_string(first + 1)
+                   : "games " + std::to_string(first + 1) + "-" + std::to_string(first + count);
     char text[128];
     std::snprintf(text, sizeof text, "    %-22s%6.1f %14.1f%% %s", label.c_str(), points, chance,
                   Bar(chance).c_str());
@@ -119,10 +119,9 @@ std::string FormatSkill(std::span<const GameSkill> games) {
   if (games.empty()) return "";
   const Columns c = ColumnsOf(games);
   const std::size_t recent = std::min(games.size(), kSkillRecentGames);
-  std::string out =
-      "How you play, against the best choices (average and 95% interval):\n" +
-      FigureRow("points a deal", c.Given, c.Deals, recent, "") +
-      FigureRow("chance a game", c.Chance, c.Ones, recent, "%") + OverTime(c);
+  std::string out = "How you play, against the best choices (average and 95% interval):\n" +
+                    FigureRow("points a deal", c.Given, c.Deals, recent, "") +
+                    FigureRow("chance a game", c.Chance, c.Ones, recent, "%") + OverTime(c);
   const Interval luck = RatioInterval(c.Luck, c.Ones);
   double total = 0;
   for (double game : c.Luck) total += game;

@@ -165,8 +165,8 @@ void RecordSummary::Add(const RecordEntry& e) {
   if (e.OwnCounts) OwnCountGames.push_back({e.OwnCounts->Counts, e.OwnCounts->Missed()});
   if (e.HasGiven()) GivenByGame.push_back({e.Deals, e.GivenDiscardsTenths, e.GivenPlayTenths});
   if (e.HasGiven() && e.GivenChanceTenths && e.LuckTenths)
-    SkillGames.push_back({e.Deals, e.GivenDiscardsTenths + e.GivenPlayTenths, *e.GivenChanceTenths,
-                          *e.LuckTenths});
+    SkillGames.push_back(
+        {e.Deals, e.GivenDiscardsTenths + e.GivenPlayTenths, *e.GivenChanceTenths, *e.LuckTenths});
   if (const std::optional<Rating> anchor = AnchorOf(e.Opponent)) {
     Rated& rated = Ratings[e.Opponent];
     const RatedGame game{*anchor, e.Winner == kPerson ? 1.0 : 0.0};

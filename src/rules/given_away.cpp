@@ -43,8 +43,8 @@ double ChanceAt(double ownScore, int otherScore, bool ownDeals) {
 double ChanceGiven(int ownScore, int otherScore, bool ownDeals, double points) {
   if (points <= 0 || ownScore >= kGameHole || otherScore >= kGameHole) return 0;
   const double more = std::min<double>(ownScore + points, kGameHole);
-  return std::max(0.0, ChanceAt(more, otherScore, ownDeals) -
-                           ChanceToWin(ownScore, otherScore, ownDeals));
+  return std::max(
+      0.0, ChanceAt(more, otherScore, ownDeals) - ChanceToWin(ownScore, otherScore, ownDeals));
 }
 
 }  // namespace pegwarren

@@ -34,7 +34,7 @@ struct CommandLine {
   // --daily [DATE]: the deal of the day, "" for today's (the date is
   // checked against the clock by the caller).
   std::optional<std::string> Daily;
-  std::string Refusal;   // what is wrong, when refused (without the usage)
+  std::string Refusal;  // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

@@ -38,7 +38,6 @@ struct MouseHarness : Harness {
   }
 };
 
-
 struct KeyCase {
   int Code;
   char Event;

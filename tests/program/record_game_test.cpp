@@ -137,8 +137,8 @@ TEST(RecordedGames, TheDealOfTheDayIsOneGameMarkedWithItsDate) {
     Harness h(DailySeed("2027-01-04"), GameOptions{.Brisk = true, .Daily = "2027-01-04"});
     ScriptedPlayer referee(h, 2);  // would play two, were another offered
     h.Console.BeforeEachStep([&](ScriptedConsole&) {
-      if (firstHands.size() == static_cast<std::size_t>(run) && Engine(h.State).State().Step ==
-                                                                    DealStep::kLayAway)
+      if (firstHands.size() == static_cast<std::size_t>(run) &&
+          Engine(h.State).State().Step == DealStep::kLayAway)
         firstHands.push_back(Engine(h.State).Hand(kPerson));
     });
     ASSERT_EQ(RunProgram(h.State, &keeper), 0);

@@ -107,8 +107,8 @@ TEST(RecordEntry, ChanceGivenAwayLuckAndTheDayReadBackAndMayBeMissing) {
   for (const char* bad :
        {" given-chance=4.2", " luck=1.0", " given-chance=-4.2 luck=1.0",
         " given-chance=4.2 luck=+1.0", " given-chance=4.2 luck=--1.0", " given-chance=4.2 luck=-",
-        " given-chance=4.2 luck=1", " daily=2027-1-04", " daily=2027/01/04", " daily=",
-        " daily=2027-01-04x", " daily=20a7-01-04"})
+        " given-chance=4.2 luck=1", " daily=2027-1-04", " daily=2027/01/04",
+        " daily=", " daily=2027-01-04x", " daily=20a7-01-04"})
     EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
 }
 

@@ -15,8 +15,7 @@ namespace {
 // 1550 (100) and one at 1700 (300) in a rating period, and comes out at
 // 1464 with a deviation of 151.4.
 TEST(Rating, GlickmansWorkedExample) {
-  const std::vector<RatedGame> games = {
-      {{1400, 30}, 1}, {{1550, 100}, 0}, {{1700, 300}, 0}};
+  const std::vector<RatedGame> games = {{{1400, 30}, 1}, {{1550, 100}, 0}, {{1700, 300}, 0}};
   const Rating after = AfterPeriod({1500, 200}, games);
   EXPECT_NEAR(after.Value, 1464.1, 0.1);
   EXPECT_NEAR(after.Deviation, 151.4, 0.1);
