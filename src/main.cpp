@@ -17,6 +17,7 @@
 #include "record/kept_game_file.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
+#include "record/replay_source.h"
 #include "record/summary.h"
 #include "settings/command_line.h"
 #include "settings/daily.h"
@@ -120,6 +121,31 @@ int PlayGames(const pegwarren::CommandLine& line) {
     options.Daily = day.Date;
     seed = pegwarren::DailySeed(day.Date);
   }
+  if (line.Replay > 0) {
+    // The game's own cards, opponent and way of counting.
+    const pegwarren::RecordLocation where = pegwarren::LocateRecordFromEnvironment();
+    const pegwarren::RecordedGame found =
+        where.Path.empty()
+            ? pegwarren::RecordedGame{std::nullopt, "no record of games: " + where.Problem}
+            : pegwarren::FindRecordedGame(where.Path, line.Replay);
+    std::string problem = found.Problem;
+    if (found.Entry && found.Entry->Opponent != "classic" && found.Entry->Opponent != "expert")
+      problem = "game " + std::to_string(line.Replay) + " was played against " +
+                found.Entry->Opponent + ", an opponent this version does not know";
+    if (!problem.empty()) {
+      PrintProblems(file.Problems);
+      std::fprintf(stderr, "pegwarren: --replay %d: %s\n", line.Replay,
+                   pegwarren::Printable(problem).c_str());
+      return 2;
+    }
+    const pegwarren::RecordEntry& e = *found.Entry;
+    options.Opponent = e.Opponent == "expert" ? pegwarren::OpponentKind::kExpert
+                                              : pegwarren::OpponentKind::kClassic;
+    options.CountYourself = e.OwnCounts.has_value();
+    options.Muggins = e.OwnCounts && e.OwnCounts->Muggins;
+    options.Replay = line.Replay;
+    options.ReplaySeed = *e.Seed;
+  }
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{seed});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
@@ -132,9 +158,10 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
   pegwarren::GameKeeper::Opening opening;
-  // The deal of the day is played whole or not at all: it is not kept
-  // between runs, and a game kept from before waits for the next run.
-  if (line.KeepRecord && !line.Daily) {
+  // The deal of the day and a replay are played whole or not at all: they
+  // are not kept between runs, and a game kept from before waits for the
+  // next run.
+  if (line.KeepRecord && !line.Daily && line.Replay == 0) {
     keeper.emplace(pegwarren::LocateKeptGameFromEnvironment());
     opening = keeper->Open();
     if (line.NewGame && opening.Outcome == pegwarren::GameKeeper::Found::kGame) {

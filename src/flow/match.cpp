@@ -25,6 +25,13 @@ constexpr int kTitleColour = 14;  // yellow
 // other text ever stands; the classic opponent leaves the row as it was.
 constexpr std::string_view kExpertLabel = "opponent: expert";
 constexpr int kExpertLabelColumn = PegBoard.X2 - static_cast<int>(kExpertLabel.size()) + 1;
+
+// "deal of the day 2027-01-04", "replay of game 12", or "".
+std::string GameMark(const GameOptions& options) {
+  if (!options.Daily.empty()) return "deal of the day " + options.Daily;
+  if (options.Replay > 0) return "replay of game " + std::to_string(options.Replay);
+  return "";
+}
 }  // namespace
 
 void NewGame(Game& g) {
@@ -40,11 +47,18 @@ void NewGame(Game& g) {
     c.GoTo(kExpertLabelColumn, kTitleRow);
     c.Write(kExpertLabel);
   }
+  // A game of its own kind says so at the row's other end.
+  if (const std::string mark = GameMark(g.Options); !mark.empty()) {
+    c.GoTo(1, kTitleRow);
+    c.Write(mark);
+  }
   c.Background(g.Colours.StatusBack);
   c.Foreground(g.Colours.StatusFore);
   c.GoTo(FunctionKeyLine.X1, FunctionKeyLine.Y1);
   c.Write(" F1-HELP     F2-REVEAL ON/OFF    F3-SOUND ON/OFF    F10-QUIT ");
   c.SeedFromClock();
+  // A replay deals its game's cards again.
+  if (g.Options.Replay > 0) c.SeedGame(g.Options.ReplaySeed);
   Engine(g).NewGame();
   Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
   g.RevealOn = g.Peeked = g.Helped = g.QuitRequested = false;
@@ -103,8 +117,9 @@ FinishedGame FinishedOf(const Game& g) {
   const DealEngine& engine = Engine(g);
   GameStats stats = engine.State().Stats;
   stats.TakeBacks = g.TakeBacks;
-  return {g.Options.Opponent,         g.Winner,          engine.Scores(), stats,
-          g.Options.CountsOwnHands(), g.Options.Muggins, g.Given,         g.Options.Daily};
+  return {
+      g.Options.Opponent, g.Winner, engine.Scores(), stats,           g.Options.CountsOwnHands(),
+      g.Options.Muggins,  g.Given,  g.Options.Daily, g.Io.GameSeed(), g.Options.Replay};
 }
 
 std::string TallyLine(const Game& g) {

@@ -12,7 +12,9 @@ constexpr int kMostPoints = 9999;  // of any one source in one game
 constexpr int kMostDeals = 999;
 constexpr int kBestCount = 29;  // the most a hand or crib can count
 constexpr int kMostTakebacks = 9999;
-constexpr int kMostGivenTenths = 99999;  // 9999.9 points given away in one game
+constexpr int kMostGivenTenths = 99999;
+constexpr int kMostReplayed =
+    9999;  // the number of the game a replay played again  // 9999.9 points given away in one game
 
 // Tenths of a point as "12.3".
 std::string Tenths(int tenths) {
@@ -64,6 +66,16 @@ std::optional<int> ParseSignedTenths(std::string_view text) {
   return below ? -*tenths : *tenths;
 }
 
+// A seed: digits only, 0 to 4294967295.
+std::optional<std::uint32_t> ParseSeedField(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != text.npos)
+    return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 bool AllOf(std::string_view text, std::string_view allowed, std::size_t shortest,
            std::size_t longest) {
   if (text.size() < shortest || text.size() > longest) return false;
@@ -88,7 +100,7 @@ bool IsOpponentName(std::string_view text) {
 struct Fields {
   std::optional<std::string_view> At, Opponent, Winner, Score, Deals, Play, Hands, Cribs, Heels,
       BestHand, BestCrib, Takebacks, GivenDiscards, GivenPlay, Counting, Counts, Claimed, Counted,
-      GivenChance, Luck, Daily;
+      GivenChance, Luck, Daily, Seed, Replay;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -123,6 +135,8 @@ struct Fields {
     if (key == "given-chance") return &GivenChance;
     if (key == "luck") return &Luck;
     if (key == "daily") return &Daily;
+    if (key == "seed") return &Seed;
+    if (key == "replay") return &Replay;
     return nullptr;
   }
 };
@@ -216,6 +230,15 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
     if (!IsDate(*f.Daily)) return std::nullopt;
     e.Daily = std::string(*f.Daily);
   }
+  if (f.Seed) {
+    e.Seed = ParseSeedField(*f.Seed);
+    if (!e.Seed) return std::nullopt;
+  }
+  if (f.Replay) {
+    const auto replay = Number(*f.Replay, kMostReplayed);
+    if (!replay || *replay < 1) return std::nullopt;
+    e.Replay = *replay;
+  }
   return e;
 }
 
@@ -240,7 +263,9 @@ std::string FormatEntry(const RecordEntry& e) {
                                                     " luck=" + SignedTenths(*e.LuckTenths)
                                               : "") +
          " takebacks=" + std::to_string(e.Takebacks) + own +
-         (e.Daily.empty() ? "" : " daily=" + e.Daily);
+         (e.Daily.empty() ? "" : " daily=" + e.Daily) +
+         (e.Seed ? " seed=" + std::to_string(*e.Seed) : "") +
+         (e.Replay > 0 ? " replay=" + std::to_string(e.Replay) : "");
 }
 
 ParsedLine ParseLine(std::string_view line) {

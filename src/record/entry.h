@@ -16,7 +16,8 @@
 // "given-chance=4.2 luck=-13.5" are the chance to win the person gave
 // away in the game and the game's luck, in percent with one decimal (the
 // luck may be below nothing); "daily=2027-01-04" marks the deal of the
-// day of that date. A line starts with the word
+// day of that date; "seed=12345" is the seed the cards followed from, and
+// "replay=3" marks a game that played game 3 of the record again. A line starts with the word
 // "game" and holds fields of the form key=value in any order; fields this version does not know are
 // passed over, so a later version may add some. Empty lines and lines
 // starting with "#" are passed over too; any other line is damaged or
@@ -24,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +68,11 @@ struct RecordEntry {
   // The date (UTC, "2027-01-04") of the deal of the day the game was;
   // empty for any other game.
   std::string Daily;
+  // The seed the game's cards followed from (absent from games recorded
+  // without it), and for a replay the number of the game it played again
+  // (0 for any other game).
+  std::optional<std::uint32_t> Seed;
+  int Replay = 0;
   bool operator==(const RecordEntry&) const = default;
 };
 

@@ -41,6 +41,8 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.GivenChanceTenths = percentTenths(std::max(0.0, game.Given.Chance));
   e.LuckTenths = percentTenths(game.Given.Luck(game.Winner == kPerson));
   e.Daily = game.Daily;
+  e.Seed = game.Seed;
+  e.Replay = game.Replay;
   for (Side side : {kPerson, kComputer}) {
     e.Score[side] = game.Scores[side];
     e.Play[side] = s.Play[side];

@@ -138,6 +138,10 @@ std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
 }  // namespace
 
 void RecordSummary::Add(const RecordEntry& e) {
+  if (e.Replay > 0) {
+    ++Replays;
+    return;
+  }
   ++Games;
   WonLost& tally = ByOpponent[e.Opponent];
   ++(e.Winner == kPerson ? tally.Won : tally.Lost);
@@ -224,6 +228,9 @@ std::string FormatSummary(const RecordSummary& s) {
     if (!s.OwnCountGames.empty()) out += MissedTrend(s.OwnCountGames);
     out += GivenChart(s.GivenByGame);
   }
+  if (s.Replays > 0)
+    out += "Replays of earlier games: " + std::to_string(s.Replays) +
+           " (kept apart, in none of the figures)\n";
   if (s.Damaged > 0)
     out += std::to_string(s.Damaged) +
            (s.Damaged == 1 ? " damaged or unknown line was" : " damaged or unknown lines were") +

@@ -22,6 +22,9 @@ struct WonLost {
 struct RecordSummary {
   int Games = 0;
   int Damaged = 0;  // damaged or foreign lines, skipped
+  // Replays of earlier games: kept apart, in no other figure (a replay is
+  // never a game won or lost).
+  int Replays = 0;
   std::map<std::string, WonLost> ByOpponent;
   int WonWithoutTakeBack = 0;    // the person's wins without a choice taken back
   std::array<int, 3> Skunked{};  // games each side lost below the skunk line

@@ -129,6 +129,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.Daily = std::string(date.value_or(""));
       if (argument.size() > 7 && line.Daily->empty())
         return Refused(line, "--daily= needs a date after it");
+    } else if (Names(argument, "--replay")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--replay");
+      if (!value) return Refused(line, "--replay needs the number of a game after it");
+      const std::optional<std::uint32_t> number = ParseSeed(*value);
+      if (!number || *number < 1 || *number > 9999)
+        return Refused(line,
+                       "--replay wants a game's number from 1 to 9999, not " + Quoted(*value));
+      line.Replay = static_cast<int>(*number);
     } else if (Names(argument, "--seed")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--seed");
       if (!value) return Refused(line, "--seed needs a number after it");
@@ -148,6 +156,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
+  if (line.Replay > 0) {
+    if (line.Daily) return Refused(line, "--replay and --daily exclude each other");
+    if (printRecord) return Refused(line, "--replay and --record exclude each other");
+    if (line.Seed) return Refused(line, "--replay and --seed exclude each other");
+    if (!line.KeepRecord) return Refused(line, "--replay needs the record: not with --no-record");
+    if (saveSettings) return Refused(line, "--replay is for one run and is not saved");
+  }
   if (line.Daily) {
     if (printRecord) return Refused(line, "--daily and --record exclude each other");
     if (line.Seed) return Refused(line, "--daily and --seed exclude each other");
@@ -176,8 +191,8 @@ std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [--new] [--daily [DATE]] [-h | --help]\n"
-         "                 [--version]\n"
+         "                 [--no-record] [--new] [--daily [DATE]] [--replay N]\n"
+         "                 [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -208,6 +223,9 @@ std::string UsageText() {
          "                the deal of the day (UTC), the same cards for everyone that\n"
          "                day; DATE as 2027-01-04 plays a past day again. No take-back,\n"
          "                no reveal and no advice before a deal is done; not kept\n"
+         "  --replay N    play game N of the record (1 is the first kept) again, on\n"
+         "                the same cards, with its opponent and way of counting; kept\n"
+         "                apart in the record, never counted as a game won\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"

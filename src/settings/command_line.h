@@ -34,6 +34,8 @@ struct CommandLine {
   // --daily [DATE]: the deal of the day, "" for today's (the date is
   // checked against the clock by the caller).
   std::optional<std::string> Daily;
+  // --replay N: game N of the record played again on the same cards.
+  int Replay = 0;
   std::string Refusal;  // what is wrong, when refused (without the usage)
 };
 

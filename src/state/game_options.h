@@ -1,6 +1,7 @@
 // What the person chose: the command line, the settings file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ struct GameOptions {
   // the game dealt from that date's seed, with no take-back, no reveal and
   // no advice before each deal is done. Empty for any other game.
   std::string Daily = std::string();
+  // A replay: game Replay of the record played again from its seed (its
+  // cards), kept apart in the record. 0 for any other game.
+  int Replay = 0;
+  std::uint32_t ReplaySeed = 0;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 

@@ -9,6 +9,7 @@
 #include "program/daily.h"
 #include "program/run_program.h"
 #include "record/record_keeper.h"
+#include "record/replay_source.h"
 #include "record/summary.h"
 #include "settings/daily.h"
 #include "state/rounding.h"
@@ -151,6 +152,51 @@ TEST(RecordedGames, TheDealOfTheDayIsOneGameMarkedWithItsDate) {
   }
   ASSERT_EQ(firstHands.size(), 2u);
   EXPECT_EQ(firstHands[0], firstHands[1]);
+}
+
+// A replay deals the cards of the game it plays again, from the seed its
+// entry keeps; its own entry is marked and kept apart from every figure.
+TEST(RecordedGames, AReplayDealsTheSameCardsAndIsKeptApart) {
+  TempDir dir;
+  RecordKeeper keeper(LocateRecord(dir.Path().c_str(), nullptr), [] { return std::time_t{0}; });
+  std::vector<CardRow> firstHands;
+  const auto play = [&](GameOptions options, std::uint32_t seed) {
+    Harness h(seed, options);
+    ScriptedPlayer referee(h, 1);
+    const std::size_t before = firstHands.size();
+    h.Console.BeforeEachStep([&](ScriptedConsole&) {
+      if (firstHands.size() == before && Engine(h.State).State().Step == DealStep::kLayAway)
+        firstHands.push_back(Engine(h.State).Hand(kPerson));
+    });
+    ASSERT_EQ(RunProgram(h.State, &keeper), 0);
+    for (const auto& fault : referee.Report().Faults) ADD_FAILURE() << fault;
+  };
+  play(GameOptions{.Brisk = true}, 21);
+  const RecordedGame original = FindRecordedGame(keeper.Location().Path, 1);
+  ASSERT_TRUE(original.Entry) << original.Problem;
+  ASSERT_TRUE(original.Entry->Seed);
+  // Another game between, then game 1 again under another run's seed.
+  play(GameOptions{.Brisk = true}, 22);
+  play(GameOptions{.Brisk = true, .Replay = 1, .ReplaySeed = *original.Entry->Seed}, 23);
+  ASSERT_EQ(firstHands.size(), 3u);
+  EXPECT_EQ(firstHands[2], firstHands[0]);
+  EXPECT_NE(firstHands[1], firstHands[0]);
+  const auto entries = EntriesIn(keeper.Location().Path);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].Replay, 1);
+  EXPECT_EQ(entries[2].Seed, entries[0].Seed);
+  // The classic computer's choices draw nothing: the whole game is the same.
+  EXPECT_EQ(entries[2].Score, entries[0].Score);
+  RecordSummary summary;
+  for (const RecordEntry& e : entries) summary.Add(e);
+  EXPECT_EQ(summary.Games, 2);
+  EXPECT_EQ(summary.Replays, 1);
+  const WonLost& tally = summary.ByOpponent.at("classic");
+  EXPECT_EQ(tally.Won + tally.Lost, 2) << "a replay is never a game won or lost";
+  // Game 2 is still the second game played, not the replay.
+  EXPECT_EQ(FindRecordedGame(keeper.Location().Path, 2).Entry->Seed, entries[1].Seed);
+  EXPECT_EQ(FindRecordedGame(keeper.Location().Path, 3).Problem,
+            "the record holds 2 games, not a game 3");
 }
 
 TEST(RecordedGames, AGameLeftWithF10AddsNone) {

@@ -112,6 +112,24 @@ TEST(RecordEntry, ChanceGivenAwayLuckAndTheDayReadBackAndMayBeMissing) {
     EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
 }
 
+// The seed takes the whole range of a seed; a replay names the game it
+// played again, from 1.
+TEST(RecordEntry, TheSeedAndTheReplayReadBack) {
+  for (const std::uint32_t seed : {0u, 7u, 4294967295u}) {
+    RecordEntry e = SampleEntry();
+    e.Seed = seed;
+    e.Replay = seed == 7u ? 12 : 0;
+    const std::string line = FormatEntry(e);
+    ASSERT_EQ(ParseLine(line).Kind, LineKind::kEntry) << line;
+    EXPECT_EQ(ParseLine(line).Entry, e) << line;
+  }
+  EXPECT_EQ(ParseLine(std::string(kSampleLine) + " seed=99 replay=3").Entry.Replay, 3);
+  EXPECT_FALSE(ParseLine(kSampleLine).Entry.Seed.has_value());
+  for (const char* bad : {" seed=4294967296", " seed=-1", " seed=", " seed=+5", " seed=5x",
+                          " replay=0", " replay=-1", " replay=10000", " replay=x"})
+    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
+}
+
 constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
 
 TEST(RecordEntry, AGameCountedByThePersonKeepsItsClaimsAndItsPoints) {

@@ -231,13 +231,46 @@ TEST(CommandLine, TheDealOfTheDayWithOrWithoutADate) {
   EXPECT_EQ(Parse({"--dailyx"}).Act, Action::kRefuse) << "only the whole name";
 }
 
+TEST(CommandLine, AReplayNamesAGameOfTheRecord) {
+  EXPECT_EQ(Parse({"--replay", "3"}).Replay, 3);
+  EXPECT_EQ(Parse({"--replay=9999", "--brisk"}).Replay, 9999);
+  EXPECT_EQ(Parse({"--brisk"}).Replay, 0);
+  const std::string notANumber = "--replay wants a game's number from 1 to 9999, not ";
+  EXPECT_EQ(Parse({"--replay", "0"}).Refusal, notANumber + "'0'");
+  EXPECT_EQ(Parse({"--replay", "10000"}).Refusal, notANumber + "'10000'");
+  EXPECT_EQ(Parse({"--replay", "-2"}).Refusal, notANumber + "'-2'");
+  EXPECT_EQ(Parse({"--replay"}).Refusal, "--replay needs the number of a game after it");
+  EXPECT_EQ(Parse({"--replay", "2", "--daily"}).Refusal, "--replay and --daily exclude each other");
+  EXPECT_EQ(Parse({"--replay", "2", "--seed", "4"}).Refusal,
+            "--replay and --seed exclude each other");
+  EXPECT_EQ(Parse({"--replay", "2", "--no-record"}).Refusal,
+            "--replay needs the record: not with --no-record");
+  EXPECT_EQ(Parse({"--replay", "2", "--record"}).Refusal,
+            "--replay and --record exclude each other");
+}
+
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
   const std::string usage = UsageText();
-  for (const char* option :
-       {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
-        "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
-        "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
-        "pegwarren/settings", "Escape then 1", "? is F1", "--daily [DATE]"}) {
+  for (const char* option : {"--seed N",
+                             "--opponent classic|expert",
+                             "--brisk",
+                             "--no-brisk",
+                             "--display colour|black-and-white",
+                             "--sound",
+                             "--no-sound",
+                             "--save-settings",
+                             "--record",
+                             "--no-record",
+                             "-h, --help",
+                             "--version",
+                             "NO_COLOR",
+                             "--count-yourself",
+                             "--muggins",
+                             "pegwarren/settings",
+                             "Escape then 1",
+                             "? is F1",
+                             "--daily [DATE]",
+                             "--replay N"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())
