@@ -262,10 +262,10 @@ std::string FormatEntry(const RecordEntry& e) {
          (e.GivenChanceTenths && e.LuckTenths ? " given-chance=" + Tenths(*e.GivenChanceTenths) +
                                                     " luck=" + SignedTenths(*e.LuckTenths)
                                               : "") +
-         " takebacks=" + std::to_string(e.Takebacks) + own +
          (e.Daily.empty() ? "" : " daily=" + e.Daily) +
          (e.Seed ? " seed=" + std::to_string(*e.Seed) : "") +
-         (e.Replay > 0 ? " replay=" + std::to_string(e.Replay) : "");
+         (e.Replay > 0 ? " replay=" + std::to_string(e.Replay) : "") +
+         " takebacks=" + std::to_string(e.Takebacks) + own;
 }
 
 ParsedLine ParseLine(std::string_view line) {

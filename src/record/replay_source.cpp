@@ -16,8 +16,8 @@ RecordedGame FindRecordedGame(const std::string& path, int number) {
   if (!read.Problem.empty()) {
     found.Problem = "cannot read the record of games: " + read.Problem;
   } else if (!found.Entry) {
-    found.Problem = "the record holds " + std::to_string(games) + (games == 1 ? " game" : " games") +
-                    ", not a game " + std::to_string(number);
+    found.Problem = "the record holds " + std::to_string(games) +
+                    (games == 1 ? " game" : " games") + ", not a game " + std::to_string(number);
   } else if (!found.Entry->Seed) {
     found.Problem = "game " + std::to_string(number) +
                     " was recorded without its seed (by an earlier version) and cannot be played "

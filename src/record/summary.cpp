@@ -102,8 +102,9 @@ std::string DayLines(const std::vector<RecordSummary::Day>& days) {
                     "\n";
   for (std::size_t i = days.size() - std::min(days.size(), kDaysShown); i < days.size(); ++i) {
     const RecordSummary::Day& day = days[i];
-    out += "  " + day.Date + " against " + day.Opponent + ": you " + (day.Won ? "won " : "lost ") +
-           std::to_string(day.Score[kPerson]) + ":" + std::to_string(day.Score[kComputer]);
+    out += "  " + day.Date + " against " + day.Opponent + " (game " + std::to_string(day.Game) +
+           "): you " + (day.Won ? "won " : "lost ") + std::to_string(day.Score[kPerson]) + ":" +
+           std::to_string(day.Score[kComputer]);
     if (day.GivenTenths >= 0)
       out += ", gave away " + std::to_string(day.GivenTenths / 10) + "." +
              std::to_string(day.GivenTenths % 10) + " points";
@@ -178,7 +179,7 @@ void RecordSummary::Add(const RecordEntry& e) {
     ++rated.Games;
   }
   if (!e.Daily.empty())
-    Days.push_back({e.Daily, e.Opponent, e.Winner == kPerson, e.Score,
+    Days.push_back({e.Daily, e.Opponent, Games, e.Winner == kPerson, e.Score,
                     e.HasGiven() ? e.GivenDiscardsTenths + e.GivenPlayTenths : -1});
 }
 

@@ -58,6 +58,7 @@ struct RecordSummary {
   // The deals of the day played, in order.
   struct Day {
     std::string Date, Opponent;
+    int Game = 0;  // its number in the record, as --replay takes it
     bool Won = false;
     SidePair Score{};
     int GivenTenths = -1;  // -1 without the points given away

@@ -18,7 +18,7 @@ pass "a whole brisk game in $((SECONDS - start)) s"
 grep -qE '^game at=[0-9-]+T[0-9:]+[+-][0-9]{4} opponent=classic winner=(person|computer) score=[0-9]+:[0-9]+ deals=[0-9]+ ' \
   "$record" || fail "the entry reads: $(cat "$record")"
 pass "one entry: $(cat "$record")"
-grep -qE ' given-chance=[0-9]+\.[0-9] luck=-?[0-9]+\.[0-9] .* seed=[0-9]+$' "$record" ||
+grep -qE ' given-chance=[0-9]+\.[0-9] luck=-?[0-9]+\.[0-9] seed=[0-9]+ takebacks=0$' "$record" ||
   fail "the entry has no chance given away, luck or seed: $(cat "$record")"
 pass "the entry keeps the chance given away, the luck and the seed"
 
