@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,14 +14,17 @@
 #include <unistd.h>
 
 #include "flow/match.h"
+#include "program/daily.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "program/word_wrap.h"
 #include "record/kept_game_file.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
+#include "record/replay_source.h"
 #include "record/summary.h"
 #include "settings/command_line.h"
+#include "settings/daily.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "state/game.h"
@@ -125,7 +129,44 @@ int PlayGames(const pegwarren::CommandLine& line) {
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
   const bool colour =
       !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed, colour});
+  std::optional<std::uint32_t> seed = line.Seed;
+  if (line.Daily) {
+    // The day's seed from its date in UTC; a day malformed or still to
+    // come is refused in one line.
+    const pegwarren::DailyDay day = pegwarren::ResolveDaily(*line.Daily, std::time(nullptr));
+    if (!day.Refusal.empty()) {
+      std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(day.Refusal).c_str());
+      return 2;
+    }
+    options.Daily = day.Date;
+    seed = pegwarren::DailySeed(day.Date);
+  }
+  if (line.Replay > 0) {
+    // The game's own cards, opponent and way of counting.
+    const pegwarren::RecordLocation where = pegwarren::LocateRecordFromEnvironment();
+    const pegwarren::RecordedGame found =
+        where.Path.empty()
+            ? pegwarren::RecordedGame{std::nullopt, "no record of games: " + where.Problem}
+            : pegwarren::FindRecordedGame(where.Path, line.Replay);
+    std::string problem = found.Problem;
+    if (found.Entry && found.Entry->Opponent != "classic" && found.Entry->Opponent != "expert")
+      problem = "game " + std::to_string(line.Replay) + " was played against " +
+                found.Entry->Opponent + ", an opponent this version does not know";
+    if (!problem.empty()) {
+      PrintProblems(file.Problems);
+      std::fprintf(stderr, "pegwarren: --replay %d: %s\n", line.Replay,
+                   pegwarren::Printable(problem).c_str());
+      return 2;
+    }
+    const pegwarren::RecordEntry& e = *found.Entry;
+    options.Opponent = e.Opponent == "expert" ? pegwarren::OpponentKind::kExpert
+                                              : pegwarren::OpponentKind::kClassic;
+    options.CountYourself = e.OwnCounts.has_value();
+    options.Muggins = e.OwnCounts && e.OwnCounts->Muggins;
+    options.Replay = line.Replay;
+    options.ReplaySeed = *e.Seed;
+  }
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{seed, colour});
   if (auto problem = console.Open()) {
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
@@ -137,7 +178,10 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
   pegwarren::GameKeeper::Opening opening;
-  if (line.KeepRecord) {
+  // The deal of the day and a replay are played whole or not at all: they
+  // are not kept between runs, and a game kept from before waits for the
+  // next run.
+  if (line.KeepRecord && !line.Daily && line.Replay == 0) {
     keeper.emplace(pegwarren::LocateKeptGameFromEnvironment());
     opening = keeper->Open();
     if (line.NewGame && opening.Outcome == pegwarren::GameKeeper::Found::kGame) {
@@ -183,6 +227,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
       tally += " against the expert";
     }
     Say(stdout, tally);
+    if (const std::string day = pegwarren::DailyEndLine(game); !day.empty()) Say(stdout, day);
   }
   reportRecordTrouble();
   return code;

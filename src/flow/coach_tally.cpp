@@ -2,9 +2,22 @@
 
 #include "engine/game_engine.h"
 #include "rules/coach.h"
+#include "rules/given_away.h"
+#include "rules/win_chance.h"
 #include "screen/coach_page.h"
 
 namespace pegwarren {
+
+namespace {
+
+// What `points` given away by `side` now are worth as its chance to win.
+double ChanceGivenBy(const Game& g, Side side, double points) {
+  const DealEngine& engine = Engine(g);
+  return ChanceGiven(engine.Score(side), engine.Score(Opponent(side)), engine.Dealer() == side,
+                     points);
+}
+
+}  // namespace
 
 void NoteDiscard(Game& g) {
   CoachNotes& notes = g.Coached;
@@ -33,6 +46,7 @@ void NoteDiscard(Game& g) {
   notes.BestAway = {BlankCard, splits[0].First, splits[0].Second};
   notes.BestNet = splits[0].Net;
   g.Given.Discards += notes.DiscardGiven();
+  g.Given.Chance += ChanceGivenBy(g, kPerson, notes.DiscardGiven());
 }
 
 void NotePlay(Game& g, int slot) {
@@ -52,6 +66,26 @@ void NotePlay(Game& g, int slot) {
   if (note.Played.IsBlank()) return;
   notes.Plays[++notes.PlayCount] = note;
   g.Given.Play += note.BestPoints - note.PlayedPoints;
+  g.Given.Chance += ChanceGivenBy(g, kPerson, note.BestPoints - note.PlayedPoints);
+}
+
+void NoteComputerDiscard(Game& g, const CardRow& six, int first, int second) {
+  const DealEngine& engine = Engine(g);
+  GivenAway& given = g.Given;
+  // The computer lays away first in every deal: the first deal's scores
+  // are the game's start.
+  if (given.StartChance < 0)
+    given.StartChance =
+        ChanceToWin(engine.Score(kPerson), engine.Score(kComputer), engine.Dealer() == kPerson);
+  const double points = DiscardGiven(six, engine.ComputerDeals(), six[first], six[second]);
+  given.ComputerPoints += points;
+  given.ComputerChance += ChanceGivenBy(g, kComputer, points);
+}
+
+void NoteComputerPlay(Game& g, int slot) {
+  const double points = PlayGiven(Engine(g).ViewFor(kComputer), slot);
+  g.Given.ComputerPoints += points;
+  g.Given.ComputerChance += ChanceGivenBy(g, kComputer, points);
 }
 
 }  // namespace pegwarren

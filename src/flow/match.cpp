@@ -32,6 +32,8 @@ void NewGame(Game& g) {
   c.ClearRegion();
   DrawGameFrame(g);
   c.SeedFromClock();
+  // A replay deals its game's cards again.
+  if (g.Options.Replay > 0) c.SeedGame(g.Options.ReplaySeed);
   Engine(g).NewGame();
   Engine(g).SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
   g.RevealOn = g.Peeked = g.Helped = false;
@@ -52,7 +54,7 @@ void NewGame(Game& g) {
 GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until,
                const KeptReplay* replay) {
   TerminalSeat terminal(g, replay);
-  ComputerSeat computer(g.Options.Opponent, replay);
+  ComputerSeat computer(g, replay);
   ReviewListener review(g, replay);
   NoListener nobody;
   TableView table(g);
@@ -84,8 +86,16 @@ FinishedGame FinishedOf(const Game& g) {
   const DealEngine& engine = Engine(g);
   GameStats stats = engine.State().Stats;
   stats.TakeBacks = g.TakeBacks;
-  return {g.Options.Opponent,         engine.Winner(),   engine.Scores(), stats,
-          g.Options.CountsOwnHands(), g.Options.Muggins, g.Given};
+  return {g.Options.Opponent,
+          engine.Winner(),
+          engine.Scores(),
+          stats,
+          g.Options.CountsOwnHands(),
+          g.Options.Muggins,
+          g.Given,
+          g.Options.Daily,
+          g.Io.GameSeed(),
+          g.Options.Replay};
 }
 
 std::string TallyLine(const Game& g) {
@@ -98,6 +108,12 @@ bool EndOfGame(Game& g, Side winner) {
   AnnounceWinner(g, winner);
   (void)WaitToContinue(g, kNoHelp);  // F10 here is an answer too: no other game
   AskForAnotherGame(g, TallyLine(g));
+  if (!g.Options.Daily.empty()) {
+    // The deal of the day is one game; its figures follow on the terminal.
+    g.AnswerKey = 'N';
+    ReadKeyPress(g);
+    return false;
+  }
   // One key, straight from the keyboard; a function key is a refusal.
   const KeyPress key = ReadKeyPress(g);
   g.AnswerKey = key.Code != 0 ? static_cast<char>(std::toupper(key.Code)) : 'f';

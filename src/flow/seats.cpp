@@ -105,7 +105,26 @@ const Decision* ComputerSeat::Kept(std::size_t ahead) const {
   return replay_->ComputersNext(ahead);
 }
 
+bool ComputerSeat::Valued() const {
+  return replay_ == nullptr || !replay_->Replaying() ||
+         !replay_->BeforeLastDeal(replay_->MadeAgain());
+}
+
 Discards ComputerSeat::LayAway(DealEngine& engine, Side side) {
+  const CardRow six = engine.Hand(side);
+  const Discards away = ChosenAway(engine, side);
+  if (away.Chosen && Valued())
+    NoteComputerDiscard(g_, six, away.Chosen->first, away.Chosen->second);
+  return away;
+}
+
+PlayAnswer ComputerSeat::Play(DealEngine& engine, Side side) {
+  const PlayAnswer card = ChosenCard(engine, side);
+  if (card.Chosen && !card.Chosen->Go() && Valued()) NoteComputerPlay(g_, card.Chosen->Slot);
+  return card;
+}
+
+Discards ComputerSeat::ChosenAway(DealEngine& engine, Side side) {
   const Decision* first = Kept(0);
   if (first == nullptr) return seat_.LayAway(engine, side);
   const Decision* second = Kept(1);
@@ -116,7 +135,7 @@ Discards ComputerSeat::LayAway(DealEngine& engine, Side side) {
   return Discards::Of({SlotOf(six, first->Laid), SlotOf(six, second->Laid)});
 }
 
-PlayAnswer ComputerSeat::Play(DealEngine& engine, Side side) {
+PlayAnswer ComputerSeat::ChosenCard(DealEngine& engine, Side side) {
   const Decision* kept = Kept(0);
   if (kept == nullptr) return seat_.Play(engine, side);
   // The seed its chooser drew is drawn again, and checked as it is logged.

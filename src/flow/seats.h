@@ -32,8 +32,9 @@ class TerminalSeat final : public Seat {
 // from the log, so a game begun again does not think them over again.
 class ComputerSeat final : public Seat {
  public:
-  explicit ComputerSeat(OpponentKind kind, const KeptReplay* replay = nullptr)
-      : chooser_(kind), seat_(chooser_), replay_(replay) {}
+  // The coach values its choices for the game's figures, as the person's.
+  ComputerSeat(Game& g, const KeptReplay* replay = nullptr)
+      : g_(g), chooser_(g.Options.Opponent), seat_(chooser_), replay_(replay) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
@@ -42,6 +43,11 @@ class ComputerSeat final : public Seat {
 
  private:
   const Decision* Kept(std::size_t ahead) const;
+  SeatAnswer<std::pair<int, int>> ChosenAway(DealEngine& engine, Side side);
+  SeatAnswer<PlayChoice> ChosenCard(DealEngine& engine, Side side);
+  // The coach values it but for a deal before the last one kept.
+  bool Valued() const;
+  Game& g_;
   ComputerChooser chooser_;
   ChooserSeat seat_;
   const KeptReplay* replay_;

@@ -76,10 +76,12 @@ void ShowCoach(Game& g, CoachStep coach) {
 bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, CoachStep coach) {
   switch (scanCode) {
     case scan::kF1:
-      if (toggleHelp) g.HelpOn = !g.HelpOn;
+      // The deal of the day is played without the advice help brings.
+      if (toggleHelp && g.Options.Daily.empty()) g.HelpOn = !g.HelpOn;
       ShowHelp(g, helpPage);
       break;
     case scan::kF2:
+      if (!g.Options.Daily.empty()) break;  // nor a look at the computer's cards
       g.RevealOn = !g.RevealOn;
       g.Peeked = true;
       break;
@@ -94,6 +96,9 @@ bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, Coac
       if (!g.WelcomeShowing) RecolourScreen(g);
       break;
     case scan::kF5:
+      // The coach of the deal of the day looks back at a deal done, never
+      // at a choice to make.
+      if (!g.Options.Daily.empty() && coach != CoachStep::kReview) break;
       ShowCoach(g, coach);
       break;
     case scan::kF10:
@@ -182,9 +187,9 @@ char ReadEvent(Game& g, std::int16_t& x, std::int16_t& y, std::int16_t& buttons,
       } else {
         g.LastKeyCode = code;
         pending = UpperCase(code);
-        result = AcceptedKeys.find(pending) != std::string_view::npos ? pending
-                 : pending == kTakeBackEvent                          ? kTakeBackEvent
-                                                                      : kOtherKeyEvent;
+        result = AcceptedKeys.find(pending) != std::string_view::npos   ? pending
+                 : pending == kTakeBackEvent && g.Options.Daily.empty() ? kTakeBackEvent
+                                                                        : kOtherKeyEvent;
       }
     }
     if (g.MousePresent) {

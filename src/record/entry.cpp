@@ -12,11 +12,18 @@ constexpr int kMostPoints = 9999;  // of any one source in one game
 constexpr int kMostDeals = 999;
 constexpr int kBestCount = 29;  // the most a hand or crib can count
 constexpr int kMostTakebacks = 9999;
-constexpr int kMostGivenTenths = 99999;  // 9999.9 points given away in one game
+constexpr int kMostGivenTenths = 99999;
+constexpr int kMostReplayed =
+    9999;  // the number of the game a replay played again  // 9999.9 points given away in one game
 
 // Tenths of a point as "12.3".
 std::string Tenths(int tenths) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// Signed tenths as "-1.5" or "12.3".
+std::string SignedTenths(int tenths) {
+  return (tenths < 0 ? "-" : "") + Tenths(tenths < 0 ? -tenths : tenths);
 }
 
 std::string Pair(const SidePair& pair) {
@@ -51,6 +58,24 @@ std::optional<int> ParseTenths(std::string_view text) {
   return *whole * 10 + (digit - '0');
 }
 
+// "-12.3" or "12.3".
+std::optional<int> ParseSignedTenths(std::string_view text) {
+  const bool below = !text.empty() && text.front() == '-';
+  const auto tenths = ParseTenths(below ? text.substr(1) : text);
+  if (!tenths) return std::nullopt;
+  return below ? -*tenths : *tenths;
+}
+
+// A seed: digits only, 0 to 4294967295.
+std::optional<std::uint32_t> ParseSeedField(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != text.npos)
+    return std::nullopt;
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 bool AllOf(std::string_view text, std::string_view allowed, std::size_t shortest,
            std::size_t longest) {
   if (text.size() < shortest || text.size() > longest) return false;
@@ -60,6 +85,13 @@ bool AllOf(std::string_view text, std::string_view allowed, std::size_t shortest
 bool IsTime(std::string_view text) {
   return AllOf(text, "0123456789-:+TZ", 10, 32);
 }
+// A date "2027-01-04": the digits and dashes where they belong.
+bool IsDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
 bool IsOpponentName(std::string_view text) {
   return AllOf(text, "abcdefghijklmnopqrstuvwxyz0123456789-", 1, 20);
 }
@@ -67,7 +99,8 @@ bool IsOpponentName(std::string_view text) {
 // The fields of one entry, each once.
 struct Fields {
   std::optional<std::string_view> At, Opponent, Winner, Score, Deals, Play, Hands, Cribs, Heels,
-      BestHand, BestCrib, Takebacks, GivenDiscards, GivenPlay, Counting, Counts, Claimed, Counted;
+      BestHand, BestCrib, Takebacks, GivenDiscards, GivenPlay, Counting, Counts, Claimed, Counted,
+      GivenChance, Luck, Daily, Seed, Replay;
 
   // False for a key given twice. Keys this version does not know are
   // passed over.
@@ -99,6 +132,11 @@ struct Fields {
     if (key == "counts") return &Counts;
     if (key == "claimed") return &Claimed;
     if (key == "counted") return &Counted;
+    if (key == "given-chance") return &GivenChance;
+    if (key == "luck") return &Luck;
+    if (key == "daily") return &Daily;
+    if (key == "seed") return &Seed;
+    if (key == "replay") return &Replay;
     return nullptr;
   }
 };
@@ -179,6 +217,28 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
     e.GivenDiscardsTenths = *discards;
     e.GivenPlayTenths = *inPlay;
   }
+  // So do the chance given away and the luck.
+  if (f.GivenChance.has_value() != f.Luck.has_value()) return std::nullopt;
+  if (f.GivenChance) {
+    const auto chance = ParseTenths(*f.GivenChance);
+    const auto luck = ParseSignedTenths(*f.Luck);
+    if (!chance || !luck) return std::nullopt;
+    e.GivenChanceTenths = *chance;
+    e.LuckTenths = *luck;
+  }
+  if (f.Daily) {
+    if (!IsDate(*f.Daily)) return std::nullopt;
+    e.Daily = std::string(*f.Daily);
+  }
+  if (f.Seed) {
+    e.Seed = ParseSeedField(*f.Seed);
+    if (!e.Seed) return std::nullopt;
+  }
+  if (f.Replay) {
+    const auto replay = Number(*f.Replay, kMostReplayed);
+    if (!replay || *replay < 1) return std::nullopt;
+    e.Replay = *replay;
+  }
   return e;
 }
 
@@ -199,6 +259,12 @@ std::string FormatEntry(const RecordEntry& e) {
          (e.HasGiven() ? " given-discards=" + Tenths(e.GivenDiscardsTenths) +
                              " given-play=" + Tenths(e.GivenPlayTenths)
                        : "") +
+         (e.GivenChanceTenths && e.LuckTenths ? " given-chance=" + Tenths(*e.GivenChanceTenths) +
+                                                    " luck=" + SignedTenths(*e.LuckTenths)
+                                              : "") +
+         (e.Daily.empty() ? "" : " daily=" + e.Daily) +
+         (e.Seed ? " seed=" + std::to_string(*e.Seed) : "") +
+         (e.Replay > 0 ? " replay=" + std::to_string(e.Replay) : "") +
          " takebacks=" + std::to_string(e.Takebacks) + own;
 }
 

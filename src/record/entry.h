@@ -12,7 +12,12 @@
 // counts he made, the points he claimed and the points that were there:
 // "counts=14 claimed=101 counted=108". Every pair is the person's number, a colon, the
 // computer's; the two "given" fields are the person's alone (points given
-// away, in expectation against the best choice, with one decimal). A line starts with the word
+// away, in expectation against the best choice, with one decimal).
+// "given-chance=4.2 luck=-13.5" are the chance to win the person gave
+// away in the game and the game's luck, in percent with one decimal (the
+// luck may be below nothing); "daily=2027-01-04" marks the deal of the
+// day of that date; "seed=12345" is the seed the cards followed from, and
+// "replay=3" marks a game that played game 3 of the record again. A line starts with the word
 // "game" and holds fields of the form key=value in any order; fields this version does not know are
 // passed over, so a later version may add some. Empty lines and lines
 // starting with "#" are passed over too; any other line is damaged or
@@ -20,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +60,19 @@ struct RecordEntry {
   // for a game recorded without them (by an earlier version).
   int GivenDiscardsTenths = -1, GivenPlayTenths = -1;
   bool HasGiven() const { return GivenDiscardsTenths >= 0 && GivenPlayTenths >= 0; }
+  // The chance to win the person gave away in the game's decisions, and
+  // the luck (the result less the chance at the start, less what both
+  // sides' decisions earned the person): in tenths of a percent, the luck
+  // signed. Absent from games recorded without them.
+  std::optional<int> GivenChanceTenths, LuckTenths;
+  // The date (UTC, "2027-01-04") of the deal of the day the game was;
+  // empty for any other game.
+  std::string Daily;
+  // The seed the game's cards followed from (absent from games recorded
+  // without it), and for a replay the number of the game it played again
+  // (0 for any other game).
+  std::optional<std::uint32_t> Seed;
+  int Replay = 0;
   bool operator==(const RecordEntry&) const = default;
 };
 

@@ -33,6 +33,16 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   };
   e.GivenDiscardsTenths = tenths(game.Given.Discards);
   e.GivenPlayTenths = tenths(game.Given.Play);
+  // The chance and the luck in tenths of a percent; the luck may be
+  // below nothing, and neither goes past what the record reads.
+  const auto percentTenths = [](double chance) {
+    return static_cast<int>(RoundToWhole(std::clamp(chance, -99.0, 99.0) * 1000));
+  };
+  e.GivenChanceTenths = percentTenths(std::max(0.0, game.Given.Chance));
+  e.LuckTenths = percentTenths(game.Given.Luck(game.Winner == kPerson));
+  e.Daily = game.Daily;
+  e.Seed = game.Seed;
+  e.Replay = game.Replay;
   for (Side side : {kPerson, kComputer}) {
     e.Score[side] = game.Scores[side];
     e.Play[side] = s.Play[side];

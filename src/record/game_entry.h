@@ -1,6 +1,7 @@
 // The record's entry for a game just finished.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -23,6 +24,9 @@ struct FinishedGame {
   bool CountedOwn = false;  // the person counted his own hand and crib
   bool Muggins = false;     // ... and the computer took what he missed
   GivenAway Given;          // by the person, against the best choice
+  std::string Daily;        // the date of the deal of the day, or ""
+  std::uint32_t Seed = 0;   // the game's cards follow from it
+  int Replay = 0;           // the number of the game played again, or 0
 };
 
 // "classic" or "expert": the opponent's name in the record.

@@ -192,8 +192,13 @@ class Reader {
   }
 
   bool ReadGiven(KeptGame& game) {
-    return ReadLine("given", 2) && ReadFigure(words_[1], game.Given.Discards) &&
-           ReadFigure(words_[2], game.Given.Play);
+    GivenAway& given = game.Given;
+    double* const figures[] = {&given.Discards,       &given.Play,           &given.Chance,
+                               &given.ComputerPoints, &given.ComputerChance, &given.StartChance};
+    if (!ReadLine("given", std::size(figures))) return false;
+    for (std::size_t i = 0; i < std::size(figures); ++i)
+      if (!ReadFigure(words_[i + 1], *figures[i])) return false;
+    return true;
   }
 
   // One decision, strictly in the log's words (or the first version's);
@@ -242,7 +247,11 @@ std::string FormatKeptGame(const KeptGame& game) {
   text += "takebacks " + std::to_string(game.Takebacks) + "\n";
   text += "marks";
   for (const std::string& mark : game.Marks) text += " " + mark;
-  text += "\ngiven " + FigureText(game.Given.Discards) + " " + FigureText(game.Given.Play);
+  const GivenAway& given = game.Given;
+  text += "\ngiven";
+  for (const double figure : {given.Discards, given.Play, given.Chance, given.ComputerPoints,
+                              given.ComputerChance, given.StartChance})
+    text += " " + FigureText(figure);
   text += "\ndecisions " + std::to_string(game.Decisions.Decisions.size()) + "\n";
   text += LogText(game.Decisions);
   text += std::string(kCheckWord) + Hex(CheckOf(text)) + "\n";

@@ -12,7 +12,7 @@
 //   tally 2 1
 //   takebacks 0
 //   marks peeked
-//   given 1.5 0.25
+//   given 1.5 0.25 0.031 2.75 0.052 0.5625
 //   decisions 7
 //   C away 5H
 //   C away KD
@@ -23,9 +23,11 @@
 //   C go
 //   check 5c1f09a2
 //
-// `given` holds the points the person had given away (in the discards and
-// in the play, by the coach's reckoning) as the last deal began, so a game
-// begun again weighs only that deal's choices again. The decisions are
+// `given` holds the coach's figures as the last deal began (the points the
+// person had given away in the discards and in the play, and as a chance
+// to win; the computer's points and chance; the person's chance as the
+// game began, -1 before), so a game begun again weighs only that deal's
+// choices again. The decisions are
 // the game's log in its own words (the side, P or C,
 // the kind, and its card or number). The first line names the file and its
 // format's version; a later version of the format is never guessed at. A

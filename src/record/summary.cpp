@@ -74,6 +74,45 @@ std::string GivenChart(const std::vector<RecordSummary::Given>& given) {
 // glance however long the record is.
 constexpr std::size_t kTrendGroups = 5;
 
+// The ratings against the opponents of known strength.
+std::string RatingLines(const std::map<std::string, RecordSummary::Rated>& ratings) {
+  if (ratings.empty()) return "";
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "Your rating (Glicko; the classic computer stands at %.0f, the expert at %.0f):\n",
+                AnchorOf("classic")->Value, AnchorOf("expert")->Value);
+  std::string out = text;
+  for (const auto& [name, rated] : ratings) {
+    std::snprintf(text, sizeof text, "  against %s: %.0f, deviation %.0f, from %d game%s%s\n",
+                  name.c_str(), rated.Now.Value, rated.Now.Deviation, rated.Games,
+                  rated.Games == 1 ? "" : "s",
+                  rated.Now.Deviation > kProvisionalDeviation ? " (provisional)" : "");
+    out += text;
+  }
+  return out;
+}
+
+// The last days played, newest last.
+constexpr std::size_t kDaysShown = 10;
+
+std::string DayLines(const std::vector<RecordSummary::Day>& days) {
+  if (days.empty()) return "";
+  std::string out = "Deals of the day you played: " + std::to_string(days.size()) +
+                    (days.size() > kDaysShown ? ", the last " + std::to_string(kDaysShown) : "") +
+                    "\n";
+  for (std::size_t i = days.size() - std::min(days.size(), kDaysShown); i < days.size(); ++i) {
+    const RecordSummary::Day& day = days[i];
+    out += "  " + day.Date + " against " + day.Opponent + " (game " + std::to_string(day.Game) +
+           "): you " + (day.Won ? "won " : "lost ") + std::to_string(day.Score[kPerson]) + ":" +
+           std::to_string(day.Score[kComputer]);
+    if (day.GivenTenths >= 0)
+      out += ", gave away " + std::to_string(day.GivenTenths / 10) + "." +
+             std::to_string(day.GivenTenths % 10) + " points";
+    out += "\n";
+  }
+  return out;
+}
+
 std::string GamesLabel(std::size_t first, std::size_t last) {
   std::string label = first == last
                           ? "  game " + std::to_string(first)
@@ -100,6 +139,10 @@ std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
 }  // namespace
 
 void RecordSummary::Add(const RecordEntry& e) {
+  if (e.Replay > 0) {
+    ++Replays;
+    return;
+  }
   ++Games;
   WonLost& tally = ByOpponent[e.Opponent];
   ++(e.Winner == kPerson ? tally.Won : tally.Lost);
@@ -126,6 +169,18 @@ void RecordSummary::Add(const RecordEntry& e) {
   LongestRun[e.Winner] = std::max(LongestRun[e.Winner], CurrentRun[e.Winner]);
   if (e.OwnCounts) OwnCountGames.push_back({e.OwnCounts->Counts, e.OwnCounts->Missed()});
   if (e.HasGiven()) GivenByGame.push_back({e.Deals, e.GivenDiscardsTenths, e.GivenPlayTenths});
+  if (e.HasGiven() && e.GivenChanceTenths && e.LuckTenths)
+    SkillGames.push_back(
+        {e.Deals, e.GivenDiscardsTenths + e.GivenPlayTenths, *e.GivenChanceTenths, *e.LuckTenths});
+  if (const std::optional<Rating> anchor = AnchorOf(e.Opponent)) {
+    Rated& rated = Ratings[e.Opponent];
+    const RatedGame game{*anchor, e.Winner == kPerson ? 1.0 : 0.0};
+    rated.Now = AfterPeriod(Aged(rated.Now, kDeviationGrowth), {&game, 1});
+    ++rated.Games;
+  }
+  if (!e.Daily.empty())
+    Days.push_back({e.Daily, e.Opponent, Games, e.Winner == kPerson, e.Score,
+                    e.HasGiven() ? e.GivenDiscardsTenths + e.GivenPlayTenths : -1});
 }
 
 void RecordSummary::AddLine(std::string_view line, bool whole) {
@@ -168,9 +223,15 @@ std::string FormatSummary(const RecordSummary& s) {
            Best(s.BestCrib[kComputer], s.BestCribAt[kComputer]) + "\n";
     out += "Longest run of wins: you " + std::to_string(s.LongestRun[kPerson]) + ", I " +
            std::to_string(s.LongestRun[kComputer]) + "\n";
+    out += RatingLines(s.Ratings);
+    out += DayLines(s.Days);
+    out += FormatSkill(s.SkillGames);
     if (!s.OwnCountGames.empty()) out += MissedTrend(s.OwnCountGames);
     out += GivenChart(s.GivenByGame);
   }
+  if (s.Replays > 0)
+    out += "Replays of earlier games: " + std::to_string(s.Replays) +
+           " (kept apart, in none of the figures)\n";
   if (s.Damaged > 0)
     out += std::to_string(s.Damaged) +
            (s.Damaged == 1 ? " damaged or unknown line was" : " damaged or unknown lines were") +

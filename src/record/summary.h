@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "record/entry.h"
+#include "record/rating.h"
+#include "record/skill.h"
 
 namespace pegwarren {
 
@@ -20,6 +22,9 @@ struct WonLost {
 struct RecordSummary {
   int Games = 0;
   int Damaged = 0;  // damaged or foreign lines, skipped
+  // Replays of earlier games: kept apart, in no other figure (a replay is
+  // never a game won or lost).
+  int Replays = 0;
   std::map<std::string, WonLost> ByOpponent;
   int WonWithoutTakeBack = 0;    // the person's wins without a choice taken back
   std::array<int, 3> Skunked{};  // games each side lost below the skunk line
@@ -41,6 +46,24 @@ struct RecordSummary {
     int Counts = 0, Missed = 0;
   };
   std::vector<OwnCountGame> OwnCountGames;
+  // The games that carry the chance given away and the luck, in order.
+  std::vector<GameSkill> SkillGames;
+  // The person's rating against each opponent of known strength, and the
+  // games it was made of.
+  struct Rated {
+    Rating Now = kFirstRating;
+    int Games = 0;
+  };
+  std::map<std::string, Rated> Ratings;
+  // The deals of the day played, in order.
+  struct Day {
+    std::string Date, Opponent;
+    int Game = 0;  // its number in the record, as --replay takes it
+    bool Won = false;
+    SidePair Score{};
+    int GivenTenths = -1;  // -1 without the points given away
+  };
+  std::vector<Day> Days;
 
   void Add(const RecordEntry& entry);
   // One line of the record, whatever it holds; `whole` is false for a line

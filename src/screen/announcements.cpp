@@ -51,6 +51,13 @@ void ClearFrom(Game& g, int line) {
   c.GoTo(1, line);
 }
 
+// "deal of the day 2027-01-04", "replay of game 12", or "".
+std::string GameMark(const GameOptions& options) {
+  if (!options.Daily.empty()) return "deal of the day " + options.Daily;
+  if (options.Replay > 0) return "replay of game " + std::to_string(options.Replay);
+  return "";
+}
+
 }  // namespace
 
 void AnnounceDealer(Game& g, Side dealer) {
@@ -156,6 +163,11 @@ void DrawGameFrame(Game& g) {
     c.GoTo(kExpertLabelColumn, kTitleRow);
     c.Write(kExpertLabel);
   }
+  // A game of its own kind says so at the row's other end.
+  if (const std::string mark = GameMark(g.Options); !mark.empty()) {
+    c.GoTo(1, kTitleRow);
+    c.Write(mark);
+  }
   c.Background(g.Colours.StatusBack);
   c.Foreground(g.Colours.StatusFore);
   c.GoTo(FunctionKeyLine.X1, FunctionKeyLine.Y1);
@@ -188,6 +200,11 @@ void AskForAnotherGame(Game& g, const std::string& tally) {
   c.Foreground(g.Colours.HelpFore);
   WriteLine(c, tally);
   c.Foreground(g.Colours.RedSuitFore + kBlink);
+  // The deal of the day is one game.
+  if (!g.Options.Daily.empty()) {
+    WriteLine(c, " That was the deal of the day: press any key.");
+    return;
+  }
   WriteLine(c, " If you would like another game press \"Y\", if not any other key.");
 }
 

@@ -17,6 +17,11 @@ class ArgumentReader {
 
   bool AtEnd() const { return next_ == arguments_.size(); }
   std::string_view Take() { return arguments_[next_++]; }
+  // The next argument when there is one that is no option.
+  std::optional<std::string_view> TakeIfValue() {
+    if (AtEnd() || arguments_[next_].starts_with("-")) return std::nullopt;
+    return Take();
+  }
   // The value of an option `name` given as `argument`: after "=", else the
   // next argument. Null when nothing follows.
   std::optional<std::string_view> ValueOf(std::string_view argument, std::string_view name) {
@@ -124,6 +129,21 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.NewGame = true;
     } else if (argument == "--save-settings") {
       saveSettings = true;
+    } else if (Names(argument, "--daily")) {
+      // The date may be left out: today's deal.
+      const std::optional<std::string_view> date =
+          argument.size() > 7 ? argument.substr(8) : reader.TakeIfValue();
+      line.Daily = std::string(date.value_or(""));
+      if (argument.size() > 7 && line.Daily->empty())
+        return Refused(line, "--daily= needs a date after it");
+    } else if (Names(argument, "--replay")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--replay");
+      if (!value) return Refused(line, "--replay needs the number of a game after it");
+      const std::optional<std::uint32_t> number = ParseSeed(*value);
+      if (!number || *number < 1 || *number > 9999)
+        return Refused(line,
+                       "--replay wants a game's number from 1 to 9999, not " + Quoted(*value));
+      line.Replay = static_cast<int>(*number);
     } else if (Names(argument, "--seed")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--seed");
       if (!value) return Refused(line, "--seed needs a number after it");
@@ -143,6 +163,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
+  if (line.Replay > 0) {
+    if (line.Daily) return Refused(line, "--replay and --daily exclude each other");
+    if (printRecord) return Refused(line, "--replay and --record exclude each other");
+    if (line.Seed) return Refused(line, "--replay and --seed exclude each other");
+    if (!line.KeepRecord) return Refused(line, "--replay needs the record: not with --no-record");
+    if (saveSettings) return Refused(line, "--replay is for one run and is not saved");
+  }
+  if (line.Daily) {
+    if (printRecord) return Refused(line, "--daily and --record exclude each other");
+    if (line.Seed) return Refused(line, "--daily and --seed exclude each other");
+    if (saveSettings) return Refused(line, "--daily is for one run and is not saved");
+  }
   if (saveSettings) {
     if (printRecord) return Refused(line, "--save-settings and --record exclude each other");
     if (line.Seed) return Refused(line, "--seed is for one run and is not saved");
@@ -164,6 +196,7 @@ std::string UsageText() {
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins | --counting computer]\n"
          "                 [--save-settings] [--record] [--no-record] [--new]\n"
+         "                 [--daily [DATE]] [--replay N]\n"
          "                 [-h | --help] [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
@@ -195,6 +228,13 @@ std::string UsageText() {
          "  --record      print the summary of the record of finished games and exit\n"
          "  --no-record   play without reading or writing the record or a kept game\n"
          "  --new         start afresh: a kept game is set aside as game.old\n"
+         "  --daily [DATE]\n"
+         "                the deal of the day (UTC), the same cards for everyone that\n"
+         "                day; DATE as 2027-01-04 plays a past day again. No take-back,\n"
+         "                no reveal and no advice before a deal is done; not kept\n"
+         "  --replay N    play game N of the record (1 is the first kept) again, on\n"
+         "                the same cards, with its opponent and way of counting; kept\n"
+         "                apart in the record, never counted as a game won\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"

@@ -33,7 +33,12 @@ struct CommandLine {
   // reason and a pointer to --help rather than the whole usage.
   bool SavingSettings = false;
   bool NewGame = false;  // --new: a kept game is set aside, not offered
-  std::string Refusal;   // what is wrong, when refused (without the usage)
+  // --daily [DATE]: the deal of the day, "" for today's (the date is
+  // checked against the clock by the caller).
+  std::optional<std::string> Daily;
+  // --replay N: game N of the record played again on the same cards.
+  int Replay = 0;
+  std::string Refusal;  // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

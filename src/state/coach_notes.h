@@ -10,9 +10,24 @@
 namespace pegwarren {
 
 // The points the person gave away in a game against the best choice, in
-// the expert's expectation: in the discards and in the play.
+// the expert's expectation: in the discards and in the play; and what the
+// decisions of both sides gave away as a chance to win the game.
 struct GivenAway {
   double Discards = 0, Play = 0;
+  double Chance = 0;                              // the person's
+  double ComputerPoints = 0, ComputerChance = 0;  // the computer's
+  double StartChance = -1;  // the person's chance as the first deal began; -1 until then
+
+  // What the decisions earned the person against the computer's, as a
+  // chance to win: the computer's giving away less the person's.
+  double Skill() const { return ComputerChance - Chance; }
+  // The game's result (1 won, 0 lost) less the chance the person had at
+  // its start and less what the decisions earned: the part the cards
+  // brought, so that a lost game played well reads as a loss to the cards.
+  double Luck(bool personWon) const {
+    const double start = StartChance < 0 ? 0.5 : StartChance;
+    return (personWon ? 1.0 : 0.0) - start - Skill();
+  }
   bool operator==(const GivenAway&) const = default;
 };
 

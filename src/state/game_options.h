@@ -1,7 +1,9 @@
 // What the person chose: the command line, the settings file.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace pegwarren {
 
@@ -21,6 +23,14 @@ struct GameOptions {
   // computer takes what a low claim missed. Muggins is counting oneself too.
   bool CountYourself = false;
   bool Muggins = false;
+  // The date (UTC, "2027-01-04") of the deal of the day being played:
+  // the game dealt from that date's seed, with no take-back, no reveal and
+  // no advice before each deal is done. Empty for any other game.
+  std::string Daily = std::string();
+  // A replay: game Replay of the record played again from its seed (its
+  // cards), kept apart in the record. 0 for any other game.
+  int Replay = 0;
+  std::uint32_t ReplaySeed = 0;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 

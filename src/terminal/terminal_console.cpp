@@ -15,6 +15,7 @@
 #include <sys/ioctl.h>
 #endif
 
+#include "console/draw_below.h"
 #include "terminal/curses_input.h"
 #include "terminal/game_seed.h"
 #include "terminal/speaker.h"
@@ -380,7 +381,7 @@ void TerminalConsole::ToneOff() {
 
 int TerminalConsole::Random(int n) {
   if (n <= 0) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(random_);
+  return DrawBelow(random_, n);
 }
 
 void TerminalConsole::SeedFromClock() {

@@ -18,11 +18,18 @@ pass "a whole brisk game in $((SECONDS - start)) s"
 grep -qE '^game at=[0-9-]+T[0-9:]+[+-][0-9]{4} opponent=classic winner=(person|computer) score=[0-9]+:[0-9]+ deals=[0-9]+ ' \
   "$record" || fail "the entry reads: $(cat "$record")"
 pass "one entry: $(cat "$record")"
+grep -qE ' given-chance=[0-9]+\.[0-9] luck=-?[0-9]+\.[0-9] seed=[0-9]+ takebacks=0$' "$record" ||
+  fail "the entry has no chance given away, luck or seed: $(cat "$record")"
+pass "the entry keeps the chance given away, the luck and the seed"
 
 summary=$(XDG_DATA_HOME="$data" "$E2E_BINARY" --record) || fail "--record ended with $?"
 grep -q "^Games in the record: 1 " <<<"$summary" || fail "the summary reads: $summary"
 grep -q "^  against classic: you won [01], lost [01]$" <<<"$summary" || fail "the summary reads: $summary"
 grep -q "kept in $record" <<<"$summary" || fail "the summary does not say where: $summary"
+grep -qE "^  against classic: [0-9]+, deviation [0-9]+, from 1 game \(provisional\)$" <<<"$summary" ||
+  fail "the summary has no rating: $summary"
+grep -q "^How you play, against the best choices" <<<"$summary" || fail "no skill figures: $summary"
+grep -q "^Your luck: " <<<"$summary" || fail "no luck: $summary"
 pass "the summary of one game"
 
 # --- --record on its own ---

@@ -66,3 +66,31 @@ for option in --count-yourself --muggins "--muggins --count-yourself"; do
     fail "$option: status $STATUS, '$ERR'"
 done
 pass "--count-yourself and --muggins are taken"
+
+# The deal of the day: a date malformed or still to come is refused in one
+# line, before the terminal is touched; today's and a past day are taken.
+# one_line WANTED ARGS...: status 2 and WANTED as the only line of errors.
+one_line() {
+  local want=$1
+  shift
+  run "$@"
+  [ "$STATUS" = 2 ] || fail "$*: status $STATUS, wanted 2"
+  [ "$ERR" = "$want" ] || fail "$*: the errors are '$ERR'"
+  [ -z "$OUT" ] || fail "$*: wrote to standard output: $OUT"
+  pass "refused in one line: $* ($want)"
+}
+today=$(date -u +%Y-%m-%d)
+one_line "pegwarren: --daily wants a date written as $today, not '2027-02-30'" --daily 2027-02-30
+one_line "pegwarren: --daily 9999-12-31 is a day still to come (today is $today in UTC)" \
+  --daily=9999-12-31
+for daily in --daily "--daily 2020-02-29" "--daily $today --brisk"; do
+  # shellcheck disable=SC2086 # the options are split on purpose
+  run $daily
+  [ "$STATUS:$ERR" = "1:pegwarren: standard input is not a terminal" ] ||
+    fail "$daily: status $STATUS, '$ERR'"
+done
+pass "--daily with today, a past day, and other options"
+
+# A replay of a game the record does not hold is refused in one line.
+XDG_DATA_HOME="$E2E_DIR/no-games" one_line \
+  "pegwarren: --replay 3: the record holds 0 games, not a game 3" --replay 3

@@ -134,6 +134,18 @@ TEST(CoachAtADiscard, AFunctionKeyOrSpaceOnlyClosesThePage) {
   }
 }
 
+// The deal of the day is played alone: F5 brings no coach at a choice, F2
+// no look at the computer's cards, F1 its help page but never the advice.
+TEST_F(CoachAtTheDiscard, TheDealOfTheDayHasNoCoachNoRevealAndNoAdvice) {
+  game_.Options.Daily = "2027-01-04";
+  console_.Function(scan::kF5).Function(scan::kF2).Function(scan::kF1).Type("x");
+  Run();
+  EXPECT_FALSE(game_.Helped);
+  EXPECT_FALSE(game_.RevealOn);
+  EXPECT_FALSE(game_.Peeked);
+  EXPECT_FALSE(game_.HelpOn);
+}
+
 // At the second card the six are the five in hand and the one laid away,
 // and the splits with it are starred.
 TEST_F(CoachAtTheDiscard, AtTheSecondCardTheCardLaidAwayIsCounted) {

@@ -18,6 +18,19 @@ namespace {
 
 using testing::Harness;
 
+char Read(Harness& h, int page = 0) {
+  return ReadEvent(h.State, h.State.MouseX, h.State.MouseY, h.State.MouseButtons, page);
+}
+
+// In the deal of the day u takes nothing back: it is any other key.
+TEST(ReadEvent, TheDealOfTheDayTakesNothingBack) {
+  Harness h;
+  h.State.Options.Daily = "2027-01-04";
+  h.Console.Key('u').Key('U');
+  EXPECT_EQ(Read(h), kOtherKeyEvent);
+  EXPECT_EQ(Read(h), kOtherKeyEvent);
+}
+
 // A harness whose game polls the mouse, as on a terminal that reports one.
 struct MouseHarness : Harness {
   MouseHarness() {
@@ -25,10 +38,6 @@ struct MouseHarness : Harness {
     State.MousePresent = true;
   }
 };
-
-char Read(Harness& h, int page = 0) {
-  return ReadEvent(h.State, h.State.MouseX, h.State.MouseY, h.State.MouseButtons, page);
-}
 
 struct KeyCase {
   int Code;

@@ -79,6 +79,57 @@ TEST(RecordEntry, PointsGivenAwayReadBackAndMayBeMissing) {
     EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
 }
 
+// The chance given away and the luck come together, in percent with one
+// decimal, the luck with its sign; the deal of the day names its date.
+// Lines without them still read.
+TEST(RecordEntry, ChanceGivenAwayLuckAndTheDayReadBackAndMayBeMissing) {
+  for (const int luck : {-1234, -5, 0, 7, 999}) {
+    RecordEntry e = SampleEntry();
+    e.GivenDiscardsTenths = 65;
+    e.GivenPlayTenths = 3;
+    e.GivenChanceTenths = 42;
+    e.LuckTenths = luck;
+    e.Daily = "2027-01-04";
+    const std::string line = FormatEntry(e);
+    ASSERT_EQ(ParseLine(line).Kind, LineKind::kEntry) << line;
+    EXPECT_EQ(ParseLine(line).Entry, e) << line;
+  }
+  RecordEntry e = SampleEntry();
+  e.GivenChanceTenths = 42;
+  e.LuckTenths = -135;
+  std::string expected = kSampleLine;
+  expected.insert(expected.find(" takebacks="), " given-chance=4.2 luck=-13.5");
+  EXPECT_EQ(FormatEntry(e), expected);
+  const RecordEntry old = ParseLine(kSampleLine).Entry;
+  EXPECT_FALSE(old.GivenChanceTenths.has_value());
+  EXPECT_FALSE(old.LuckTenths.has_value());
+  EXPECT_EQ(old.Daily, "");
+  for (const char* bad :
+       {" given-chance=4.2", " luck=1.0", " given-chance=-4.2 luck=1.0",
+        " given-chance=4.2 luck=+1.0", " given-chance=4.2 luck=--1.0", " given-chance=4.2 luck=-",
+        " given-chance=4.2 luck=1", " daily=2027-1-04", " daily=2027/01/04",
+        " daily=", " daily=2027-01-04x", " daily=20a7-01-04"})
+    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
+}
+
+// The seed takes the whole range of a seed; a replay names the game it
+// played again, from 1.
+TEST(RecordEntry, TheSeedAndTheReplayReadBack) {
+  for (const std::uint32_t seed : {0u, 7u, 4294967295u}) {
+    RecordEntry e = SampleEntry();
+    e.Seed = seed;
+    e.Replay = seed == 7u ? 12 : 0;
+    const std::string line = FormatEntry(e);
+    ASSERT_EQ(ParseLine(line).Kind, LineKind::kEntry) << line;
+    EXPECT_EQ(ParseLine(line).Entry, e) << line;
+  }
+  EXPECT_EQ(ParseLine(std::string(kSampleLine) + " seed=99 replay=3").Entry.Replay, 3);
+  EXPECT_FALSE(ParseLine(kSampleLine).Entry.Seed.has_value());
+  for (const char* bad : {" seed=4294967296", " seed=-1", " seed=", " seed=+5", " seed=5x",
+                          " replay=0", " replay=-1", " replay=10000", " replay=x"})
+    EXPECT_EQ(ParseLine(std::string(kSampleLine) + bad).Kind, LineKind::kDamaged) << bad;
+}
+
 constexpr const char* kOwnCounts = " counting=muggins counts=14 claimed=101 counted=108";
 
 TEST(RecordEntry, AGameCountedByThePersonKeepsItsClaimsAndItsPoints) {

@@ -80,7 +80,7 @@ TEST(KeptGame, TheTextReadsAsItIsDescribed) {
             "tally 2 11\n"
             "takebacks 3\n"
             "marks peeked\n"
-            "given 1.5 0.30000000000000004\n"
+            "given 1.5 0.30000000000000004 0 0 0 -1\n"
             "decisions 9\n"
             "C seed 81723\n"
             "C away 5H\n"
@@ -101,7 +101,7 @@ TEST(KeptGame, AFileOfTheFirstVersionReadsIntoTheSameLog) {
   std::erase_if(decisions, [](const Decision& d) { return d.Act == Decision::Kind::kSeed; });
   std::string text = FormatKeptGame(game);
   text = Replaced(text, "game 2\n", "game 1\n");
-  text = Replaced(text, "given 1.5 0.30000000000000004\n", "");
+  text = Replaced(text, "given 1.5 0.30000000000000004 0 0 0 -1\n", "");
   game.Given = {};
   for (const auto& [now, then] : {std::pair{"C away", "computer away"},
                                   {"C go", "computer go"},
@@ -178,11 +178,12 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
        damaged + " (line 5, its take-backs)"},
       {"mark in capitals", Resealed(Replaced(good, "marks peeked", "marks PEEKED")),
        damaged + " (line 6, its marks)"},
-      {"given one figure", Resealed(Replaced(good, "given 1.5 0.30000000000000004", "given 1.5")),
+      {"given one figure",
+       Resealed(Replaced(good, "given 1.5 0.30000000000000004 0 0 0 -1", "given 1.5")),
        damaged + " (line 7, its points given away)"},
       {"given not as written", Resealed(Replaced(good, "given 1.5 ", "given 1.50 ")),
        damaged + " (line 7, its points given away)"},
-      {"given missing", Resealed(Replaced(good, "given 1.5 0.30000000000000004\n", "")),
+      {"given missing", Resealed(Replaced(good, "given 1.5 0.30000000000000004 0 0 0 -1\n", "")),
        damaged + " (line 7, its points given away)"},
       {"more decisions counted than written",
        Resealed(Replaced(good, "decisions 9", "decisions 10")),

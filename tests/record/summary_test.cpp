@@ -54,6 +54,10 @@ TEST(RecordSummary, OfAHandWrittenRecord) {
             "Best hand ever: you 20 (2026-10-01), I 24 (2026-10-03)\n"
             "Best crib ever: you 16 (2026-10-04), I 12 (2026-10-02)\n"
             "Longest run of wins: you 2, I 2\n"
+            // No rating against an opponent of unknown strength.
+            "Your rating (Glicko; the classic computer stands at 1500, the expert at 1617):\n"
+            "  against classic: 1641, deviation 167, from 4 games (provisional)\n"
+            "  against expert: 1375, deviation 253, from 1 game (provisional)\n"
             "2 damaged or unknown lines were skipped.\n");
 }
 
@@ -92,6 +96,40 @@ TEST(RecordSummary, TheChartOfAFewGames) {
             std::string::npos)
       << summary;
   EXPECT_NE(summary.find("  in the play     last 1    0.0\n"), std::string::npos) << summary;
+}
+
+// The days played are listed with their games' numbers; a replay is in no
+// figure but its own count; the skill figures come from the games that
+// carry them.
+TEST(RecordSummary, DaysPlayedReplaysKeptApartAndTheSkillFigures) {
+  const std::string head =
+      "game at=2027-01-02T20:00:00+0100 opponent=classic winner=person score=121:100 deals=10 "
+      "play=30:30 hands=60:50 cribs=20:20 heels=0:0 best-hand=12:12 best-crib=8:8 "
+      "given-discards=10.0 given-play=5.0 given-chance=4.0 luck=12.5 seed=5";
+  const std::string record =
+      head + "\n" + head + " daily=2027-01-04\n" + head + " replay=2\n" + head + " replay=1\n";
+  const RecordSummary s = SummaryOf(record);
+  EXPECT_EQ(s.Games, 2);
+  EXPECT_EQ(s.Replays, 2);
+  EXPECT_EQ(s.ByOpponent.at("classic").Won, 2);
+  EXPECT_EQ(s.SkillGames.size(), 2u);
+  const std::string summary = FormatSummary(s);
+  EXPECT_NE(summary.find("Games in the record: 2 (you won 2, I won 0)\n"), std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("Deals of the day you played: 1\n"
+                         "  2027-01-04 against classic (game 2): you won 121:100, gave away 15.0 "
+                         "points\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("  points a deal   last 2     1.5 (1.5 to 1.5)      all 2       1.5"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("Your luck: the cards brought you +12.5% of a game a game"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("Replays of earlier games: 2 (kept apart, in none of the figures)\n"),
+            std::string::npos)
+      << summary;
 }
 
 TEST(RecordSummary, ASkunkIsALossBelowNinetyOneEachWay) {

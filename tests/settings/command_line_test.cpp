@@ -217,13 +217,75 @@ TEST(CommandLine, ARefusedSaveIsKnownAsOne) {
   EXPECT_FALSE(Parse({"--seed", "x"}).SavingSettings);
 }
 
+// --daily takes a date after "=" or as the next argument, or none for
+// today's; an option after it is no date.
+TEST(CommandLine, TheDealOfTheDayWithOrWithoutADate) {
+  struct DailyCase {
+    std::vector<std::string_view> Arguments;
+    std::optional<std::string> Daily;
+  };
+  const DailyCase cases[] = {{{}, std::nullopt},
+                             {{"--daily"}, ""},
+                             {{"--daily", "2027-01-03"}, "2027-01-03"},
+                             {{"--daily=2027-01-03"}, "2027-01-03"},
+                             {{"--daily", "--brisk"}, ""},
+                             {{"--daily", "--opponent", "expert", "--muggins"}, ""},
+                             {{"--daily", "x"}, "x"}};  // checked against the calendar later
+  for (const DailyCase& c : cases) {
+    const CommandLine line = Parse(c.Arguments);
+    EXPECT_EQ(line.Act, Action::kPlay) << line.Refusal;
+    EXPECT_EQ(line.Daily, c.Daily);
+  }
+  EXPECT_EQ(Parse({"--daily", "--brisk"}).Asked.Brisk, true);
+  EXPECT_EQ(Parse({"--daily", "--seed", "3"}).Refusal, "--daily and --seed exclude each other");
+  EXPECT_EQ(Parse({"--record", "--daily"}).Refusal, "--daily and --record exclude each other");
+  EXPECT_EQ(Parse({"--save-settings", "--brisk", "--daily"}).Refusal,
+            "--daily is for one run and is not saved");
+  EXPECT_EQ(Parse({"--daily="}).Refusal, "--daily= needs a date after it");
+  EXPECT_EQ(Parse({"--dailyx"}).Act, Action::kRefuse) << "only the whole name";
+}
+
+TEST(CommandLine, AReplayNamesAGameOfTheRecord) {
+  EXPECT_EQ(Parse({"--replay", "3"}).Replay, 3);
+  EXPECT_EQ(Parse({"--replay=9999", "--brisk"}).Replay, 9999);
+  EXPECT_EQ(Parse({"--brisk"}).Replay, 0);
+  const std::string notANumber = "--replay wants a game's number from 1 to 9999, not ";
+  EXPECT_EQ(Parse({"--replay", "0"}).Refusal, notANumber + "'0'");
+  EXPECT_EQ(Parse({"--replay", "10000"}).Refusal, notANumber + "'10000'");
+  EXPECT_EQ(Parse({"--replay", "-2"}).Refusal, notANumber + "'-2'");
+  EXPECT_EQ(Parse({"--replay"}).Refusal, "--replay needs the number of a game after it");
+  EXPECT_EQ(Parse({"--replay", "2", "--daily"}).Refusal, "--replay and --daily exclude each other");
+  EXPECT_EQ(Parse({"--replay", "2", "--seed", "4"}).Refusal,
+            "--replay and --seed exclude each other");
+  EXPECT_EQ(Parse({"--replay", "2", "--no-record"}).Refusal,
+            "--replay needs the record: not with --no-record");
+  EXPECT_EQ(Parse({"--replay", "2", "--record"}).Refusal,
+            "--replay and --record exclude each other");
+}
+
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
   const std::string usage = UsageText();
-  for (const char* option :
-       {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
-        "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
-        "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
-        "--counting computer|yourself|muggins", "pegwarren/settings", "Escape then 1", "? is F1"}) {
+  for (const char* option : {"--seed N",
+                             "--opponent classic|expert",
+                             "--brisk",
+                             "--no-brisk",
+                             "--display colour|black-and-white",
+                             "--sound",
+                             "--no-sound",
+                             "--save-settings",
+                             "--record",
+                             "--no-record",
+                             "-h, --help",
+                             "--version",
+                             "NO_COLOR",
+                             "--count-yourself",
+                             "--muggins",
+                             "--counting computer|yourself|muggins",
+                             "pegwarren/settings",
+                             "Escape then 1",
+                             "? is F1",
+                             "--daily [DATE]",
+                             "--replay N"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "console/draw_below.h"
+
 namespace pegwarren {
 
 namespace {
@@ -241,7 +243,7 @@ void ScriptedConsole::ToneOff() {
 int ScriptedConsole::Random(int n) {
   if (n <= 0) return 0;
   if (random_override_) return random_override_(n);
-  return std::uniform_int_distribution<int>(0, n - 1)(rng_);
+  return DrawBelow(rng_, n);
 }
 
 void ScriptedConsole::SeedFromClock() {

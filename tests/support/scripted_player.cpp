@@ -208,6 +208,14 @@ void ScriptedPlayer::Respond(ScriptedConsole& console) {
     Answer(console, --games_left_ > 0 ? "y" : "n");
     return;
   }
+  // The deal of the day offers no other game: any key ends it.
+  if (console.Text(2, 22, 77).find("That was the deal of the day") != std::string::npos) {
+    CheckGameEnd(console);
+    game_over_answered_ = true;
+    games_left_ = 0;
+    Answer(console, "n");
+    return;
+  }
   const std::string first = MessageLine(console, 1);
   if (first.rfind("which is the ", 0) == 0) return Discard(console);
   if (first == "which card do you") return Play(console);
