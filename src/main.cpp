@@ -137,6 +137,11 @@ int PlayGames(const pegwarren::CommandLine& line) {
       std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(record->Trouble()).c_str());
     if (keeper && !keeper->Trouble().empty())
       std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(keeper->Trouble()).c_str());
+    // Where a set-aside file went when its usual name was taken.
+    if (keeper) {
+      for (const std::string& name : keeper->NumberedAsides())
+        std::printf("The game set aside is kept as %s\n", pegwarren::Printable(name).c_str());
+    }
   };
   int code = 0;
   try {

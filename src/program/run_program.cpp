@@ -12,6 +12,7 @@
 #include "program/game_keeping.h"
 #include "program/kept_game_offer.h"
 #include "program/kept_game_options.h"
+#include "program/keeping_notice.h"
 #include "rules/game_end.h"
 
 namespace pegwarren {
@@ -20,8 +21,10 @@ namespace {
 
 enum class Begin { kFresh, kResume, kQuit };
 
-std::string Unresumable(const std::string& why) {
-  return "The kept game cannot be resumed: " + why + "; it is kept as game.damaged";
+// `aside`: the name the file was set aside under, if it was.
+std::string Unresumable(const std::string& why, const std::string& aside) {
+  return "The kept game cannot be resumed: " + why +
+         (aside.empty() ? "; it could not be set aside" : "; it is kept as " + aside);
 }
 
 // The lines before the welcome screen about what the keeper found. On a
@@ -33,6 +36,9 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
       return Begin::kFresh;
     case GameKeeper::Found::kBusy:
       return OfferUnkeptGame(g) == KeptGameAnswer::kYes ? Begin::kFresh : Begin::kQuit;
+    case GameKeeper::Found::kUnkept:
+      return OfferUnkeptGame(g, opening.Reason) == KeptGameAnswer::kYes ? Begin::kFresh
+                                                                         : Begin::kQuit;
     case GameKeeper::Found::kDamaged:
       SayKeptGameUnusable(g, opening.Reason);
       return Begin::kFresh;
@@ -42,8 +48,7 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
   std::string problem;
   start = StartOf(opening.Game, problem);
   if (!start) {
-    keeper.SetAsideAsDamaged();
-    SayKeptGameUnusable(g, Unresumable(problem));
+    SayKeptGameUnusable(g, Unresumable(problem, keeper.SetAsideAsDamaged()));
     return Begin::kFresh;
   }
   switch (OfferKeptGame(g, OverruledOptions(start->Options, g.Options))) {
@@ -94,7 +99,10 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     log.Seed = c.GameSeed();
     log.OnMade = nullptr;
     if (keeper != nullptr) {
-      log.OnMade = [&g, keeper] { keeper->Keep(KeptGameOf(g)); };
+      log.OnMade = [&g, keeper] {
+        keeper->Keep(KeptGameOf(g));
+        TellKeepingTrouble(g, *keeper);
+      };
       // A choice taken back is gone from the kept game at once.
       if (keepNow) log.OnMade();
     }
@@ -107,9 +115,9 @@ void PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       } while (!Engine(g).Over() && !g.QuitRequested);
     } catch (const ReplayDoesNotFit& misfit) {
       c.SetQuiet(false);
-      if (keeper != nullptr) keeper->SetAsideAsDamaged();
-      SayKeptGameUnusable(g,
-                          Unresumable(std::string("it does not replay (") + misfit.what() + ")"));
+      const std::string aside = keeper != nullptr ? keeper->SetAsideAsDamaged() : "";
+      SayKeptGameUnusable(
+          g, Unresumable(std::string("it does not replay (") + misfit.what() + ")", aside));
       start.reset();
       g.QuitRequested = false;
       continue;
