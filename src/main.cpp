@@ -52,16 +52,11 @@ int SaveSettings(const pegwarren::Settings& given) {
     std::fprintf(stderr, "pegwarren: nowhere to keep the settings: %s\n", where.Problem.c_str());
     return 1;
   }
-  const pegwarren::SettingsText old = pegwarren::LoadSettingsText(where.Path);
-  if (!old.Missing && !old.Problem.empty()) {
-    // Rewriting a file that could not be read whole would lose the rest.
-    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", old.Problem.c_str());
-    return 1;
-  }
-  PrintProblems(pegwarren::ReadSettingsText(old.Text, where.Path).Problems);
-  if (auto problem =
-          pegwarren::WriteSettingsFile(where.Path, pegwarren::SettingsTextWith(old.Text, given))) {
-    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", problem->c_str());
+  std::vector<std::string> problems;
+  const auto notSaved = pegwarren::SaveSettingsFile(where.Path, given, problems);
+  PrintProblems(problems);
+  if (notSaved) {
+    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", notSaved->c_str());
     return 1;
   }
   std::printf("Settings saved in %s\n", where.Path.c_str());
