@@ -13,6 +13,7 @@
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "record/kept_game_file.h"
+#include "record/player_files.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
 #include "record/summary.h"
@@ -102,6 +103,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
   options.Muggins = line.Muggins;
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto problem = console.Open()) {
+    const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*problem).c_str());
@@ -146,11 +148,13 @@ int PlayGames(const pegwarren::CommandLine& line) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
     console.Close();
+    const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
     reportRecordTrouble();
     return 1;
   }
   console.Close();
+  const pegwarren::FileSizeSignalIgnored limitTold;  // see main
   // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
@@ -186,6 +190,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const pegwarren::CommandLine line = pegwarren::ParseCommandLine(arguments);
   using Action = pegwarren::CommandLine::Action;
+  if (line.Act == Action::kPlay) return AfterOutput(PlayGames(line));
+  // A file-size limit would end the program with SIGXFSZ as it writes a
+  // line to a file in standard output's or standard error's place: the
+  // write fails instead, and the status says so. (While the game plays the
+  // terminal's guard has the signal, so only the lines after it do this.)
+  const pegwarren::FileSizeSignalIgnored limitTold;
   switch (line.Act) {
     case Action::kHelp:
       std::fputs(pegwarren::UsageText().c_str(), stdout);
@@ -202,5 +212,5 @@ int main(int argc, char** argv) {
     case Action::kPlay:
       break;
   }
-  return AfterOutput(PlayGames(line));
+  return 0;
 }
