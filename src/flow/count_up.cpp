@@ -42,7 +42,7 @@ Counted CountNow(Game& g, Side side, bool isCrib) {
 // (F10 there pegs nothing and sets QuitRequested).
 void CountAndPeg(Game& g, Side scorer, const CardRow& cards, bool isCrib) {
   const Counted counted = CountNow(g, scorer, isCrib);
-  ReviewCount(g, counted.Event, scorer, isCrib);
+  ReviewCount(g, counted.Parts, scorer, isCrib);
   for (int slot = 1; slot <= kHandCards; ++slot) DrawCard(g, cards[slot]);
   ClearScoreTable(g);
   const ScoreParts& parts = counted.Parts;

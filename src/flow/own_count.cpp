@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_engine.h"
+#include "flow/review_notes.h"
 #include "flow/scoring.h"
 #include "input/claim_prompt.h"
 #include "rules/claim.h"
@@ -73,6 +74,7 @@ void PegOwnCount(Game& g, const HandCount& parts) {
   // The engine pegs the claim and any muggins: points stop once a side
   // has won, so a claim that takes the person out leaves nothing to take.
   const ClaimedCount pegged = Engine(g).CountClaimed(verdict->Claimed);
+  ReviewClaim(g, verdict->Claimed);
   ClearFrom(g, kMugginsLine);  // the hint goes with the answer
   ShowScoreTable(g, {parts.Fifteens, parts.Pairs, parts.Runs, parts.Flush, parts.HisKnob});
   ShowClaimInScoreTable(g, verdict->Claimed);

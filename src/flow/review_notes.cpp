@@ -58,17 +58,24 @@ void ReviewSeriesEnd(Game& g, const ScoreEvent& end) {
   Update(g);
 }
 
-void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib) {
+void ReviewCount(Game& g, const ScoreParts& counted, Side side, bool isCrib) {
   DealReview& r = g.LastDeal;
   ReviewedCount count;
   count.Whose = side;
   count.Crib = isCrib;
-  count.Fifteens = counted.Parts.Fifteens;
-  count.Pairs = counted.Parts.Pairs;
-  count.Runs = counted.Parts.Runs;
-  count.Flush = counted.Parts.Flush;
-  count.HisKnob = counted.Parts.HisKnob;
+  count.Fifteens = counted.Fifteens;
+  count.Pairs = counted.Pairs;
+  count.Runs = counted.Runs;
+  count.Flush = counted.Flush;
+  count.HisKnob = counted.HisKnob;
   r.Counts.push_back(count);
+  Update(g);
+}
+
+void ReviewClaim(Game& g, int claimed) {
+  DealReview& r = g.LastDeal;
+  if (!r.Counts.empty()) r.Counts.back().Claimed = claimed;
+  // The chance after the deal counts what the claim and muggins pegged.
   Update(g);
 }
 

@@ -20,7 +20,11 @@ void ReviewHeels(Game& g, const ScoreEvent& turnUp);
 void ReviewLaid(Game& g, const LayEvent& laid, Side side);
 // The series ended on the last card laid: 31 or the last card.
 void ReviewSeriesEnd(Game& g, const ScoreEvent& end);
-// The side's hand (or its crib) was counted.
-void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib);
+// The side's hand (or its crib) was counted: its true count's parts, also
+// where the person is yet to claim it.
+void ReviewCount(Game& g, const ScoreParts& counted, Side side, bool isCrib);
+// The person claimed `claimed` for the count just noted, and the claim
+// (with any muggins) is pegged.
+void ReviewClaim(Game& g, int claimed);
 
 }  // namespace pegwarren
