@@ -53,7 +53,8 @@ KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason) {
   }
   // A reason that names a long path may take up to three rows.
   WriteAt(g, kFirstRow - 3, " " + reason + ".");
-  WriteAt(g, kFirstRow + 1, " For a new game that is not kept press \"Y\", to leave any other key.");
+  WriteAt(g, kFirstRow + 1,
+          " For a new game that is not kept press \"Y\", to leave any other key.");
   return ReadAnswer(g);
 }
 

@@ -10,9 +10,9 @@
 #include "intro/tour.h"
 #include "intro/welcome.h"
 #include "program/game_keeping.h"
+#include "program/keeping_notice.h"
 #include "program/kept_game_offer.h"
 #include "program/kept_game_options.h"
-#include "program/keeping_notice.h"
 #include "rules/game_end.h"
 
 namespace pegwarren {
@@ -38,7 +38,7 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
       return OfferUnkeptGame(g) == KeptGameAnswer::kYes ? Begin::kFresh : Begin::kQuit;
     case GameKeeper::Found::kUnkept:
       return OfferUnkeptGame(g, opening.Reason) == KeptGameAnswer::kYes ? Begin::kFresh
-                                                                         : Begin::kQuit;
+                                                                        : Begin::kQuit;
     case GameKeeper::Found::kDamaged:
       SayKeptGameUnusable(g, opening.Reason);
       return Begin::kFresh;

@@ -27,8 +27,7 @@ bool IsRegularFile(int fd) {
 // in its place (a pipe, a link, a folder): it goes, so that this write and
 // every later one can be made. A link is removed itself, never followed.
 void RemoveStaleNewFile(const std::string& fresh) {
-  if (::unlink(fresh.c_str()) != 0 && (errno == EISDIR || errno == EPERM))
-    ::rmdir(fresh.c_str());
+  if (::unlink(fresh.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(fresh.c_str());
 }
 
 // Opens the new file afresh and empty: a plain file left there is cut to
@@ -49,8 +48,7 @@ int OpenNewFile(const std::string& fresh) {
 // Renames without replacing: false with EEXIST when `to` is taken. Where
 // the file system cannot rename that way, the name is looked at first.
 bool RenameIfFree(const std::string& from, const std::string& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   struct stat info {};
   if (::lstat(to.c_str(), &info) == 0) {

@@ -39,7 +39,7 @@ inline constexpr std::size_t kLargestKeptFile = 1 << 20;
 struct KeptFileRead {
   bool Missing = false;  // nothing is kept
   std::string Text;
-  std::string Problem;  // why it could not be read, else empty
+  std::string Problem;    // why it could not be read, else empty
   bool Unopened = false;  // it could not even be opened: nothing is known of it
 };
 KeptFileRead ReadKeptFile(const std::string& path);

@@ -446,8 +446,7 @@ TEST(KeptGameAtStart, WithoutTheLockTheRunOffersAGameThatIsNotKept) {
     EXPECT_NE(opened.Offer.find(" The game cannot be kept: its lock cannot be had ("),
               std::string::npos)
         << opened.Offer;
-    EXPECT_NE(opened.Offer.find(" For a new game that is not kept press \"Y\""),
-              std::string::npos)
+    EXPECT_NE(opened.Offer.find(" For a new game that is not kept press \"Y\""), std::string::npos)
         << opened.Offer;
     EXPECT_EQ(opened.Kept, kept) << key;
     EXPECT_EQ(opened.Old, "") << key;
@@ -469,8 +468,8 @@ TEST(KeptGameAtStart, TroubleKeepingTheGameIsShownOnceAsItBegins) {
         bool showing = false;
         std::size_t choicesWhenShown = 0;
         h.Console.BeforeEachStep([&](ScriptedConsole& c) {
-          const bool now = c.Row(7).find("The game in progress could not be kept: ") !=
-                           std::string::npos;
+          const bool now =
+              c.Row(7).find("The game in progress could not be kept: ") != std::string::npos;
           if (now && !showing) {
             ++shown;
             choicesWhenShown = h.State.Choices.Made.size();

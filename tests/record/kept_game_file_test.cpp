@@ -1,8 +1,8 @@
 #include "record/kept_game_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -323,8 +323,8 @@ TEST(GameKeeper, AKeptGameThatCannotBeOpenedNowStaysWhereItIs) {
                  "|" + opening.Reason + "|" + keeper.Trouble();
         },
         c.Unprivileged);
-    EXPECT_EQ(said.rfind("unkept|The kept game cannot be opened now (", 0), 0u) << c.What << ": "
-                                                                                << said;
+    EXPECT_EQ(said.rfind("unkept|The kept game cannot be opened now (", 0), 0u)
+        << c.What << ": " << said;
     EXPECT_NE(said.find("it is left as it is, and this game is not kept|"), std::string::npos)
         << c.What << ": " << said;
     EXPECT_NE(said.find(c.Why), std::string::npos) << c.What << ": " << said;
@@ -441,7 +441,8 @@ TEST(KeptGameFile, AStaleNewFileOfAnyKindGivesWayToTheNextWrite) {
          // Open to the writer, so that it is cut to nothing, not replaced.
          std::filesystem::permissions(fresh, std::filesystem::perms::all);
        }},
-      {"a pipe", [](const std::string& fresh, const std::string&) { ::mkfifo(fresh.c_str(), 0600); }},
+      {"a pipe",
+       [](const std::string& fresh, const std::string&) { ::mkfifo(fresh.c_str(), 0600); }},
       {"a link",
        [](const std::string& fresh, const std::string& elsewhere) {
          std::filesystem::create_symlink(elsewhere, fresh);
@@ -450,10 +451,8 @@ TEST(KeptGameFile, AStaleNewFileOfAnyKindGivesWayToTheNextWrite) {
        [](const std::string& fresh, const std::string& elsewhere) {
          std::filesystem::create_symlink(elsewhere + ".none", fresh);
        }},
-      {"a folder",
-       [](const std::string& fresh, const std::string&) {
-         std::filesystem::create_directory(fresh);
-       }},
+      {"a folder", [](const std::string& fresh,
+                      const std::string&) { std::filesystem::create_directory(fresh); }},
       {"a file nobody may write",
        [](const std::string& fresh, const std::string&) {
          WriteWholeFile(fresh, "x");
@@ -478,8 +477,7 @@ TEST(KeptGameFile, AStaleNewFileOfAnyKindGivesWayToTheNextWrite) {
       EXPECT_EQ(said, "written") << c.What << ", write " << version;
       EXPECT_EQ(ReadWholeFile(path), FormatKeptGame(GameVersion(version))) << c.What;
     }
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new")))
-        << c.What;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new"))) << c.What;
     EXPECT_EQ(ReadWholeFile(elsewhere), "not the game's") << c.What;
   }
 }

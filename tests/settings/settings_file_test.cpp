@@ -253,10 +253,8 @@ TEST(SettingsFile, ASavedFileKeepsItsMode) {
 // Runs saving at once each keep what they saved: none writes over another's
 // setting with the file as it read it before the other wrote.
 TEST(SettingsFile, SavesMadeAtOnceKeepEverySetting) {
-  const Settings each[] = {{.Opponent = OpponentKind::kExpert},
-                           {.Brisk = true},
-                           {.Colour = false},
-                           {.Sound = false}};
+  const Settings each[] = {
+      {.Opponent = OpponentKind::kExpert}, {.Brisk = true}, {.Colour = false}, {.Sound = false}};
   for (int round = 0; round < 8; ++round) {
     TempDir dir;
     const std::string path = dir / "config/pegwarren/settings";

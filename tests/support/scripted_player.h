@@ -103,7 +103,7 @@ class ScriptedPlayer {
   std::string last_prompt_;
   std::string last_message_;
   int same_prompt_count_ = 0;
-  bool deal_label_timed_ = false;  // the pause of the deal's label now shown was seen
+  bool deal_label_timed_ = false;     // the pause of the deal's label now shown was seen
   int claim_turn_ = 0;                // which kind of claim comes next
   std::optional<int> pending_claim_;  // the last claim typed, until its count is checked
 };
