@@ -236,9 +236,9 @@ void Nothing(TextScreen&) {}
 INSTANTIATE_TEST_SUITE_P(
     Ways, SmallPaintTest,
     ::testing::Values(
-        SmallCase{"a blank in a new writing colour alone is not sent, without a colour erase",
-                  "tmux-256color", false, Nothing, 1, 1, 0x07,
-                  [](TextScreen& s) { WriteAt(s, 5, 5, 0x04, "   "); }, ""},
+        SmallCase{"a blank's writing colour alone not sent without colour erase", "tmux-256color",
+                  false, Nothing, 1, 1, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x04, "   "); },
+                  ""},
         SmallCase{"writing and background colours in one sequence", "xterm-256color", true, Nothing,
                   4, 5, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x1E, "A"); },
                   "\033[38;5;227;48;5;19mA"},
