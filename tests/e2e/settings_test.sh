@@ -49,6 +49,14 @@ wait_until "the bad line named" joined_has \
   "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display and sound)"
 pass "the command line wins; the bad line is named after the game"
 
+# The same line into a file under a file-size limit of nothing: it cannot be
+# written, and the program ends as it would have, not killed by the limit.
+start_pane 80 25 tmux-256color bash -c 'ulimit -f 0 && exec "$0" 2>"$1"' "$E2E_BINARY" "$E2E_DIR/err"
+wait_for_text "Any other letter key to start game"
+send_keys F10
+expect_status 0
+pass "a bad line told into a file past its size limit ends nothing early"
+
 # --- NO_COLOR ------------------------------------------------------------------
 rm "$settings"
 start_pane 80 25 tmux-256color env NO_COLOR=1 "$E2E_BINARY"
