@@ -26,8 +26,9 @@ bool IsRegularFile(int fd) {
 // The new file of an earlier write that was cut short, or something else
 // in its place (a pipe, a link, a folder): it goes, so that this write and
 // every later one can be made. A link is removed itself, never followed.
-void RemoveStaleNewFile(const std::string& fresh) {
-  if (::unlink(fresh.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(fresh.c_str());
+bool RemoveStaleNewFile(const std::string& fresh) {
+  if (::unlink(fresh.c_str()) == 0) return true;
+  return (errno == EISDIR || errno == EPERM) && ::rmdir(fresh.c_str()) == 0;
 }
 
 // Opens the new file afresh and empty: a plain file left there is cut to
@@ -36,12 +37,17 @@ void RemoveStaleNewFile(const std::string& fresh) {
 int OpenNewFile(const std::string& fresh) {
   int fd = ::open(fresh.c_str(), kNewFileFlags | O_TRUNC, 0600);
   if (fd >= 0 && IsRegularFile(fd)) return fd;
+  int error = errno;
   if (fd >= 0) {
     ::close(fd);
-  } else if (errno == ENOENT || errno == EMFILE || errno == ENFILE || errno == ENOTDIR) {
+    error = EEXIST;  // something not a file stands there
+  } else if (error == ENOENT || error == EMFILE || error == ENFILE || error == ENOTDIR) {
     return -1;  // no folder, or no descriptor: nothing in the way to remove
   }
-  RemoveStaleNewFile(fresh);
+  if (!RemoveStaleNewFile(fresh)) {
+    errno = error;  // the reason it could not be opened, told as it was
+    return -1;
+  }
   return ::open(fresh.c_str(), kNewFileFlags | O_EXCL, 0600);
 }
 
@@ -158,11 +164,10 @@ GameKeeper::Opening GameKeeper::Open() {
     return {};
   }
   // The lock is a file of its own beside the kept game: the kept file is
-  // replaced on every write, so a lock on it would not last. Without a lock
-  // (a folder that may only be read) the game is read all the same.
-  // Without the lock (a folder that may only be read, a lock file that is
-  // not the run's to open) another run could keep the same game: this one
-  // keeps nothing and offers nothing.
+  // replaced on every write, so a lock on it would not last. Without the
+  // lock (a folder that may only be read, a lock file that is not the run's
+  // to open) another run could keep the same game: this one keeps nothing
+  // and offers nothing.
   const std::string lockPath = location_.Path + ".lock";
   lock_fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
   if (lock_fd_ < 0) {

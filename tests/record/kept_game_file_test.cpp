@@ -482,5 +482,19 @@ TEST(KeptGameFile, AStaleNewFileOfAnyKindGivesWayToTheNextWrite) {
   }
 }
 
+// A folder with files in it in the new file's place is not emptied: the
+// write fails, saying why, and the kept file stays as it was.
+TEST(KeptGameFile, AStaleNewFolderThatIsNotEmptyFailsTheWriteWithItsReason) {
+  TempDir dir;
+  const std::string path = dir / "game";
+  ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(GameVersion(1)), true), std::nullopt);
+  std::filesystem::create_directories(path + ".new/inside");
+  const auto problem = ReplaceFileWhole(path, FormatKeptGame(GameVersion(2)), true);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, path + ".new: Is a directory");
+  EXPECT_EQ(ReadWholeFile(path), FormatKeptGame(GameVersion(1)));
+  EXPECT_TRUE(std::filesystem::exists(path + ".new/inside"));
+}
+
 }  // namespace
 }  // namespace pegwarren
