@@ -13,6 +13,8 @@ trap 'rm -rf "$work"' EXIT
 strace -f -y -o "$work/trace" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,write \
   true 2>/dev/null || { echo "strace cannot trace here: skipped"; exit 77; }
 mkdir "$work/files"
+# LeakSanitizer cannot run under a tracer; the other sanitizers can.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 PEGWARREN_FILE_ORDER_DIR="$work/files" strace -f -y -o "$work/trace" \
   -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat,write \
   "$tests" --gtest_filter=FileOrder.AWholeGameIsKeptThenCountedInTheRecord >"$work/out" 2>&1 ||
