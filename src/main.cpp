@@ -19,6 +19,7 @@
 #include "program/run_program.h"
 #include "program/word_wrap.h"
 #include "record/kept_game_file.h"
+#include "record/player_files.h"
 #include "record/record_file.h"
 #include "record/record_keeper.h"
 #include "record/replay_source.h"
@@ -76,16 +77,11 @@ int SaveSettings(const pegwarren::Settings& given) {
     std::fprintf(stderr, "pegwarren: nowhere to keep the settings: %s\n", where.Problem.c_str());
     return 1;
   }
-  const pegwarren::SettingsText old = pegwarren::LoadSettingsText(where.Path);
-  if (!old.Missing && !old.Problem.empty()) {
-    // Rewriting a file that could not be read whole would lose the rest.
-    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", old.Problem.c_str());
-    return 1;
-  }
-  PrintProblems(pegwarren::ReadSettingsText(old.Text, where.Path).Problems);
-  if (auto problem =
-          pegwarren::WriteSettingsFile(where.Path, pegwarren::SettingsTextWith(old.Text, given))) {
-    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", problem->c_str());
+  std::vector<std::string> problems;
+  const auto notSaved = pegwarren::SaveSettingsFile(where.Path, given, problems);
+  PrintProblems(problems);
+  if (notSaved) {
+    std::fprintf(stderr, "pegwarren: the settings are not saved: %s\n", notSaved->c_str());
     return 1;
   }
   std::printf("Settings saved in %s\n", where.Path.c_str());
@@ -168,6 +164,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
   }
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{seed, colour});
   if (auto problem = console.Open()) {
+    const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
     Say(stderr, "pegwarren: " + pegwarren::Printable(*problem));
@@ -201,6 +198,11 @@ int PlayGames(const pegwarren::CommandLine& line) {
       Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
     if (keeper && !keeper->Trouble().empty())
       Say(stderr, "pegwarren: " + pegwarren::Printable(keeper->Trouble()));
+    // Where a set-aside file went when its usual name was taken.
+    if (keeper) {
+      for (const std::string& name : keeper->NumberedAsides())
+        Say(stdout, "The game set aside is kept as " + pegwarren::Printable(name));
+    }
   };
   int code = 0;
   try {
@@ -210,11 +212,13 @@ int PlayGames(const pegwarren::CommandLine& line) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
     console.Close();
+    const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     Say(stderr, std::string("pegwarren: ") + gone.what());
     reportRecordTrouble();
     return 1;
   }
   console.Close();
+  const pegwarren::FileSizeSignalIgnored limitTold;  // see main
   // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);
@@ -251,6 +255,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const pegwarren::CommandLine line = pegwarren::ParseCommandLine(arguments);
   using Action = pegwarren::CommandLine::Action;
+  if (line.Act == Action::kPlay) return AfterOutput(PlayGames(line));
+  // A file-size limit would end the program with SIGXFSZ as it writes a
+  // line to a file in standard output's or standard error's place: the
+  // write fails instead, and the status says so. (While the game plays the
+  // terminal's guard has the signal, so only the lines after it do this.)
+  const pegwarren::FileSizeSignalIgnored limitTold;
   switch (line.Act) {
     case Action::kHelp:
       std::fputs(pegwarren::UsageText().c_str(), stdout);
@@ -267,5 +277,5 @@ int main(int argc, char** argv) {
     case Action::kPlay:
       break;
   }
-  return AfterOutput(PlayGames(line));
+  return 0;
 }

@@ -60,16 +60,16 @@ void ReviewSeriesEnd(Game& g, const ScoreEvent& end) {
   Update(g);
 }
 
-void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib) {
+void ReviewCount(Game& g, const ScoreParts& counted, Side side, bool isCrib) {
   DealReview& r = g.LastDeal;
   ReviewedCount count;
   count.Whose = side;
   count.Crib = isCrib;
-  count.Fifteens = counted.Parts.Fifteens;
-  count.Pairs = counted.Parts.Pairs;
-  count.Runs = counted.Parts.Runs;
-  count.Flush = counted.Parts.Flush;
-  count.HisKnob = counted.Parts.HisKnob;
+  count.Fifteens = counted.Fifteens;
+  count.Pairs = counted.Pairs;
+  count.Runs = counted.Runs;
+  count.Flush = counted.Flush;
+  count.HisKnob = counted.HisKnob;
   r.Counts.push_back(count);
   Update(g);
 }
@@ -79,7 +79,7 @@ Reaction ReviewListener::BeforeStep(const DealEngine& engine, DealStep step) {
   if (!engine.AwaitsClaim()) return Reaction::kWentOn;
   const bool isCrib = step == DealStep::kCountCrib;
   const Side side = step == DealStep::kCountPone ? Opponent(engine.Dealer()) : engine.Dealer();
-  ReviewCount(g_, {}, side, isCrib);
+  ReviewCount(g_, engine.PartsToCount(), side, isCrib);
   return Reaction::kWentOn;
 }
 
@@ -113,8 +113,20 @@ Reaction ReviewListener::OnSeriesEnd(const DealEngine&, const ScoreEvent& end) {
 
 Reaction ReviewListener::OnCounted(const DealEngine&, Side side, bool isCrib,
                                    const ScoreEvent& counted) {
-  ReviewCount(g_, counted, side, isCrib);
+  ReviewCount(g_, counted.Parts, side, isCrib);
   return Reaction::kWentOn;
+}
+
+Reaction ReviewListener::OnClaimed(const DealEngine&, bool, const ClaimedCount& claimed) {
+  ReviewClaim(g_, claimed.Own.Points);
+  return Reaction::kWentOn;
+}
+
+void ReviewClaim(Game& g, int claimed) {
+  DealReview& r = g.LastDeal;
+  if (!r.Counts.empty()) r.Counts.back().Claimed = claimed;
+  // The chance after the deal counts what the claim and muggins pegged.
+  Update(g);
 }
 
 }  // namespace pegwarren

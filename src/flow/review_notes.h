@@ -22,8 +22,12 @@ void ReviewHeels(Game& g, const ScoreEvent& turnUp);
 void ReviewLaid(Game& g, const LayEvent& laid, Side side);
 // The series ended on the last card laid: 31 or the last card.
 void ReviewSeriesEnd(Game& g, const ScoreEvent& end);
-// The side's hand (or its crib) was counted.
-void ReviewCount(Game& g, const ScoreEvent& counted, Side side, bool isCrib);
+// The side's hand (or its crib) was counted: its true count's parts, also
+// where the person is yet to claim it.
+void ReviewCount(Game& g, const ScoreParts& counted, Side side, bool isCrib);
+// The person claimed `claimed` for the count just noted, and the claim
+// (with any muggins) is pegged.
+void ReviewClaim(Game& g, int claimed);
 
 // The review and the coach's notes of the person's choices, kept from the
 // deal's events as they come.
@@ -40,6 +44,7 @@ class ReviewListener final : public DealListener {
   Reaction OnSeriesEnd(const DealEngine& engine, const ScoreEvent& end) override;
   Reaction OnCounted(const DealEngine& engine, Side side, bool isCrib,
                      const ScoreEvent& counted) override;
+  Reaction OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) override;
 
  private:
   Game& g_;

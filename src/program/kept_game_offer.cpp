@@ -63,10 +63,17 @@ KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary) {
   return ReadAnswer(g);
 }
 
-KeptGameAnswer OfferUnkeptGame(Game& g) {
+KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason) {
   ClearScreen(g);
-  WriteAt(g, kFirstRow - 1, " The game you left is being played in another window.");
-  WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.");
+  if (reason.empty()) {
+    WriteAt(g, kFirstRow - 1, " The game you left is being played in another window.");
+    WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.");
+    return ReadAnswer(g);
+  }
+  // A reason that names a long path may take up to three rows.
+  WriteAt(g, kFirstRow - 3, " " + reason + ".");
+  WriteAt(g, kFirstRow + 1,
+          " For a new game that is not kept press \"Y\", to leave any other key.");
   return ReadAnswer(g);
 }
 

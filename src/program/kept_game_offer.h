@@ -18,9 +18,9 @@ enum class KeptGameAnswer {
 // Asks whether to go on with the kept game; `summary` (the scores, say)
 // stands on the line above the question when it is not empty.
 KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary);
-// Another run of the program holds the kept game: yes is a fresh game
-// that is not kept.
-KeptGameAnswer OfferUnkeptGame(Game& g);
+// Another run of the program holds the kept game, or (when `reason` says
+// why) this run cannot keep it: yes is a fresh game that is not kept.
+KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason = "");
 // Why the kept game cannot be resumed, until any key is pressed.
 void SayKeptGameUnusable(Game& g, const std::string& reason);
 

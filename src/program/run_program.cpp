@@ -14,6 +14,7 @@
 #include "intro/tour.h"
 #include "intro/welcome.h"
 #include "program/game_keeping.h"
+#include "program/keeping_notice.h"
 #include "program/kept_game_offer.h"
 #include "program/kept_game_options.h"
 #include "rules/game_end.h"
@@ -24,8 +25,10 @@ namespace {
 
 enum class Begin { kFresh, kResume, kQuit };
 
-std::string Unresumable(const std::string& why) {
-  return "The kept game cannot be resumed: " + why + "; it is kept as game.damaged";
+// `aside`: the name the file was set aside under, if it was.
+std::string Unresumable(const std::string& why, const std::string& aside) {
+  return "The kept game cannot be resumed: " + why +
+         (aside.empty() ? "; it could not be set aside" : "; it is kept as " + aside);
 }
 
 // The lines before the welcome screen about what the keeper found. On a
@@ -37,6 +40,9 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
       return Begin::kFresh;
     case GameKeeper::Found::kBusy:
       return OfferUnkeptGame(g) == KeptGameAnswer::kYes ? Begin::kFresh : Begin::kQuit;
+    case GameKeeper::Found::kUnkept:
+      return OfferUnkeptGame(g, opening.Reason) == KeptGameAnswer::kYes ? Begin::kFresh
+                                                                        : Begin::kQuit;
     case GameKeeper::Found::kDamaged:
       SayKeptGameUnusable(g, opening.Reason);
       return Begin::kFresh;
@@ -46,8 +52,7 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
   std::string problem;
   start = StartOf(opening.Game, problem);
   if (!start) {
-    keeper.SetAsideAsDamaged();
-    SayKeptGameUnusable(g, Unresumable(problem));
+    SayKeptGameUnusable(g, Unresumable(problem, keeper.SetAsideAsDamaged()));
     return Begin::kFresh;
   }
   switch (OfferKeptGame(g, OverruledOptions(start->Options, g.Options))) {
@@ -73,6 +78,7 @@ class GameKeeping final : public DealListener {
   // the person had given away as its last deal began.
   void Keep(const DecisionLog& decisions, const GivenAway& given) {
     keeper_.Keep(KeptGameOf(g_, seed_, decisions, given));
+    TellKeepingTrouble(g_, keeper_);
   }
 
   Reaction OnLaidAway(const DealEngine& e, const LayAwayEvent& laid) override {
@@ -157,9 +163,9 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
     } catch (const ReplayDoesNotFit& misfit) {
       engine.CheckEachDecision(nullptr);
       c.SetQuiet(false);
-      if (keeper != nullptr) keeper->SetAsideAsDamaged();
-      SayKeptGameUnusable(g,
-                          Unresumable(std::string("it does not replay (") + misfit.what() + ")"));
+      const std::string aside = keeper != nullptr ? keeper->SetAsideAsDamaged() : "";
+      SayKeptGameUnusable(
+          g, Unresumable(std::string("it does not replay (") + misfit.what() + ")", aside));
       start.reset();
       continue;
     }

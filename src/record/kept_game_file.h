@@ -4,14 +4,16 @@
 //
 // Each write goes to a new file beside the kept one ("game.new"), which is
 // synced and then renamed over it: the kept file is always either the last
-// game written or the one before it, never a mix. A file that cannot be
-// read as a kept game is renamed "game.damaged", and one set aside for a
-// fresh game "game.old", each replacing an earlier one of its name.
+// game written or the one before it, never a mix. A file that was read and
+// is not a kept game is renamed "game.damaged", and one set aside for a
+// fresh game "game.old"; when that name is taken the next free of
+// "game.old.2", "game.old.3" and so on, so nothing set aside is ever lost.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/kept_game.h"
 #include "record/record_file.h"
@@ -37,12 +39,18 @@ inline constexpr std::size_t kLargestKeptFile = 1 << 20;
 struct KeptFileRead {
   bool Missing = false;  // nothing is kept
   std::string Text;
-  std::string Problem;  // why it could not be read, else empty
+  std::string Problem;    // why it could not be read, else empty
+  bool Unopened = false;  // it could not even be opened: nothing is known of it
 };
 KeptFileRead ReadKeptFile(const std::string& path);
 
-// Renames path to path + suffix (".damaged", ".old"); why not, if it fails.
-std::optional<std::string> SetFileAside(const std::string& path, const std::string& suffix);
+// Renames path to path + suffix (".damaged", ".old"), or to the first free
+// of path + suffix + ".2", ".3"...: an earlier file of that name stays.
+struct FileSetAside {
+  std::string Name;     // the file's new name (no folder); empty when it stays
+  std::string Problem;  // why it stays, or why the folder could not be synced after
+};
+FileSetAside SetFileAside(const std::string& path, const std::string& suffix);
 
 // The game in progress as one run keeps it: what was kept at the start,
 // every choice written, the file removed when the game ends. Trouble is
@@ -59,22 +67,25 @@ class GameKeeper {
     kGame,     // a game to offer
     kDamaged,  // a file that cannot be resumed, now set aside
     kBusy,     // another run holds the game: this one keeps nothing
+    kUnkept,   // no lock to be had, or a kept file that cannot be opened now:
+               // it stays as it is, and this run keeps nothing
   };
   struct Opening {
     Found Outcome = Found::kNothing;
     KeptGame Game;       // for kGame
-    std::string Reason;  // for kDamaged: why it cannot be resumed, and where it went
+    std::string Reason;  // for kDamaged: why it cannot be resumed, and where it went;
+                         // for kUnkept: why this run keeps nothing
   };
   // Takes the lock beside the kept file and reads what is kept. Called
   // once, before anything else.
   Opening Open();
 
   // The kept game set aside as game.old (--new, or the person declined
-  // it); nothing happens when none is kept.
-  void SetAsideAsOld();
+  // it); nothing happens when none is kept. The name it took, if any.
+  std::string SetAsideAsOld();
   // The kept game set aside as game.damaged: it was read, but its game
-  // cannot be played again from it.
-  void SetAsideAsDamaged();
+  // cannot be played again from it. The name it took, if any.
+  std::string SetAsideAsDamaged();
   // Writes the game as it now stands.
   void Keep(const KeptGame& game);
   // The game ended: nothing is kept any more.
@@ -85,9 +96,17 @@ class GameKeeper {
   // The one line that says the game could not be kept and why ("" when
   // every write went through).
   std::string Trouble() const;
+  // The names of the files set aside under a numbered name, as
+  // "game.old.2", since the plain one was taken: each is told after the
+  // games, so the player can find it.
+  const std::vector<std::string>& NumberedAsides() const { return numbered_asides_; }
+  // The same line the first time it is asked for after the trouble began,
+  // so that the screen tells it once; "" at every other time.
+  std::string TroubleToTell();
 
  private:
-  void SetAside(const std::string& suffix);
+  std::string SetAside(const std::string& suffix);
+  Opening NotKept(const std::string& reason, const std::string& problem);
   void Remember(const std::string& problem);
 
   RecordLocation location_;
@@ -95,6 +114,8 @@ class GameKeeper {
   bool keeping_ = true;
   bool folder_synced_ = false;
   std::string first_problem_;
+  bool trouble_told_ = false;
+  std::vector<std::string> numbered_asides_;
 };
 
 }  // namespace pegwarren

@@ -39,6 +39,8 @@ std::string CountText(const ReviewedCount& c) {
   char text[96];
   std::snprintf(text, sizeof text, "  %-10s %5d %5d %5d %5d %5d %5d", name.c_str(), c.Fifteens,
                 c.Pairs, c.Runs, c.Flush, c.HisKnob, c.Total());
+  // Where the person counted: the claim beside the true count.
+  if (c.Claimed >= 0) return text + std::string(" claimed ") + std::to_string(c.Claimed);
   return text;
 }
 

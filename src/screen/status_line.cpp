@@ -34,6 +34,24 @@ void ShowStatusLine(Game& g, bool aboutToQuit) {
   }
 }
 
+void ShowStatusNotice(Game& g, std::string_view text) {
+  Console& c = g.Io;
+  const TextScreen& screen = c.Screen();
+  const Region was = screen.CurrentRegion();
+  const int x = screen.CursorX(), y = screen.CursorY();
+  const std::uint8_t attribute = screen.CurrentAttribute();
+  SelectRegion(g, StatusLine);
+  c.Background(g.Colours.StatusBack);
+  c.Foreground(g.Colours.StatusFore);
+  c.ClearRegion();
+  c.GoTo(1, 1);
+  c.Write(text.substr(0, static_cast<std::size_t>(StatusLine.Width())));
+  c.SetRegion(was.X1, was.Y1, was.X2, was.Y2);
+  c.GoTo(x, y);
+  c.Background((attribute >> 4) & 0x07);
+  c.Foreground((attribute & 0x0F) + ((attribute & 0x80) != 0 ? kBlink : 0));
+}
+
 namespace {
 // The cue's length is also the time its message stands before the game goes
 // on (a refusal is cleared when the question is asked again), so the pause

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,54 @@ namespace pegwarren {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+// The file a link at `path` leads to, even when it is not there yet (a
+// link to a file in a person's dotfiles not yet made); `path` itself when
+// it is no link. Links of links are followed a few deep.
+std::string LinkTarget(const std::string& path) {
+  if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved) != nullptr) return resolved;
+  std::string target = path;
+  for (int depth = 0; depth < 8; ++depth) {
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink(target.c_str(), link, sizeof link - 1);
+    if (length <= 0) break;
+    const std::string next(link, static_cast<std::size_t>(length));
+    target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+  }
+  return target;
+}
+
+// How long a save waits for another run's save to end.
+constexpr int kLockWaitMs = 5000, kLockPollMs = 10;
+
+// An exclusive lock on the folder of the settings file while one run
+// reads, changes and writes it; the folder, since the file itself is
+// replaced by every save.
+class FolderLock {
+ public:
+  std::optional<std::string> Take(const std::string& folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return Why(folder, errno);
+    for (int waited = 0;; waited += kLockPollMs) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+      if (errno != EWOULDBLOCK && errno != EINTR) return Why(folder, errno);
+      if (waited >= kLockWaitMs) return folder + ": another run is saving its settings there";
+      ::usleep(kLockPollMs * 1000);
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  int fd_ = -1;
+};
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -90,6 +139,7 @@ SettingsText LoadSettingsText(const std::string& path) {
 }
 
 SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName) {
+  text = WithoutByteOrderMark(text);
   SettingsRead read;
   ForEachLine(text, [&](std::string_view line, int number) {
     const std::string_view content = Content(line);
@@ -130,6 +180,9 @@ std::string SettingsTextWith(std::string_view text, const Settings& saved) {
   const auto savedLine = [&saved](const SettingKind& kind) {
     return std::string(kind.Name) + " = " + kind.Written(saved) + "\n";
   };
+  // The mark stays where the file had it; the name after it is matched.
+  if (text.starts_with(kByteOrderMark)) result = kByteOrderMark;
+  text = WithoutByteOrderMark(text);
   ForEachLine(text, [&](std::string_view line, int /*number*/) {
     const std::optional<std::string_view> name = NameOf(line);
     const SettingKind* kind = name ? FindSetting(*name) : nullptr;
@@ -149,8 +202,7 @@ std::string SettingsTextWith(std::string_view text, const Settings& saved) {
 std::optional<std::string> WriteSettingsFile(const std::string& path, const std::string& text) {
   // A settings file that is a link (kept with a person's other dotfiles)
   // stays one: its target is the file rewritten.
-  std::string target = path;
-  if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved) != nullptr) target = resolved;
+  const std::string target = LinkTarget(path);
   const auto slash = target.rfind('/');
   const std::string folder = FolderOf(target);
   if (slash != std::string::npos && slash > 0) {
@@ -173,6 +225,19 @@ std::optional<std::string> WriteSettingsFile(const std::string& path, const std:
   // (A failure here is not told: the file itself is whole either way.)
   SyncFolder(folder);
   return std::nullopt;
+}
+
+std::optional<std::string> SaveSettingsFile(const std::string& path, const Settings& saved,
+                                            std::vector<std::string>& problems) {
+  const std::string folder = FolderOf(path);
+  if (auto problem = MakeFolders(folder)) return problem;
+  FolderLock lock;
+  if (auto problem = lock.Take(folder)) return problem;
+  const SettingsText old = LoadSettingsText(path);
+  // Rewriting a file that could not be read whole would lose the rest.
+  if (!old.Missing && !old.Problem.empty()) return old.Problem;
+  problems = ReadSettingsText(old.Text, path).Problems;
+  return WriteSettingsFile(path, SettingsTextWith(old.Text, saved));
 }
 
 }  // namespace pegwarren

@@ -50,6 +50,8 @@ struct SettingsRead {
   Settings Read;
   std::vector<std::string> Problems;
 };
+// A byte-order mark at the start of the text (as some editors write) is
+// passed over.
 SettingsRead ReadSettingsText(std::string_view text, const std::string& fileName);
 
 // The file at `path` read: a problem for a file that cannot be read, and
@@ -62,7 +64,16 @@ SettingsRead ReadSettingsFile(const std::string& path);
 std::string SettingsTextWith(std::string_view text, const Settings& saved);
 
 // Replaces the file with `text` (creating its folders, mode 0700). Returns
-// why it failed, if it did; the old file is then as it was.
+// why it failed, if it did; the old file is then as it was. A file that is
+// a link, even one whose target is not there yet, stays a link: its
+// target is written.
 std::optional<std::string> WriteSettingsFile(const std::string& path, const std::string& text);
+
+// --save-settings: `saved` written over what the file at `path` holds,
+// its other lines kept. Runs saving at once take turns (a lock on the
+// file's folder), so none loses what another saved. The problems of the
+// file's lines go to `problems`; returns why nothing was saved, if so.
+std::optional<std::string> SaveSettingsFile(const std::string& path, const Settings& saved,
+                                            std::vector<std::string>& problems);
 
 }  // namespace pegwarren

@@ -24,7 +24,8 @@ struct ReviewedCard {
 struct ReviewedCount {
   Side Whose = kNoSide;
   bool Crib = false;
-  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;
+  int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;  // the true count
+  int Claimed = -1;  // what the person claimed, where the person counted
   int Total() const { return Fifteens + Pairs + Runs + Flush + HisKnob; }
 };
 

@@ -36,3 +36,13 @@ leave_at_welcome
 [ ! -e "$state/game" ] || fail "--new left the kept game in its place"
 [ "$(cat "$state/game.old")" = "$kept" ] || fail "game.old reads: $(cat "$state/game.old")"
 pass "--new sets the kept game aside as game.old, whole"
+
+# A second --new keeps the first game.old: the next is game.old.2, and the
+# line after the run names it.
+printf '%s\n' "$kept" >"$state/game"
+start_pane 80 25 tmux-256color "$E2E_BINARY" --new
+leave_at_welcome
+[ "$(cat "$state/game.old")" = "$kept" ] || fail "the first game.old reads: $(cat "$state/game.old")"
+[ "$(cat "$state/game.old.2")" = "$kept" ] || fail "game.old.2 reads: $(cat "$state/game.old.2" 2>&1)"
+wait_for_text "The game set aside is kept as game.old.2"
+pass "a second --new keeps the first game.old and names game.old.2"

@@ -11,6 +11,19 @@ status=0
 [ ! -s "$E2E_DIR/out" ] || fail "something was written to standard output"
 pass "standard input not a terminal"
 
+# Standard error a file under a file-size limit of nothing: the line cannot
+# be written, and the program still ends with its own status, not killed
+# by the limit's signal.
+for args in "" "--no-such-option"; do
+  want=1
+  [ -z "$args" ] || want=2
+  status=0
+  # shellcheck disable=SC2086
+  (ulimit -f 0 && exec "$E2E_BINARY" $args </dev/null >/dev/null 2>"$E2E_DIR/err") || status=$?
+  [ "$status" = "$want" ] || fail "under a file-size limit of 0 ('$args'): exit status $status, wanted $want"
+done
+pass "a file-size limit on standard error ends nothing early"
+
 # In a terminal, but with standard output going to a file, or with a TERM
 # that terminfo does not know or that cannot place the cursor.
 check_refused() {

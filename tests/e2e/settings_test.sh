@@ -60,6 +60,14 @@ err=$("$E2E_BINARY" --save-settings --seed 3 </dev/null 2>&1) || status=$?
   fail "a refused save said: $err"
 pass "--save-settings keeps the counting; a refused save is told in two lines"
 
+# The same line into a file under a file-size limit of nothing: it cannot be
+# written, and the program ends as it would have, not killed by the limit.
+start_pane 80 25 tmux-256color bash -c 'ulimit -f 0 && exec "$0" 2>"$1"' "$E2E_BINARY" "$E2E_DIR/err"
+wait_for_text "Any other letter key to start game"
+send_keys F10
+expect_status 0
+pass "a bad line told into a file past its size limit ends nothing early"
+
 # --- NO_COLOR ------------------------------------------------------------------
 rm "$settings"
 # No colour at all: no colour sequence on the pane, the title and the

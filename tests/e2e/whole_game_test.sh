@@ -267,7 +267,10 @@ pass "seed $seed played to $player_score - $computer_score ($discards discards, 
 # With E2E_PEAK_MEMORY set, the program's peak resident memory over the
 # whole game is reported: a benchmark figure (bench/peak_memory.sh).
 if [ -n "${E2E_PEAK_MEMORY:-}" ]; then
-  game_pid=$(tmuxc display -p -t g '#{pane_pid}')
+  # The game's own process, under the pane's wrapper shell and job shell.
+  game_pid=$(program_pid)
+  [ "$(cat "/proc/$game_pid/comm")" = "$(basename "$E2E_BINARY" | cut -c1-15)" ] ||
+    fail "the process measured ($game_pid, $(cat "/proc/$game_pid/comm")) is not the game"
   echo "peak resident set over a whole game: $(awk '/^VmHWM/ { print $2, $3 }' "/proc/$game_pid/status")"
 fi
 send_bytes n

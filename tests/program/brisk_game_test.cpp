@@ -130,6 +130,10 @@ TEST(BriskGames, PausesAreAtMostSixtyMsButThoseKeptAtTheirLength) {
     // The deal's pause in every deal, "You can't go" for each go said for
     // the person and "I can't go" for each of the computer's.
     EXPECT_GT(brisk.Report.ComputerGoesShown, 0);
+    // The deal's label shows for its second in every deal (the referee
+    // checks its length).
+    EXPECT_EQ(brisk.Report.DealLabelsShown, brisk.Report.Deals);
+    for (const auto& fault : brisk.Report.Faults) ADD_FAILURE() << fault;
     EXPECT_EQ(count(pauses, kDealPauseMs), count(usual.Report.Pauses, kDealPauseMs) +
                                                brisk.Report.AutoGoes +
                                                brisk.Report.ComputerGoesShown);

@@ -19,6 +19,7 @@
 #include "record/record_keeper.h"
 #include "record/summary.h"
 #include "rules/deal_engine.h"
+#include "support/in_child.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
 
@@ -556,6 +557,61 @@ TEST(KeptGameAtStart, ASecondRunOffersAGameThatIsNotKept) {
   // A whole game was played, and none of it was kept.
   EXPECT_EQ(opened.Kept, kept);
   EXPECT_EQ(opened.Old, "");
+}
+
+// Without the lock, a second run could play the same kept game: the game
+// kept stays as it is, neither offered nor set aside, and the game played
+// is not kept.
+TEST(KeptGameAtStart, WithoutTheLockTheRunOffersAGameThatIsNotKept) {
+  TempDir dir;
+  const std::string kept = KeptAfterADiscard(dir.Path());
+  const std::string lock = LocateKeptGame(dir.Path().c_str(), nullptr).Path + ".lock";
+  std::filesystem::remove(lock);
+  std::filesystem::create_directory(lock);
+  for (const char* key : {"y", "n"}) {
+    GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+    const Opened opened = OpenWith(dir.Path(), keeper, key);
+    EXPECT_NE(opened.Offer.find(" The game cannot be kept: its lock cannot be had ("),
+              std::string::npos)
+        << opened.Offer;
+    EXPECT_NE(opened.Offer.find(" For a new game that is not kept press \"Y\""), std::string::npos)
+        << opened.Offer;
+    EXPECT_EQ(opened.Kept, kept) << key;
+    EXPECT_EQ(opened.Old, "") << key;
+    EXPECT_NE(keeper.Trouble().find("Is a directory"), std::string::npos) << keeper.Trouble();
+  }
+}
+
+// A write of the kept game that fails is told on the screen at once, in
+// the status line, and only the first time.
+TEST(KeptGameAtStart, TroubleKeepingTheGameIsShownOnceAsItBegins) {
+  TempDir dir;
+  const std::string told = testing::InChild(
+      [&] {
+        Harness h(41);
+        ScriptedPlayer player(h, 1);
+        GameKeeper keeper(LocateKeptGame(dir.Path().c_str(), nullptr));
+        const GameKeeper::Opening opening = keeper.Open();
+        int shown = 0;
+        bool showing = false;
+        std::size_t choicesWhenShown = 0;
+        h.Console.BeforeEachStep([&](ScriptedConsole& c) {
+          const bool now =
+              c.Row(7).find("The game in progress could not be kept: ") != std::string::npos;
+          if (now && !showing) {
+            ++shown;
+            choicesWhenShown = Log(h.State).Decisions.size();
+          }
+          showing = now;
+        });
+        RunProgram(h.State, nullptr, &keeper, opening);
+        // The computer's two cards for the crib are the first choices kept.
+        return std::to_string(shown) + " " + std::to_string(choicesWhenShown <= 2) + " " +
+               keeper.Trouble();
+      },
+      false, 64);  // a file-size limit far below any kept game
+  EXPECT_EQ(told.rfind("1 1 the game in progress could not be kept: ", 0), 0u) << told;
+  EXPECT_NE(told.find("File too large"), std::string::npos) << told;
 }
 
 TEST(KeptGameAtStart, ADamagedGameIsNamedSetAsideAndAFreshGameIsPlayed) {

@@ -8,6 +8,7 @@
 #include "engine/game_engine.h"
 #include "input/events.h"
 #include "program/run_program.h"
+#include "rules/hand_count.h"
 #include "rules/win_chance.h"
 #include "screen/help.h"
 #include "screen/regions.h"
@@ -87,6 +88,65 @@ TEST(DealReview, TellsTheFirstDealAsItWasPlayed) {
         EXPECT_LE(static_cast<int>(line.size()), kReviewArea.Width()) << line;
     }
   }
+}
+
+// Where the person counts (and perhaps muggins takes what was missed), the
+// review shows the person's hand and crib as they truly count, with the
+// claim beside them, and the chance after the deal reads the scores after
+// every claim and muggins of the deal.
+TEST(DealReview, InGamesWhereThePersonCountsShowsTheTrueCountAndTheClaim) {
+  int personCounts = 0, cribClaims = 0;
+  for (std::uint32_t seed : {5u, 17u, 4242u, 9u, 31u, 77u}) {
+    for (const bool muggins : {false, true}) {
+      SCOPED_TRACE(seed);
+      GameOptions options{OpponentKind::kClassic, false};
+      options.CountYourself = true;
+      options.Muggins = muggins;
+      Harness h(seed, options);
+      ScriptedPlayer player(h, 1);
+      // At the wait after the first deal's crib, its claim (if any) pegged.
+      player.StopWhen([&h](const ScriptedConsole&) {
+        return h.State.LastDeal.Counts.size() == 3 && !Engine(h.State).AwaitsClaim();
+      });
+      EXPECT_THROW(RunProgram(h.State), ScriptEnded);
+      const Game& g = h.State;
+      const DealReview& r = g.LastDeal;
+      const DealState& state = Engine(g).State();
+      ASSERT_EQ(r.Counts.size(), 3u);
+      const std::vector<std::string> lines = ReviewLines(r);
+      for (const ReviewedCount& c : r.Counts) {
+        const CardRow& cards = c.Crib ? state.Crib : Engine(g).Hand(c.Whose);
+        const HandCount truth = CountFour(cards, state.TurnUp, c.Crib);
+        EXPECT_EQ(c.Total(), truth.Total() + truth.HisKnob) << (c.Crib ? "crib" : "hand");
+        EXPECT_EQ(c.Fifteens, truth.Fifteens);
+        EXPECT_EQ(c.Runs, truth.Runs);
+        if (c.Whose != kPerson) {
+          EXPECT_EQ(c.Claimed, -1);
+          continue;
+        }
+        ++personCounts;
+        cribClaims += c.Crib;
+        EXPECT_GE(c.Claimed, 0);
+        EXPECT_LE(c.Claimed, c.Total());
+        const std::string claim = " claimed " + std::to_string(c.Claimed);
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) {
+                                 return line.find(c.Crib ? "your crib" : "your hand") !=
+                                            std::string::npos &&
+                                        line.ends_with(claim);
+                               }),
+                  lines.end())
+            << claim;
+      }
+      EXPECT_DOUBLE_EQ(r.ChanceAfter,
+                       ChanceToWin(Engine(g).Scores()[kPerson], Engine(g).Scores()[kComputer],
+                                   r.Dealer == kComputer));
+      for (const std::string& line : lines)
+        EXPECT_LE(static_cast<int>(line.size()), kReviewArea.Width()) << line;
+    }
+  }
+  EXPECT_GT(cribClaims, 0);
+  EXPECT_GT(personCounts, cribClaims);
 }
 
 // F5 at a wait of the count-up shows the review over the message area and

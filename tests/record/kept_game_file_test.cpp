@@ -1,12 +1,15 @@
 #include "record/kept_game_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "support/in_child.h"
 #include "support/temp_dir.h"
@@ -253,18 +256,21 @@ TEST(GameKeeper, AnUnwritablePlaceIsReportedInOneLine) {
     RecordLocation Where;
     bool Unprivileged;
     const char* Why;
+    GameKeeper::Found Outcome;
   } cases[] = {
       {"a file in the folder's place", LocateKeptGame((dir / "file").c_str(), nullptr), false,
-       "Not a directory"},
+       "Not a directory", GameKeeper::Found::kNothing},
+      // No lock can be made there either: the run knows at once.
       {"no permission", LocateKeptGame((dir / "locked").c_str(), nullptr), true,
-       "Permission denied"},
-      {"no HOME", LocateKeptGame(nullptr, nullptr), false, "HOME is not set"},
+       "Permission denied", GameKeeper::Found::kUnkept},
+      {"no HOME", LocateKeptGame(nullptr, nullptr), false, "HOME is not set",
+       GameKeeper::Found::kNothing},
   };
   for (const Case& c : cases) {
     const std::string trouble = InChild(
         [&] {
           GameKeeper keeper(c.Where);
-          if (keeper.Open().Outcome != GameKeeper::Found::kNothing) return std::string("found");
+          if (keeper.Open().Outcome != c.Outcome) return std::string("found another outcome");
           keeper.Keep(GameVersion(1));
           keeper.Keep(GameVersion(2));
           return keeper.Trouble();
@@ -275,6 +281,220 @@ TEST(GameKeeper, AnUnwritablePlaceIsReportedInOneLine) {
     EXPECT_NE(trouble.find(c.Why), std::string::npos) << c.What << ": " << trouble;
     EXPECT_EQ(trouble.find('\n'), std::string::npos) << c.What;
   }
+}
+
+// Takes every free descriptor but `spare`, for a child that is to run out.
+void UseUpDescriptors(int spare) {
+  std::vector<int> taken;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+  for (int i = 0; i < spare && !taken.empty(); ++i) {
+    ::close(taken.back());
+    taken.pop_back();
+  }
+}
+
+// A whole kept game that this run cannot open: it stays where it is, whole,
+// and is never taken for a damaged one; the run keeps nothing over it.
+TEST(GameKeeper, AKeptGameThatCannotBeOpenedNowStaysWhereItIs) {
+  struct Case {
+    const char* What;
+    bool Unprivileged;
+    int SpareDescriptors;
+    const char* Why;
+  } cases[] = {
+      {"no descriptor left", false, 1, "Too many open files"},
+      {"another user's file", true, -1, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
+    ASSERT_EQ(ReplaceFileWhole(where.Path, FormatKeptGame(GameVersion(1)), true), std::nullopt);
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir / "pegwarren", std::filesystem::perms::all);
+    if (c.Unprivileged) std::filesystem::permissions(where.Path, std::filesystem::perms::none);
+    const std::string said = InChild(
+        [&] {
+          if (c.SpareDescriptors >= 0) UseUpDescriptors(c.SpareDescriptors);
+          GameKeeper keeper(where);
+          const GameKeeper::Opening opening = keeper.Open();
+          keeper.Keep(GameVersion(2));
+          keeper.SetAsideAsOld();
+          keeper.GameEnded();
+          return std::string(opening.Outcome == GameKeeper::Found::kUnkept ? "unkept" : "other") +
+                 "|" + opening.Reason + "|" + keeper.Trouble();
+        },
+        c.Unprivileged);
+    EXPECT_EQ(said.rfind("unkept|The kept game cannot be opened now (", 0), 0u)
+        << c.What << ": " << said;
+    EXPECT_NE(said.find("it is left as it is, and this game is not kept|"), std::string::npos)
+        << c.What << ": " << said;
+    EXPECT_NE(said.find(c.Why), std::string::npos) << c.What << ": " << said;
+    EXPECT_EQ(ReadWholeFile(where.Path), FormatKeptGame(GameVersion(1))) << c.What;
+    EXPECT_FALSE(std::filesystem::exists(where.Path + ".damaged")) << c.What;
+    EXPECT_FALSE(std::filesystem::exists(where.Path + ".old")) << c.What;
+  }
+}
+
+// The folder's sync after a file was set aside can fail on its own (no
+// descriptor for the folder): the file was set aside all the same.
+TEST(KeptGameFile, ASetAsideFileIsToldAsSetAsideWhenOnlyTheSyncFailed) {
+  TempDir dir;
+  const std::string path = dir / "game";
+  WriteWholeFile(path, "kept");
+  const std::string said = InChild([&] {
+    UseUpDescriptors(0);
+    const FileSetAside aside = SetFileAside(path, ".damaged");
+    return aside.Name + "|" + aside.Problem;
+  });
+  EXPECT_EQ(said.rfind("game.damaged|", 0), 0u) << said;
+  EXPECT_NE(said.find("Too many open files"), std::string::npos) << said;
+  EXPECT_EQ(ReadWholeFile(path + ".damaged"), "kept");
+}
+
+// Without its lock a run could keep the game another run keeps: it neither
+// offers the kept game nor writes, sets aside or removes anything.
+TEST(GameKeeper, WithoutTheLockNothingIsOfferedOrKept) {
+  struct Case {
+    const char* What;
+    void (*Spoil)(const std::string& lock);
+    const char* Why;
+  } cases[] = {
+      {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); },
+       "Is a directory"},
+      {"a link",
+       [](const std::string& lock) { std::filesystem::create_symlink(lock + ".target", lock); },
+       "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
+    const std::string kept = FormatKeptGame(GameVersion(1));
+    ASSERT_EQ(ReplaceFileWhole(where.Path, kept, true), std::nullopt);
+    c.Spoil(where.Path + ".lock");
+    GameKeeper keeper(where);
+    const GameKeeper::Opening opening = keeper.Open();
+    EXPECT_EQ(opening.Outcome, GameKeeper::Found::kUnkept) << c.What;
+    EXPECT_EQ(opening.Reason.rfind("The game cannot be kept: its lock cannot be had (", 0), 0u)
+        << c.What << ": " << opening.Reason;
+    EXPECT_NE(opening.Reason.find(c.Why), std::string::npos) << c.What << ": " << opening.Reason;
+    EXPECT_FALSE(keeper.Keeping()) << c.What;
+    keeper.SetAsideAsOld();
+    keeper.Keep(GameVersion(2));
+    keeper.GameEnded();
+    EXPECT_EQ(ReadWholeFile(where.Path), kept) << c.What;
+    EXPECT_FALSE(std::filesystem::exists(where.Path + ".old")) << c.What;
+    EXPECT_NE(keeper.Trouble().find(c.Why), std::string::npos) << c.What;
+    // The opening said it: the screen does not say it again.
+    EXPECT_EQ(keeper.TroubleToTell(), "") << c.What;
+    EXPECT_FALSE(std::filesystem::exists(where.Path + ".lock.target")) << c.What;
+  }
+}
+
+// Every file set aside stays: a later one takes the next free number, and
+// its name is told.
+TEST(GameKeeper, EachFileSetAsideKeepsItsOwnName) {
+  TempDir dir;
+  const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);
+  std::filesystem::create_directories(dir / "pegwarren");
+  const std::string newer = "pegwarren kept game 9\na whole game of a newer version\n";
+  for (const std::string& text : {newer, std::string("damaged"), std::string("again")}) {
+    WriteWholeFile(where.Path, text);
+    GameKeeper keeper(where);
+    EXPECT_EQ(keeper.Open().Outcome, GameKeeper::Found::kDamaged) << text;
+  }
+  EXPECT_EQ(ReadWholeFile(where.Path + ".damaged"), newer);
+  EXPECT_EQ(ReadWholeFile(where.Path + ".damaged.2"), "damaged");
+  EXPECT_EQ(ReadWholeFile(where.Path + ".damaged.3"), "again");
+  WriteWholeFile(where.Path, "one more");
+  {
+    GameKeeper keeper(where);
+    const GameKeeper::Opening opening = keeper.Open();
+    EXPECT_NE(opening.Reason.find("; it is kept as game.damaged.4"), std::string::npos)
+        << opening.Reason;
+    EXPECT_EQ(keeper.NumberedAsides(), std::vector<std::string>{"game.damaged.4"});
+  }
+
+  for (int version = 1; version <= 3; ++version) {
+    ASSERT_EQ(ReplaceFileWhole(where.Path, FormatKeptGame(GameVersion(version)), true),
+              std::nullopt);
+    GameKeeper keeper(where);
+    ASSERT_EQ(keeper.Open().Outcome, GameKeeper::Found::kGame);
+    const std::string name = keeper.SetAsideAsOld();
+    EXPECT_EQ(name, version == 1 ? "game.old" : "game.old." + std::to_string(version));
+    EXPECT_EQ(keeper.NumberedAsides().size(), version == 1 ? 0u : 1u);
+  }
+  EXPECT_EQ(ReadWholeFile(where.Path + ".old"), FormatKeptGame(GameVersion(1)));
+  EXPECT_EQ(ReadWholeFile(where.Path + ".old.2"), FormatKeptGame(GameVersion(2)));
+  EXPECT_EQ(ReadWholeFile(where.Path + ".old.3"), FormatKeptGame(GameVersion(3)));
+}
+
+// A write cut short leaves its new file behind, and anything may stand in
+// its place: the next write still goes through, whole, and a link is
+// never written through.
+TEST(KeptGameFile, AStaleNewFileOfAnyKindGivesWayToTheNextWrite) {
+  struct Case {
+    const char* What;
+    void (*Leave)(const std::string& fresh, const std::string& elsewhere);
+  } cases[] = {
+      {"a longer file cut short",
+       [](const std::string& fresh, const std::string&) {
+         WriteWholeFile(fresh, FormatKeptGame(GameVersion(9, 3000)));
+         // Open to the writer, so that it is cut to nothing, not replaced.
+         std::filesystem::permissions(fresh, std::filesystem::perms::all);
+       }},
+      {"a pipe",
+       [](const std::string& fresh, const std::string&) { ::mkfifo(fresh.c_str(), 0600); }},
+      {"a link",
+       [](const std::string& fresh, const std::string& elsewhere) {
+         std::filesystem::create_symlink(elsewhere, fresh);
+       }},
+      {"a dangling link",
+       [](const std::string& fresh, const std::string& elsewhere) {
+         std::filesystem::create_symlink(elsewhere + ".none", fresh);
+       }},
+      {"a folder", [](const std::string& fresh,
+                      const std::string&) { std::filesystem::create_directory(fresh); }},
+      {"a file nobody may write",
+       [](const std::string& fresh, const std::string&) {
+         WriteWholeFile(fresh, "x");
+         std::filesystem::permissions(fresh, std::filesystem::perms::none);
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir / "game";
+    const std::string elsewhere = dir / "elsewhere";
+    WriteWholeFile(elsewhere, "not the game's");
+    c.Leave(path + ".new", elsewhere);
+    for (int version = 1; version <= 2; ++version) {
+      // Unprivileged, so that a file nobody may write is not written anyway.
+      std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+      const std::string said = InChild(
+          [&] {
+            auto problem = ReplaceFileWhole(path, FormatKeptGame(GameVersion(version)), true);
+            return problem ? *problem : "written";
+          },
+          true);
+      EXPECT_EQ(said, "written") << c.What << ", write " << version;
+      EXPECT_EQ(ReadWholeFile(path), FormatKeptGame(GameVersion(version))) << c.What;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".new"))) << c.What;
+    EXPECT_EQ(ReadWholeFile(elsewhere), "not the game's") << c.What;
+  }
+}
+
+// A folder with files in it in the new file's place is not emptied: the
+// write fails, saying why, and the kept file stays as it was.
+TEST(KeptGameFile, AStaleNewFolderThatIsNotEmptyFailsTheWriteWithItsReason) {
+  TempDir dir;
+  const std::string path = dir / "game";
+  ASSERT_EQ(ReplaceFileWhole(path, FormatKeptGame(GameVersion(1)), true), std::nullopt);
+  std::filesystem::create_directories(path + ".new/inside");
+  const auto problem = ReplaceFileWhole(path, FormatKeptGame(GameVersion(2)), true);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, path + ".new: Is a directory");
+  EXPECT_EQ(ReadWholeFile(path), FormatKeptGame(GameVersion(1)));
+  EXPECT_TRUE(std::filesystem::exists(path + ".new/inside"));
 }
 
 }  // namespace

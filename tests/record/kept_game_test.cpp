@@ -53,6 +53,18 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// The 52 cards in order, with `card` (if any) written as `instead`.
+std::string DeckText(const std::string& card = "", const std::string& instead = "") {
+  std::string text;
+  for (const char suit : std::string("SCDH")) {
+    for (const char rank : std::string("A23456789TJQK")) {
+      const std::string name{rank, suit};
+      text += (text.empty() ? "" : " ") + (name == card ? instead : name);
+    }
+  }
+  return text;
+}
+
 TEST(KeptGame, ReadsBackWhatItWrote) {
   KeptGame seeded = SampleGame();
   KeptGame dealt = SampleGame();
@@ -167,6 +179,13 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
       {"seed signed", Resealed(Replaced(good, "3141592653", "-1")),
        damaged + " (line 2, where its cards come from)"},
       {"deck short", Resealed(Replaced(good, "seed 3141592653", "deck AS 2S")),
+       damaged + " (line 2, where its cards come from)"},
+      // 52 cards, but the ace of spades twice and the king of hearts never.
+      {"deck with a card twice",
+       Resealed(Replaced(good, "seed 3141592653", "deck " + DeckText("KH", "AS"))),
+       damaged + " (line 2, where its cards come from)"},
+      {"deck with a card not a card",
+       Resealed(Replaced(good, "seed 3141592653", "deck " + DeckText("KH", "KX"))),
        damaged + " (line 2, where its cards come from)"},
       {"option without a value", Resealed(Replaced(good, "brisk=off", "brisk")),
        damaged + " (line 3, its options)"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -159,6 +160,40 @@ TEST(CoachPlays, EveryPlayableCardShown) {
       if (advice.Cards[i].Advised.Rank == advice.Cards[k].Advised.Rank) {
         EXPECT_EQ(advice.Cards[i].Points, advice.Cards[k].Points);
       }
+    }
+  }
+}
+
+// Near the end of a game, where the expert's own search counts reaching
+// 121 for far more than points, the coach's numbers stay points: with both
+// sides on 119, no card is worth more (or less) than a play can make. Each
+// of a side's four cards can score no more than 12 for pairs or 7 for a
+// run, 2 for fifteen and 2 for 31, and one card 1 more for the last.
+TEST(CoachPlays, NearTheGamesEndTheNumbersStayPoints) {
+  constexpr double kMostPlayPoints = 4 * (12 + 2 + 2) + 1;
+  SeededRandom random(23);
+  for (int trial = 0; trial < 60; ++trial) {
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+    for (int i = 0; i < 9; ++i) std::swap(deck[i], deck[i + random.Below(52 - i)]);
+    ExpertPlayView view;
+    view.Self = kPerson;
+    for (int slot = 1; slot <= 4; ++slot) view.Kept[slot] = CardOfNumber(deck[slot - 1]);
+    view.LaidAway = {BlankCard, CardOfNumber(deck[4]), CardOfNumber(deck[5])};
+    view.TurnUp = CardOfNumber(deck[6]);
+    view.Hand = view.Kept;
+    if (trial % 2 == 0) {
+      view.OnPile[1] = CardOfNumber(deck[7]);
+      view.PileCount = 1;
+      view.OpponentPlayed[1] = view.OnPile[1];
+    }
+    view.Dealer = trial % 3 == 0 ? kPerson : kComputer;
+    view.Scores = {119, 119};
+    const PlayAdvice advice = RankedPlays(view);
+    ASSERT_GT(advice.Count, 0) << trial;
+    for (int i = 1; i <= advice.Count; ++i) {
+      EXPECT_LE(std::abs(advice.Cards[i].Points), kMostPlayPoints)
+          << trial << ": " << advice.Cards[i].Advised.Name();
     }
   }
 }

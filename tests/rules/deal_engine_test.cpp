@@ -470,6 +470,82 @@ TEST(DealEngine, AReplayThatDoesNotFitTheGameIsRefused) {
   EXPECT_FALSE(ReplayDecisions(fresh, log));
 }
 
+// A seed a chooser drew is part of the game: a log whose drawn seed is
+// one off the one drawn again does not replay, at either side of it.
+TEST(DealEngine, AReplayWhoseDrawnSeedIsOneOffIsRefused) {
+  SeededSource source(5);
+  DealEngine engine(source);
+  engine.NewGame();
+  RandomChooser person(7, false), computer(8, true);
+  PlayToEnd(engine, person, computer);
+  const DecisionLog log = engine.State().Log;
+  std::vector<std::size_t> seeds;
+  for (std::size_t k = 0; k < log.Decisions.size(); ++k)
+    if (log.Decisions[k].Act == Decision::Kind::kSeed) seeds.push_back(k);
+  ASSERT_GE(seeds.size(), 3u);
+  for (const std::size_t k : {seeds.front(), seeds[seeds.size() / 2], seeds.back()}) {
+    for (const int off : {1, -1}) {
+      DecisionLog changed = log;
+      changed.Decisions[k].Seed += off;
+      if (changed.Decisions[k].Seed < 0) continue;
+      SeededSource again(5);
+      DealEngine fresh(again);
+      fresh.NewGame();
+      EXPECT_FALSE(ReplayDecisions(fresh, changed)) << "decision " << k << ", off by " << off;
+    }
+  }
+  SeededSource again(5);
+  DealEngine fresh(again);
+  fresh.NewGame();
+  EXPECT_TRUE(ReplayDecisions(fresh, log));
+}
+
+// The place the expert's view gives each card laid is its place in its own
+// series: a lead has place 1 in every series, not only the first, and the
+// series on the pile reads 1, 2, 3... in the order its cards were laid.
+TEST(DealEngine, EachCardLaidHasItsPlaceInItsSeries) {
+  int leadsAfterTheFirst = 0;
+  for (std::uint64_t game = 0; game < 6; ++game) {
+    SeededSource source(game + 40);
+    DealEngine engine(source);
+    engine.NewGame();
+    RandomChooser person(game + 1, false), computer(game + 2, false);
+    // Looks at the view before each card laid in the play.
+    engine.OnDecision([&](const DealEngine& e) {
+      if (e.Next() != DealStep::kPlay) return;
+      for (const Side side : kBothSides) {
+        const ExpertPlayView view = e.ViewFor(side);
+        ASSERT_LE(view.PileCount, view.LaidCount);
+        const int seriesStart = view.LaidCount - view.PileCount;
+        for (int p = 1; p <= view.PileCount; ++p) {
+          const LaidCard& laid = view.Laid[seriesStart + p];
+          EXPECT_EQ(laid.Position, p) << "card " << seriesStart + p;
+          EXPECT_EQ(laid.Laid, view.OnPile[p]);
+        }
+        // Earlier series: each begins at 1 and goes up by one, within 31.
+        int count = 0;
+        for (int i = 1; i <= seriesStart; ++i) {
+          const LaidCard& laid = view.Laid[i];
+          if (laid.Position == 1) {
+            count = 0;
+          } else {
+            EXPECT_EQ(laid.Position, view.Laid[i - 1].Position + 1) << "card " << i;
+          }
+          count += laid.Laid.Pips;
+          EXPECT_LE(count, kThirtyOne);
+        }
+        // The series on the pile began after another.
+        if (seriesStart > 0 && view.PileCount > 0) {
+          EXPECT_EQ(view.Laid[seriesStart + 1].Position, 1);
+          ++leadsAfterTheFirst;
+        }
+      }
+    });
+    PlayToEnd(engine, person, computer);
+  }
+  EXPECT_GT(leadsAfterTheFirst, 0);
+}
+
 TEST(DecisionLog, EachDecisionReadsBackFromItsText) {
   const std::vector<std::pair<Decision, std::string>> cases{
       {{Decision::Kind::kLayAway, kComputer, Harness::C("KS"), 0}, "C away KS"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -224,6 +225,71 @@ TEST(SettingsFile, ALinkStaysALink) {
   ASSERT_EQ(WriteSettingsFile(dir / "config/pegwarren/settings", "sound = on\n"), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "config/pegwarren/settings"));
   EXPECT_EQ(ReadWholeFile(dir / "kept"), "sound = on\n");
+}
+
+// A link to a file not made yet (a person's dotfiles, say, by a relative
+// link): the file is made where the link leads, and the link stays.
+TEST(SettingsFile, ALinkToNoFileYetStaysALink) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "config/pegwarren");
+  std::filesystem::create_directories(dir / "dotfiles");
+  std::filesystem::create_symlink("../../dotfiles/settings", dir / "config/pegwarren/settings");
+  ASSERT_EQ(WriteSettingsFile(dir / "config/pegwarren/settings", "sound = on\n"), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "config/pegwarren/settings"));
+  EXPECT_EQ(ReadWholeFile(dir / "dotfiles/settings"), "sound = on\n");
+}
+
+// A file some editor began with a byte-order mark loses nothing to it.
+TEST(SettingsText, AByteOrderMarkIsPassedOver) {
+  const std::string text = "\xEF\xBB\xBFopponent = expert\nsound = off\n";
+  const SettingsRead read = ReadSettingsText(text, "settings");
+  EXPECT_TRUE(read.Problems.empty()) << read.Problems.front();
+  EXPECT_EQ(read.Read, (Settings{.Opponent = OpponentKind::kExpert, .Sound = false}));
+  EXPECT_EQ(SettingsTextWith(text, {.Opponent = OpponentKind::kClassic}),
+            "\xEF\xBB\xBFopponent = classic\nsound = off\n");
+}
+
+// A file a person made readable to others stays so.
+TEST(SettingsFile, ASavedFileKeepsItsMode) {
+  for (const auto mode : {0644u, 0600u, 0640u}) {
+    TempDir dir;
+    const std::string path = dir / "settings";
+    WriteWholeFile(path, "sound = off\n");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    std::vector<std::string> problems;
+    ASSERT_EQ(SaveSettingsFile(path, {.Brisk = true}, problems), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(ReadWholeFile(path), "sound = off\nbrisk = on\n");
+  }
+}
+
+// Runs saving at once each keep what they saved: none writes over another's
+// setting with the file as it read it before the other wrote.
+TEST(SettingsFile, SavesMadeAtOnceKeepEverySetting) {
+  const Settings each[] = {
+      {.Opponent = OpponentKind::kExpert}, {.Brisk = true}, {.Colour = false}, {.Sound = false}};
+  for (int round = 0; round < 8; ++round) {
+    TempDir dir;
+    const std::string path = dir / "config/pegwarren/settings";
+    std::vector<pid_t> children;
+    for (int run = 0; run < 8; ++run) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        std::vector<std::string> problems;
+        ::_exit(SaveSettingsFile(path, each[run % 4], problems) ? 1 : 0);
+      }
+      children.push_back(child);
+    }
+    for (const pid_t child : children) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const SettingsRead read = ReadSettingsFile(path);
+    EXPECT_EQ(read.Read, (Settings{OpponentKind::kExpert, true, false, false})) << round;
+  }
 }
 
 TEST(SettingsFile, AFileThatCannotBeWrittenLeavesTheOldOne) {

@@ -153,6 +153,15 @@ void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
   // person reads them.
   const std::string first = MessageLine(console, 1);
   const bool dealLabel = first == "My deal" || first == "Your deal";
+  // The first pause longer than a key's after the deal's label appears is
+  // the label's own (the dealt hands' pause comes after it): one second.
+  if (!dealLabel) {
+    deal_label_timed_ = false;
+  } else if (Brisk() && !deal_label_timed_ && ms > kBriskAfterEventPauseMs) {
+    deal_label_timed_ = true;
+    ++report_.DealLabelsShown;
+    if (ms != 1000) Fault("the deal's label shows for " + std::to_string(ms) + " ms");
+  }
   if (Brisk() && (ms == kBriskCountReadMs || (ms == kBriskDealShownMs && dealLabel))) {
     WatchPause(console);
     last_scores_ = Engine(h_.State).Scores();

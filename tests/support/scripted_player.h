@@ -52,6 +52,7 @@ struct MatchReport {
   int ComputerGoesShown = 0;                // the computer's go shown for a pause (brisk play)
   int HoldsEnded = 0;                       // holds ended with a space (EndHoldsWithSpace)
   std::map<std::string, int> HoldsEndedAt;  // ... by the message shown at each
+  int DealLabelsShown = 0;  // "My deal" or "Your deal" shown for a pause (brisk play)
   int AnnouncementsChecked = 0;
   int Claims = 0;                   // claims answered, refused ones included
   int ClaimsLow = 0;                // taken, below the true count
@@ -108,6 +109,7 @@ class ScriptedPlayer {
   std::string last_prompt_;
   std::string last_message_;
   int same_prompt_count_ = 0;
+  bool deal_label_timed_ = false;     // the pause of the deal's label now shown was seen
   int claim_turn_ = 0;                // which kind of claim comes next
   std::optional<int> pending_claim_;  // the last claim typed, until its count is checked
 };

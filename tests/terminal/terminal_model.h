@@ -223,6 +223,8 @@ class TerminalModel {
         style_.Blink = true;
       } else if (v == 7) {
         style_.Reverse = true;
+      } else if (v == 10) {
+        // The primary font, which some terminals' resets name: no change here.
       } else if (v == 22) {
         style_.Bold = false;
       } else if (v == 25) {

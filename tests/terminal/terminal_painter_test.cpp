@@ -236,10 +236,9 @@ void Nothing(TextScreen&) {}
 INSTANTIATE_TEST_SUITE_P(
     Ways, SmallPaintTest,
     ::testing::Values(
-        SmallCase{"a blank that changes only its writing colour is not sent, without a clear in "
-                  "colour",
-                  "tmux-256color", false, Nothing, 1, 1, 0x07,
-                  [](TextScreen& s) { WriteAt(s, 5, 5, 0x04, "   "); }, ""},
+        SmallCase{"a blank's writing colour alone not sent without colour erase", "tmux-256color",
+                  false, Nothing, 1, 1, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x04, "   "); },
+                  ""},
         SmallCase{"writing and background colours in one sequence", "xterm-256color", true, Nothing,
                   4, 5, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x1E, "A"); },
                   "\033[38;5;227;48;5;19mA"},
@@ -300,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         SmallCase{"a short step left by backspaces", "tmux-256color", false,
                   [](TextScreen& s) { WriteAt(s, 10, 3, 0x07, "abcdefgh"); }, 13, 3, 0x07,
                   [](TextScreen& s) { WriteAt(s, 11, 3, 0x07, "B"); }, "\b\b\bB"},
-        SmallCase{"blanks to the end of the row erased where the terminal erases in colour",
+        SmallCase{"blanks to the row's end erased where the terminal erases in colour",
                   "xterm-256color", true, [](TextScreen& s) { WriteAt(s, 60, 3, 0x07, "text"); },
                   59, 3, 0x07, [](TextScreen& s) { WriteAt(s, 60, 3, 0x07, "    "); }, "\033[K"},
         SmallCase{"blanks written where the terminal erases in its own colours", "tmux-256color",
@@ -317,8 +316,39 @@ INSTANTIATE_TEST_SUITE_P(
                     for (int x = 10; x < 21; ++x) WriteAt(s, x, 3, x % 2 == 0 ? 0x04 : 0x02, " ");
                     WriteAt(s, 21, 3, 0x07, "L");
                   },
-                  " \033[10bL"}),
+                  " \033[10bL"},
+        SmallCase{"two equal letters sent plainly, not repeated", "xterm-256color", true, Nothing,
+                  4, 5, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x07, "AA"); }, "AA"},
+        SmallCase{"three equal letters sent plainly, not repeated", "xterm-256color", true, Nothing,
+                  4, 5, 0x07, [](TextScreen& s) { WriteAt(s, 5, 5, 0x07, "AAA"); }, "AAA"},
+        SmallCase{"many equal letters repeated", "xterm-256color", true, Nothing, 4, 5, 0x07,
+                  [](TextScreen& s) { WriteAt(s, 5, 5, 0x07, "AAAAAAAAAA"); }, "A\033[9b"},
+        SmallCase{"a repeat up to the column before the last", "xterm-256color", true, Nothing, 59,
+                  5, 0x07, [](TextScreen& s) { WriteAt(s, 60, 5, 0x07, std::string(20, 'A')); },
+                  "A\033[19b"},
+        SmallCase{"letters up to the last column sent plainly, not repeated", "xterm-256color",
+                  true, Nothing, 59, 5, 0x07,
+                  [](TextScreen& s) { WriteAt(s, 60, 5, 0x07, std::string(21, 'A')); },
+                  "AAAAAAAAAAAAAAAAAAAAA"}),
     NameFromWhat());
+
+// Where the reset costs more than a colour alone (ansi's names a font as
+// well), a change of background alone sends that background alone. (That
+// terminal's last cell is never written, so only the change is compared.)
+TEST(TerminalPainter, ABackgroundAloneIsSentAloneWhereTheResetIsLonger) {
+  CursesFor curses("ansi");
+  if (!curses.Ready()) GTEST_SKIP() << "no terminal description for ansi";
+  PaintedTerminal t(PlaceScreen(80, 25), false);
+  TextScreen screen = Blank();
+  t.Paint(screen);
+  WriteAt(screen, 4, 5, 0x07, ".");
+  t.Paint(screen);
+  WriteAt(screen, 5, 5, 0x17, "B");
+  EXPECT_EQ(t.Paint(screen), "\033[44mB");
+  EXPECT_EQ(t.Model.Problem(), "");
+  EXPECT_EQ(t.Model.At(4, 4).Style.Background, 4);
+  EXPECT_EQ(t.Model.At(4, 4).Style.Foreground, 7);
+}
 
 }  // namespace
 }  // namespace pegwarren
