@@ -1,6 +1,8 @@
 // The expert's discard: every split of the six cards valued by what the
 // kept four score on average over the turn-ups still possible, with the
 // crib's expected score added or taken off.
+#include <array>
+
 #include "rules/card_set.h"
 #include "rules/expert.h"
 #include "rules/hand_count.h"
@@ -10,6 +12,7 @@ namespace pegwarren {
 namespace {
 
 constexpr int kTurnUps = 46;  // 52 cards less the six in hand
+constexpr int kRanks = 13;
 constexpr double kHeelsPoints = 2.0;
 
 CardSet SetOf(const CardRow& hand) {
@@ -20,14 +23,35 @@ CardSet SetOf(const CardRow& hand) {
 
 }  // namespace
 
+// The count of a four with a turn-up is its fifteens, pairs and runs, which
+// depend on the turn-up's rank alone, and its flush and his knob, which
+// depend on the turn-up's suit alone: one count for each rank and a sum
+// over the suits make the total of the 46 counts.
 int KeptCountOverTurnUps(const Unplayed& kept, const CardRow& hand) {
   const CardSet inHand = SetOf(hand);
-  int total = 0;
+  std::array<int, kRanks + 1> ofRank{};
+  std::array<int, 5> ofSuit{};
+  int turnUps = 0;
   for (int number = 1; number <= kDeckSize; ++number) {
     if (inHand.Has(number)) continue;
-    const HandCount count = CountFour(kept, CardOfNumber(number), /*isCrib=*/false);
-    total += count.Total() + count.HisKnob;
+    ++ofRank[(number - 1) % kRanks + 1];
+    ++ofSuit[(number - 1) / kRanks + 1];
+    ++turnUps;
   }
+  int total = 0;
+  for (int rank = 1; rank <= kRanks; ++rank) {
+    if (ofRank[rank] == 0) continue;
+    const HandCount count = CountFour(kept, MakeCard(1, rank), /*isCrib=*/false);
+    total += ofRank[rank] * (count.Fifteens + count.Pairs + count.Runs);
+  }
+  const auto suitOf = [](const Card& card) { return (CardNumber(card) - 1) / kRanks + 1; };
+  const int suit = suitOf(kept[1]);
+  bool flush = true;
+  for (int slot = 2; slot <= 4; ++slot) flush = flush && suitOf(kept[slot]) == suit;
+  // Four of a suit make 4 with any turn-up, 5 with one of their suit.
+  if (flush) total += 4 * turnUps + ofSuit[suit];
+  for (int slot = 1; slot <= 4; ++slot)
+    if (kept[slot].Rank == 'J') total += ofSuit[suitOf(kept[slot])];
   return total;
 }
 

@@ -7,8 +7,9 @@ namespace pegwarren::runner {
 
 bool DealerWinsFrom(int dealerScore, int poneScore, std::uint64_t seed) {
   const GameStart start{{dealerScore, poneScore}, kPerson};
-  const GameRecord game = PlayGame({PlayerKind::Expert, PlayerKind::Expert}, StreamSeed(seed, 1),
-                                   {StreamSeed(seed, 2), StreamSeed(seed, 3)}, nullptr, &start);
+  const GameRecord game =
+      PlayGame({PlayerKind::Expert2026, PlayerKind::Expert2026}, StreamSeed(seed, 1),
+               {StreamSeed(seed, 2), StreamSeed(seed, 3)}, nullptr, &start);
   return game.Winner == kPerson;
 }
 

@@ -1,5 +1,7 @@
 // Makes the table of chances to win: from each pair of scores on the grid,
-// games of the expert against itself, the dealer's wins counted.
+// games of the expert against itself, the dealer's wins counted. The expert
+// is the one of 2026 that the table was made with: today's reads the table
+// in its play, and the table must not be made from itself.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +10,7 @@
 
 namespace pegwarren::runner {
 
-// One game of the expert against itself taken up at these scores, the
+// One game of the expert of 2026 against itself taken up at these scores, the
 // first deal dealt by the side with dealerScore: true when that side wins.
 // The game's cards and choices come from `seed` alone.
 bool DealerWinsFrom(int dealerScore, int poneScore, std::uint64_t seed);

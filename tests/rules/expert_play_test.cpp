@@ -25,7 +25,17 @@ struct Position {
   const char* Card;  // the card it plays, or with a leading '!' the card it must not play
   const char* Why;
   int Target = kGameHole;
+  // Searched for the points pegged rather than the chance to win: where a
+  // point is the whole difference between the cards, the chance to win
+  // makes so little of it that the hands drawn can tip it either way.
+  bool InPoints = false;
 };
+
+ExpertPlaySettings SettingsOf(const Position& p) {
+  ExpertPlaySettings settings;
+  settings.ChanceToWin = !p.InPoints;
+  return settings;
+}
 
 // The position as seen by the expert at `self`, the opponent at the other
 // side.
@@ -59,7 +69,7 @@ TEST_P(ExpertCard, PlaysTheKnownBestCard) {
   for (Side self : kBothSides) {
     const ExpertPlayView view = ViewOf(p, self);
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-      const int slot = ExpertPlay(view, seed);
+      const int slot = ExpertPlay(view, seed, SettingsOf(p));
       ASSERT_GE(slot, 1);
       ASSERT_LE(slot, 4);
       if (avoid) {
@@ -94,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         // pips or more: it keeps back the six, which makes fifteen on a
         // nine led next, rather than the four.
         Position{"-- -- 4D 6H", "AC 4C 4D 6H", "7C QC", "AH", "9H 4C QD AC", "9H QD", 8, true, true,
-                 50, 50, "4D", "what a go tells"},
+                 50, 50, "4D", "what a go tells", kGameHole, true},
         // Without that go the same cards are played the other way round.
         Position{"-- -- 4D 6H", "AC 4C 4D 6H", "7C QC", "AH", "9H 4C QD AC", "9H QD", 1, true, true,
-                 50, 50, "6H", "nothing known of the opponent's cards"}));
+                 50, 50, "6H", "nothing known of the opponent's cards", kGameHole, true}));
 
 // Near the end of a game, with the opponent holding one card of the many
 // it may hold. The series so far: 2H (opponent), AC, 3D, 8C, 6S (opponent),
