@@ -32,15 +32,17 @@ constexpr std::array<double, 13> kKeptLikelihood{0.07, 0.3, 0.3, 0.9, 1.6, 2.1, 
 // A hand with a card that would have scored more than the one the opponent
 // laid is this much less likely, for each such card and play.
 constexpr double kPassedUpLikelihood = 0.1;
-// Hands drawn for each one searched, before they are kept by their weights;
-// reading the discard, also the discards drawn beside each hand tried in
-// turn. This caps the split values worked out for one card at 4 times the
-// samples.
+// Hands drawn for each one searched, before they are kept by their weights.
 constexpr int kOverdraw = 4;
-constexpr int kDiscardOverdraw = 8;
-// The soft-max's spread, in points of split value: a split this much below
-// the best is e (2.7) times less likely to be chosen.
-constexpr double kDiscardSpread = 0.5;
+// The same reading the discard, where a six drawn at random is seldom one
+// a player splits that way and more are needed; also the discards drawn
+// beside each hand when every hand is tried. It caps the sixes valued for
+// one card at 16 times the samples (1024, about 9 ms).
+constexpr int kDiscardOverdraw = 16;
+// The soft-max's spread, in points of split value: a split 0.3 points below
+// the best is e (2.7) times less likely to be chosen, one a point below it
+// 28 times.
+constexpr double kDiscardSpread = 0.3;
 
 // C(n, k), or more than `cap` once it passes it.
 long Combinations(int n, int k, int cap) {
@@ -94,13 +96,13 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
       // drawn; one of them, by likelihood, goes with it into the search.
       double sum = 0;
       WeightedHand kept = hand;
-      for (int k = 0; k < kOverdraw; ++k) {
+      for (int k = 0; k < kDiscardOverdraw; ++k) {
         WeightedHand trial = hand;
         const double likelihood = DrawLaidAway(trial, random);
         sum += likelihood;
         if (random.Below(1 << 30) * 0x1.0p-30 * sum < likelihood) kept = trial;
       }
-      kept.Weight = PassedUpWeight(hand.Numbers, 1) * sum / kOverdraw;
+      kept.Weight = PassedUpWeight(hand.Numbers, 1) * sum / kDiscardOverdraw;
       hand = kept;
     }
     return hands;
