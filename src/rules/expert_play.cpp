@@ -10,8 +10,8 @@
 // hand and crib) is a win or a loss. Any other line is worth the expert's
 // chance to win the game from the scores after the count, the other side
 // dealing next: a point counts for more near the end, where the gap between
-// the scores and who deals next matter. Without ChanceToWin (today's
-// coach, and the expert as it was) the value is the points the expert pegs
+// the scores and who deals next matter. Without ChanceToWin (the coach's
+// values, and the expert of 2026) the value is the points the expert pegs
 // less those the opponent pegs from here to the end of the play, and a win
 // kWin, far beyond any difference in points.
 #include <algorithm>

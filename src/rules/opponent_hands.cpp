@@ -37,7 +37,7 @@ constexpr int kOverdraw = 4;
 // The same reading the discard, where a six drawn at random is seldom one
 // a player splits that way and more are needed; also the discards drawn
 // beside each hand when every hand is tried. It caps the sixes valued for
-// one card at 16 times the samples (1024, about 9 ms).
+// one card at 16 times the samples (1024, about 4 ms).
 constexpr int kDiscardOverdraw = 16;
 // The soft-max's spread, in points of split value: a split 0.3 points below
 // the best is e (2.7) times less likely to be chosen, one a point below it
