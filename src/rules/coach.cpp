@@ -34,7 +34,8 @@ std::array<SplitAdvice, 15> RankedSplits(const CardRow& six, bool ownCrib) {
 PlayAdvice RankedPlays(const ExpertPlayView& view) {
   ExpertPlayView pointsOnly = view;
   pointsOnly.Target = kBeyondReach;
-  const ExpertCardValues values = ExpertPlayValues(pointsOnly, kCoachSeed);
+  // Points, as the coach shows them, over the hands weighed as they always were.
+  const ExpertCardValues values = ExpertPlayValues(pointsOnly, kCoachSeed, kExpert2026Settings);
   PlayAdvice advice;
   advice.Count = values.Count;
   for (int i = 1; i <= values.Count; ++i)

@@ -87,25 +87,40 @@ struct ExpertPlaySettings {
   // Hands the opponent may hold, drawn from the unseen cards; when there
   // are no more possible hands than this, every one of them is tried.
   int Samples = 64;
+  // A searched line that leaves the game unfinished is worth the expert's
+  // chance to win from the scores after the count, the other side dealing
+  // next (rules/win_chance); otherwise the points it pegs less the
+  // opponent's.
+  bool ChanceToWin = true;
+  // The opponent's hands are weighed by how likely it was to keep them,
+  // with the two cards it laid away drawn too, under the expert's own split
+  // values; otherwise by what the kept four score without a turn-up.
+  bool ReadsTheDiscard = true;
 };
+
+// The expert as it played before it weighed the chance to win and read the
+// opponent's discard: the match runner's "expert-2026", and the coach's
+// search, which shows points.
+inline constexpr ExpertPlaySettings kExpert2026Settings{64, false, false};
 
 // The slot of the card the expert plays. For each hand the opponent may
 // hold, it searches the rest of the play (every card of both sides, go, 31
 // and the last card, both sides' points) with the opponent answering at
 // its best, and plays the card of best average; the hands count by how
-// likely a player laying away for points keeps them and by the points the
-// opponent's plays passed up. When a side can reach the target in the play
-// or by counting first after it, winning the game there counts for far more
-// than points. `seed` picks the sampled hands; of equal cards the first
-// slot is played.
+// likely the opponent was to lay away for them and by the points the
+// opponent's plays passed up. A line ends in a win when a side reaches the
+// target in the play or by counting first after it, else in the chance to
+// win from the scores it leaves (see ExpertPlaySettings). `seed` picks the sampled hands; of equal
+// cards the first slot is played.
 int ExpertPlay(const ExpertPlayView& view, std::uint64_t seed,
                const ExpertPlaySettings& settings = {});
 
 // What the expert's search makes of each card it could play: the value
-// ExpertPlay compares, averaged over the hands drawn. Without the game's end
-// in reach it is the points the expert is expected to peg less those the
-// opponent pegs, from this card to the end of the play; reaching the target
-// counts as 1000.
+// ExpertPlay compares, averaged over the hands drawn. With ChanceToWin it is
+// the chance to win the game (reaching the target is 1, the opponent's
+// reaching it 0); without it, the points the expert is expected to peg less
+// those the opponent pegs, from this card to the end of the play, and
+// reaching the target counts as 1000.
 struct ExpertCardValues {
   std::array<int, 5> Slots{};  // [1..count]: every playable card, in slot order
   std::array<double, 5> Points{};

@@ -5,11 +5,15 @@
 // are the same card in the play, so only one of them is tried. The card with
 // the best value summed over the drawn hands (by their weights) is played.
 //
-// A value is the points the expert pegs less those the opponent pegs from
-// here to the end of the play, unless the game ends in this deal: reaching
-// the target in the play, or in the count after it (the non-dealer's hand
-// first, then the dealer's hand and crib), is worth kWin, the opponent's
-// reaching it -kWin, far beyond any difference in points.
+// A line that ends the game in this deal (reaching the target in the play,
+// or in the count after it: the non-dealer's hand first, then the dealer's
+// hand and crib) is a win or a loss. Any other line is worth the expert's
+// chance to win the game from the scores after the count, the other side
+// dealing next: a point counts for more near the end, where the gap between
+// the scores and who deals next matter. Without ChanceToWin (the coach's
+// values, and the expert of 2026) the value is the points the expert pegs
+// less those the opponent pegs from here to the end of the play, and a win
+// kWin, far beyond any difference in points.
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -20,13 +24,14 @@
 #include "rules/hand_count.h"
 #include "rules/opponent_hands.h"
 #include "rules/seeded_random.h"
+#include "rules/win_chance.h"
 
 namespace pegwarren {
 
 namespace {
 
-constexpr int kWin = 1000;
-constexpr int kInfinity = std::numeric_limits<int>::max() / 2;
+constexpr double kWin = 1000;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // What the rest of the deal brings after the play, for one drawn hand.
 struct DealAfterPlay {
@@ -35,11 +40,17 @@ struct DealAfterPlay {
 
 class PlaySearch {
  public:
-  PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after)
-      : view_(view), after_(after), self_(view.Self), self_deals_(view.Dealer == view.Self) {}
+  PlaySearch(const ExpertPlayView& view, const DealAfterPlay& after, bool chanceToWin)
+      : view_(view),
+        after_(after),
+        self_(view.Self),
+        self_deals_(view.Dealer == view.Self),
+        chance_to_win_(chanceToWin),
+        win_(chanceToWin ? 1 : kWin),
+        loss_(chanceToWin ? 0 : -kWin) {}
 
   // The value of laying the card at `slot` from `table` (the expert to play).
-  int ValueOfCard(const PlayTable& table, int slot) const {
+  double ValueOfCard(const PlayTable& table, int slot) const {
     PlayTable next = table;
     const int points = LayCard(next, slot);
     return AfterPoints(next, self_, points, view_.Scores[self_], view_.Scores[Opponent(self_)], 0,
@@ -48,22 +59,22 @@ class PlaySearch {
 
  private:
   // `side` has just scored `points` (scores and difference before them).
-  int AfterPoints(const PlayTable& table, Side side, int points, int expertScore, int opponentScore,
-                  int difference, int alpha, int beta) const {
+  double AfterPoints(const PlayTable& table, Side side, int points, int expertScore,
+                     int opponentScore, int difference, double alpha, double beta) const {
     if (side == self_) {
       expertScore += points;
       difference += points;
-      if (expertScore >= view_.Target) return kWin;
+      if (expertScore >= view_.Target) return win_;
     } else {
       opponentScore += points;
       difference -= points;
-      if (opponentScore >= view_.Target) return -kWin;
+      if (opponentScore >= view_.Target) return loss_;
     }
     return Value(table, expertScore, opponentScore, difference, alpha, beta);
   }
 
-  int Value(const PlayTable& table, int expertScore, int opponentScore, int difference, int alpha,
-            int beta) const {
+  double Value(const PlayTable& table, int expertScore, int opponentScore, int difference,
+               double alpha, double beta) const {
     if (SeriesOver(table)) {
       PlayTable next = table;
       const Side side = table.LastPlayer;
@@ -72,8 +83,8 @@ class PlaySearch {
         const bool expertLast = side == self_;
         const int expertAfter = expertScore + (expertLast ? points : 0);
         const int opponentAfter = opponentScore + (expertLast ? 0 : points);
-        if (expertAfter >= view_.Target) return kWin;
-        if (opponentAfter >= view_.Target) return -kWin;
+        if (expertAfter >= view_.Target) return win_;
+        if (opponentAfter >= view_.Target) return loss_;
         return AfterCount(expertAfter, opponentAfter, difference + (expertLast ? points : -points));
       }
       return AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
@@ -85,7 +96,7 @@ class PlaySearch {
       return Value(next, expertScore, opponentScore, difference, alpha, beta);
     }
     const bool expertToPlay = side == self_;
-    int best = expertToPlay ? -kInfinity : kInfinity;
+    double best = expertToPlay ? -kInfinity : kInfinity;
     unsigned triedRanks = 0;
     for (int slot = 1; slot <= kHandCards; ++slot) {
       const Card& card = table.Held[side][slot];
@@ -95,7 +106,7 @@ class PlaySearch {
       triedRanks |= rankBit;
       PlayTable next = table;
       const int points = LayCard(next, slot);
-      const int value =
+      const double value =
           AfterPoints(next, side, points, expertScore, opponentScore, difference, alpha, beta);
       if (expertToPlay) {
         best = std::max(best, value);
@@ -111,21 +122,28 @@ class PlaySearch {
 
   // The count after the play: the non-dealer's hand first, then the
   // dealer's hand and crib. Winning there outweighs the points.
-  int AfterCount(int expertScore, int opponentScore, int difference) const {
+  double AfterCount(int expertScore, int opponentScore, int difference) const {
     if (self_deals_) {
-      if (opponentScore + after_.OpponentHand >= view_.Target) return -kWin;
-      if (expertScore + after_.ExpertHand + after_.Crib >= view_.Target) return kWin;
+      if (opponentScore + after_.OpponentHand >= view_.Target) return loss_;
+      if (expertScore + after_.ExpertHand + after_.Crib >= view_.Target) return win_;
     } else {
-      if (expertScore + after_.ExpertHand >= view_.Target) return kWin;
-      if (opponentScore + after_.OpponentHand + after_.Crib >= view_.Target) return -kWin;
+      if (expertScore + after_.ExpertHand >= view_.Target) return win_;
+      if (opponentScore + after_.OpponentHand + after_.Crib >= view_.Target) return loss_;
     }
-    return difference;
+    if (!chance_to_win_) return difference;
+    const int expertFinal = expertScore + after_.ExpertHand + (self_deals_ ? after_.Crib : 0);
+    const int opponentFinal = opponentScore + after_.OpponentHand + (self_deals_ ? 0 : after_.Crib);
+    // The table's game is to 121: a nearer target is as far from both scores.
+    const int shift = kGameHole - view_.Target;
+    return ChanceToWin(expertFinal + shift, opponentFinal + shift, /*ownDeals=*/!self_deals_);
   }
 
   const ExpertPlayView& view_;
   const DealAfterPlay& after_;
   const Side self_;  // the expert's side; the opponent is the other
   const bool self_deals_;
+  const bool chance_to_win_;
+  const double win_, loss_;
 };
 
 int HandCountWith(const Unplayed& four, const Card& turnUp, bool isCrib) {
@@ -167,7 +185,7 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
 
   const int opponentHeld = 4 - CardsIn(view.OpponentPlayed);
   SeededRandom random(seed);
-  const OpponentHands possible(view, opponentHeld);
+  const OpponentHands possible(view, opponentHeld, settings.ReadsTheDiscard);
   const std::vector<WeightedHand> hands = possible.Hands(settings.Samples, random);
 
   const Side opponent = Opponent(view.Self);
@@ -200,12 +218,17 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
     Unplayed crib{};
     crib[1] = view.LaidAway[1];
     crib[2] = view.LaidAway[2];
-    std::vector<int> rest;
-    for (int number : possible.Unseen())
-      if (!inHand.Has(number)) rest.push_back(number);
-    for (int i = 0; i < 2 && i < static_cast<int>(rest.size()); ++i) {
-      std::swap(rest[i], rest[i + random.Below(static_cast<int>(rest.size()) - i)]);
-      crib[3 + i] = CardOfNumber(rest[i]);
+    if (weighted.LaidAway[0] != 0) {  // drawn with the hand
+      crib[3] = CardOfNumber(weighted.LaidAway[0]);
+      crib[4] = CardOfNumber(weighted.LaidAway[1]);
+    } else {
+      std::vector<int> rest;
+      for (int number : possible.Unseen())
+        if (!inHand.Has(number)) rest.push_back(number);
+      for (int i = 0; i < 2 && i < static_cast<int>(rest.size()); ++i) {
+        std::swap(rest[i], rest[i + random.Below(static_cast<int>(rest.size()) - i)]);
+        crib[3 + i] = CardOfNumber(rest[i]);
+      }
     }
     after.OpponentHand = HandCountWith(opponentWhole, view.TurnUp, false);
     after.Crib = HandCountWith(crib, view.TurnUp, true);
@@ -214,7 +237,7 @@ CandidateTotals SearchCandidates(const ExpertPlayView& view, std::uint64_t seed,
     table.Stopped[view.Self] = false;
     table.Stopped[opponent] = view.OpponentStopped || opponentHeld == 0;
     result.Weight += weighted.Weight;
-    const PlaySearch search(view, after);
+    const PlaySearch search(view, after, settings.ChanceToWin);
     for (int i = 1; i <= candidateCount; ++i)
       total[i] += weighted.Weight * search.ValueOfCard(table, candidates[i]);
   }

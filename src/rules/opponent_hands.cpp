@@ -3,13 +3,18 @@
 //
 // - after a go at count c, every card the opponent kept back has more than
 //   31 - c pips (ExpertPlayView::opponentLeastPips);
-// - a player lays away for points, so its four kept cards score far more
-//   often than four cards at random (kKeptLikelihood);
+// - a player lays away for points: reading the discard, the expert draws
+//   the two cards laid away with each hand and weighs the six by how likely
+//   a player valuing splits as it does lays those two away (a soft-max over
+//   the split values, so that a player who values them otherwise is not
+//   misread); else its four kept cards score far more often than four
+//   cards at random (kKeptLikelihood);
 // - players take the points a card offers, so a card that would have scored
 //   more than the one the opponent laid is unlikely to be in its hand.
 #include "rules/opponent_hands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rules/card_set.h"
 #include "rules/hand_count.h"
@@ -29,6 +34,15 @@ constexpr std::array<double, 13> kKeptLikelihood{0.07, 0.3, 0.3, 0.9, 1.6, 2.1, 
 constexpr double kPassedUpLikelihood = 0.1;
 // Hands drawn for each one searched, before they are kept by their weights.
 constexpr int kOverdraw = 4;
+// The same reading the discard, where a six drawn at random is seldom one
+// a player splits that way and more are needed; also the discards drawn
+// beside each hand when every hand is tried. It caps the sixes valued for
+// one card at 16 times the samples (1024, about 4 ms).
+constexpr int kDiscardOverdraw = 16;
+// The soft-max's spread, in points of split value: a split 0.3 points below
+// the best is e (2.7) times less likely to be chosen, one a point below it
+// 28 times.
+constexpr double kDiscardSpread = 0.3;
 
 // C(n, k), or more than `cap` once it passes it.
 long Combinations(int n, int k, int cap) {
@@ -42,8 +56,12 @@ long Combinations(int n, int k, int cap) {
 
 }  // namespace
 
-OpponentHands::OpponentHands(const ExpertPlayView& view, int held)
-    : held_(held), opponent_played_(view.OpponentPlayed), passed_up_(OpponentsPlays(view)) {
+OpponentHands::OpponentHands(const ExpertPlayView& view, int held, bool readsTheDiscard)
+    : held_(held),
+      reads_the_discard_(readsTheDiscard),
+      opponent_deals_(view.Dealer == Opponent(view.Self)),
+      opponent_played_(view.OpponentPlayed),
+      passed_up_(OpponentsPlays(view)) {
   CardSet seen;
   for (int slot = 1; slot <= kHandCards; ++slot) {
     seen.Add(view.Kept[slot]);
@@ -69,20 +87,39 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
   if (Combinations(n, held_, samples) <= samples) {
     std::array<int, 4> pick{};
     Enumerate(0, 0, pick, hands);
-    for (WeightedHand& hand : hands) hand.Weight = Weight(hand.Numbers);
+    for (WeightedHand& hand : hands) {
+      if (!reads_the_discard_) {
+        hand.Weight = Weight(hand.Numbers);
+        continue;
+      }
+      // The hand's weight is its discards' likelihood averaged over a few
+      // drawn; one of them, by likelihood, goes with it into the search.
+      double sum = 0;
+      WeightedHand kept = hand;
+      for (int k = 0; k < kDiscardOverdraw; ++k) {
+        WeightedHand trial = hand;
+        const double likelihood = DrawLaidAway(trial, random);
+        sum += likelihood;
+        if (random.Below(1 << 30) * 0x1.0p-30 * sum < likelihood) kept = trial;
+      }
+      kept.Weight = PassedUpWeight(hand.Numbers, 1) * sum / kDiscardOverdraw;
+      hand = kept;
+    }
     return hands;
   }
   // Draw more hands than are searched, and keep them by their weights.
   std::vector<WeightedHand> drawn;
   std::vector<int> pool = eligible_;
   double sum = 0;
-  for (int s = 0; s < samples * kOverdraw; ++s) {
+  const int draws = samples * (reads_the_discard_ ? kDiscardOverdraw : kOverdraw);
+  for (int s = 0; s < draws; ++s) {
     WeightedHand hand;
     for (int i = 0; i < held_; ++i) {
       std::swap(pool[i], pool[i + random.Below(n - i)]);
       hand.Numbers[i] = pool[i];
     }
-    hand.Weight = Weight(hand.Numbers);
+    hand.Weight = reads_the_discard_ ? PassedUpWeight(hand.Numbers, 1) * DrawLaidAway(hand, random)
+                                     : Weight(hand.Numbers);
     sum += hand.Weight;
     drawn.push_back(hand);
   }
@@ -93,7 +130,7 @@ std::vector<WeightedHand> OpponentHands::Hands(int samples, SeededRandom& random
   for (const WeightedHand& hand : drawn) {
     reached += hand.Weight;
     while (mark < reached && static_cast<int>(hands.size()) < samples) {
-      hands.push_back({hand.Numbers, 1.0});
+      hands.push_back({hand.Numbers, 1.0, hand.LaidAway});
       mark += step;
     }
   }
@@ -109,11 +146,49 @@ double OpponentHands::Weight(const std::array<int, 4>& numbers) const {
     if (opponent_played_[slot].Pips != 0) four[++n] = opponent_played_[slot];
   for (int i = 0; i < held_; ++i) four[++n] = CardOfNumber(numbers[i]);
   const int points = CountCards(four, 4, /*withTurnUp=*/false, /*isCrib=*/false).Total();
-  double weight = kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)];
+  return PassedUpWeight(
+      numbers, kKeptLikelihood[std::min(points, static_cast<int>(kKeptLikelihood.size()) - 1)]);
+}
+
+double OpponentHands::PassedUpWeight(const std::array<int, 4>& numbers, double weight) const {
   for (const PassedUp& play : passed_up_)
     for (int i = 0; i < held_; ++i)
       if (play.Beats(CardOfNumber(numbers[i]))) weight *= kPassedUpLikelihood;
   return weight;
+}
+
+double OpponentHands::DrawLaidAway(WeightedHand& hand, SeededRandom& random) const {
+  std::array<int, 52> rest{};
+  int n = 0;
+  for (int number : unseen_)
+    if (std::find(hand.Numbers.begin(), hand.Numbers.begin() + held_, number) ==
+        hand.Numbers.begin() + held_)
+      rest[n++] = number;
+  if (n < 2) return 1;  // no two cards left to have laid away: nothing to read
+  CardRow six{};
+  int slot = 0;
+  for (int s = 1; s <= kHandCards; ++s)
+    if (opponent_played_[s].Pips != 0) six[++slot] = opponent_played_[s];
+  for (int i = 0; i < held_; ++i) six[++slot] = CardOfNumber(hand.Numbers[i]);
+  for (int i = 0; i < 2; ++i) {
+    std::swap(rest[i], rest[i + random.Below(n - i)]);
+    hand.LaidAway[i] = rest[i];
+    six[5 + i] = CardOfNumber(rest[i]);
+  }
+  return DiscardLikelihood(six, opponent_deals_);
+}
+
+double OpponentHands::DiscardLikelihood(const CardRow& six, bool ownCrib) {
+  const std::array<SplitValue, 15> splits = ExpertSplitValues(six, ownCrib);
+  double best = splits[0].Value;
+  for (const SplitValue& split : splits) best = std::max(best, split.Value);
+  double sum = 0, laidAway = 0;
+  for (const SplitValue& split : splits) {
+    const double odds = std::exp((split.Value - best) / kDiscardSpread);
+    sum += odds;
+    if (split.First == 5 && split.Second == 6) laidAway = odds;
+  }
+  return laidAway / sum;
 }
 
 bool OpponentHands::PassedUp::Beats(const Card& card) const {

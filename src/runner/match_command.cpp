@@ -11,13 +11,23 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pegwarren-match A B --games N [--seed S] [--threads T]\n"
-    "  A, B     the two players: classic, expert or random\n"
+    "  A, B     the two players:\n"
+    "           classic      the game's classic computer: it keeps the four cards that\n"
+    "                        score most and plays by simple rules\n"
+    "           expert       the game's expert opponent: it lays away for the best\n"
+    "                        average with the crib, and in the play searches to the\n"
+    "                        end of the play over the hands you may hold, weighed by\n"
+    "                        how likely you were to keep them, for its chance to win\n"
+    "           expert-2026  the expert as it was before: the same discards, a play\n"
+    "                        searched for the points pegged over hands weighed by\n"
+    "                        what they score\n"
+    "           random       lays away and plays at random\n"
     "  --games  how many games, an even number (each pair of games shares its cards,\n"
     "           the seats swapped)\n"
     "  --seed   the seed of the cards and of the players' choices (default 1)\n"
     "  --threads  how many threads (default: one per core)\n";
 
-constexpr const char* kPlayers = "classic, expert and random";
+constexpr const char* kPlayers = "classic, expert, expert-2026 and random";
 
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {

@@ -11,6 +11,7 @@ std::optional<PlayerKind> PlayerKindNamed(const std::string& name) {
   if (name == "classic") return PlayerKind::Classic;
   if (name == "expert") return PlayerKind::Expert;
   if (name == "random") return PlayerKind::Random;
+  if (name == "expert-2026") return PlayerKind::Expert2026;
   return std::nullopt;
 }
 
@@ -22,6 +23,8 @@ const char* NameOf(PlayerKind kind) {
       return "expert";
     case PlayerKind::Random:
       return "random";
+    case PlayerKind::Expert2026:
+      return "expert-2026";
   }
   return "?";
 }
@@ -32,6 +35,7 @@ std::pair<int, int> ChooseDiscard(PlayerKind kind, const CardRow& six, bool ownC
     case PlayerKind::Classic:
       return BestDiscard(six, ownCrib);
     case PlayerKind::Expert:
+    case PlayerKind::Expert2026:
       return ExpertDiscard(six, ownCrib);
     case PlayerKind::Random:
       break;
@@ -51,6 +55,8 @@ int ChooseCard(PlayerKind kind, const ExpertPlayView& view, SeededRandom& random
       return ClassicReply(view.Hand, view.OnPile, view.PileCount).Slot;
     case PlayerKind::Expert:
       return ExpertPlay(view, random.Next());
+    case PlayerKind::Expert2026:
+      return ExpertPlay(view, random.Next(), kExpert2026Settings);
     case PlayerKind::Random:
       break;
   }

@@ -1,5 +1,5 @@
-// The three computer players a match can set against each other, behind one
-// pair of choices: which two cards to lay away and which card to play.
+// The computer players a match can set against each other, behind one pair
+// of choices: which two cards to lay away and which card to play.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,10 @@
 
 namespace pegwarren::runner {
 
-enum class PlayerKind { Classic, Expert, Random };
+// Expert is the game's expert opponent; Expert2026 the expert as it played
+// before it weighed the chance to win and read the opponent's discard (the
+// same discards, another play), kept to measure it against.
+enum class PlayerKind { Classic, Expert, Random, Expert2026 };
 
 std::optional<PlayerKind> PlayerKindNamed(const std::string& name);
 const char* NameOf(PlayerKind kind);

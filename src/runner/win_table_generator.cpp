@@ -73,8 +73,9 @@ double DealerWinsWith(const DealOutline& deal, int dealer, int pone,
 
 bool DealerWinsFrom(int dealerScore, int poneScore, std::uint64_t seed) {
   const GameStart start{{dealerScore, poneScore}, kPerson};
-  const GameRecord game = PlayGame({PlayerKind::Expert, PlayerKind::Expert}, StreamSeed(seed, 1),
-                                   {StreamSeed(seed, 2), StreamSeed(seed, 3)}, nullptr, &start);
+  const GameRecord game =
+      PlayGame({PlayerKind::Expert2026, PlayerKind::Expert2026}, StreamSeed(seed, 1),
+               {StreamSeed(seed, 2), StreamSeed(seed, 3)}, nullptr, &start);
   return game.Winner == kPerson;
 }
 
@@ -85,7 +86,7 @@ std::uint64_t TableDealSeed(std::uint64_t seed, int index) {
 std::vector<Pegged> TableDeal(std::uint64_t seed, int index, int dealerScore, int poneScore) {
   const std::uint64_t deal = TableDealSeed(seed, index);
   const GameStart start{{dealerScore, poneScore}, kPerson};
-  return PlayDeal({PlayerKind::Expert, PlayerKind::Expert}, StreamSeed(deal, 1),
+  return PlayDeal({PlayerKind::Expert2026, PlayerKind::Expert2026}, StreamSeed(deal, 1),
                   {StreamSeed(deal, 2), StreamSeed(deal, 3)}, start);
 }
 

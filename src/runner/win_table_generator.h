@@ -12,6 +12,9 @@
 // the first of the deals are played again at the scores themselves, and
 // what they made differently (most of them make the same) corrects the
 // chance.
+//
+// The expert is the one of 2026 that the table was made with: today's
+// reads the table in its play, and the table must not be made from itself.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +26,7 @@
 
 namespace pegwarren::runner {
 
-// One game of the expert against itself taken up at these scores, the
+// One game of the expert of 2026 against itself taken up at these scores, the
 // first deal dealt by the side with dealerScore: true when that side wins.
 // The game's cards and choices come from `seed` alone.
 bool DealerWinsFrom(int dealerScore, int poneScore, std::uint64_t seed);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "rules/card_set.h"
 #include "rules/expert.h"
 #include "rules/hand_count.h"
+#include "rules/seeded_random.h"
 #include "support/harness.h"
 
 namespace pegwarren {
@@ -98,6 +102,33 @@ TEST(KeptCountOverTurnUps, TriesTheFortySixCardsNotInHand) {
   Unplayed kept{};
   for (int slot = 1; slot <= 4; ++slot) kept[slot] = hand[slot];
   EXPECT_EQ(KeptCountOverTurnUps(kept, hand), 12 * 46);
+}
+
+// Random sixes, most of them drawn from two suits so that flushes and jacks
+// of the turn-up's suit come often: the total is every turn-up counted.
+TEST(KeptCountOverTurnUps, IsEveryTurnUpCountedOneByOne) {
+  SeededRandom random(11);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::vector<int> deck;
+    for (int number = 1; number <= 52; ++number)
+      if (trial % 4 == 0 || number <= 26) deck.push_back(number);
+    CardRow hand{};
+    for (int slot = 1; slot <= 6; ++slot) {
+      const int pick = slot - 1 + random.Below(static_cast<int>(deck.size()) - slot + 1);
+      std::swap(deck[slot - 1], deck[pick]);
+      hand[slot] = CardOfNumber(deck[slot - 1]);
+    }
+    Unplayed kept{};
+    for (int slot = 1; slot <= 4; ++slot) kept[slot] = hand[slot];
+    int total = 0;
+    for (int number = 1; number <= 52; ++number) {
+      const Card turnUp = CardOfNumber(number);
+      if (std::find(hand.begin() + 1, hand.begin() + 7, turnUp) != hand.begin() + 7) continue;
+      const HandCount count = CountFour(kept, turnUp, /*isCrib=*/false);
+      total += count.Total() + count.HisKnob;
+    }
+    ASSERT_EQ(KeptCountOverTurnUps(kept, hand), total) << trial;
+  }
 }
 
 }  // namespace

@@ -98,7 +98,69 @@ TEST_P(OpponentHandsOf, SampledHandsFollowTheirWeights) {
   EXPECT_LT(passedUp, 40) << passedUp;
 }
 
+// Reading the discard: each hand comes with two cards laid away beside it,
+// both unseen and neither in the hand, and weighs what the sixes say: K 9
+// kept with two fives (6 points) is likelier than the average hand, though
+// many sixes holding them split better another way; K 9 with an ace and a
+// three (nothing) is far less likely.
+TEST_P(OpponentHandsOf, ReadingTheDiscardDrawsTheTwoLaidAwayBesideEachHand) {
+  const ExpertPlayView view = History(GetParam());
+  const OpponentHands possible(view, 2, /*readsTheDiscard=*/true);
+  SeededRandom random(5);
+  const std::vector<WeightedHand> hands = possible.Hands(1000, random);
+  ASSERT_EQ(hands.size(), 43u * 42 / 2);
+  const std::vector<int>& unseen = possible.Unseen();
+  const auto isUnseen = [&](int number) {
+    return std::find(unseen.begin(), unseen.end(), number) != unseen.end();
+  };
+  double all = 0, fives = 0, aceAndThree = 0;
+  int fivesCount = 0, aceAndThreeCount = 0;
+  for (const WeightedHand& hand : hands) {
+    const std::set<int> six{hand.Numbers[0], hand.Numbers[1], hand.LaidAway[0], hand.LaidAway[1]};
+    ASSERT_EQ(six.size(), 4u);
+    for (int number : six) ASSERT_TRUE(isUnseen(number)) << number;
+    const std::set<int> ranks{CardOfNumber(hand.Numbers[0]).RankNumber,
+                              CardOfNumber(hand.Numbers[1]).RankNumber};
+    all += hand.Weight;
+    if (ranks == std::set<int>{5}) fives += hand.Weight, ++fivesCount;
+    if (ranks == std::set<int>{1, 3}) aceAndThree += hand.Weight, ++aceAndThreeCount;
+  }
+  const double average = all / static_cast<double>(hands.size());
+  ASSERT_EQ(fivesCount, 6);
+  ASSERT_EQ(aceAndThreeCount, 6);  // AS AH, and three threes
+  EXPECT_GT(fives / fivesCount, 1.2 * average);
+  EXPECT_LT(aceAndThree / aceAndThreeCount, average / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sides, OpponentHandsOf, ::testing::Values(kComputer, kPerson));
+
+// How likely each way of laying away is: the ways of one six share all of
+// it, and a way far below the best is all but ruled out.
+TEST(DiscardLikelihood, SharesOneAmongTheFifteenWaysAndFavoursTheBest) {
+  for (bool ownCrib : {true, false}) {
+    const CardRow six = testing::Cards<7>("5H 5D JS TC 2C 9D");
+    double sum = 0, best = 0, fivesAway = 0, oddAway = 0;
+    for (int i = 1; i <= 5; ++i) {
+      for (int j = i + 1; j <= 6; ++j) {
+        CardRow row{};
+        int n = 0;
+        for (int slot = 1; slot <= 6; ++slot)
+          if (slot != i && slot != j) row[++n] = six[slot];
+        row[5] = six[i];
+        row[6] = six[j];
+        const double likelihood = OpponentHands::DiscardLikelihood(row, ownCrib);
+        EXPECT_GT(likelihood, 0);
+        sum += likelihood;
+        best = std::max(best, likelihood);
+        if (i == 1 && j == 2) fivesAway = likelihood;
+        if (i == 5 && j == 6) oddAway = likelihood;
+      }
+    }
+    EXPECT_NEAR(sum, 1, 1e-9) << ownCrib;
+    EXPECT_GT(oddAway, 0.1) << "the two odd cards away keeps 5 5 J T: " << ownCrib;
+    EXPECT_LT(fivesAway, 0.001 * best) << "the two fives away: " << ownCrib;
+  }
+}
 
 }  // namespace
 }  // namespace pegwarren

@@ -171,12 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The expert far the stronger: most of the wins and points are A's.
         // In these two the pairs' games differ in length, and so do the two
-        // sides' points for a jack turned up.
-        Match{"expert", "random", PlayerKind::Expert, PlayerKind::Random, 12, 159, false},
+        // sides' points for a jack turned up. (The expert of 2026, whose
+        // seeded games these seeds were picked from.)
+        Match{"expert-2026", "random", PlayerKind::Expert2026, PlayerKind::Random, 12, 159, false},
         // The stronger player as B.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 13, false},
+        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 13, false},
         // Losses at exactly 91 and 90.
-        Match{"classic", "expert", PlayerKind::Classic, PlayerKind::Expert, 12, 22, true},
+        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 22, true},
         // One kind on both sides, told apart by their letters.
         Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 60, true}));
 

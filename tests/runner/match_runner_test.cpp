@@ -115,7 +115,7 @@ TEST_P(MatchCommandRefuses, NamingTheFaultThenTheUsageWithExitCode2) {
 }
 
 const std::string kUnknownNobody =
-    "unknown player 'nobody' (the players are classic, expert and random)";
+    "unknown player 'nobody' (the players are classic, expert, expert-2026 and random)";
 const std::string kOdd = ": games come in pairs over the same cards, the seats swapped";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"expert", "nobody", "--games", "10"}, kUnknownNobody},
         BadArguments{{"nobody", "expert", "--games", "10"}, kUnknownNobody},
         BadArguments{{"Expert", "classic", "--games", "10"},  // names are exact
-                     "unknown player 'Expert' (the players are classic, expert and random)"},
+                     "unknown player 'Expert' (the players are classic, expert, expert-2026 and "
+                     "random)"},
+        BadArguments{{"expert-2025", "classic", "--games", "10"},
+                     "unknown player 'expert-2025' (the players are classic, expert, expert-2026 "
+                     "and random)"},
         BadArguments{{"expert", "classic", "--games"}, "--games needs a number after it"},
         BadArguments{{"expert", "classic", "--games", "0"}, "--games wants 2 or more, not '0'"},
         BadArguments{{"expert", "classic", "--games", "-4"}, "--games wants 2 or more, not '-4'"},
@@ -161,6 +165,25 @@ TEST(MatchCommand, TakesTheSmallestEvenCountAndTheLargestThreads) {
   EXPECT_EQ(RunMatchCommand({"classic", "random", "--games", "2", "--threads", "1024"}, out, err),
             0);
   EXPECT_EQ(err.str(), "");
+}
+
+// The help names every player the command takes, each with a line of what
+// it is, and every name it gives is one the command takes.
+TEST(MatchCommand, HelpSaysWhatEachPlayerIs) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunMatchCommand({"--help"}, out, err), 0);
+  EXPECT_EQ(err.str(), "");
+  const std::string help = out.str();
+  for (PlayerKind kind :
+       {PlayerKind::Classic, PlayerKind::Expert, PlayerKind::Expert2026, PlayerKind::Random}) {
+    const std::string name = NameOf(kind);
+    const std::string entry = "           " + name + std::string(13 - name.size(), ' ');
+    const auto at = help.find("\n" + entry);
+    ASSERT_NE(at, std::string::npos) << name << " has no line in\n" << help;
+    const std::size_t from = at + 1 + entry.size();
+    EXPECT_GT(help.find('\n', from) - from, 20u) << name << ": too little said";
+    EXPECT_EQ(PlayerKindNamed(name), kind) << name;
+  }
 }
 
 // The first line of the figures of a match.

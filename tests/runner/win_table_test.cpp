@@ -85,7 +85,8 @@ TEST(ChancesFromDeals, DealsPlayedAgainAtTheEndCorrectTheChanceThere) {
 // ended on are the start and the deal's scores; from 120 apiece the first
 // score ends it, and the side that pegged it won.
 TEST(TableDeal, IsTheFirstDealOfTheGameFromItsSeed) {
-  const BySide<PlayerKind> experts{PlayerKind::Expert, PlayerKind::Expert};
+  // The expert the table is made with.
+  const BySide<PlayerKind> experts{PlayerKind::Expert2026, PlayerKind::Expert2026};
   int endedInOne = 0;
   for (int index = 0; index < 40; ++index) {
     const std::uint64_t seed = TableDealSeed(WinTableSeed(), index);
