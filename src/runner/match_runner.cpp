@@ -15,6 +15,9 @@ namespace pegwarren::runner {
 namespace {
 
 // The seeds of game `index`: its pair's cards, and each side's choices.
+// Both games of a pair give each side the same seeds, so that the second
+// is the first with the players changed over: a player against itself
+// then plays the same game twice, once at each side, and wins exactly half.
 struct GameSeeds {
   std::uint64_t Cards;
   BySide<std::uint64_t> Players;
@@ -22,8 +25,7 @@ struct GameSeeds {
 
 GameSeeds SeedsOfGame(std::uint64_t seed, int index) {
   const auto pair = static_cast<std::uint64_t>(index / 2);
-  const auto game = static_cast<std::uint64_t>(index);
-  return {StreamSeed(seed, pair, 0), {StreamSeed(seed, game, 1), StreamSeed(seed, game, 2)}};
+  return {StreamSeed(seed, pair, 0), {StreamSeed(seed, pair, 1), StreamSeed(seed, pair, 2)}};
 }
 
 // The side A sits at in game `index`: the person's in the first game of a

@@ -142,7 +142,13 @@ TEST_P(MatchFiguresRecounted, FromTheGamesPlayed) {
   EXPECT_EQ(figures.Wins, count.Wins);
   EXPECT_EQ(figures.Wins[0] + figures.Wins[1], match.Games);
   EXPECT_DOUBLE_EQ(figures.WinShare, count.Share);
-  EXPECT_GT(count.Margin, 0);
+  // A player against itself plays each pair's game twice, once at each
+  // side: every pair is one win each.
+  if (match.KindA == match.KindB) {
+    EXPECT_EQ(count.Margin, 0);
+  } else {
+    EXPECT_GT(count.Margin, 0);
+  }
   EXPECT_NEAR(figures.WinMargin95, count.Margin, 1e-12);
   EXPECT_EQ(figures.LostBelow91, count.Skunked);
   EXPECT_EQ(figures.Deals, count.Deals);
@@ -172,14 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The expert far the stronger: most of the wins and points are A's.
         // In these two the pairs' games differ in length, and so do the two
         // sides' points for a jack turned up. (The expert of 2026, whose
-        // seeded games these seeds were picked from.)
-        Match{"expert-2026", "random", PlayerKind::Expert2026, PlayerKind::Random, 12, 159, false},
+        // seeded games these seeds were picked from, each side keeping its
+        // seeds through a pair.)
+        Match{"expert-2026", "random", PlayerKind::Expert2026, PlayerKind::Random, 12, 214, false},
         // The stronger player as B.
-        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 13, false},
+        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 8, false},
         // Losses at exactly 91 and 90.
-        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 22, true},
+        Match{"classic", "expert-2026", PlayerKind::Classic, PlayerKind::Expert2026, 12, 55, true},
         // One kind on both sides, told apart by their letters.
-        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 60, true}));
+        Match{"random", "random", PlayerKind::Random, PlayerKind::Random, 12, 92, true}));
 
 // The stronger player wins most games whichever letter it has: the sides
 // the games report are the sides the players sat at.
