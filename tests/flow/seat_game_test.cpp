@@ -63,9 +63,8 @@ int PersonsDecisions(const DecisionLog& log) {
 }
 
 TEST(SeatGame, AScriptedSeatPlaysAWholeGameForThePerson) {
-  for (const GameOptions& options :
-       {GameOptions{}, GameOptions{OpponentKind::kExpert, true},
-        GameOptions{.CountYourself = true, .Muggins = true}}) {
+  for (const GameOptions& options : {GameOptions{}, GameOptions{OpponentKind::kExpert, true},
+                                     GameOptions{.CountYourself = true, .Muggins = true}}) {
     Harness h(7, options);
     NewGame(h.State);
     h.Console.SetQuiet(true);  // every wait of the screen passes at once
