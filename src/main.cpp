@@ -20,6 +20,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "state/game.h"
+#include "terminal/plain_terminal.h"
 #include "terminal/terminal_console.h"
 
 namespace {
@@ -105,14 +106,21 @@ int PlayGames(const pegwarren::CommandLine& line) {
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
   options.CountYourself = line.CountYourself;
   options.Muggins = line.Muggins;
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
-  if (auto problem = console.Open()) {
+  // The full screen, or in plain mode lines for a screen reader.
+  pegwarren::TerminalConsole fullScreen(pegwarren::TerminalOptions{line.Seed});
+  pegwarren::PlainTerminal plain(pegwarren::TerminalOptions{line.Seed});
+  pegwarren::Console& console =
+      options.Plain ? static_cast<pegwarren::Console&>(plain) : fullScreen;
+  const auto openTerminal = [&] { return options.Plain ? plain.Open() : fullScreen.Open(); };
+  const auto closeTerminal = [&] { options.Plain ? plain.Close() : fullScreen.Close(); };
+  if (auto problem = openTerminal()) {
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*problem).c_str());
     return 1;
   }
   pegwarren::Game game(console, options);
+  if (options.Plain) game.PlainOut = &plain;
   // The game in progress is kept with the record; --new sets a game left
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
@@ -145,12 +153,12 @@ int PlayGames(const pegwarren::CommandLine& line) {
   } catch (const pegwarren::TerminalGone& gone) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
-    console.Close();
+    closeTerminal();
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
     reportRecordTrouble();
     return 1;
   }
-  console.Close();
+  closeTerminal();
   // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {
     std::string tally = pegwarren::TallyLine(game);

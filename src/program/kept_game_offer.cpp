@@ -13,7 +13,9 @@ namespace {
 constexpr int kFirstRow = 11;
 constexpr int kGrey = 7, kBlack = 0;
 
+// In plain mode the lines are written as lines, one after the other.
 void ClearScreen(Game& g) {
+  if (g.PlainOut != nullptr) return;
   Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(kBlack);
@@ -21,7 +23,17 @@ void ClearScreen(Game& g) {
   c.ClearRegion();
 }
 
-void WriteAt(Game& g, int row, const std::string& text) {
+// A question stays open in plain mode, the cursor after it.
+void WriteAt(Game& g, int row, const std::string& text, bool question = false) {
+  if (g.PlainOut != nullptr) {
+    const std::string line = text.substr(text.find_first_not_of(' '));
+    if (question) {
+      g.PlainOut->Open(line + " ");
+    } else {
+      g.PlainOut->Line(line);
+    }
+    return;
+  }
   g.Io.GoTo(1, row);
   g.Io.Write(text);
 }
@@ -30,6 +42,7 @@ void WriteAt(Game& g, int row, const std::string& text) {
 KeptGameAnswer ReadAnswer(Game& g) {
   Console& c = g.Io;
   const int key = c.ReadKey();
+  if (g.PlainOut != nullptr) g.PlainOut->EndOpenLine();
   if (key == 0) return c.ReadKey() == scan::kF10 ? KeptGameAnswer::kQuit : KeptGameAnswer::kNo;
   return std::toupper(key) == 'Y' ? KeptGameAnswer::kYes : KeptGameAnswer::kNo;
 }
@@ -40,14 +53,15 @@ KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary) {
   ClearScreen(g);
   if (!summary.empty()) WriteAt(g, kFirstRow - 1, " " + summary);
   WriteAt(g, kFirstRow,
-          " To go on with the game you left press \"Y\", for a new game any other key.");
+          " To go on with the game you left press \"Y\", for a new game any other key.", true);
   return ReadAnswer(g);
 }
 
 KeptGameAnswer OfferUnkeptGame(Game& g) {
   ClearScreen(g);
   WriteAt(g, kFirstRow - 1, " The game you left is being played in another window.");
-  WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.");
+  WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.",
+          true);
   return ReadAnswer(g);
 }
 
@@ -55,7 +69,7 @@ void SayKeptGameUnusable(Game& g, const std::string& reason) {
   ClearScreen(g);
   // A reason that names a long path may take up to three rows.
   WriteAt(g, kFirstRow - 3, " " + reason + ".");
-  WriteAt(g, kFirstRow + 1, " Press any key for a new game.");
+  WriteAt(g, kFirstRow + 1, " Press any key for a new game.", true);
   ReadAnswer(g);
 }
 

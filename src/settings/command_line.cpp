@@ -159,7 +159,8 @@ std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [--new] [-h | --help] [--version]\n"
+         "                 [--no-record] [--new] [--plain | --no-plain] [-h | --help]\n"
+         "                 [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -179,6 +180,9 @@ std::string UsageText() {
          "                switches); NO_COLOR set and not empty means black-and-white\n"
          "  --sound, --no-sound\n"
          "                the sound on (the default) or off as the game starts\n"
+         "  --plain, --no-plain\n"
+         "                plain lines for a screen reader: one sentence a line, no\n"
+         "                colour, no cursor movement, the cursor left after the question\n"
          "  --save-settings\n"
          "                keep the settings given with it in the settings file and\n"
          "                exit; later runs start with them, and a setting given on\n"
@@ -191,13 +195,17 @@ std::string UsageText() {
          "An option given twice takes its last value.\n"
          "Settings file: $XDG_CONFIG_HOME/pegwarren/settings (~/.config/pegwarren/settings\n"
          "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
-         "brisk (on or off), display (colour or black-and-white), sound (on or off).\n"
+         "brisk (on or off), display (colour or black-and-white), sound (on or off),\n"
+         "plain (on or off).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
          "u takes back your last choice of the deal. The game in progress is kept after\n"
          "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n"
          "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
-         "   from the count-up until the next deal, the last deal again.\n";
+         "   from the count-up until the next deal, the last deal again.\n"
+         "With --plain, at any question: h your hand, p the pile and its count, s the\n"
+         "scores, r the last line again, ? these keys and the help, u take back, F10 or\n"
+         "Escape then 0 leave; a card as above, go, and Enter after the points.\n";
 }
 
 }  // namespace pegwarren

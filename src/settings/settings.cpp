@@ -69,7 +69,7 @@ std::string WriteDisplay(const Settings& from) {
   return *from.Colour ? "colour" : "black-and-white";
 }
 
-constexpr std::array<SettingKind, 4> kSettings = {{
+constexpr std::array<SettingKind, 5> kSettings = {{
     {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
      Copy<&Settings::Opponent>},
     {"brisk", "on or off", true, ReadOnOrOff<&Settings::Brisk>, WriteOnOrOff<&Settings::Brisk>,
@@ -78,6 +78,8 @@ constexpr std::array<SettingKind, 4> kSettings = {{
      Copy<&Settings::Colour>},
     {"sound", "on or off", true, ReadOnOrOff<&Settings::Sound>, WriteOnOrOff<&Settings::Sound>,
      Copy<&Settings::Sound>},
+    {"plain", "on or off", true, ReadOnOrOff<&Settings::Plain>, WriteOnOrOff<&Settings::Plain>,
+     Copy<&Settings::Plain>},
 }};
 
 }  // namespace
@@ -120,6 +122,7 @@ GameOptions GameOptionsFrom(const Settings& settings) {
   if (settings.Brisk) options.Brisk = *settings.Brisk;
   options.Colour = settings.Colour;
   if (settings.Sound) options.Sound = *settings.Sound;
+  if (settings.Plain) options.Plain = *settings.Plain;
   return options;
 }
 

@@ -25,6 +25,7 @@ struct Settings {
   std::optional<bool> Brisk = std::nullopt;
   std::optional<bool> Colour = std::nullopt;  // the display: colour, or black and white
   std::optional<bool> Sound = std::nullopt;
+  std::optional<bool> Plain = std::nullopt;  // plain lines for a screen reader
 
   bool operator==(const Settings&) const = default;
 };
@@ -47,7 +48,7 @@ struct SettingKind {
 std::span<const SettingKind> SettingKinds();
 // The setting of that name, or null.
 const SettingKind* FindSetting(std::string_view name);
-// "opponent, brisk, display and sound", for messages.
+// "opponent, brisk, display, sound and plain", for messages.
 std::string SettingNamesText();
 
 // `top` over `under`: each setting from `top` where it has one.

@@ -21,6 +21,8 @@ struct GameOptions {
   // computer takes what a low claim missed. Muggins is counting oneself too.
   bool CountYourself = false;
   bool Muggins = false;
+  // The game told in plain lines, one sentence a line, for a screen reader.
+  bool Plain = false;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 

@@ -116,6 +116,14 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        Action::kRefuse,
        "--display is colour or black-and-white, not 'green'"},
       {"no sound", {"--no-sound"}, Action::kPlay, "", std::nullopt, {.Sound = false}},
+      {"plain", {"--plain"}, Action::kPlay, "", std::nullopt, {.Plain = true}},
+      {"plain, then not",
+       {"--plain", "--no-plain"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.Plain = false}},
+      {"plain takes no value", {"--plain=on"}, Action::kRefuse, "'--plain' takes no value"},
       {"every setting",
        {"--opponent", "expert", "--brisk", "--display", "colour", "--sound"},
        Action::kPlay,
@@ -153,7 +161,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
       {"save nothing",
        {"--save-settings"},
        Action::kRefuse,
-       "--save-settings needs the settings to save (opponent, brisk, display and sound), e.g. "
+       "--save-settings needs the settings to save (opponent, brisk, display, sound and plain), "
+       "e.g. "
        "--save-settings --brisk"},
       {"save a seed",
        {"--save-settings", "--brisk", "--seed", "3"},
@@ -205,11 +214,27 @@ TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
 
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
   const std::string usage = UsageText();
-  for (const char* option :
-       {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
-        "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
-        "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
-        "pegwarren/settings", "Escape then 1", "? is F1"}) {
+  for (const char* option : {"--seed N",
+                             "--opponent classic|expert",
+                             "--brisk",
+                             "--no-brisk",
+                             "--display colour|black-and-white",
+                             "--sound",
+                             "--no-sound",
+                             "--save-settings",
+                             "--record",
+                             "--no-record",
+                             "-h, --help",
+                             "--version",
+                             "NO_COLOR",
+                             "--count-yourself",
+                             "--muggins",
+                             "pegwarren/settings",
+                             "Escape then 1",
+                             "? is F1",
+                             "--plain",
+                             "--no-plain",
+                             "h your hand, p the pile and its count, s the"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

@@ -55,21 +55,25 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"display = colour", {.Colour = true}, ""},
       {"display = black-and-white", {.Colour = false}, ""},
       {"sound = off  # quiet at work", {.Sound = false}, ""},
+      {"plain = on", {.Plain = true}, ""},
+      {"plain = no", {.Plain = false}, ""},
       {"# opponent = expert", {}, ""},
       {"", {}, ""},
       {"   ", {}, ""},
       {"colour = on",
        {},
-       "unknown setting 'colour' (the settings are opponent, brisk, display and sound)"},
+       "unknown setting 'colour' (the settings are opponent, brisk, display, sound and plain)"},
       {"Brisk = on",
        {},
-       "unknown setting 'Brisk' (the settings are opponent, brisk, display and sound)"},
+       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound and plain)"},
       {"brisk = maybe", {}, "brisk is on or off, not 'maybe'"},
       {"brisk =", {}, "brisk is on or off, not ''"},
       {"opponent = expert classic", {}, "opponent is classic or expert, not 'expert classic'"},
       {"display = color", {}, "display is colour or black-and-white, not 'color'"},
       {"brisk on", {}, "'brisk on' is not a setting (name = value)"},
-      {"= on", {}, "unknown setting '' (the settings are opponent, brisk, display and sound)"},
+      {"= on",
+       {},
+       "unknown setting '' (the settings are opponent, brisk, display, sound and plain)"},
       {"sound = on = off", {}, "sound is on or off, not 'on = off'"},
   };
   for (const auto& c : cases) {
@@ -102,7 +106,7 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
   EXPECT_EQ(read.Problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
   EXPECT_EQ(read.Problems[1],
             "/c/pegwarren/settings:6: unknown setting 'volume' (the settings are opponent, brisk, "
-            "display and sound)");
+            "display, sound and plain)");
 }
 
 TEST(SettingsFile, MissingIsNoProblemAndUnreadableIsOne) {
