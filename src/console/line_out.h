@@ -19,6 +19,13 @@ class LineOut {
     Write("\n");
     last_ = line;
   }
+  // A line said again on a key (the hand, the help): it is not the last
+  // line of the game.
+  void Aside(std::string_view line) {
+    const std::string last = last_;
+    Line(line);
+    last_ = last;
+  }
   // Text left open on the line, the cursor after it (a question, or the
   // keys typed at one).
   void Open(std::string_view text) {

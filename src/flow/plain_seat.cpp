@@ -53,7 +53,7 @@ bool PlainSeat::Replaying(const DealEngine& engine) {
   // The first question after a quiet replay: the table as it stands.
   if (g_.Io.Quiet()) {
     g_.Io.SetQuiet(false);
-    SayPlain(g_, "The game goes on where it was left. " + ScoresLine(engine));
+    SayPlain(g_, "The game as it stands: " + ScoresLine(engine));
     SayPlain(g_, HandLine(engine));
     if (engine.Next() == DealStep::kPlay) SayPlain(g_, PileLine(engine));
   }
@@ -69,7 +69,7 @@ PlainSeat::Answer PlainSeat::Ask(const DealEngine& engine, const std::string& qu
   std::string typed;
   out.Open(question);
   const auto sayAgain = [&](const std::string& line) {
-    out.Line(line);
+    out.Aside(line);
     out.Open(question);
   };
   for (;;) {
@@ -81,7 +81,7 @@ PlainSeat::Answer PlainSeat::Ask(const DealEngine& engine, const std::string& qu
         return {Kind::kQuit, ""};
       }
       if (scan == scan::kF1) {
-        for (const std::string& line : HelpLines(helpPage)) out.Line(line);
+        for (const std::string& line : HelpLines(helpPage)) out.Aside(line);
         out.Open(question + typed);
       }
       continue;
@@ -121,8 +121,8 @@ PlainSeat::Answer PlainSeat::Ask(const DealEngine& engine, const std::string& qu
           sayAgain(lastLine.empty() ? question : lastLine);
           continue;
         case '?':
-          out.Line(PlainKeysLine());
-          for (const std::string& line : HelpLines(helpPage)) out.Line(line);
+          out.Aside(PlainKeysLine());
+          for (const std::string& line : HelpLines(helpPage)) out.Aside(line);
           out.Open(question);
           continue;
         case 'u':

@@ -143,7 +143,7 @@ start_pane 80 25 xterm-256color "$E2E_BINARY" --seed 11
 wait_for_text 'To go on with the game you left press "Y"'
 expect_cursor_at_question
 send_bytes y
-wait_for_text "The game goes on where it was left."
+wait_for_text "The game as it stands:"
 wait_for_text "Your first card for"
 expect_cursor_at_question
 [ "$(pane_flag alternate_on)" = 0 ] || fail "the resumed game is on the alternate screen"
