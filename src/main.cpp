@@ -102,12 +102,14 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // The file's problems are told with the terminal as it was, after the
   // games (or at once when the terminal cannot be had).
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
-  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
-      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  const pegwarren::Settings settings =
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(settings);
   options.CountYourself = line.CountYourself;
   options.Muggins = line.Muggins;
   // The full screen, or in plain mode lines for a screen reader.
-  pegwarren::TerminalConsole fullScreen(pegwarren::TerminalOptions{line.Seed});
+  pegwarren::TerminalConsole fullScreen(
+      pegwarren::TerminalOptions{line.Seed, settings.CursorAtPrompt.value_or(false)});
   pegwarren::PlainTerminal plain(pegwarren::TerminalOptions{line.Seed});
   pegwarren::Console& console =
       options.Plain ? static_cast<pegwarren::Console&>(plain) : fullScreen;

@@ -115,6 +115,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.CountYourself = line.Muggins = true;
     } else if (argument == "--new") {
       line.NewGame = true;
+    } else if (argument == "--cursor-at-prompt") {
+      line.Asked.CursorAtPrompt = true;  // the same as --cursor prompt
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--seed")) {
@@ -159,7 +161,8 @@ std::string UsageText() {
   return "usage: pegwarren [--seed N] [--opponent classic|expert] [--brisk | --no-brisk]\n"
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
-         "                 [--no-record] [--new] [--plain | --no-plain] [-h | --help]\n"
+         "                 [--no-record] [--new] [--plain | --no-plain]\n"
+         "                 [--cursor prompt|hidden | --cursor-at-prompt] [-h | --help]\n"
          "                 [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
@@ -183,6 +186,10 @@ std::string UsageText() {
          "  --plain, --no-plain\n"
          "                plain lines for a screen reader: one sentence a line, no\n"
          "                colour, no cursor movement, the cursor left after the question\n"
+         "  --cursor prompt|hidden, --cursor-at-prompt\n"
+         "                on the full screen, the terminal's cursor shown at the prompt,\n"
+         "                where the answer is typed (for a screen magnifier), or hidden\n"
+         "                (the default)\n"
          "  --save-settings\n"
          "                keep the settings given with it in the settings file and\n"
          "                exit; later runs start with them, and a setting given on\n"
@@ -196,7 +203,7 @@ std::string UsageText() {
          "Settings file: $XDG_CONFIG_HOME/pegwarren/settings (~/.config/pegwarren/settings\n"
          "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
          "brisk (on or off), display (colour or black-and-white), sound (on or off),\n"
-         "plain (on or off).\n"
+         "plain (on or off), cursor (prompt or hidden).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
          "u takes back your last choice of the deal. The game in progress is kept after\n"

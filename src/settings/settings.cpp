@@ -69,7 +69,23 @@ std::string WriteDisplay(const Settings& from) {
   return *from.Colour ? "colour" : "black-and-white";
 }
 
-constexpr std::array<SettingKind, 5> kSettings = {{
+bool ReadCursor(std::string_view value, Settings& into) {
+  if (value == "prompt") {
+    into.CursorAtPrompt = true;
+  } else if (value == "hidden") {
+    into.CursorAtPrompt = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string WriteCursor(const Settings& from) {
+  if (!from.CursorAtPrompt) return "";
+  return *from.CursorAtPrompt ? "prompt" : "hidden";
+}
+
+constexpr std::array<SettingKind, 6> kSettings = {{
     {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
      Copy<&Settings::Opponent>},
     {"brisk", "on or off", true, ReadOnOrOff<&Settings::Brisk>, WriteOnOrOff<&Settings::Brisk>,
@@ -80,6 +96,7 @@ constexpr std::array<SettingKind, 5> kSettings = {{
      Copy<&Settings::Sound>},
     {"plain", "on or off", true, ReadOnOrOff<&Settings::Plain>, WriteOnOrOff<&Settings::Plain>,
      Copy<&Settings::Plain>},
+    {"cursor", "prompt or hidden", false, ReadCursor, WriteCursor, Copy<&Settings::CursorAtPrompt>},
 }};
 
 }  // namespace

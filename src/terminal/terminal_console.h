@@ -28,6 +28,9 @@ namespace pegwarren {
 
 struct TerminalOptions {
   std::optional<std::uint32_t> Seed;  // --seed N: reproducible games
+  // The terminal's cursor shown, left where the screen's cursor stands
+  // after each paint: at a prompt, where the answer is typed.
+  bool CursorAtPrompt = false;
 };
 
 // Thrown from a wait when the terminal has gone away (its input hung up or

@@ -46,7 +46,7 @@ quit_through_tally "the command line over the file"
 # The line is longer than the pane: its wrapped rows are joined.
 joined_has() { tmuxc capture-pane -p -J -t g | grep -qF -- "$1"; }
 wait_until "the bad line named" joined_has \
-  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound and plain)"
+  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound, plain and cursor)"
 pass "the command line wins; the bad line is named after the game"
 
 # --- NO_COLOR ------------------------------------------------------------------

@@ -123,6 +123,22 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        "",
        std::nullopt,
        {.Plain = false}},
+      {"cursor at the prompt",
+       {"--cursor-at-prompt"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.CursorAtPrompt = true}},
+      {"cursor hidden",
+       {"--cursor", "hidden"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.CursorAtPrompt = false}},
+      {"cursor refused",
+       {"--cursor", "blink"},
+       Action::kRefuse,
+       "--cursor is prompt or hidden, not 'blink'"},
       {"plain takes no value", {"--plain=on"}, Action::kRefuse, "'--plain' takes no value"},
       {"every setting",
        {"--opponent", "expert", "--brisk", "--display", "colour", "--sound"},
@@ -161,8 +177,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
       {"save nothing",
        {"--save-settings"},
        Action::kRefuse,
-       "--save-settings needs the settings to save (opponent, brisk, display, sound and plain), "
-       "e.g. "
+       "--save-settings needs the settings to save (opponent, brisk, display, sound, plain and "
+       "cursor), e.g. "
        "--save-settings --brisk"},
       {"save a seed",
        {"--save-settings", "--brisk", "--seed", "3"},
@@ -234,7 +250,8 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
                              "? is F1",
                              "--plain",
                              "--no-plain",
-                             "h your hand, p the pile and its count, s the"}) {
+                             "h your hand, p the pile and its count, s the",
+                             "--cursor-at-prompt"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

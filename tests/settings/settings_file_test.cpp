@@ -57,15 +57,19 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"sound = off  # quiet at work", {.Sound = false}, ""},
       {"plain = on", {.Plain = true}, ""},
       {"plain = no", {.Plain = false}, ""},
+      {"cursor = prompt", {.CursorAtPrompt = true}, ""},
+      {"cursor = hidden", {.CursorAtPrompt = false}, ""},
       {"# opponent = expert", {}, ""},
       {"", {}, ""},
       {"   ", {}, ""},
       {"colour = on",
        {},
-       "unknown setting 'colour' (the settings are opponent, brisk, display, sound and plain)"},
+       "unknown setting 'colour' (the settings are opponent, brisk, display, sound, plain and "
+       "cursor)"},
       {"Brisk = on",
        {},
-       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound and plain)"},
+       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound, plain and "
+       "cursor)"},
       {"brisk = maybe", {}, "brisk is on or off, not 'maybe'"},
       {"brisk =", {}, "brisk is on or off, not ''"},
       {"opponent = expert classic", {}, "opponent is classic or expert, not 'expert classic'"},
@@ -73,7 +77,7 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"brisk on", {}, "'brisk on' is not a setting (name = value)"},
       {"= on",
        {},
-       "unknown setting '' (the settings are opponent, brisk, display, sound and plain)"},
+       "unknown setting '' (the settings are opponent, brisk, display, sound, plain and cursor)"},
       {"sound = on = off", {}, "sound is on or off, not 'on = off'"},
   };
   for (const auto& c : cases) {
@@ -106,7 +110,7 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
   EXPECT_EQ(read.Problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
   EXPECT_EQ(read.Problems[1],
             "/c/pegwarren/settings:6: unknown setting 'volume' (the settings are opponent, brisk, "
-            "display, sound and plain)");
+            "display, sound, plain and cursor)");
 }
 
 TEST(SettingsFile, MissingIsNoProblemAndUnreadableIsOne) {
