@@ -209,7 +209,7 @@ class PlainReferee {
       return Fault("a count not in its words", line);
     const std::vector<Card> cards = CardsOfWords(line.substr(colon + 2, semi - colon - 2), line);
     const std::optional<Card> turnUp = CardOfWords(line.substr(semi + 14, end - semi - 14));
-    if (cards.size() != 4 || !turnUp || !(*turnUp == turnUp_))
+    if (cards.size() != 4 || !turnUp || !(*turnUp == turn_up_))
       return Fault("not four cards and the turn-up", line);
     const Recount recount = RecountHand({cards[0], cards[1], cards[2], cards[3]}, *turnUp, crib);
     if (side == kPerson && !crib && !SameCards(cards, kept_)) Fault("not the four kept", line);
@@ -258,8 +258,8 @@ class PlainReferee {
       return;
     }
     if (line.starts_with("You lay away ")) {
-      const std::size_t for_ = line.rfind(" for ");
-      const std::vector<Card> two = CardsOfWords(line.substr(13, for_ - 13), line);
+      const std::size_t forAt = line.rfind(" for ");
+      const std::vector<Card> two = CardsOfWords(line.substr(13, forAt - 13), line);
       kept_.clear();
       for (const Card& card : six_)
         if (std::find(two.begin(), two.end(), card) == two.end()) kept_.push_back(card);
@@ -270,7 +270,7 @@ class PlainReferee {
       const std::size_t end = line.find('.');
       const std::optional<Card> card = CardOfWords(line.substr(15, end - 15));
       if (!card) return Fault("no turn-up", line);
-      turnUp_ = *card;
+      turn_up_ = *card;
       if (card->RankNumber == 11) {
         Scored(dealer_, 2, line, "for his heels");
       } else if (line.find(" score ") != std::string::npos) {
@@ -338,7 +338,7 @@ class PlainReferee {
 
   int line_ = 0;
   Side dealer_ = kNoSide, last_ = kNoSide;
-  Card turnUp_ = BlankCard;
+  Card turn_up_ = BlankCard;
   std::vector<Card> six_, kept_, pile_, mine_;
 };
 
