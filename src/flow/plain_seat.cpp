@@ -1,12 +1,14 @@
 #include "flow/plain_seat.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "flow/coach_tally.h"
 #include "flow/plain_view.h"
 #include "flow/plain_words.h"
 #include "input/claim_prompt.h"
 #include "rules/claim.h"
+#include "rules/coach.h"
 #include "rules/play_step.h"
 #include "screen/help.h"
 
@@ -41,11 +43,44 @@ std::string NotHeld(const std::string& typed) {
   return "You do not hold " + CardWords(*card) + ".";
 }
 
+std::string Tenths(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.1f", value);
+  return text.data();
+}
+
+// The coach's numbers in words: at a discard the best splits, in the play
+// each card that fits with the points it is expected to make.
+std::vector<std::string> CoachLines(const DealEngine& engine) {
+  constexpr int kSplitsSaid = 5;
+  std::vector<std::string> lines;
+  if (engine.Next() == DealStep::kLayAway) {
+    const auto splits = RankedSplits(engine.Hand(kPerson), !engine.ComputerDeals());
+    lines.push_back("The coach's best splits, by the average points they make:");
+    for (int i = 0; i < kSplitsSaid; ++i) {
+      const SplitAdvice& split = splits[static_cast<std::size_t>(i)];
+      lines.push_back("Away " + CardsWords({split.First, split.Second}) + ": hand " +
+                      Tenths(split.Hand) + ", crib " + Tenths(split.Crib) + ", net " +
+                      Tenths(split.Net) + ".");
+    }
+  } else if (engine.Next() == DealStep::kPlay) {
+    const PlayAdvice advice = RankedPlays(engine.ViewFor(kPerson));
+    lines.push_back("The coach's points to the end of the play, yours less mine:");
+    for (int i = 1; i <= advice.Count; ++i) {
+      const CardAdvice& card = advice.Cards[static_cast<std::size_t>(i)];
+      lines.push_back(CardWords(card.Advised) + ": " + Tenths(card.Points) + ".");
+    }
+  } else {
+    lines.push_back("The coach has nothing to say about a count.");
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string PlainKeysLine() {
   return "Keys at a question: h your hand, p the pile and its count, s the scores, r the last "
-         "line again, u take back, F10 or Escape then 0 leave.";
+         "line again, c the coach's numbers, u take back, F10 or Escape then 0 leave.";
 }
 
 bool PlainSeat::Replaying(const DealEngine& engine) {
@@ -123,6 +158,14 @@ PlainSeat::Answer PlainSeat::Ask(const DealEngine& engine, const std::string& qu
         case '?':
           out.Aside(PlainKeysLine());
           for (const std::string& line : HelpLines(helpPage)) out.Aside(line);
+          out.Open(question);
+          continue;
+        case 'c':
+          // The coach's numbers count as help, as on the full screen.
+          if (engine.Next() == DealStep::kLayAway || engine.Next() == DealStep::kPlay)
+            g_.Helped = true;
+          out.EndOpenLine();
+          for (const std::string& line : CoachLines(engine)) out.Aside(line);
           out.Open(question);
           continue;
         case 'u':

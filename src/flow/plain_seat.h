@@ -1,7 +1,8 @@
 // The person's seat in plain mode: each question is the last line, the
 // cursor after it, and the answer is typed there. At an empty answer a key
 // says again what stands on the table (the hand, the pile and its count,
-// the scores, the last line), `?` lists those keys with the help of the
+// the scores, the last line), `c` the coach's numbers (which count as
+// help), `?` lists those keys with the help of the
 // step, `u` takes the last choice of the deal back and F10 leaves.
 #pragma once
 

@@ -211,8 +211,9 @@ std::string UsageText() {
          "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
          "   from the count-up until the next deal, the last deal again.\n"
          "With --plain, at any question: h your hand, p the pile and its count, s the\n"
-         "scores, r the last line again, ? these keys and the help, u take back, F10 or\n"
-         "Escape then 0 leave; a card as above, go, and Enter after the points.\n";
+         "scores, r the last line again, c the coach's numbers, ? these keys and the\n"
+         "help, u take back, F10 or Escape then 0 leave; a card as above, go, and Enter\n"
+         "after the points.\n";
 }
 
 }  // namespace pegwarren

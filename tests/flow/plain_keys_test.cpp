@@ -101,6 +101,33 @@ TEST(PlainKeys, TheHelpKeyListsTheKeysThenTheHelpOfTheStep) {
   EXPECT_NE(out.All.find("Enter cards by value first", keysAt), std::string::npos);
 }
 
+// The coach's numbers as lines: five splits at a discard, each card that
+// fits in the play; they count as help.
+TEST(PlainKeys, TheCoachKeySaysItsNumbersAndCountsAsHelp) {
+  Harness h(2031);
+  Transcript out;
+  PlainPerson person(h, out);
+  int discards = 0, plays = 0;
+  bool helpedBefore = true;
+  person.Before = [&](const std::string& question) -> std::string {
+    if (question.starts_with("Your first card for") && discards++ == 0) {
+      helpedBefore = h.State.Helped;
+      return "c";
+    }
+    if (question == "Your card? " && plays++ == 0) return "c";
+    return "";
+  };
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_FALSE(helpedBefore);
+  const std::size_t splits = out.All.find("The coach's best splits");
+  ASSERT_NE(splits, std::string::npos);
+  const std::string five = out.All.substr(splits, out.All.find("Your first card", splits) - splits);
+  EXPECT_EQ(std::count(five.begin(), five.end(), '\n'), 6) << five;
+  EXPECT_NE(five.find("Away the "), std::string::npos) << five;
+  EXPECT_NE(five.find(", net "), std::string::npos) << five;
+  EXPECT_NE(out.All.find("The coach's points to the end of the play"), std::string::npos);
+}
+
 // A card of the play taken back: the game is played again quietly up to
 // the choice, nothing of it said again, and the question comes back with
 // the card in the hand; the second card of a discard taken back asks the
