@@ -19,6 +19,9 @@ std::string PlayPlainGame(std::uint32_t seed, GameOptions options) {
   Transcript out;
   PlainPerson person(h, out);
   EXPECT_EQ(RunProgram(h.State), 0);
+  // Nothing is timed: no pause passed on the console's clock, and no tone.
+  EXPECT_EQ(h.Console.Now(), 0) << "seed " << seed;
+  EXPECT_TRUE(h.Console.Tones().empty()) << "seed " << seed;
   return out.All;
 }
 
