@@ -230,28 +230,17 @@ TEST(CommandLine, CountingOnesOwnHandIsForOneRunAndMugginsImpliesIt) {
 
 TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
   const std::string usage = UsageText();
-  for (const char* option : {"--seed N",
-                             "--opponent classic|expert",
-                             "--brisk",
-                             "--no-brisk",
-                             "--display colour|black-and-white",
-                             "--sound",
-                             "--no-sound",
-                             "--save-settings",
-                             "--record",
-                             "--no-record",
-                             "-h, --help",
-                             "--version",
-                             "NO_COLOR",
-                             "--count-yourself",
-                             "--muggins",
-                             "pegwarren/settings",
-                             "Escape then 1",
-                             "? is F1",
-                             "--plain",
-                             "--no-plain",
-                             "h your hand, p the pile and its count, s the",
-                             "--cursor-at-prompt"}) {
+  for (const char* option :
+       {"--seed N", "--opponent classic|expert", "--brisk", "--no-brisk",
+        "--display colour|black-and-white", "--sound", "--no-sound", "--save-settings", "--record",
+        "--no-record", "-h, --help", "--version", "NO_COLOR", "--count-yourself", "--muggins",
+        "pegwarren/settings", "Escape then 1", "? is F1"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  // Plain mode, its keys, and the cursor at the prompt.
+  for (const char* option :
+       {"--plain", "--no-plain", "--cursor-at-prompt", "--cursor prompt|hidden",
+        "h your hand, p the pile and its count, s the"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())
