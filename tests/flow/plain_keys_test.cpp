@@ -128,6 +128,32 @@ TEST(PlainKeys, TheCoachKeySaysItsNumbersAndCountsAsHelp) {
   EXPECT_NE(out.All.find("The coach's points to the end of the play"), std::string::npos);
 }
 
+// With muggins, a claim of too many is refused and asked again, and a low
+// one gives the computer what it missed; the referee agrees with every
+// score said.
+TEST(PlainKeys, AClaimOfTooManyIsAskedAgainAndMugginsTakesWhatALowOneMissed) {
+  GameOptions options;
+  options.Muggins = true;
+  Harness h(2033, options);
+  Transcript out;
+  PlainPerson person(h, out);
+  int claims = 0;
+  person.Before = [&](const std::string& question) -> std::string {
+    if (question != "How many points? ") return "";
+    ++claims;
+    if (claims % 3 == 1) return "29\r";
+    if (claims % 3 == 2) return "0\r";
+    return "";
+  };
+  EXPECT_EQ(RunProgram(h.State), 0);
+  EXPECT_NE(out.All.find("How many points? 29\nThat is too many: count again.\nHow many points? "),
+            std::string::npos);
+  EXPECT_NE(out.All.find(" you missed."), std::string::npos);
+  testing::PlainReferee referee;
+  referee.Read(out.All);
+  for (const std::string& fault : referee.Faults) ADD_FAILURE() << fault;
+}
+
 // A card of the play taken back: the game is played again quietly up to
 // the choice, nothing of it said again, and the question comes back with
 // the card in the hand; the second card of a discard taken back asks the
