@@ -29,6 +29,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "state/game.h"
+#include "terminal/plain_terminal.h"
 #include "terminal/terminal_console.h"
 
 namespace {
@@ -121,8 +122,9 @@ int PlayGames(const pegwarren::CommandLine& line) {
   // The file's problems are told with the terminal as it was, after the
   // games (or at once when the terminal cannot be had).
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
-  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
-      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  const pegwarren::Settings settings =
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(settings);
   const bool colour =
       !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
   std::optional<std::uint32_t> seed = line.Seed;
@@ -162,8 +164,15 @@ int PlayGames(const pegwarren::CommandLine& line) {
     options.Replay = line.Replay;
     options.ReplaySeed = *e.Seed;
   }
-  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{seed, colour});
-  if (auto problem = console.Open()) {
+  // The full screen, or in plain mode lines for a screen reader.
+  pegwarren::TerminalConsole fullScreen(
+      pegwarren::TerminalOptions{seed, colour, settings.CursorAtPrompt.value_or(false)});
+  pegwarren::PlainTerminal plain(pegwarren::TerminalOptions{seed});
+  pegwarren::Console& console =
+      options.Plain ? static_cast<pegwarren::Console&>(plain) : fullScreen;
+  const auto openTerminal = [&] { return options.Plain ? plain.Open() : fullScreen.Open(); };
+  const auto closeTerminal = [&] { options.Plain ? plain.Close() : fullScreen.Close(); };
+  if (auto problem = openTerminal()) {
     const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     PrintProblems(file.Problems);
     // It may name the terminal type, which comes from the environment.
@@ -171,6 +180,7 @@ int PlayGames(const pegwarren::CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, options);
+  if (options.Plain) game.PlainOut = &plain;
   // The game in progress is kept with the record; --new sets a game left
   // in an earlier run aside whole, never deleting it.
   std::optional<pegwarren::GameKeeper> keeper;
@@ -211,13 +221,13 @@ int PlayGames(const pegwarren::CommandLine& line) {
   } catch (const pegwarren::TerminalGone& gone) {
     // Nobody is left to play or to read the tally: restore what can be
     // restored and end.
-    console.Close();
+    closeTerminal();
     const pegwarren::FileSizeSignalIgnored limitTold;  // see main
     Say(stderr, std::string("pegwarren: ") + gone.what());
     reportRecordTrouble();
     return 1;
   }
-  console.Close();
+  closeTerminal();
   const pegwarren::FileSizeSignalIgnored limitTold;  // see main
   // The game's screen went with the terminal's alternate screen.
   if (game.InGame) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/game_engine.h"
+#include "flow/plain_seat.h"
+#include "flow/plain_view.h"
 #include "flow/review_notes.h"
 #include "flow/seats.h"
 #include "flow/table_view.h"
@@ -54,14 +56,19 @@ void NewGame(Game& g) {
 GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until,
                const KeptReplay* replay) {
   TerminalSeat terminal(g, replay);
+  PlainSeat plainSeat(g, replay);
   ComputerSeat computer(g, replay);
   ReviewListener review(g, replay);
   NoListener nobody;
+  // The screen, or in plain mode the lines that tell the game.
   TableView table(g);
+  PlainView plain(g);
+  DealListener& view = PlainMode(g) ? static_cast<DealListener&>(plain) : table;
+  Seat& keyboard = PlainMode(g) ? static_cast<Seat&>(plainSeat) : terminal;
   // The review notes each event before the screen waits on it (the coach
   // shows it there), and the game is kept before the person can leave.
-  ListenerChain listeners{&review, keeping != nullptr ? keeping : &nobody, &table};
-  return RunGame(Engine(g), {person != nullptr ? person : &terminal, &computer}, listeners, until);
+  ListenerChain listeners{&review, keeping != nullptr ? keeping : &nobody, &view};
+  return RunGame(Engine(g), {person != nullptr ? person : &keyboard, &computer}, listeners, until);
 }
 
 GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping, const KeptReplay* replay) {
@@ -70,7 +77,7 @@ GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping, const KeptRe
       g, &person, keeping, [](const DealEngine& e) { return e.Next() != DealStep::kCut; }, replay);
   // The game is on the table once the cut is done, left or not.
   g.InGame = true;
-  if (end == GameEnd::kQuit) {
+  if (end == GameEnd::kQuit && !PlainMode(g)) {
     // Leaving at the cut still begins the first deal: its label is shown
     // and waited on before the game is left.
     TableView table(g, /*leaving=*/true);
@@ -78,7 +85,8 @@ GameEnd PlayWholeGame(Game& g, Seat& person, DealListener* keeping, const KeptRe
     return end;
   }
   end = PlayOn(g, &person, keeping, {}, replay);
-  if (end == GameEnd::kOver && GameOverWait(g) == Reaction::kWentOn) ClearScoreTable(g);
+  if (end == GameEnd::kOver && !PlainMode(g) && GameOverWait(g) == Reaction::kWentOn)
+    ClearScoreTable(g);
   return end;
 }
 
@@ -105,6 +113,7 @@ std::string TallyLine(const Game& g) {
 
 bool EndOfGame(Game& g, Side winner) {
   if (winner != kNoSide) ++g.GamesWon[winner];
+  if (PlainMode(g)) return PlainEndOfGame(g, winner, TallyLine(g));
   AnnounceWinner(g, winner);
   (void)WaitToContinue(g, kNoHelp);  // F10 here is an answer too: no other game
   AskForAnotherGame(g, TallyLine(g));

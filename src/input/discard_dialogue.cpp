@@ -36,6 +36,8 @@ void AskForCard(Game& g, int cardNumber) {
   c.Write("Enter card");
   c.EndLine();
   if (g.MousePresent) c.Write("or use right button ");
+  // The cursor waits where the answer is echoed, for a terminal that shows it.
+  c.GoTo(1, kEntryLine);
 }
 
 char NextEvent(Game& g) {

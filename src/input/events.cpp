@@ -259,6 +259,8 @@ Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
   }
   c.GoTo(1, kContinueLine);
   c.Write("Press space ");
+  // Where the cursor stands at the prompt, for a terminal that shows it.
+  const int entryX = c.Screen().CursorX();
   MouseForgetPresses(g);
   int pending = -1;  // no key read yet
   // A game replayed quietly passes every wait of its own: the space that
@@ -279,6 +281,8 @@ Reaction WaitToContinue(Game& g, int helpPage, CoachStep coach) {
         if (UpperCase(code) == kTakeBackEvent && TakeBackAtWait(g)) return Reaction::kTakeBack;
       }
       ShowStatusLine(g);
+      SelectMessageArea(g);
+      c.GoTo(entryX, kContinueLine);
     }
     if (pending == ' ' || g.MouseButtons == 1) break;
     if (!keyRead) c.WaitForInput(kWaitSliceMs);

@@ -16,7 +16,9 @@ namespace {
 constexpr int kFirstRow = 11;
 constexpr int kGrey = 7, kBlack = 0;
 
+// In plain mode the lines are written as lines, one after the other.
 void ClearScreen(Game& g) {
+  if (g.PlainOut != nullptr) return;
   Console& c = g.Io;
   SelectRegion(g, FullScreen);
   c.Background(kBlack);
@@ -24,7 +26,17 @@ void ClearScreen(Game& g) {
   c.ClearRegion();
 }
 
-void WriteAt(Game& g, int row, const std::string& text) {
+// A question stays open in plain mode, the cursor after it.
+void WriteAt(Game& g, int row, const std::string& text, bool question = false) {
+  if (g.PlainOut != nullptr) {
+    const std::string line = text.substr(text.find_first_not_of(' '));
+    if (question) {
+      g.PlainOut->Open(line + " ");
+    } else {
+      g.PlainOut->Line(line);
+    }
+    return;
+  }
   g.Io.GoTo(1, row);
   g.Io.Write(text);
 }
@@ -45,6 +57,7 @@ void WriteLinesAt(Game& g, int row, const std::vector<std::string>& lines) {
 KeptGameAnswer ReadAnswer(Game& g) {
   Console& c = g.Io;
   const int key = c.ReadKey();
+  if (g.PlainOut != nullptr) g.PlainOut->EndOpenLine();
   if (key == 0) return c.ReadKey() == scan::kF10 ? KeptGameAnswer::kQuit : KeptGameAnswer::kNo;
   return std::toupper(key) == 'Y' ? KeptGameAnswer::kYes : KeptGameAnswer::kNo;
 }
@@ -59,7 +72,7 @@ KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary) {
     WriteLinesAt(g, kFirstRow - static_cast<int>(lines.size()), lines);
   }
   WriteAt(g, kFirstRow,
-          " To go on with the game you left press \"Y\", for a new game any other key.");
+          " To go on with the game you left press \"Y\", for a new game any other key.", true);
   return ReadAnswer(g);
 }
 
@@ -67,13 +80,14 @@ KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason) {
   ClearScreen(g);
   if (reason.empty()) {
     WriteAt(g, kFirstRow - 1, " The game you left is being played in another window.");
-    WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.");
+    WriteAt(g, kFirstRow, " For a new game that is not kept press \"Y\", to leave any other key.",
+            true);
     return ReadAnswer(g);
   }
   // A reason that names a long path may take up to three rows.
   WriteAt(g, kFirstRow - 3, " " + reason + ".");
-  WriteAt(g, kFirstRow + 1,
-          " For a new game that is not kept press \"Y\", to leave any other key.");
+  WriteAt(g, kFirstRow + 1, " For a new game that is not kept press \"Y\", to leave any other key.",
+          true);
   return ReadAnswer(g);
 }
 
@@ -83,7 +97,7 @@ void SayKeptGameUnusable(Game& g, const std::string& reason) {
   // start where one would, more start higher.
   const std::vector<std::string> lines = NoticeLines(reason + ".");
   WriteLinesAt(g, std::min(kFirstRow - 3, kFirstRow + 1 - static_cast<int>(lines.size())), lines);
-  WriteAt(g, kFirstRow + 1, " Press any key for a new game.");
+  WriteAt(g, kFirstRow + 1, " Press any key for a new game.", true);
   ReadAnswer(g);
 }
 

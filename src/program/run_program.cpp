@@ -8,6 +8,8 @@
 
 #include "engine/kept_replay.h"
 #include "flow/match.h"
+#include "flow/plain_seat.h"
+#include "flow/plain_view.h"
 #include "flow/seats.h"
 #include "flow/table_view.h"
 #include "input/mouse.h"
@@ -143,7 +145,9 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       // A choice taken back is gone from the kept game at once.
       if (keepNow) keeping->Keep(start->Decisions, start->Given);
     }
-    TerminalSeat person(g, &replay);
+    TerminalSeat terminal(g, &replay);
+    PlainSeat plain(g, &replay);
+    Seat& person = PlainMode(g) ? static_cast<Seat&>(plain) : terminal;
     GameEnd end = GameEnd::kQuit;
     try {
       // The deals before the last one kept are the engine's alone to make
@@ -153,7 +157,7 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
         if (!ReplayGame(g, replay.Kept(), lastDeal))
           throw ReplayDoesNotFit("the deals before the last do not replay");
         replay.SkipTo(lastDeal);
-        DrawBoardAsItStands(g);
+        if (!PlainMode(g)) DrawBoardAsItStands(g);
       }
       g.RulesRead = false;  // the tour belongs to start-up only
       end = PlayWholeGame(g, person, keeping ? &*keeping : nullptr, &replay);
@@ -207,7 +211,9 @@ int RunProgram(Game& g, RecordKeeper* record, GameKeeper* keeper,
     c.End(0);
     return 0;
   }
-  if (begin == Begin::kFresh) {
+  if (begin == Begin::kFresh && PlainMode(g)) {
+    SayPlainWelcome(g);
+  } else if (begin == Begin::kFresh) {
     bool quit = !WelcomeScreen(g);
     // The tour follows the rules read, F10 at their page or not: only its
     // own F10 ends the program.

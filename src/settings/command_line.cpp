@@ -127,6 +127,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.Asked.Counting = CountingKind::kMuggins;
     } else if (argument == "--new") {
       line.NewGame = true;
+    } else if (argument == "--cursor-at-prompt") {
+      line.Asked.CursorAtPrompt = true;  // the same as --cursor prompt
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--daily")) {
@@ -196,8 +198,9 @@ std::string UsageText() {
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins | --counting computer]\n"
          "                 [--save-settings] [--record] [--no-record] [--new]\n"
-         "                 [--daily [DATE]] [--replay N]\n"
-         "                 [-h | --help] [--version]\n"
+         "                 [--daily [DATE]] [--replay N] [--plain | --no-plain]\n"
+         "                 [--cursor prompt|hidden | --cursor-at-prompt] [-h | --help]\n"
+         "                 [--version]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -221,6 +224,13 @@ std::string UsageText() {
          "                switches); NO_COLOR set and not empty means no colour\n"
          "  --sound, --no-sound\n"
          "                the sound on (the default) or off as the game starts\n"
+         "  --plain, --no-plain\n"
+         "                plain lines for a screen reader: one sentence a line, no\n"
+         "                colour, no cursor movement, the cursor left after the question\n"
+         "  --cursor prompt|hidden, --cursor-at-prompt\n"
+         "                on the full screen, the terminal's cursor shown at the prompt,\n"
+         "                where the answer is typed (for a screen magnifier), or hidden\n"
+         "                (the default)\n"
          "  --save-settings\n"
          "                keep the settings given with it in the settings file and\n"
          "                exit; later runs start with them, and a setting given on\n"
@@ -241,13 +251,18 @@ std::string UsageText() {
          "Settings file: $XDG_CONFIG_HOME/pegwarren/settings (~/.config/pegwarren/settings\n"
          "when unset), one \"name = value\" a line: opponent (classic or expert),\n"
          "brisk (on or off), display (colour or black-and-white), sound (on or off),\n"
-         "counting (computer, yourself or muggins).\n"
+         "counting (computer, yourself or muggins), plain (on or off), cursor (prompt or\n"
+         "hidden).\n"
          "Keys: a card by value then suit (td), go, space to go on; F1 help, F2 reveal,\n"
          "F3 sound, F4 colour, F10 quit. Escape then 1 to 9 or 0 is F1 to F10; ? is F1.\n"
          "u takes back your last choice of the deal. The game in progress is kept after\n"
          "every choice ($XDG_STATE_HOME/pegwarren/game) and offered at the next start.\n"
          "F5 the coach: at a discard or in the play, the numbers behind each choice;\n"
-         "   from the count-up until the next deal, the last deal again.\n";
+         "   from the count-up until the next deal, the last deal again.\n"
+         "With --plain, at any question: h your hand, p the pile and its count, s the\n"
+         "scores, r the last line again, c the coach's numbers, ? these keys and the\n"
+         "help, u take back, F10 or Escape then 0 leave; a card as above, go, and Enter\n"
+         "after the points.\n";
 }
 
 }  // namespace pegwarren

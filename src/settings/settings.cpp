@@ -82,6 +82,17 @@ bool ReadCounting(std::string_view value, Settings& into) {
   return true;
 }
 
+bool ReadCursor(std::string_view value, Settings& into) {
+  if (value == "prompt") {
+    into.CursorAtPrompt = true;
+  } else if (value == "hidden") {
+    into.CursorAtPrompt = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::string WriteCounting(const Settings& from) {
   if (!from.Counting) return "";
   switch (*from.Counting) {
@@ -95,7 +106,12 @@ std::string WriteCounting(const Settings& from) {
   return "computer";
 }
 
-constexpr std::array<SettingKind, 5> kSettings = {{
+std::string WriteCursor(const Settings& from) {
+  if (!from.CursorAtPrompt) return "";
+  return *from.CursorAtPrompt ? "prompt" : "hidden";
+}
+
+constexpr std::array<SettingKind, 7> kSettings = {{
     {"opponent", "classic or expert", false, ReadOpponent, WriteOpponent,
      Copy<&Settings::Opponent>},
     {"brisk", "on or off", true, ReadOnOrOff<&Settings::Brisk>, WriteOnOrOff<&Settings::Brisk>,
@@ -106,6 +122,9 @@ constexpr std::array<SettingKind, 5> kSettings = {{
      Copy<&Settings::Sound>},
     {"counting", "computer, yourself or muggins", false, ReadCounting, WriteCounting,
      Copy<&Settings::Counting>},
+    {"plain", "on or off", true, ReadOnOrOff<&Settings::Plain>, WriteOnOrOff<&Settings::Plain>,
+     Copy<&Settings::Plain>},
+    {"cursor", "prompt or hidden", false, ReadCursor, WriteCursor, Copy<&Settings::CursorAtPrompt>},
 }};
 
 }  // namespace
@@ -157,6 +176,7 @@ GameOptions GameOptionsFrom(const Settings& settings) {
     options.CountYourself = *settings.Counting != CountingKind::kComputer;
     options.Muggins = *settings.Counting == CountingKind::kMuggins;
   }
+  if (settings.Plain) options.Plain = *settings.Plain;
   return options;
 }
 

@@ -30,6 +30,9 @@ struct Settings {
   std::optional<bool> Colour = std::nullopt;  // the display: colour, or black and white
   std::optional<bool> Sound = std::nullopt;
   std::optional<CountingKind> Counting = std::nullopt;
+  std::optional<bool> Plain = std::nullopt;  // plain lines for a screen reader
+  // The terminal's cursor shown at the prompt on the full screen.
+  std::optional<bool> CursorAtPrompt = std::nullopt;
 
   bool operator==(const Settings&) const = default;
 };
@@ -52,7 +55,7 @@ struct SettingKind {
 std::span<const SettingKind> SettingKinds();
 // The setting of that name, or null.
 const SettingKind* FindSetting(std::string_view name);
-// "opponent, brisk, display, sound and counting", for messages.
+// "opponent, brisk, display, sound, counting, plain and cursor", for messages.
 std::string SettingNamesText();
 
 // `top` over `under`: each setting from `top` where it has one.

@@ -16,6 +16,7 @@
 
 #include "console/console.h"
 #include "console/layout.h"
+#include "console/line_out.h"
 #include "state/cards.h"
 #include "state/coach_notes.h"
 #include "state/deal_review.h"
@@ -77,6 +78,9 @@ struct Game {
   // waiting routines leave it as it is after a function key.
   bool WelcomeShowing = false;
   char AnswerKey = ' ';
+  // The plain mode's lines: the game is told there, one sentence a line,
+  // and the screen is never shown. Null on the full screen.
+  LineOut* PlainOut = nullptr;
   // --- Take-back ---
   // The person's choices taken back in this game, for the record.
   int TakeBacks = 0;

@@ -31,6 +31,8 @@ struct GameOptions {
   // cards), kept apart in the record. 0 for any other game.
   int Replay = 0;
   std::uint32_t ReplaySeed = 0;
+  // The game told in plain lines, one sentence a line, for a screen reader.
+  bool Plain = false;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
 };
 

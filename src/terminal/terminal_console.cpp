@@ -114,8 +114,8 @@ std::optional<std::string> TerminalConsole::Open() {
   TurnFlowControlOff();
   def_prog_mode();
   keypad(stdscr, TRUE);
-  leaveok(stdscr, TRUE);  // the cursor is hidden; where it is does not matter
-  curs_set(0);
+  leaveok(stdscr, TRUE);  // the painter alone places the cursor
+  curs_set(options_.CursorAtPrompt ? 1 : 0);
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscapeDelayMs);
   painter_.Begin(unicode_, options_.Colour);
   linux_console_ = IsLinuxConsole();
@@ -217,6 +217,11 @@ void TerminalConsole::Paint() {
   }
   too_small_shown_ = false;
   painter_.Paint(screen_, placement_, false);
+  if (options_.CursorAtPrompt) {
+    const Region& region = screen_.CurrentRegion();
+    painter_.PlaceCursor(region.X1 + screen_.CursorX() - 1, region.Y1 + screen_.CursorY() - 1,
+                         placement_);
+  }
 }
 
 void TerminalConsole::Resized() {

@@ -29,6 +29,9 @@ namespace pegwarren {
 struct TerminalOptions {
   std::optional<std::uint32_t> Seed;  // --seed N: reproducible games
   bool Colour = true;                 // false: drawn as on a terminal without colour
+  // The terminal's cursor shown, left where the screen's cursor stands
+  // after each paint: at a prompt, where the answer is typed.
+  bool CursorAtPrompt = false;
 };
 
 // Thrown from a wait when the terminal has gone away (its input hung up or

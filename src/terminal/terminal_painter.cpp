@@ -495,6 +495,13 @@ void TerminalPainter::AppendAttributes(const std::vector<std::string>& parameter
   out += 'm';
 }
 
+void TerminalPainter::PlaceCursor(int x, int y, const ScreenPlacement& placement) {
+  const int row = placement.TerminalRow(y);
+  if (!placement.Fits || row < 0) return;
+  Move(state_, row, placement.TerminalColumn(x), out_);
+  if (!out_.empty()) Send();
+}
+
 void TerminalPainter::Send() {
   if (sink_) {
     sink_(out_);

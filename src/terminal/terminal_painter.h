@@ -52,6 +52,9 @@ class TerminalPainter {
   // Brings the terminal up to date with the screen; with everything set,
   // every shown cell is drawn again (after a resize or a resume).
   void Paint(const TextScreen& screen, const ScreenPlacement& placement, bool everything);
+  // Leaves the terminal's cursor on a screen cell (1-based), for a cursor
+  // shown at the prompt; nothing is sent when it is there already.
+  void PlaceCursor(int x, int y, const ScreenPlacement& placement);
   // Instead of the screen, the lines saying the terminal is too small.
   void ShowTooSmall(const std::vector<std::string>& message);
   // The terminal's contents and modes are unknown: the next paint resets

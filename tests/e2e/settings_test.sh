@@ -47,7 +47,7 @@ quit_through_tally "the command line over the file"
 # rows joined with a blank give it back whole.
 joined_has() { screen_text | sed 's/ *$//' | paste -sd' ' | grep -qF -- "$1"; }
 wait_until "the bad line named" joined_has \
-  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound and counting)"
+  "pegwarren: $settings:3: unknown setting 'volume' (the settings are opponent, brisk, display, sound, counting, plain and cursor)"
 pass "the command line wins; the bad line is named after the game"
 
 # --- The counting kept; a refused save told in two lines ----------------------

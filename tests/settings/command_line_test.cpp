@@ -116,6 +116,30 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
        Action::kRefuse,
        "--display is colour or black-and-white, not 'green'"},
       {"no sound", {"--no-sound"}, Action::kPlay, "", std::nullopt, {.Sound = false}},
+      {"plain", {"--plain"}, Action::kPlay, "", std::nullopt, {.Plain = true}},
+      {"plain, then not",
+       {"--plain", "--no-plain"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.Plain = false}},
+      {"cursor at the prompt",
+       {"--cursor-at-prompt"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.CursorAtPrompt = true}},
+      {"cursor hidden",
+       {"--cursor", "hidden"},
+       Action::kPlay,
+       "",
+       std::nullopt,
+       {.CursorAtPrompt = false}},
+      {"cursor refused",
+       {"--cursor", "blink"},
+       Action::kRefuse,
+       "--cursor is prompt or hidden, not 'blink'"},
+      {"plain takes no value", {"--plain=on"}, Action::kRefuse, "'--plain' takes no value"},
       {"every setting",
        {"--opponent", "expert", "--brisk", "--display", "colour", "--sound"},
        Action::kPlay,
@@ -153,8 +177,9 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesWhatItCannotTake) {
       {"save nothing",
        {"--save-settings"},
        Action::kRefuse,
-       "--save-settings needs the settings to save (opponent, brisk, display, sound and "
-       "counting), e.g. "
+       "--save-settings needs the settings to save (opponent, brisk, display, sound, counting, "
+       "plain and "
+       "cursor), e.g. "
        "--save-settings --brisk"},
       {"save a seed",
        {"--save-settings", "--brisk", "--seed", "3"},
@@ -286,6 +311,12 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
                              "? is F1",
                              "--daily [DATE]",
                              "--replay N"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  // Plain mode, its keys, and the cursor at the prompt.
+  for (const char* option :
+       {"--plain", "--no-plain", "--cursor-at-prompt", "--cursor prompt|hidden",
+        "h your hand, p the pile and its count, s the"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   for (const SettingKind& kind : SettingKinds())

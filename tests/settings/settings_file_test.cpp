@@ -56,15 +56,23 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"display = colour", {.Colour = true}, ""},
       {"display = black-and-white", {.Colour = false}, ""},
       {"sound = off  # quiet at work", {.Sound = false}, ""},
+      {"plain = on", {.Plain = true}, ""},
+      {"plain = no", {.Plain = false}, ""},
+      {"cursor = prompt", {.CursorAtPrompt = true}, ""},
+      {"cursor = hidden", {.CursorAtPrompt = false}, ""},
       {"# opponent = expert", {}, ""},
       {"", {}, ""},
       {"   ", {}, ""},
       {"colour = on",
        {},
-       "unknown setting 'colour' (the settings are opponent, brisk, display, sound and counting)"},
+       "unknown setting 'colour' (the settings are opponent, brisk, display, sound, counting, "
+       "plain and "
+       "cursor)"},
       {"Brisk = on",
        {},
-       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound and counting)"},
+       "unknown setting 'Brisk' (the settings are opponent, brisk, display, sound, counting, plain "
+       "and "
+       "cursor)"},
       {"brisk = maybe", {}, "brisk is on or off, not 'maybe'"},
       {"brisk =", {}, "brisk is on or off, not ''"},
       {"opponent = expert classic", {}, "opponent is classic or expert, not 'expert classic'"},
@@ -72,7 +80,8 @@ TEST(SettingsText, TakesGoodLinesAndNamesEachBadOne) {
       {"brisk on", {}, "'brisk on' is not a setting (name = value)"},
       {"= on",
        {},
-       "unknown setting '' (the settings are opponent, brisk, display, sound and counting)"},
+       "unknown setting '' (the settings are opponent, brisk, display, sound, counting, plain and "
+       "cursor)"},
       {"sound = on = off", {}, "sound is on or off, not 'on = off'"},
       {"counting = computer", {.Counting = CountingKind::kComputer}, ""},
       {"counting = yourself", {.Counting = CountingKind::kYourself}, ""},
@@ -109,7 +118,7 @@ TEST(SettingsText, BadLinesLeaveTheRestAndTheLastOfANameWins) {
   EXPECT_EQ(read.Problems[0], "/c/pegwarren/settings:3: brisk is on or off, not 'fast'");
   EXPECT_EQ(read.Problems[1],
             "/c/pegwarren/settings:6: unknown setting 'volume' (the settings are opponent, brisk, "
-            "display, sound and counting)");
+            "display, sound, counting, plain and cursor)");
 }
 
 TEST(SettingsFile, MissingIsNoProblemAndUnreadableIsOne) {

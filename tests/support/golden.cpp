@@ -69,3 +69,22 @@ void ExpectScreenMatchesGolden(const ScriptedConsole& console, const std::string
 }
 
 }  // namespace pegwarren::testing
+
+namespace pegwarren::testing {
+
+void ExpectTextMatchesGolden(const std::string& text, const std::string& name) {
+  const std::string base = std::string(PEGWARREN_GOLDEN_DIR) + "/" + name;
+  const std::string received = base + ".received.txt";
+  const std::string want = ReadFile(base + ".txt");
+  if (!want.empty() && want == text) {
+    std::remove(received.c_str());
+    return;
+  }
+  WriteFile(received, text);
+  ASSERT_FALSE(want.empty()) << "no golden text " << base << ".txt; review " << received
+                             << " and run the approve-screens target";
+  EXPECT_TRUE(want == text) << "text differs from " << name << " (now in " << received << "):\n"
+                            << RowDiff(want, text);
+}
+
+}  // namespace pegwarren::testing

@@ -16,5 +16,8 @@
 namespace pegwarren::testing {
 
 void ExpectScreenMatchesGolden(const ScriptedConsole& console, const std::string& name);
+// A text (a plain transcript, say) against NAME.txt, the same way: one that
+// differs is written as NAME.received.txt for review and approval.
+void ExpectTextMatchesGolden(const std::string& text, const std::string& name);
 
 }  // namespace pegwarren::testing
