@@ -262,6 +262,12 @@ int AfterOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // What the program prints on standard output (the usage, the record's
+  // summary, the tally) is held whole until it ends, so that a write that
+  // fails does so in AfterOutput, which tells the reason (the usage alone
+  // is longer than stdio's own buffer).
+  static char outputBuffer[1 << 16];
+  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const pegwarren::CommandLine line = pegwarren::ParseCommandLine(arguments);
   using Action = pegwarren::CommandLine::Action;
