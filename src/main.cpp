@@ -1,5 +1,6 @@
 // pegwarren: six-card cribbage against the computer, in a terminal.
 #include <algorithm>
+#include <iostream>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "flow/match.h"
+#include "friend/table_host.h"
+#include "program/friend_table.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "record/kept_game_file.h"
@@ -168,6 +171,77 @@ int PlayGames(const pegwarren::CommandLine& line) {
   return code;
 }
 
+// --host: the table opened, a second person waited for, and one game on
+// this terminal against them. Joiners sent away are told on standard
+// error while the host waits.
+int HostGame(const pegwarren::CommandLine& line) {
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  options.CountYourself = line.CountYourself;
+  options.Muggins = line.Muggins;
+  PrintProblems(file.Problems);
+  std::string problem;
+  const std::vector<uid_t> allowed = pegwarren::AllowedUids(line.Allow, problem);
+  if (!problem.empty()) return Refuse(problem);
+  pegwarren::TableHost host;
+  if (problem = host.Open(pegwarren::LocateTableFromEnvironment(), allowed); !problem.empty()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 1;
+  }
+  const std::string name = pegwarren::PersonName(line.Name);
+  std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  std::fflush(stdout);
+  std::optional<pegwarren::SeatedGuest> guest =
+      host.WaitForGuest(name, 10000, [](const std::string& why) {
+        std::fprintf(stderr, "pegwarren: a joiner was sent away: %s\n",
+                     pegwarren::Printable(why).c_str());
+      });
+  if (!guest) return 1;
+  host.TurnAwayEveryone(guest->Name + " is already playing at this table");
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
+  if (auto failed = console.Open()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
+    (void)guest->Link.Send("bye the host's terminal cannot show the game");
+    return 1;
+  }
+  pegwarren::Game game(console, options);
+  std::string why;
+  pegwarren::Side winner = pegwarren::kNoSide;
+  try {
+    winner = pegwarren::PlayHostedGame(game, *guest, why);
+  } catch (const pegwarren::TerminalGone& gone) {
+    console.Close();
+    (void)guest->Link.Send("bye the host's terminal closed");
+    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    return 1;
+  }
+  console.Close();
+  if (winner == pegwarren::kPerson) {
+    std::printf("You beat %s\n", guest->Name.c_str());
+  } else if (winner == pegwarren::kComputer) {
+    std::printf("%s won\n", guest->Name.c_str());
+  } else {
+    std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
+                pegwarren::Printable(why).c_str());
+  }
+  return 0;
+}
+
+// --join: a seat at the table on this host, on a plain terminal.
+int JoinGame(const pegwarren::CommandLine& line) {
+  std::string problem;
+  std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
+      pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
+  if (!seat) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 1;
+  }
+  const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
+  std::cout << pegwarren::Printable(last) << std::endl;
+  return 0;
+}
+
 // What was printed on standard output must have reached it: a write that
 // failed (a full disk, a closed pipe) ends with status 1 and says so.
 int AfterOutput(int code) {
@@ -202,5 +276,7 @@ int main(int argc, char** argv) {
     case Action::kPlay:
       break;
   }
+  if (line.AtTable == pegwarren::CommandLine::Table::kHost) return AfterOutput(HostGame(line));
+  if (line.AtTable == pegwarren::CommandLine::Table::kJoin) return AfterOutput(JoinGame(line));
   return AfterOutput(PlayGames(line));
 }

@@ -123,6 +123,8 @@ ParsedMove ParseGuestLine(std::string_view line) {
   if (verb == "claim") {
     if (count != 2) return Refuse("claim takes one number");
     const std::string_view digits = (*words)[1];
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return Refuse("claim takes 0 to 29 points");
     int points = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), points);
     if (error != std::errc() || end != digits.data() + digits.size() || digits.size() > 2 ||

@@ -115,6 +115,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.CountYourself = line.Muggins = true;
     } else if (argument == "--new") {
       line.NewGame = true;
+    } else if (argument == "--host") {
+      line.AtTable = CommandLine::Table::kHost;
+    } else if (argument == "--join") {
+      line.AtTable = CommandLine::Table::kJoin;
+    } else if (Names(argument, "--allow")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--allow");
+      if (!value || value->empty()) return Refused(line, "--allow needs a user name after it");
+      line.Allow.emplace_back(*value);
+    } else if (Names(argument, "--name")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--name");
+      if (!value) return Refused(line, "--name needs a name after it");
+      line.Name = std::string(*value);
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--seed")) {
@@ -134,6 +146,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       if (!found) return Refused(line, "unknown argument " + Quoted(argument));
     }
   }
+  if (!line.Allow.empty() && line.AtTable != CommandLine::Table::kHost)
+    return Refused(line, "--allow goes with --host");
+  if (line.AtTable != CommandLine::Table::kNone && (printRecord || saveSettings))
+    return Refused(line, std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
+                             " plays a game: not with --record or --save-settings");
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
   if (saveSettings) {
@@ -160,6 +177,7 @@ std::string UsageText() {
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
          "                 [--no-record] [--new] [-h | --help] [--version]\n"
+         "       pegwarren --host [--allow USER] [--name NAME] | --join [--name NAME]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -186,6 +204,12 @@ std::string UsageText() {
          "  --record      print the summary of the record of finished games and exit\n"
          "  --no-record   play without reading or writing the record or a kept game\n"
          "  --new         start afresh: a kept game is set aside as game.old\n"
+         "  --host        play a friend: open a table here and wait for a second\n"
+         "                person to sit down with pegwarren --join (through ssh -t\n"
+         "                from another host)\n"
+         "  --allow USER  with --host: USER's account may join too\n"
+         "  --join        sit down at the table opened with --host\n"
+         "  --name NAME   the name the other person sees (the login name by default)\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"

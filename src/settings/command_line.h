@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/settings.h"
 
@@ -31,6 +32,11 @@ struct CommandLine {
   bool CountYourself = false;
   bool Muggins = false;
   bool NewGame = false;  // --new: a kept game is set aside, not offered
+  // A table for two people: --host starts one here, --join sits down at it.
+  enum class Table { kNone, kHost, kJoin };
+  Table AtTable = Table::kNone;
+  std::vector<std::string> Allow;  // --allow USER: other accounts that may join
+  std::string Name;                // --name NAME: shown to the other person
   std::string Refusal;   // what is wrong, when refused (without the usage)
 };
 

@@ -25,7 +25,7 @@ TEST(TableProtocol, GuestLinesAreParsedStrictly) {
       {"lay td", false},     {"lay 10D", false},   {"lay TD ", false},  {" lay TD", false},
       {"lay  TD", false},    {"go now", false},    {"claim 30", false}, {"claim 07", false},
       {"claim -1", false},   {"claim", false},     {"", false},         {"lay T\tD", false},
-      {"hello", false},      {"lay XX", false},    {"claim 1x", false},
+      {"hello", false},      {"lay XX", false},    {"claim 1x", false}, {"claim -0", false}, {"claim +1", false},
   };
   for (const LineCase& c : cases) {
     const ParsedMove parsed = ParseGuestLine(c.Line);
