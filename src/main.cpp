@@ -180,6 +180,7 @@ int HostGame(const pegwarren::CommandLine& line) {
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
   options.CountYourself = line.CountYourself;
   options.Muggins = line.Muggins;
+  options.AgainstPerson = true;
   PrintProblems(file.Problems);
   std::string problem;
   const std::vector<uid_t> allowed = pegwarren::AllowedUids(line.Allow, problem);

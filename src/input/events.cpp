@@ -66,6 +66,7 @@ bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, Coac
       ShowHelp(g, helpPage);
       break;
     case scan::kF2:
+      if (g.Options.AgainstPerson) break;  // another person's cards
       g.RevealOn = !g.RevealOn;
       g.Peeked = true;
       break;

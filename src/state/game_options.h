@@ -22,6 +22,9 @@ struct GameOptions {
   bool CountYourself = false;
   bool Muggins = false;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
+  // The other side is a person at another terminal: their cards are never
+  // revealed here, and the computer gives no advice.
+  bool AgainstPerson = false;
 };
 
 }  // namespace pegwarren
