@@ -5,7 +5,7 @@
 # with the settings and the command line, the match runner, the tools, the terminal back end and main on top.
 # A folder that is not in the stack fails, and so does an include of a file
 # that is not there. The rules, the record and the runner stand on pure
-# code: no file of theirs reaches the console or the Game, through any chain
+# code (the table for two as well): no file of theirs reaches the console or the Game, through any chain
 # of includes. Prints every fault and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -119,10 +119,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.AtTable = CommandLine::Table::kHost;
     } else if (argument == "--join") {
       line.AtTable = CommandLine::Table::kJoin;
-    } else if (Names(argument, "--allow")) {
-      const std::optional<std::string_view> value = reader.ValueOf(argument, "--allow");
-      if (!value || value->empty()) return Refused(line, "--allow needs a user name after it");
-      line.Allow.emplace_back(*value);
     } else if (Names(argument, "--name")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--name");
       if (!value) return Refused(line, "--name needs a name after it");
@@ -146,8 +142,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       if (!found) return Refused(line, "unknown argument " + Quoted(argument));
     }
   }
-  if (!line.Allow.empty() && line.AtTable != CommandLine::Table::kHost)
-    return Refused(line, "--allow goes with --host");
   if (line.AtTable != CommandLine::Table::kNone && (printRecord || saveSettings))
     return Refused(line, std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
                              " plays a game: not with --record or --save-settings");
@@ -177,7 +171,7 @@ std::string UsageText() {
          "                 [--display colour|black-and-white] [--sound | --no-sound]\n"
          "                 [--count-yourself | --muggins] [--save-settings] [--record]\n"
          "                 [--no-record] [--new] [-h | --help] [--version]\n"
-         "       pegwarren --host [--allow USER] [--name NAME] | --join [--name NAME]\n"
+         "       pegwarren --host [--name NAME] | --join [--name NAME]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -207,7 +201,6 @@ std::string UsageText() {
          "  --host        play a friend: open a table here and wait for a second\n"
          "                person to sit down with pegwarren --join (through ssh -t\n"
          "                from another host)\n"
-         "  --allow USER  with --host: USER's account may join too\n"
          "  --join        sit down at the table opened with --host\n"
          "  --name NAME   the name the other person sees (the login name by default)\n"
          "  -h, --help    show this help and exit\n"

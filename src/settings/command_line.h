@@ -35,7 +35,7 @@ struct CommandLine {
   // A table for two people: --host starts one here, --join sits down at it.
   enum class Table { kNone, kHost, kJoin };
   Table AtTable = Table::kNone;
-  std::vector<std::string> Allow;  // --allow USER: other accounts that may join
+  std::vector<std::string> Allow;  // other accounts that may join (none from the command line yet)
   std::string Name;                // --name NAME: shown to the other person
   std::string Refusal;   // what is wrong, when refused (without the usage)
 };

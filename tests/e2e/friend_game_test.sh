@@ -98,7 +98,7 @@ while :; do
       for ((tries = 0; tries < 400; tries++)); do
         take_snapshot
         snapshot_cards 15 8
-        [[ " ${CARDS[*]} " == *" ${move} "* ]] && { echo $(($(now_ms) - typed_at)) >>"$latency_log"; break; }
+        [[ " ${CARDS[*]} " == *" ${move} "* ]] && { echo "guest-to-host $(($(now_ms) - typed_at))" >>"$latency_log"; break; }
         sleep 0.005
       done
     fi
@@ -109,7 +109,7 @@ while :; do
     for ((tries = 0; tries < 400; tries++)); do
       if tr -d '\r' <"$guest_log" | grep -q "^Bea lays ${host_lay_card^^} " &&
         [ "$(tr -d '\r' <"$guest_log" | grep -c "^Bea lays ")" -ge "$host_cards" ]; then
-        echo $(($(now_ms) - host_lay_at)) >>"$latency_log"
+        echo "host-to-guest $(($(now_ms) - host_lay_at))" >>"$latency_log"
         break
       fi
       sleep 0.005
