@@ -11,7 +11,7 @@ set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD_DIR [SEED]}")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-E2E_SEED=${2:-3} E2E_LATENCY_LOG=$log PEGWARREN_JOB_SHELL=$build/tests/pegwarren_job_shell \
+E2E_DROP_AT=0 E2E_SEED=${2:-3} E2E_LATENCY_LOG=$log PEGWARREN_JOB_SHELL=$build/tests/pegwarren_job_shell \
   bash "$(dirname "$0")/../tests/e2e/friend_game_test.sh" "$build/pegwarren"
 for way in guest-to-host host-to-guest; do
   awk -v way="$way" '$1 == way { print $2 }' "$log" | sort -n |

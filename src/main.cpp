@@ -210,7 +210,7 @@ int HostGame(const pegwarren::CommandLine& line) {
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
   try {
-    winner = pegwarren::PlayHostedGame(game, *guest, why);
+    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why);
   } catch (const pegwarren::TerminalGone& gone) {
     console.Close();
     (void)guest->Link.Send("bye the host's terminal closed");

@@ -45,19 +45,40 @@ std::optional<GuestMove> NextMove(LineLink& link, std::string& why) {
 
 template <typename T>
 SeatAnswer<T> RemoteSeat::Close(const std::string& why) {
-  closed_ = why;
+  if (closed_.empty()) closed_ = why.empty() ? "the guest's terminal closed" : why;
   if (link_.Open()) (void)link_.Send("bye " + why);
   link_.Close();
   return SeatAnswer<T>::Stop(Reaction::kQuit);
 }
 
+void RemoteSeat::Drop(const std::string& why) {
+  closed_ = why;
+  if (link_.Open()) (void)link_.Send("bye " + why);
+  link_.Close();
+}
+
+bool RemoteSeat::Seated(const DealEngine& engine, Side side) {
+  if (link_.Open()) return true;
+  for (;;) {
+    if (!rejoin_ || !rejoin_(closed_)) return false;
+    closed_.clear();
+    if (link_.Send(StateLines(engine, side))) return true;
+  }
+}
+
 SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side side) {
   using Answer = SeatAnswer<std::pair<int, int>>;
-  if (!link_.Send(AskLine(DealStep::kLayAway))) return Close<std::pair<int, int>>("hung up");
-  for (;;) {
+  for (bool ask = true;;) {
+    if (!Seated(engine, side)) return Close<std::pair<int, int>>(closed_);
+    if (ask && !link_.Send(AskLine(DealStep::kLayAway))) continue;
+    ask = false;
     std::string why;
     const std::optional<GuestMove> move = NextMove(link_, why);
-    if (!move) return Close<std::pair<int, int>>(why);
+    if (!move) {
+      Drop(why);
+      ask = true;
+      continue;
+    }
     if (move->Act == GuestMove::Kind::kQuit) return Close<std::pair<int, int>>("you left the game");
     if (move->Act != GuestMove::Kind::kAway) {
       (void)link_.Send("no it is time to lay two cards away");
@@ -75,11 +96,17 @@ SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side sid
 }
 
 SeatAnswer<PlayChoice> RemoteSeat::Play(DealEngine& engine, Side side) {
-  if (!link_.Send(AskLine(DealStep::kPlay))) return Close<PlayChoice>("hung up");
-  for (;;) {
+  for (bool ask = true;;) {
+    if (!Seated(engine, side)) return Close<PlayChoice>(closed_);
+    if (ask && !link_.Send(AskLine(DealStep::kPlay))) continue;
+    ask = false;
     std::string why;
     const std::optional<GuestMove> move = NextMove(link_, why);
-    if (!move) return Close<PlayChoice>(why);
+    if (!move) {
+      Drop(why);
+      ask = true;
+      continue;
+    }
     switch (move->Act) {
       case GuestMove::Kind::kQuit:
         return Close<PlayChoice>("you left the game");

@@ -7,6 +7,7 @@
 // stands.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "friend/line_link.h"
@@ -16,7 +17,10 @@ namespace pegwarren {
 
 class RemoteSeat final : public Seat {
  public:
-  explicit RemoteSeat(LineLink& link) : link_(link) {}
+  // Waits for the guest to sit down again, on `link`; false when the host
+  // gives up waiting.
+  using Rejoin = std::function<bool(const std::string& why)>;
+  explicit RemoteSeat(LineLink& link, Rejoin rejoin = {}) : link_(link), rejoin_(std::move(rejoin)) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
   // Only the host's own side counts its cards by claims; the guest's
@@ -28,7 +32,13 @@ class RemoteSeat final : public Seat {
  private:
   template <typename T>
   SeatAnswer<T> Close(const std::string& why);
+  // The link open, after a rejoin when it was not, and the guest told its
+  // cards, the count and the scores; false when the guest is gone for good.
+  bool Seated(const DealEngine& engine, Side side);
+  // Closes the link with its reason; the guest may come back.
+  void Drop(const std::string& why);
   LineLink& link_;
+  Rejoin rejoin_;
   std::string closed_;
 };
 

@@ -12,6 +12,19 @@ std::string AskLine(DealStep step) {
   return step == DealStep::kLayAway ? "ask away" : "ask play";
 }
 
+std::string StateLines(const DealEngine& engine, Side guest) {
+  std::string held = "held";
+  if (engine.Next() == DealStep::kLayAway || engine.Next() == DealStep::kDeal) {
+    for (int slot = 1; slot <= kDealtCards; ++slot)
+      if (!engine.Hand(guest)[slot].IsBlank()) held += " " + engine.Hand(guest)[slot].Name();
+  } else {
+    for (const Card& card : engine.UnplayedOf(guest))
+      if (!card.IsBlank()) held += " " + card.Name();
+  }
+  return held + "\ncount " + std::to_string(engine.PipCount()) + "\nscore " +
+         std::to_string(engine.Score(guest)) + " " + std::to_string(engine.Score(Opponent(guest)));
+}
+
 void RemoteView::Tell(const std::string& line) {
   // What the guest said while nobody asked: a move is out of turn; anything
   // else closes the seat, as it would when asked.
@@ -167,6 +180,12 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
     shown = "Your cards: " + Cards(w, 1, 7);
     return true;
   }
+  if (verb == "held" && n <= 7 && std::all_of(w.begin() + 1, w.end(), IsCard)) {
+    view.Hand.assign(w.begin() + 1, w.end());
+    shown = "Back at the table. Your cards: " + Cards(w, 1, n);
+    return true;
+  }
+  if (verb == "count" && n == 2 && Number(w[1], view.Count)) return true;
   if (verb == "away" && ((n == 3 && w[1] == "you" && IsCard(w[2])) || (n == 2 && w[1] == "them"))) {
     if (n == 3) std::erase(view.Hand, w[2]);
     shown = n == 3 ? "You lay " + w[2] + " away" : "";

@@ -9,6 +9,7 @@
 //   laid you|them XX count N points P                    go you|them
 //   last you|them points P      score YOURS THEIRS       over you|them
 //   counted you|them hand|crib C1 C2 C3 C4 points P      ask away|play
+//   held C1 .. (0 to 6 cards)   count N                  (for a guest back)
 #pragma once
 
 #include <string>
@@ -18,6 +19,11 @@
 #include "rules/seat.h"
 
 namespace pegwarren {
+
+// Where the game stands for a guest who sits down again: the cards it
+// holds, the count and the scores ("held C1 ..", "count N", "score Y T"),
+// as lines without the last newline.
+std::string StateLines(const DealEngine& engine, Side guest);
 
 // The line that asks the guest for its choice at `step`.
 std::string AskLine(DealStep step);

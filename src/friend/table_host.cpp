@@ -83,7 +83,7 @@ std::string TableHost::Open(const TablePlace& place, std::vector<uid_t> allowed)
 std::optional<SeatedGuest> TableHost::WaitForGuest(
     const std::string& hostName, int helloMs,
     const std::function<void(const std::string&)>& turnedAway, const std::function<bool()>& giveUp,
-    int pollMs) {
+    int pollMs, const std::string& only) {
   for (;;) {
     if (giveUp && giveUp()) return std::nullopt;
     pollfd p{listen_, POLLIN, 0};
@@ -107,6 +107,8 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
     } else {
       hello = ParseHello(first.Line);
       problem = hello.Problem;
+      if (problem.empty() && !only.empty() && hello.Name != only)
+        problem = "this table is waiting for " + only + " to come back";
     }
     if (!problem.empty()) {
       (void)link.Send("bye " + problem);

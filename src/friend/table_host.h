@@ -40,11 +40,12 @@ class TableHost {
   // Waits for a joiner who may sit down and says a right hello within
   // `helloMs`; each one sent away is given its line and told to `turnedAway`.
   // `hostName` goes back in the host's hello. Nullopt when `give_up` says so
-  // (asked between joiners and every `pollMs`).
+  // (asked between joiners and every `pollMs`). With `only`, a joiner of
+  // another name is sent away: the table waits for that person.
   std::optional<SeatedGuest> WaitForGuest(const std::string& hostName, int helloMs,
                                           const std::function<void(const std::string&)>& turnedAway,
                                           const std::function<bool()>& giveUp = {},
-                                          int pollMs = 200);
+                                          int pollMs = 200, const std::string& only = "");
   // From now on every joiner is sent away with "bye " + `why`, until
   // StopTurningAway.
   void TurnAwayEveryone(const std::string& why);

@@ -14,6 +14,7 @@
 #include "friend/table_events.h"
 #include "friend/table_protocol.h"
 #include "input/mouse.h"
+#include "screen/regions.h"
 
 namespace pegwarren {
 
@@ -37,14 +38,46 @@ std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::strin
   return uids;
 }
 
-Side PlayHostedGame(Game& g, SeatedGuest& guest, std::string& why) {
+namespace {
+
+// F10 pressed at this terminal (any other key is passed over).
+bool AskedToQuit(Console& c) {
+  while (c.KeyPressed()) {
+    if (c.ReadKey() == 0 && c.ReadKey() == scan::kF10) return true;
+  }
+  return false;
+}
+
+// The guest's seat waits for the same person to come back.
+bool WaitForReturn(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest) {
+  Console& c = g.Io;
+  table.StopTurningAway();
+  SelectHelpArea(g);
+  c.ClearRegion();
+  c.Write(" Waiting for " + guest.Name + " to come back  (F10 leaves the game)");
+  std::optional<SeatedGuest> back = table.WaitForGuest(
+      hostName, 10000, [](const std::string&) {}, [&c] { return AskedToQuit(c); }, 100, guest.Name);
+  SelectHelpArea(g);
+  c.ClearRegion();
+  if (!back) return false;
+  guest.Link = std::move(back->Link);
+  table.TurnAwayEveryone(guest.Name + " is already playing at this table");
+  return true;
+}
+
+}  // namespace
+
+Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest,
+                    std::string& why) {
   Console& c = g.Io;
   c.Start();
   g.MousePresent = MouseReset(g);
   g.GamesWon = {0, 0, 0};
   g.SoundOn = g.Options.Sound;
   NewGame(g);
-  RemoteSeat seat(guest.Link);
+  RemoteSeat seat(guest.Link, [&](const std::string&) {
+    return WaitForReturn(g, table, hostName, guest);
+  });
   RemoteView view(guest.Link, kComputer);
   const GameEnd end = PlayFriendGame(g, seat, view);
   why = seat.Closed();

@@ -19,10 +19,13 @@ std::string PersonName(const std::string& given);
 // The uids --allow names, or in `problem` the user that does not exist.
 std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::string& problem);
 
-// One game on this terminal against the seated guest. Gives the winner,
-// or none for a game either person left; `why` says why the guest's
-// seat closed, when it did.
-Side PlayHostedGame(Game& g, SeatedGuest& guest, std::string& why);
+// One game on this terminal against the seated guest. A guest whose
+// terminal closes is waited for at `table` ("Waiting for Ann to come
+// back", F10 leaves the game) and the same person sits down again at the
+// same choice. Gives the winner, or none for a game either person left;
+// `why` says why the guest's seat closed, when it did.
+Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest,
+                    std::string& why);
 
 // The guest at a plain terminal: every line of the host's shown as text
 // on `out`, each answer read from `in` (a bad one is asked again). Gives

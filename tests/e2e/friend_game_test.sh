@@ -7,6 +7,11 @@
 # both sides must agree on the scores and the winner, and each side must end
 # with status 0.
 #
+# At the guest's E2E_DROP_AT'th prompt (5 by default, 0 for none) its pane
+# is killed, as a dropped connection would end it: the host must show that
+# it waits, send away a joiner of another name, and take the same person
+# back at the same choice.
+#
 # E2E_TRANSCRIPT names a file for the guest's whole terminal; with
 # E2E_LATENCY_LOG set, the time from each card typed at one terminal to its
 # showing at the other is logged there, in milliseconds, a line a card
@@ -24,9 +29,12 @@ start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host --name B
   "$E2E_BINARY" "$seed" "$E2E_DIR/host.err"
 wait_for_text "Waiting for a second person"
 # Nobody else may sit down meanwhile: the wrong version is told so.
-tmuxc new-session -d -s j -x 80 -y 25 \
-  "TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
-tmuxc pipe-pane -O -t j "cat >>$guest_log"
+start_guest() {
+  tmuxc new-session -d -s j -x 80 -y 25 \
+    "TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+  tmuxc pipe-pane -O -t j "cat >>$guest_log"
+}
+start_guest
 wait_for_text_at 33 1 "Pegwarren "
 
 # A second host on the same table, and a third joiner, each get a line.
@@ -66,6 +74,18 @@ host_answers() {
   return 0
 }
 
+drop_at=${E2E_DROP_AT:-5}
+drop_and_rejoin() {
+  tmuxc kill-session -t j
+  wait_for_text "Waiting for Ann to come back"
+  "$E2E_BINARY" --join --name Cy 2>"$E2E_DIR/other.err" </dev/null && fail "another person sat down"
+  grep -q "this table is waiting for Ann to come back" "$E2E_DIR/other.err" ||
+    fail "another name: $(cat "$E2E_DIR/other.err")"
+  start_guest
+  wait_until "the guest back at the table" grep -q "Back at the table. Your cards:" "$guest_log"
+  pass "the guest dropped at its prompt $drop_at is waited for and sits down again"
+}
+
 typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0
 player_score=0 computer_score=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
@@ -76,6 +96,11 @@ while :; do
   # The guest first: its prompt, once each.
   last=$(guest_tail)
   if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+))\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
+    if [ "$answered" = $((drop_at - 1)) ] && [ "$drop_at" != 0 ] && [[ $last == Count* ]]; then
+      drop_and_rejoin
+      drop_at=0
+      continue
+    fi
     hand=$(tr -d '\r' <"$guest_log" | grep '^Score: ' | tail -n 1 | sed 's/.*Hand: *//')
     read -r -a held <<<"$hand"
     if [[ $last == Two* ]]; then

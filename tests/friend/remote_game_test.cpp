@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -172,6 +173,96 @@ TEST(RemoteGame, TheGuestLeavingIsAQuit) {
   const PlayedGame game = PlayOverSocket(9, Scripted({"quit"}));
   EXPECT_EQ(game.End, GameEnd::kQuit);
   EXPECT_EQ(game.GuestsLastWord, "you left the game");
+}
+
+}  // namespace
+}  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// The guest's terminal closes at its `dropAt`th card of the play; a new
+// guest sits down at once and plays on by FirstFit from what it is told.
+TEST(RemoteGame, AGuestDroppedInThePlaySitsDownAgainAtTheSameChoice) {
+  for (const std::uint64_t seed : {1U, 4U}) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    LineLink host(fds[0]);
+    auto first = std::make_unique<LineLink>(fds[1]);
+    int plays = 0;
+    std::thread firstGuest([&] {
+      GuestView view;
+      (void)PlayAsGuest(
+          *first, view,
+          [&](const GuestView& v, const std::string& what) -> std::optional<std::string> {
+            if (what == "play" && ++plays == 3) {
+              first->Close();  // as a dropped connection
+              return "go";
+            }
+            return FirstFit(v, what);
+          },
+          [](const std::string&) {});
+    });
+    std::unique_ptr<LineLink> second;
+    std::thread secondGuest;
+    GuestView back;
+    std::vector<std::string> backShown;
+    int rejoins = 0;
+    RemoteSeat remote(host, [&](const std::string&) {
+      ++rejoins;
+      int again[2];
+      if (::socketpair(AF_UNIX, SOCK_STREAM, 0, again) != 0) return false;
+      host = LineLink(again[0]);
+      second = std::make_unique<LineLink>(again[1]);
+      secondGuest = std::thread([&] {
+        (void)PlayAsGuest(*second, back, FirstFit,
+                          [&](const std::string& text) { backShown.push_back(text); });
+        second->Close();
+      });
+      return true;
+    });
+    SeededSource source(seed);
+    DealEngine engine(source);
+    engine.NewGame();
+    ComputerChooser classic(OpponentKind::kClassic);
+    ChooserSeat hostSeat(classic);
+    RemoteView view(host, kComputer);
+    EXPECT_EQ(RunGame(engine, {&hostSeat, &remote}, view), GameEnd::kOver) << seed;
+    host.Close();
+    firstGuest.join();
+    if (secondGuest.joinable()) secondGuest.join();
+    EXPECT_EQ(rejoins, 1) << seed;
+    // The same game as without the drop: the choice was asked again.
+    SeededSource again(seed);
+    DealEngine alone(again);
+    alone.NewGame();
+    FirstFitChooser firstFit;
+    ASSERT_EQ(PlayToEnd(alone, classic, firstFit), GameEnd::kOver);
+    EXPECT_EQ(engine.Scores(), alone.Scores()) << seed;
+    ASSERT_FALSE(backShown.empty());
+    EXPECT_EQ(backShown.front().rfind("Back at the table. Your cards: ", 0), 0U) << backShown.front();
+    EXPECT_EQ(back.Yours, alone.Score(kComputer)) << seed;
+  }
+}
+
+TEST(RemoteGame, AGuestWhoDoesNotComeBackLeavesTheGame) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  LineLink host(fds[0]);
+  ::close(fds[1]);
+  std::string waitedFor;
+  RemoteSeat remote(host, [&](const std::string& why) {
+    waitedFor = why;
+    return false;  // the host pressed F10
+  });
+  SeededSource source(2);
+  DealEngine engine(source);
+  engine.NewGame();
+  ComputerChooser classic(OpponentKind::kClassic);
+  ChooserSeat hostSeat(classic);
+  RemoteView view(host, kComputer);
+  EXPECT_EQ(RunGame(engine, {&hostSeat, &remote}, view), GameEnd::kQuit);
+  EXPECT_EQ(remote.Closed(), "the guest's terminal closed");
 }
 
 }  // namespace
