@@ -45,10 +45,9 @@ std::string PlayAsGuest(LineLink& link, GuestView& view, const GuestAnswer& answ
     // A refusal asks the same again.
     if (line.rfind("ask ", 0) != 0 && line.rfind("no", 0) != 0) continue;
     const std::optional<std::string> move = answer(view, asked);
-    if (!move) {
-      (void)link.Send("quit");
-      return "you left the game";
-    }
+    // Input gone is a terminal closed, not a choice to leave: the host
+    // waits for the guest to come back.
+    if (!move) return "your terminal closed";
     if (!link.Send(*move)) return "the table hung up";
   }
 }

@@ -25,14 +25,19 @@ guest_log=$E2E_DIR/guest.log
 latency_log=${E2E_LATENCY_LOG:-/dev/null}
 now_ms() { date +%s%3N; }
 
-start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host --name Bea --seed "$1" --display colour 2>"$2"' \
-  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err"
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host --name Bea --seed "$1" --display colour $3 2>"$2"' \
+  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}"
 wait_for_text "Waiting for a second person"
 # Nobody else may sit down meanwhile: the wrong version is told so.
+# The guest's program starts once its pane's output is logged. (A guest
+# whose terminal was killed may say on standard error that it could not
+# write to it: only the last guest's is checked.)
 start_guest() {
+  rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
+  touch "$E2E_DIR/piped"
 }
 start_guest
 wait_for_text_at 33 1 "Pegwarren "
@@ -82,7 +87,11 @@ drop_and_rejoin() {
   grep -q "this table is waiting for Ann to come back" "$E2E_DIR/other.err" ||
     fail "another name: $(cat "$E2E_DIR/other.err")"
   start_guest
-  wait_until "the guest back at the table" grep -q "Back at the table. Your cards:" "$guest_log"
+  for ((tries = 0; tries < 200; tries++)); do
+    grep -q "Back at the table. Your cards:" "$guest_log" && break
+    sleep 0.05
+  done
+  grep -q "Back at the table. Your cards:" "$guest_log" || fail "the guest is not back: $(tail -c 400 "$guest_log"; cat "$E2E_DIR/guest.err")"
   pass "the guest dropped at its prompt $drop_at is waited for and sits down again"
 }
 
