@@ -239,7 +239,7 @@ int JoinGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
-  std::cout << pegwarren::Printable(last) << std::endl;
+  if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
   return 0;
 }
 

@@ -90,7 +90,11 @@ std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out) 
   GuestView view;
   view.Them = seat.Name;
   out << "At " << seat.Name << "'s table. Type cards as 5h, go, or quit.\n" << std::flush;
-  const auto show = [&out](const std::string& text) { out << text << '\n' << std::flush; };
+  std::string lastShown;
+  const auto show = [&out, &lastShown](const std::string& text) {
+    out << text << '\n' << std::flush;
+    lastShown = text;
+  };
   const GuestAnswer answer = [&](const GuestView& now,
                                  const std::string& what) -> std::optional<std::string> {
     for (;;) {
@@ -105,7 +109,8 @@ std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out) 
                              : "Type one of your cards, such as td, or go\n");
     }
   };
-  return PlayAsGuest(seat.Link, view, answer, show);
+  const std::string last = PlayAsGuest(seat.Link, view, answer, show);
+  return last == lastShown ? "" : last;
 }
 
 }  // namespace pegwarren

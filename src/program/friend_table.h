@@ -29,7 +29,7 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
 
 // The guest at a plain terminal: every line of the host's shown as text
 // on `out`, each answer read from `in` (a bad one is asked again). Gives
-// the last word of the game.
+// the last word of the game when it is not shown already (a hang-up).
 std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out);
 
 }  // namespace pegwarren
