@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     host.Close();
     guestSide.join();
   }
-  std::printf("%d games, %zu deals: host to guest %.0f bytes a deal, guest to host %.0f bytes a deal\n",
-              games, deals, static_cast<double>(toGuest) / static_cast<double>(deals),
-              static_cast<double>(toHost) / static_cast<double>(deals));
+  std::printf(
+      "%d games, %zu deals: host to guest %.0f bytes a deal, guest to host %.0f bytes a deal\n",
+      games, deals, static_cast<double>(toGuest) / static_cast<double>(deals),
+      static_cast<double>(toHost) / static_cast<double>(deals));
   return 0;
 }

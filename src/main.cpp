@@ -1,10 +1,10 @@
 // pegwarren: six-card cribbage against the computer, in a terminal.
 #include <algorithm>
-#include <iostream>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>

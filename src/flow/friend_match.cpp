@@ -52,8 +52,8 @@ GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const StopAt& 
 }  // namespace
 
 GameEnd PlayFriendGame(Game& g, Seat& other, DealListener& toOther) {
-  GameEnd end =
-      PlayFriendOn(g, other, toOther, [](const DealEngine& e) { return e.Next() != DealStep::kCut; });
+  GameEnd end = PlayFriendOn(g, other, toOther,
+                             [](const DealEngine& e) { return e.Next() != DealStep::kCut; });
   g.InGame = true;
   if (end != GameEnd::kStopped) return end;
   end = PlayFriendOn(g, other, toOther, {});

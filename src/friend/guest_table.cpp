@@ -36,7 +36,8 @@ std::string PlayAsGuest(LineLink& link, GuestView& view, const GuestAnswer& answ
     if (reading.What == LineLink::Got::kTooLong) return "the table sent a line too long";
     if (reading.What != LineLink::Got::kLine) return "the table hung up";
     std::string shown;
-    if (!ApplyHostLine(view, reading.Line, shown)) return "the table sent what this game does not speak";
+    if (!ApplyHostLine(view, reading.Line, shown))
+      return "the table sent what this game does not speak";
     if (!shown.empty()) show(shown);
     const std::string& line = reading.Line;
     if (line.rfind("bye", 0) == 0) return shown;

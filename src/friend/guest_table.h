@@ -15,7 +15,8 @@ namespace pegwarren {
 // The guest's answer to "ask away" or "ask play" (`what`), as a line of the
 // guest's protocol ("quit" to leave the game); nullopt when the guest's
 // input is gone, which hangs up as a closed terminal would.
-using GuestAnswer = std::function<std::optional<std::string>(const GuestView&, const std::string& what)>;
+using GuestAnswer =
+    std::function<std::optional<std::string>(const GuestView&, const std::string& what)>;
 
 // Plays at the table until the game is over, the host says bye or hangs
 // up. Gives the last word: the winner's line, or why the game ended.

@@ -29,7 +29,9 @@ LineLink& LineLink::operator=(LineLink&& other) noexcept {
   return *this;
 }
 
-LineLink::~LineLink() { Close(); }
+LineLink::~LineLink() {
+  Close();
+}
 
 void LineLink::Close() {
   if (fd_ >= 0) ::close(fd_);

@@ -39,7 +39,9 @@ class LineLink {
   std::size_t BytesSent() const { return sent_; }
   std::size_t BytesReceived() const { return received_; }
   // Told of every line as it is sent (a test checks what a side was told).
-  void OnSent(std::function<void(const std::string&)> observer) { sent_observer_ = std::move(observer); }
+  void OnSent(std::function<void(const std::string&)> observer) {
+    sent_observer_ = std::move(observer);
+  }
 
  private:
   bool TakeLine(Reading& reading);

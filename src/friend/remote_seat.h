@@ -20,7 +20,8 @@ class RemoteSeat final : public Seat {
   // Waits for the guest to sit down again, on `link`; false when the host
   // gives up waiting.
   using Rejoin = std::function<bool(const std::string& why)>;
-  explicit RemoteSeat(LineLink& link, Rejoin rejoin = {}) : link_(link), rejoin_(std::move(rejoin)) {}
+  explicit RemoteSeat(LineLink& link, Rejoin rejoin = {})
+      : link_(link), rejoin_(std::move(rejoin)) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
   // Only the host's own side counts its cards by claims; the guest's

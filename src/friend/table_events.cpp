@@ -28,8 +28,7 @@ std::string StateLines(const DealEngine& engine, Side guest) {
 void RemoteView::Tell(const std::string& line) {
   // What the guest said while nobody asked: a move is out of turn; anything
   // else closes the seat, as it would when asked.
-  for (LineLink::Reading early = link_.ReadWaiting(); link_.Open();
-       early = link_.ReadWaiting()) {
+  for (LineLink::Reading early = link_.ReadWaiting(); link_.Open(); early = link_.ReadWaiting()) {
     if (early.What != LineLink::Got::kLine) break;
     const ParsedMove parsed = ParseGuestLine(early.Line);
     if (!parsed.Move) {
@@ -115,8 +114,7 @@ Reaction RemoteView::OnCounted(const DealEngine& engine, Side side, bool isCrib,
   return Reaction::kWentOn;
 }
 
-Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib,
-                               const ClaimedCount& claimed) {
+Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) {
   // The host's own claim: its hand (or the crib) with the points pegged.
   TellCount(engine, claimed.Own.Scorer, isCrib, claimed.Own.Points + claimed.Muggins.Points);
   return Reaction::kWentOn;
@@ -141,8 +139,12 @@ bool Number(const std::string& word, int& value) {
   return error == std::errc() && end == word.data() + word.size() && value >= 0 && value <= 999;
 }
 
-bool IsCard(const std::string& word) { return word.size() == 2 && CardFromName(word); }
-bool IsWho(const std::string& word) { return word == "you" || word == "them"; }
+bool IsCard(const std::string& word) {
+  return word.size() == 2 && CardFromName(word);
+}
+bool IsWho(const std::string& word) {
+  return word == "you" || word == "them";
+}
 
 std::string Cards(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string text;

@@ -59,12 +59,12 @@ class RemoteView final : public DealListener {
 
 // The guest's picture of the table, built from the host's lines alone.
 struct GuestView {
-  std::string Them = "them";        // the host's name
-  std::vector<std::string> Hand;    // the cards the guest still holds
-  int Count = 0;                    // of the current series
-  int Yours = 0, Theirs = 0;        // scores
+  std::string Them = "them";      // the host's name
+  std::vector<std::string> Hand;  // the cards the guest still holds
+  int Count = 0;                  // of the current series
+  int Yours = 0, Theirs = 0;      // scores
   bool YouDeal = false;
-  std::string Winner;               // "you" or "them" once the game is over
+  std::string Winner;  // "you" or "them" once the game is over
 };
 
 // Applies one line of the host's to the view, with the text the guest's

@@ -161,8 +161,8 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
   }
   const LineLink::Reading answer = link.Read(helloMs);
   if (answer.What != LineLink::Got::kLine) {
-    problem = answer.What == LineLink::Got::kTimedOut ? "the table did not answer"
-                                                      : "the table hung up";
+    problem =
+        answer.What == LineLink::Got::kTimedOut ? "the table did not answer" : "the table hung up";
     return std::nullopt;
   }
   if (answer.Line.rfind("bye ", 0) == 0) {

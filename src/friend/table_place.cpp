@@ -11,7 +11,9 @@ namespace pegwarren {
 
 namespace {
 
-bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+bool Absolute(const char* path) {
+  return path != nullptr && path[0] == '/';
+}
 
 // Makes every missing folder of `path` (the private ones 0700).
 bool MakeFolders(const std::string& path) {
@@ -57,8 +59,9 @@ std::string PrepareTableFolder(const std::string& folder) {
     return "cannot make the folder above " + folder + ": " + std::strerror(errno);
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
     return "cannot make " + folder + ": " + std::strerror(errno);
-  struct stat st{};
-  if (::lstat(folder.c_str(), &st) != 0) return "cannot look at " + folder + ": " + std::strerror(errno);
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0)
+    return "cannot look at " + folder + ": " + std::strerror(errno);
   if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
   if (st.st_uid != ::geteuid()) return folder + " belongs to another user";
   if ((st.st_mode & 077) != 0) return folder + " is open to other users (it must be mode 0700)";

@@ -35,7 +35,9 @@ bool HasOnlyPrintable(std::string_view line) {
   return true;
 }
 
-ParsedMove Refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+ParsedMove Refuse(std::string problem) {
+  return {std::nullopt, std::move(problem)};
+}
 
 }  // namespace
 

@@ -75,13 +75,13 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
   g.GamesWon = {0, 0, 0};
   g.SoundOn = g.Options.Sound;
   NewGame(g);
-  RemoteSeat seat(guest.Link, [&](const std::string&) {
-    return WaitForReturn(g, table, hostName, guest);
-  });
+  RemoteSeat seat(guest.Link,
+                  [&](const std::string&) { return WaitForReturn(g, table, hostName, guest); });
   RemoteView view(guest.Link, kComputer);
   const GameEnd end = PlayFriendGame(g, seat, view);
   why = seat.Closed();
-  if (end == GameEnd::kQuit && guest.Link.Open()) (void)guest.Link.Send("bye the host left the game");
+  if (end == GameEnd::kQuit && guest.Link.Open())
+    (void)guest.Link.Send("bye the host left the game");
   c.End(0);
   return end == GameEnd::kOver ? Engine(g).Winner() : kNoSide;
 }
@@ -100,7 +100,8 @@ std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out) 
     for (;;) {
       out << "Score: you " << now.Yours << ", " << now.Them << ' ' << now.Theirs << ". Hand:";
       for (const std::string& card : now.Hand) out << ' ' << card;
-      out << (what == "away" ? "\nTwo for the crib> " : "\nCount " + std::to_string(now.Count) + "> ")
+      out << (what == "away" ? "\nTwo for the crib> "
+                             : "\nCount " + std::to_string(now.Count) + "> ")
           << std::flush;
       std::string typed;
       if (!std::getline(in, typed)) return std::nullopt;

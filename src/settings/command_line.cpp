@@ -143,8 +143,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     }
   }
   if (line.AtTable != CommandLine::Table::kNone && (printRecord || saveSettings))
-    return Refused(line, std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
-                             " plays a game: not with --record or --save-settings");
+    return Refused(line,
+                   std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
+                       " plays a game: not with --record or --save-settings");
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
   if (saveSettings) {

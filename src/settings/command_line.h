@@ -37,7 +37,7 @@ struct CommandLine {
   Table AtTable = Table::kNone;
   std::vector<std::string> Allow;  // other accounts that may join (none from the command line yet)
   std::string Name;                // --name NAME: shown to the other person
-  std::string Refusal;   // what is wrong, when refused (without the usage)
+  std::string Refusal;             // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

@@ -59,7 +59,8 @@ std::set<std::string> HiddenFromGuest(const DealEngine& e, const std::string& li
   const bool handCounted = line.rfind("counted them hand", 0) == 0 ||
                            s.Step == DealStep::kCountDealer || s.Step == DealStep::kCountCrib ||
                            (s.Step == DealStep::kStartDeal);
-  const bool cribCounted = line.rfind("counted", 0) == 0 && line.find(" crib ") != std::string::npos;
+  const bool cribCounted =
+      line.rfind("counted", 0) == 0 && line.find(" crib ") != std::string::npos;
   if (s.Step == DealStep::kLayAway || s.Step == DealStep::kDeal) {
     for (int slot = 1; slot <= kDealtCards; ++slot)
       if (!s.Hands[kPerson][slot].IsBlank()) hidden.insert(s.Hands[kPerson][slot].Name());
@@ -240,7 +241,8 @@ TEST(RemoteGame, AGuestDroppedInThePlaySitsDownAgainAtTheSameChoice) {
     ASSERT_EQ(PlayToEnd(alone, classic, firstFit), GameEnd::kOver);
     EXPECT_EQ(engine.Scores(), alone.Scores()) << seed;
     ASSERT_FALSE(backShown.empty());
-    EXPECT_EQ(backShown.front().rfind("Back at the table. Your cards: ", 0), 0U) << backShown.front();
+    EXPECT_EQ(backShown.front().rfind("Back at the table. Your cards: ", 0), 0U)
+        << backShown.front();
     EXPECT_EQ(back.Yours, alone.Score(kComputer)) << seed;
   }
 }

@@ -10,8 +10,8 @@
 
 #include <cstring>
 #include <future>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -37,7 +37,8 @@ class Table : public ::testing::Test {
     return link.Read(5000).Line;
   }
   std::optional<SeatedGuest> Wait(int helloMs = 5000) {
-    return host_.WaitForGuest("Bea", helloMs, [this](const std::string& why) { away_.push_back(why); });
+    return host_.WaitForGuest("Bea", helloMs,
+                              [this](const std::string& why) { away_.push_back(why); });
   }
   testing::TempDir dir_;
   TablePlace place_;
@@ -46,7 +47,7 @@ class Table : public ::testing::Test {
 };
 
 TEST_F(Table, TheGuestSitsDownAndEachLearnsTheOthersName) {
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(place_.Folder.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700U);
   auto joined = std::async(std::launch::async, [this] {
@@ -63,7 +64,8 @@ TEST_F(Table, TheGuestSitsDownAndEachLearnsTheOthersName) {
 TEST_F(Table, ASecondHostIsToldAndTheFirstGoesOn) {
   TableHost second;
   EXPECT_NE(second.Open(place_, {}).find("a table is already open here"), std::string::npos);
-  auto joined = std::async(std::launch::async, [this] { return RawJoiner("pegwarren-table 1 Ann"); });
+  auto joined =
+      std::async(std::launch::async, [this] { return RawJoiner("pegwarren-table 1 Ann"); });
   ASSERT_TRUE(Wait());
   EXPECT_EQ(joined.get(), "pegwarren-table 1 Bea");
 }

@@ -20,12 +20,13 @@ struct LineCase {
 
 TEST(TableProtocol, GuestLinesAreParsedStrictly) {
   const LineCase cases[] = {
-      {"away 5H 6C", true},  {"lay TD", true},     {"go", true},        {"claim 0", true},
-      {"claim 29", true},    {"quit", true},       {"away 5H 5H", false}, {"away 5H", false},
-      {"lay td", false},     {"lay 10D", false},   {"lay TD ", false},  {" lay TD", false},
-      {"lay  TD", false},    {"go now", false},    {"claim 30", false}, {"claim 07", false},
-      {"claim -1", false},   {"claim", false},     {"", false},         {"lay T\tD", false},
-      {"hello", false},      {"lay XX", false},    {"claim 1x", false}, {"claim -0", false}, {"claim +1", false},
+      {"away 5H 6C", true}, {"lay TD", true},   {"go", true},          {"claim 0", true},
+      {"claim 29", true},   {"quit", true},     {"away 5H 5H", false}, {"away 5H", false},
+      {"lay td", false},    {"lay 10D", false}, {"lay TD ", false},    {" lay TD", false},
+      {"lay  TD", false},   {"go now", false},  {"claim 30", false},   {"claim 07", false},
+      {"claim -1", false},  {"claim", false},   {"", false},           {"lay T\tD", false},
+      {"hello", false},     {"lay XX", false},  {"claim 1x", false},   {"claim -0", false},
+      {"claim +1", false},
   };
   for (const LineCase& c : cases) {
     const ParsedMove parsed = ParseGuestLine(c.Line);
