@@ -269,3 +269,29 @@ TEST(RemoteGame, AGuestWhoDoesNotComeBackLeavesTheGame) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+TEST(RemoteGame, AMoveBeforeTheGuestIsAskedIsOutOfTurnAndGarbageThenClosesTheSeat) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  LineLink host(fds[0]), guest(fds[1]);
+  SeededSource source(1);
+  DealEngine engine(source);
+  engine.NewGame();
+  RemoteView view(host, kComputer);
+  ASSERT_TRUE(guest.Send("lay 5H"));
+  const GoEvent go{true, kPerson};
+  (void)view.OnGo(engine, go);
+  EXPECT_EQ(guest.Read(1000).Line, "no it is not your turn");
+  EXPECT_EQ(guest.Read(1000).Line, "go them");
+  ASSERT_TRUE(guest.Send("lay"));
+  (void)view.OnGo(engine, go);
+  EXPECT_EQ(guest.Read(1000).Line, "bye lay takes one card");
+  EXPECT_FALSE(host.Open());
+  EXPECT_EQ(guest.Read(1000).What, LineLink::Got::kClosed);
+}
+
+}  // namespace
+}  // namespace pegwarren
