@@ -47,7 +47,14 @@ wait_for_text_at 33 1 "Pegwarren "
 grep -q "a table is already open here" "$E2E_DIR/second.err" || fail "second host: $(cat "$E2E_DIR/second.err")"
 "$E2E_BINARY" --join --name Cy 2>"$E2E_DIR/third.err" </dev/null && fail "a third joiner sat down"
 grep -q "Ann is already playing at this table" "$E2E_DIR/third.err" || fail "third joiner: $(cat "$E2E_DIR/third.err")"
-pass "a second host and a third joiner are each told in one line"
+# Another account cannot even reach the table's folder (as root, the test
+# tries it as nobody).
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$E2E_BINARY" --join --name Eve \
+    2>"$E2E_DIR/nobody.err" </dev/null && fail "nobody sat down"
+  grep -q "cannot reach the table" "$E2E_DIR/nobody.err" || fail "nobody: $(cat "$E2E_DIR/nobody.err")"
+fi
+pass "a second host, a third joiner and another account are each told in one line"
 
 guest_tail() { tail -c 300 "$guest_log" 2>/dev/null | tr -d '\r' | tail -n 1; }
 guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+)> ' || true; }
