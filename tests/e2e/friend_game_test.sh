@@ -56,6 +56,18 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 fi
 pass "a second host, a third joiner and another account are each told in one line"
 
+# The host's card just typed: its time to the guest's terminal.
+host_card_shown() {
+  local tries
+  for ((tries = 0; tries < 400; tries++)); do
+    if [ "$(tr -d '\r' <"$guest_log" | grep -c "^Bea lays ")" -ge "$host_cards" ]; then
+      echo "host-to-guest $(($(now_ms) - host_lay_at))" >>"$latency_log"
+      return
+    fi
+    sleep 0.005
+  done
+}
+
 guest_tail() { tail -c 300 "$guest_log" 2>/dev/null | tr -d '\r' | tail -n 1; }
 guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+)> ' || true; }
 
@@ -77,6 +89,7 @@ host_answers() {
   local kind=$1 keys=${2:-} before tries
   answer_sign "$kind"; before=$REPLY
   if [ "$kind" = space ]; then send_keys Space; else send_bytes "$keys"; fi
+  [ -z "${3:-}" ] || "$3"
   for ((tries = 0; tries < 30; tries++)); do
     sleep 0.05
     take_snapshot
@@ -105,7 +118,7 @@ drop_and_rejoin() {
 typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0
 player_score=0 computer_score=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
-host_lay_at="" host_lay_card=""
+host_lay_at=""
 while :; do
   [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time"
   [ -s "$E2E_DIR/status" ] && break
@@ -145,18 +158,6 @@ while :; do
     fi
     continue
   fi
-  # The host's card typed last: its time to the guest's terminal.
-  if [ -n "$host_lay_card" ]; then
-    for ((tries = 0; tries < 400; tries++)); do
-      if tr -d '\r' <"$guest_log" | grep -q "^Bea lays ${host_lay_card^^} " &&
-        [ "$(tr -d '\r' <"$guest_log" | grep -c "^Bea lays ")" -ge "$host_cards" ]; then
-        echo "host-to-guest $(($(now_ms) - host_lay_at))" >>"$latency_log"
-        break
-      fi
-      sleep 0.005
-    done
-    host_lay_card=""
-  fi
   sleep 0.05
   take_snapshot
   # The game's screen is gone once the host's program has ended.
@@ -188,10 +189,12 @@ while :; do
       pip_value "$name"
       [ "$REPLY" != 0 ] && [ $((pile + REPLY)) -le 31 ] && { card=$name; break; }
     done
-    if [ "$card" != go ]; then
-      host_cards+=1 host_lay_card=$card host_lay_at=$(now_ms)
+    if [ "$card" = go ]; then
+      host_answers card go
+    else
+      host_cards+=1 host_lay_at=$(now_ms)
+      host_answers card "$card" host_card_shown
     fi
-    host_answers card "$card"
   elif [ "$bottom" = "Press space " ]; then
     if ! [[ ($message == "My deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
       host_answers space
