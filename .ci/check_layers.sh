@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Each folder of src/ includes only folders below it in the stack:
-#   console < state < record < rules < engine < screen < input < flow < intro
+#   console < state < record < rules < friend < engine < screen < input < flow < intro
 #   < program
 # with the settings and the command line, the match runner, the tools, the terminal back end and main on top.
 # A folder that is not in the stack fails, and so does an include of a file
 # that is not there. The rules, the record and the runner stand on pure
-# code: no file of theirs reaches the console or the Game, through any chain
+# code (the table for two as well): no file of theirs reaches the console or the Game, through any chain
 # of includes. Prints every fault and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(console state record rules engine screen input flow intro program settings runner tools terminal)
+layers=(console state record rules friend engine screen input flow intro program settings runner tools terminal)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -62,7 +62,7 @@ reach() {
   done < <(includes "$file")
 }
 
-for folder in rules record runner; do
+for folder in rules record runner friend; do
   for file in src/"$folder"/*; do
     case $file in *.h | *.cpp) ;; *) continue ;; esac
     reached=()

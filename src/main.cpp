@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include <unistd.h>
 
 #include "flow/match.h"
+#include "friend/table_host.h"
 #include "program/daily.h"
+#include "program/friend_table.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "program/word_wrap.h"
@@ -247,6 +250,76 @@ int PlayGames(const pegwarren::CommandLine& line) {
   return code;
 }
 
+// --host: the table opened, a second person waited for, and one game on
+// this terminal against them. Joiners sent away are told on standard
+// error while the host waits.
+int HostGame(const pegwarren::CommandLine& line) {
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  options.AgainstPerson = true;
+  PrintProblems(file.Problems);
+  std::string problem;
+  const std::vector<uid_t> allowed = pegwarren::AllowedUids(line.Allow, problem);
+  if (!problem.empty()) return Refuse(problem, false);
+  pegwarren::TableHost host;
+  if (problem = host.Open(pegwarren::LocateTableFromEnvironment(), allowed); !problem.empty()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 1;
+  }
+  const std::string name = pegwarren::PersonName(line.Name);
+  std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  std::fflush(stdout);
+  std::optional<pegwarren::SeatedGuest> guest =
+      host.WaitForGuest(name, 10000, [](const std::string& why) {
+        std::fprintf(stderr, "pegwarren: a joiner was sent away: %s\n",
+                     pegwarren::Printable(why).c_str());
+      });
+  if (!guest) return 1;
+  host.TurnAwayEveryone(guest->Name + " is already playing at this table");
+  pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
+  if (auto failed = console.Open()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
+    (void)guest->Link.Send("bye the host's terminal cannot show the game");
+    return 1;
+  }
+  pegwarren::Game game(console, options);
+  std::string why;
+  pegwarren::Side winner = pegwarren::kNoSide;
+  try {
+    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why);
+  } catch (const pegwarren::TerminalGone& gone) {
+    console.Close();
+    (void)guest->Link.Send("bye the host's terminal closed");
+    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    return 1;
+  }
+  console.Close();
+  if (winner == pegwarren::kPerson) {
+    std::printf("You beat %s\n", guest->Name.c_str());
+  } else if (winner == pegwarren::kComputer) {
+    std::printf("%s won\n", guest->Name.c_str());
+  } else {
+    std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
+                pegwarren::Printable(why).c_str());
+  }
+  return 0;
+}
+
+// --join: a seat at the table on this host, on a plain terminal.
+int JoinGame(const pegwarren::CommandLine& line) {
+  std::string problem;
+  std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
+      pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
+  if (!seat) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 1;
+  }
+  const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
+  if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+  return 0;
+}
+
 // What was printed on standard output must have reached it: a write that
 // failed (a full disk, a closed pipe) ends with status 1 and says so.
 int AfterOutput(int code) {
@@ -262,21 +335,25 @@ int AfterOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // What the program prints on standard output (the usage, the record's
-  // summary, the tally) is held whole until it ends, so that a write that
-  // fails does so in AfterOutput, which tells the reason (the usage alone
-  // is longer than stdio's own buffer).
-  static char outputBuffer[1 << 16];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const pegwarren::CommandLine line = pegwarren::ParseCommandLine(arguments);
   using Action = pegwarren::CommandLine::Action;
-  if (line.Act == Action::kPlay) return AfterOutput(PlayGames(line));
+  if (line.Act == Action::kPlay) {
+    if (line.AtTable == pegwarren::CommandLine::Table::kHost) return AfterOutput(HostGame(line));
+    if (line.AtTable == pegwarren::CommandLine::Table::kJoin) return AfterOutput(JoinGame(line));
+    return AfterOutput(PlayGames(line));
+  }
   // A file-size limit would end the program with SIGXFSZ as it writes a
   // line to a file in standard output's or standard error's place: the
   // write fails instead, and the status says so. (While the game plays the
   // terminal's guard has the signal, so only the lines after it do this.)
   const pegwarren::FileSizeSignalIgnored limitTold;
+  // What these print on standard output (the usage, the record's summary)
+  // is held whole until the end, so that a write that fails does so in
+  // AfterOutput, which tells the reason (the usage alone is longer than
+  // stdio's own buffer). A game's lines go out as they come.
+  static char outputBuffer[1 << 16];
+  if (line.Act != Action::kPlay) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   switch (line.Act) {
     case Action::kHelp:
       std::fputs(pegwarren::UsageText().c_str(), stdout);

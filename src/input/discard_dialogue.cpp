@@ -124,7 +124,8 @@ std::optional<std::string> ReadCardName(Game& g, int cardNumber) {
     if (event == kQuitEvent) return std::nullopt;
     std::string name;
     if (event == kRightButton) name = NameUnderPointer(g);
-    if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn) ShowAdvice(g);
+    if (event == kFunctionEvent && cardNumber == 1 && g.HelpOn && !g.Options.AgainstPerson)
+      ShowAdvice(g);
     SelectMessageArea(g);
     c.GoTo(1, kEntryLine);
     if (event == kRightButton) return name;

@@ -82,6 +82,7 @@ bool ActOnFunctionKey(Game& g, int scanCode, int helpPage, bool toggleHelp, Coac
       break;
     case scan::kF2:
       if (!g.Options.Daily.empty()) break;  // nor a look at the computer's cards
+      if (g.Options.AgainstPerson) break;   // another person's cards
       g.RevealOn = !g.RevealOn;
       g.Peeked = true;
       break;

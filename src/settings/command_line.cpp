@@ -129,6 +129,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.NewGame = true;
     } else if (argument == "--cursor-at-prompt") {
       line.Asked.CursorAtPrompt = true;  // the same as --cursor prompt
+    } else if (argument == "--host") {
+      line.AtTable = CommandLine::Table::kHost;
+    } else if (argument == "--join") {
+      line.AtTable = CommandLine::Table::kJoin;
+    } else if (Names(argument, "--name")) {
+      const std::optional<std::string_view> value = reader.ValueOf(argument, "--name");
+      if (!value) return Refused(line, "--name needs a name after it");
+      line.Name = std::string(*value);
     } else if (argument == "--save-settings") {
       saveSettings = true;
     } else if (Names(argument, "--daily")) {
@@ -163,6 +171,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       if (!found) return Refused(line, "unknown argument " + Quoted(argument));
     }
   }
+  if (line.AtTable != CommandLine::Table::kNone && (printRecord || saveSettings))
+    return Refused(line,
+                   std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
+                       " plays a game: not with --record or --save-settings");
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
   if (line.Replay > 0) {
@@ -201,6 +213,7 @@ std::string UsageText() {
          "                 [--daily [DATE]] [--replay N] [--plain | --no-plain]\n"
          "                 [--cursor prompt|hidden | --cursor-at-prompt] [-h | --help]\n"
          "                 [--version]\n"
+         "       pegwarren --host [--name NAME] | --join [--name NAME]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -245,6 +258,11 @@ std::string UsageText() {
          "  --replay N    play game N of the record (1 is the first kept) again, on\n"
          "                the same cards, with its opponent and way of counting; kept\n"
          "                apart in the record, never counted as a game won\n"
+         "  --host        play a friend: open a table here and wait for a second\n"
+         "                person to sit down with pegwarren --join (through ssh -t\n"
+         "                from another host)\n"
+         "  --join        sit down at the table opened with --host\n"
+         "  --name NAME   the name the other person sees (the login name by default)\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"
          "An option given twice takes its last value.\n"

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/settings.h"
 
@@ -38,7 +39,12 @@ struct CommandLine {
   std::optional<std::string> Daily;
   // --replay N: game N of the record played again on the same cards.
   int Replay = 0;
-  std::string Refusal;  // what is wrong, when refused (without the usage)
+  // A table for two people: --host starts one here, --join sits down at it.
+  enum class Table { kNone, kHost, kJoin };
+  Table AtTable = Table::kNone;
+  std::vector<std::string> Allow;  // other accounts that may join (none from the command line yet)
+  std::string Name;                // --name NAME: shown to the other person
+  std::string Refusal;             // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

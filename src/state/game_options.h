@@ -34,6 +34,9 @@ struct GameOptions {
   // The game told in plain lines, one sentence a line, for a screen reader.
   bool Plain = false;
   bool CountsOwnHands() const { return CountYourself || Muggins; }
+  // The other side is a person at another terminal: their cards are never
+  // revealed here, and the computer gives no advice.
+  bool AgainstPerson = false;
 };
 
 }  // namespace pegwarren

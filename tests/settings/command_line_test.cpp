@@ -329,3 +329,30 @@ TEST(CommandLine, UsageNamesEveryOptionAndSetting) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+TEST(CommandLine, ATableForTwoIsHostedOrJoinedWithANameAndNothingElse) {
+  const CommandLine host = ParseCommandLine(std::vector<std::string_view>{"--host", "--name=Bea"});
+  EXPECT_EQ(host.Act, CommandLine::Action::kPlay);
+  EXPECT_EQ(host.AtTable, CommandLine::Table::kHost);
+  EXPECT_EQ(host.Name, "Bea");
+  const CommandLine join =
+      ParseCommandLine(std::vector<std::string_view>{"--host", "--join", "--name", "Ann"});
+  EXPECT_EQ(join.AtTable, CommandLine::Table::kJoin) << "the last one given";
+  EXPECT_EQ(join.Name, "Ann");
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string_view>{}).AtTable, CommandLine::Table::kNone);
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string_view>{"--join", "--record"}).Act,
+            CommandLine::Action::kRefuse);
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string_view>{"--name"}).Refusal,
+            "--name needs a name after it");
+  EXPECT_EQ(ParseCommandLine(std::vector<std::string_view>{"--hosting"}).Act,
+            CommandLine::Action::kRefuse);
+  const std::string usage = UsageText();
+  for (const char* option : {"--host", "--join", "--name NAME"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -1,0 +1,248 @@
+#include "friend/table_events.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "friend/table_protocol.h"
+
+namespace pegwarren {
+
+std::string AskLine(DealStep step) {
+  return step == DealStep::kLayAway ? "ask away" : "ask play";
+}
+
+std::string StateLines(const DealEngine& engine, Side guest) {
+  std::string held = "held";
+  if (engine.Next() == DealStep::kLayAway || engine.Next() == DealStep::kDeal) {
+    for (int slot = 1; slot <= kDealtCards; ++slot)
+      if (!engine.Hand(guest)[slot].IsBlank()) held += " " + engine.Hand(guest)[slot].Name();
+  } else {
+    for (const Card& card : engine.UnplayedOf(guest))
+      if (!card.IsBlank()) held += " " + card.Name();
+  }
+  return held + "\ncount " + std::to_string(engine.PipCount()) + "\nscore " +
+         std::to_string(engine.Score(guest)) + " " + std::to_string(engine.Score(Opponent(guest)));
+}
+
+void RemoteView::Tell(const std::string& line) {
+  // What the guest said while nobody asked: a move is out of turn; anything
+  // else closes the seat, as it would when asked.
+  for (LineLink::Reading early = link_.ReadWaiting(); link_.Open(); early = link_.ReadWaiting()) {
+    if (early.What != LineLink::Got::kLine) break;
+    const ParsedMove parsed = ParseGuestLine(early.Line);
+    if (!parsed.Move) {
+      (void)link_.Send("bye " + parsed.Problem);
+      link_.Close();
+      break;
+    }
+    (void)link_.Send("no it is not your turn");
+  }
+  (void)link_.Send(line);
+}
+
+void RemoteView::TellScore(const DealEngine& engine) {
+  Tell("score " + std::to_string(engine.Score(guest_)) + " " +
+       std::to_string(engine.Score(Opponent(guest_))));
+}
+
+Reaction RemoteView::OnCutSettled(const DealEngine&, const CutEvent& cut) {
+  const Card yours = guest_ == kPerson ? cut.Person : cut.Computer;
+  const Card theirs = guest_ == kPerson ? cut.Computer : cut.Person;
+  Tell("cut you " + yours.Name() + " them " + theirs.Name());
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnDealStarted(const DealEngine&, const DealStartEvent& started) {
+  Tell("deal " + Who(started.Dealer));
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnDealt(const DealEngine& engine, const DealtEvent&) {
+  std::string line = "hand";
+  for (int slot = 1; slot <= kDealtCards; ++slot) line += " " + engine.Hand(guest_)[slot].Name();
+  Tell(line);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnLaidAway(const DealEngine&, const LayAwayEvent& laid) {
+  // The other side's discard stays hidden until the crib is counted.
+  Tell(laid.By == guest_ ? "away you " + laid.Laid.Name() : "away them");
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnTurnUp(const DealEngine& engine, const TurnUpEvent& turnUp) {
+  Tell("turnup " + turnUp.Shown.Name());
+  TellScore(engine);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnLaid(const DealEngine& engine, Side side, const LayEvent& laid) {
+  Tell("laid " + Who(side) + " " + laid.Laid.Name() + " count " + std::to_string(laid.Count) +
+       " points " + std::to_string(laid.Score.Points));
+  TellScore(engine);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnGo(const DealEngine&, const GoEvent& go) {
+  Tell("go " + Who(go.By));
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnSeriesEnd(const DealEngine& engine, const ScoreEvent& end) {
+  Tell("last " + Who(end.Scorer) + " points " + std::to_string(end.Points));
+  TellScore(engine);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnSeriesCleared(const DealEngine&, const SeriesClearedEvent&) {
+  Tell("cleared");
+  return Reaction::kWentOn;
+}
+
+void RemoteView::TellCount(const DealEngine& engine, Side side, bool isCrib, int points) {
+  const CardRow& cards = isCrib ? engine.State().Crib : engine.Hand(side);
+  std::string line = "counted " + Who(side) + (isCrib ? " crib" : " hand");
+  for (int slot = 1; slot <= kHandCards; ++slot) line += " " + cards[slot].Name();
+  Tell(line + " points " + std::to_string(points));
+  TellScore(engine);
+}
+
+Reaction RemoteView::OnCounted(const DealEngine& engine, Side side, bool isCrib,
+                               const ScoreEvent& counted) {
+  TellCount(engine, side, isCrib, counted.Points);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) {
+  // The host's own claim: its hand (or the crib) with the points pegged.
+  TellCount(engine, claimed.Own.Scorer, isCrib, claimed.Own.Points + claimed.Muggins.Points);
+  return Reaction::kWentOn;
+}
+
+Reaction RemoteView::OnGameOver(const DealEngine& engine) {
+  Tell("over " + Who(engine.Winner()));
+  return Reaction::kWentOn;
+}
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool Number(const std::string& word, int& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size() && value >= 0 && value <= 999;
+}
+
+bool IsCard(const std::string& word) {
+  return word.size() == 2 && CardFromName(word);
+}
+bool IsWho(const std::string& word) {
+  return word == "you" || word == "them";
+}
+
+std::string Cards(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) text += (text.empty() ? "" : " ") + words[i];
+  return text;
+}
+
+}  // namespace
+
+bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown) {
+  shown.clear();
+  if (line.size() > kMaxLineBytes) return false;
+  const std::vector<std::string> w = Split(line);
+  if (w.empty()) return false;
+  const std::string& verb = w[0];
+  const std::size_t n = w.size();
+  const auto who = [&view](const std::string& side) { return side == "you" ? "You" : view.Them; };
+  if (verb == "no" || verb == "bye") {
+    shown = line.substr(verb.size() + (n > 1 ? 1 : 0));
+    if (verb == "no") shown = "No: " + shown;
+    return true;
+  }
+  if (verb == "cut" && n == 5 && w[1] == "you" && IsCard(w[2]) && w[3] == "them" && IsCard(w[4])) {
+    shown = "You cut " + w[2] + ", " + view.Them + " cuts " + w[4];
+    return true;
+  }
+  if (verb == "deal" && n == 2 && IsWho(w[1])) {
+    view.YouDeal = w[1] == "you";
+    view.Count = 0;
+    shown = view.YouDeal ? "Your deal" : view.Them + "'s deal";
+    return true;
+  }
+  if (verb == "hand" && n == 7 && std::all_of(w.begin() + 1, w.end(), IsCard)) {
+    view.Hand.assign(w.begin() + 1, w.end());
+    shown = "Your cards: " + Cards(w, 1, 7);
+    return true;
+  }
+  if (verb == "held" && n <= 7 && std::all_of(w.begin() + 1, w.end(), IsCard)) {
+    view.Hand.assign(w.begin() + 1, w.end());
+    shown = "Back at the table. Your cards: " + Cards(w, 1, n);
+    return true;
+  }
+  if (verb == "count" && n == 2 && Number(w[1], view.Count)) return true;
+  if (verb == "away" && ((n == 3 && w[1] == "you" && IsCard(w[2])) || (n == 2 && w[1] == "them"))) {
+    if (n == 3) std::erase(view.Hand, w[2]);
+    shown = n == 3 ? "You lay " + w[2] + " away" : "";
+    return true;
+  }
+  if (verb == "turnup" && n == 2 && IsCard(w[1])) {
+    shown = "Turn-up: " + w[1];
+    return true;
+  }
+  int count = 0, points = 0;
+  if (verb == "laid" && n == 7 && IsWho(w[1]) && IsCard(w[2]) && w[3] == "count" &&
+      Number(w[4], count) && w[5] == "points" && Number(w[6], points)) {
+    if (w[1] == "you") std::erase(view.Hand, w[2]);
+    view.Count = count;
+    shown = std::string(who(w[1])) + " " + (w[1] == "you" ? "lay " : "lays ") + w[2] + " for " +
+            w[4] + (points > 0 ? ", " + w[6] + " points" : "");
+    return true;
+  }
+  if (verb == "go" && n == 2 && IsWho(w[1])) {
+    shown = std::string(who(w[1])) + (w[1] == "you" ? " say go" : " says go");
+    return true;
+  }
+  if (verb == "last" && n == 4 && IsWho(w[1]) && w[2] == "points" && Number(w[3], points)) {
+    shown = std::string(who(w[1])) + " " + (w[1] == "you" ? "take " : "takes ") + w[3] +
+            " for the last card";
+    return true;
+  }
+  if (verb == "cleared" && n == 1) {
+    view.Count = 0;
+    shown = "The count starts again at 0";
+    return true;
+  }
+  if (verb == "counted" && n == 9 && IsWho(w[1]) && (w[2] == "hand" || w[2] == "crib") &&
+      std::all_of(w.begin() + 3, w.begin() + 7, IsCard) && w[7] == "points" &&
+      Number(w[8], points)) {
+    const std::string whose = w[1] == "you" ? "Your" : view.Them + "'s";
+    shown = whose + " " + w[2] + " " + Cards(w, 3, 7) + ": " + w[8];
+    return true;
+  }
+  if (verb == "score" && n == 3 && Number(w[1], view.Yours) && Number(w[2], view.Theirs)) {
+    shown = "";
+    return true;
+  }
+  if (verb == "over" && n == 2 && IsWho(w[1])) {
+    view.Winner = w[1];
+    shown = (w[1] == "you" ? std::string("You win ") : view.Them + " wins ") +
+            std::to_string(w[1] == "you" ? view.Yours : view.Theirs) + " to " +
+            std::to_string(w[1] == "you" ? view.Theirs : view.Yours);
+    return true;
+  }
+  if (verb == "ask" && n == 2 && (w[1] == "away" || w[1] == "play")) {
+    shown = w[1] == "away" ? "Your two cards for the crib:" : "Your card (or go):";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace pegwarren

@@ -1,0 +1,75 @@
+// What the host tells the guest of the game, a line an event, each only
+// what the guest's side may see: its own six cards, its own two laid away,
+// the turn-up, every card laid, the cards of a count once they are counted
+// and the scores. The other side's hand and discards never leave the host
+// before they are laid or counted.
+//
+//   cut you XX them YY          deal you|them            hand C1 .. C6
+//   away you XX | away them     turnup XX                cleared
+//   laid you|them XX count N points P                    go you|them
+//   last you|them points P      score YOURS THEIRS       over you|them
+//   counted you|them hand|crib C1 C2 C3 C4 points P      ask away|play
+//   held C1 .. (0 to 6 cards)   count N                  (for a guest back)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "friend/line_link.h"
+#include "rules/seat.h"
+
+namespace pegwarren {
+
+// Where the game stands for a guest who sits down again: the cards it
+// holds, the count and the scores ("held C1 ..", "count N", "score Y T"),
+// as lines without the last newline.
+std::string StateLines(const DealEngine& engine, Side guest);
+
+// The line that asks the guest for its choice at `step`.
+std::string AskLine(DealStep step);
+
+// Tells the guest at `guest` of every event. Lines the guest sends while it
+// is not asked are answered "no it is not your turn"; a line that is no
+// move closes the link (the seat then finds it closed).
+class RemoteView final : public DealListener {
+ public:
+  RemoteView(LineLink& link, Side guest) : link_(link), guest_(guest) {}
+  Reaction OnCutSettled(const DealEngine& engine, const CutEvent& cut) override;
+  Reaction OnDealStarted(const DealEngine& engine, const DealStartEvent& started) override;
+  Reaction OnDealt(const DealEngine& engine, const DealtEvent& dealt) override;
+  Reaction OnLaidAway(const DealEngine& engine, const LayAwayEvent& laid) override;
+  Reaction OnTurnUp(const DealEngine& engine, const TurnUpEvent& turnUp) override;
+  Reaction OnLaid(const DealEngine& engine, Side side, const LayEvent& laid) override;
+  Reaction OnGo(const DealEngine& engine, const GoEvent& go) override;
+  Reaction OnSeriesEnd(const DealEngine& engine, const ScoreEvent& end) override;
+  Reaction OnSeriesCleared(const DealEngine& engine, const SeriesClearedEvent& cleared) override;
+  Reaction OnCounted(const DealEngine& engine, Side side, bool isCrib,
+                     const ScoreEvent& counted) override;
+  Reaction OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) override;
+  Reaction OnGameOver(const DealEngine& engine) override;
+
+ private:
+  std::string Who(Side side) const { return side == guest_ ? "you" : "them"; }
+  void Tell(const std::string& line);
+  void TellScore(const DealEngine& engine);
+  void TellCount(const DealEngine& engine, Side side, bool isCrib, int points);
+  LineLink& link_;
+  Side guest_;
+};
+
+// The guest's picture of the table, built from the host's lines alone.
+struct GuestView {
+  std::string Them = "them";      // the host's name
+  std::vector<std::string> Hand;  // the cards the guest still holds
+  int Count = 0;                  // of the current series
+  int Yours = 0, Theirs = 0;      // scores
+  bool YouDeal = false;
+  std::string Winner;  // "you" or "them" once the game is over
+};
+
+// Applies one line of the host's to the view, with the text the guest's
+// terminal shows for it (empty for lines shown by nothing). False for a
+// line this program does not send.
+bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown);
+
+}  // namespace pegwarren

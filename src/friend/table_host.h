@@ -1,0 +1,69 @@
+// The host's side of the rendezvous: the table's socket bound in its
+// place, one guest seated at it, and every other joiner sent away with one
+// line while the game is on. A second host on the same table finds the
+// lock held and is told so; nothing of the first changes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "friend/line_link.h"
+#include "friend/table_place.h"
+
+namespace pegwarren {
+
+// Why the peer on `fd` may not sit down, by its uid (SO_PEERCRED): empty
+// when its uid is one of `allowed`.
+std::string PeerRefusal(int fd, const std::vector<uid_t>& allowed);
+
+struct SeatedGuest {
+  LineLink Link;
+  std::string Name;
+};
+
+class TableHost {
+ public:
+  TableHost() = default;
+  TableHost(const TableHost&) = delete;
+  TableHost& operator=(const TableHost&) = delete;
+  ~TableHost();
+
+  // Takes the table's lock and binds its socket; the reason when it
+  // cannot (another host holds it, the folder is not private, ...).
+  std::string Open(const TablePlace& place, std::vector<uid_t> allowed);
+  // Waits for a joiner who may sit down and says a right hello within
+  // `helloMs`; each one sent away is given its line and told to `turnedAway`.
+  // `hostName` goes back in the host's hello. Nullopt when `give_up` says so
+  // (asked between joiners and every `pollMs`). With `only`, a joiner of
+  // another name is sent away: the table waits for that person.
+  std::optional<SeatedGuest> WaitForGuest(const std::string& hostName, int helloMs,
+                                          const std::function<void(const std::string&)>& turnedAway,
+                                          const std::function<bool()>& giveUp = {},
+                                          int pollMs = 200, const std::string& only = "");
+  // From now on every joiner is sent away with "bye " + `why`, until
+  // StopTurningAway.
+  void TurnAwayEveryone(const std::string& why);
+  void StopTurningAway();
+  const std::string& SocketPath() const { return socket_; }
+
+ private:
+  int listen_ = -1, lock_ = -1;
+  std::string socket_;
+  std::vector<uid_t> allowed_;
+  std::thread doorman_;
+  std::atomic<bool> stop_{false};
+};
+
+// The guest's side: connects to the table at `place`, says its hello and
+// reads the host's. The host's name, or in `problem` the one line that
+// says why not (no table, refused, ...).
+std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
+                                     std::string& problem, int helloMs = 10000);
+
+}  // namespace pegwarren

@@ -1,0 +1,35 @@
+// The program's side of a table for two people: the host's game on this
+// terminal with the other person's seat, and the guest's plain-text
+// terminal that shows what the host tells it and sends what is typed.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "friend/table_host.h"
+#include "state/game.h"
+
+namespace pegwarren {
+
+// The name shown to the other person: `given` (--name) cleaned, else the
+// login name, else "Guest".
+std::string PersonName(const std::string& given);
+
+// The uids --allow names, or in `problem` the user that does not exist.
+std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::string& problem);
+
+// One game on this terminal against the seated guest. A guest whose
+// terminal closes is waited for at `table` ("Waiting for Ann to come
+// back", F10 leaves the game) and the same person sits down again at the
+// same choice. Gives the winner, or none for a game either person left;
+// `why` says why the guest's seat closed, when it did.
+Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest,
+                    std::string& why);
+
+// The guest at a plain terminal: every line of the host's shown as text
+// on `out`, each answer read from `in` (a bad one is asked again). Gives
+// the last word of the game when it is not shown already (a hang-up).
+std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out);
+
+}  // namespace pegwarren
