@@ -155,18 +155,17 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
     return std::nullopt;
   }
   LineLink link(fd);
-  if (!link.Send(HelloLine(name))) {
-    problem = "the table hung up";
-    return std::nullopt;
-  }
+  // A host that turns joiners away may say why and hang up before the
+  // hello is sent: its line is read whether the hello went or not.
+  const bool sent = link.Send(HelloLine(name));
   const LineLink::Reading answer = link.Read(helloMs);
-  if (answer.What != LineLink::Got::kLine) {
-    problem =
-        answer.What == LineLink::Got::kTimedOut ? "the table did not answer" : "the table hung up";
+  if (answer.What == LineLink::Got::kLine && answer.Line.rfind("bye ", 0) == 0) {
+    problem = answer.Line.substr(4);
     return std::nullopt;
   }
-  if (answer.Line.rfind("bye ", 0) == 0) {
-    problem = answer.Line.substr(4);
+  if (!sent || answer.What != LineLink::Got::kLine) {
+    problem = sent && answer.What == LineLink::Got::kTimedOut ? "the table did not answer"
+                                                              : "the table hung up";
     return std::nullopt;
   }
   const Hello hello = ParseHello(answer.Line);
