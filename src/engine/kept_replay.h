@@ -39,8 +39,6 @@ class KeptReplay {
   // The game has just made this decision: while replaying, it must be the
   // next one kept.
   void Made(const Decision& made);
-  // The decisions made again so far (the index of the next one).
-  std::size_t MadeAgain() const { return next_; }
   // Where the last deal's decisions begin; 0 for a log without seeds, which
   // is made again whole.
   std::size_t LastDealStart() const { return with_seeds_ ? last_deal_ : 0; }
@@ -48,10 +46,6 @@ class KeptReplay {
   // alone.
   void SkipTo(std::size_t count) { next_ = std::min(count, kept_.Decisions.size()); }
   const DecisionLog& Kept() const { return kept_; }
-  // Decision `at` of the log belongs to a deal before the last one kept,
-  // whose points given away the kept game holds already (false for a log
-  // without seeds: it was kept without them).
-  bool BeforeLastDeal(std::size_t at) const { return with_seeds_ && at < last_deal_; }
 
  private:
   DecisionLog kept_;

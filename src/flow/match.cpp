@@ -58,7 +58,7 @@ GameEnd PlayOn(Game& g, Seat* person, DealListener* keeping, const StopAt& until
   TerminalSeat terminal(g, replay);
   PlainSeat plainSeat(g, replay);
   ComputerSeat computer(g, replay);
-  ReviewListener review(g, replay);
+  ReviewListener review(g);
   NoListener nobody;
   // The screen, or in plain mode the lines that tell the game.
   TableView table(g);

@@ -89,10 +89,7 @@ Reaction ReviewListener::OnDealt(const DealEngine&, const DealtEvent&) {
 }
 
 Reaction ReviewListener::OnLaidAway(const DealEngine&, const LayAwayEvent& laid) {
-  // The discard was the decision just made again.
-  const bool weighedBefore = replay_ != nullptr && replay_->MadeAgain() > 0 &&
-                             replay_->BeforeLastDeal(replay_->MadeAgain() - 1);
-  if (laid.By == kPerson && laid.Number == kCribDiscards && !weighedBefore) NoteDiscard(g_);
+  if (laid.By == kPerson && laid.Number == kCribDiscards) NoteDiscard(g_);
   return Reaction::kWentOn;
 }
 

@@ -5,7 +5,6 @@
 // review shows them from the count-up until the next deal is dealt.
 #pragma once
 
-#include "engine/kept_replay.h"
 #include "rules/deal_engine.h"
 #include "rules/seat.h"
 #include "state/game.h"
@@ -33,9 +32,7 @@ void ReviewClaim(Game& g, int claimed);
 // deal's events as they come.
 class ReviewListener final : public DealListener {
  public:
-  // While `replay` replays the deals before its last, the coach's figures
-  // are the kept game's.
-  explicit ReviewListener(Game& g, const KeptReplay* replay = nullptr) : g_(g), replay_(replay) {}
+  explicit ReviewListener(Game& g) : g_(g) {}
   Reaction BeforeStep(const DealEngine& engine, DealStep step) override;
   Reaction OnDealt(const DealEngine& engine, const DealtEvent& dealt) override;
   Reaction OnLaidAway(const DealEngine& engine, const LayAwayEvent& laid) override;
@@ -48,7 +45,6 @@ class ReviewListener final : public DealListener {
 
  private:
   Game& g_;
-  const KeptReplay* replay_;
 };
 
 }  // namespace pegwarren

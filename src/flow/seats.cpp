@@ -92,11 +92,7 @@ PlayAnswer TerminalSeat::Play(DealEngine& engine, Side side) {
     // Within a deal the person's last choice can be taken back.
     answer = AskPlayerPlay(g_, PersonChoseInDeal(engine.State().Log));
   }
-  // The coach weighs the card, but for a deal before the last one kept:
-  // the kept game holds what was given away in those.
-  const bool weighedBefore =
-      replay_ != nullptr && replay_->Replaying() && replay_->BeforeLastDeal(replay_->MadeAgain());
-  if (answer.Chosen && !answer.Chosen->Go() && !weighedBefore) NotePlay(g_, answer.Chosen->Slot);
+  if (answer.Chosen && !answer.Chosen->Go()) NotePlay(g_, answer.Chosen->Slot);
   return answer;
 }
 
@@ -105,22 +101,16 @@ const Decision* ComputerSeat::Kept(std::size_t ahead) const {
   return replay_->ComputersNext(ahead);
 }
 
-bool ComputerSeat::Valued() const {
-  return replay_ == nullptr || !replay_->Replaying() ||
-         !replay_->BeforeLastDeal(replay_->MadeAgain());
-}
-
 Discards ComputerSeat::LayAway(DealEngine& engine, Side side) {
   const CardRow six = engine.Hand(side);
   const Discards away = ChosenAway(engine, side);
-  if (away.Chosen && Valued())
-    NoteComputerDiscard(g_, six, away.Chosen->first, away.Chosen->second);
+  if (away.Chosen) NoteComputerDiscard(g_, six, away.Chosen->first, away.Chosen->second);
   return away;
 }
 
 PlayAnswer ComputerSeat::Play(DealEngine& engine, Side side) {
   const PlayAnswer card = ChosenCard(engine, side);
-  if (card.Chosen && !card.Chosen->Go() && Valued()) NoteComputerPlay(g_, card.Chosen->Slot);
+  if (card.Chosen && !card.Chosen->Go()) NoteComputerPlay(g_, card.Chosen->Slot);
   return card;
 }
 

@@ -45,8 +45,6 @@ class ComputerSeat final : public Seat {
   const Decision* Kept(std::size_t ahead) const;
   SeatAnswer<std::pair<int, int>> ChosenAway(DealEngine& engine, Side side);
   SeatAnswer<PlayChoice> ChosenCard(DealEngine& engine, Side side);
-  // The coach values it but for a deal before the last one kept.
-  bool Valued() const;
   Game& g_;
   ComputerChooser chooser_;
   ChooserSeat seat_;
