@@ -276,7 +276,7 @@ int HostGame(const pegwarren::CommandLine& line) {
                      pegwarren::Printable(why).c_str());
       });
   if (!guest) return 1;
-  host.TurnAwayEveryone(guest->Name + " is already playing at this table");
+  pegwarren::TurnAwayAllBut(host, *guest);
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto failed = console.Open()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());

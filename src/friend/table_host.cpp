@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "friend/table_protocol.h"
 
@@ -29,6 +30,16 @@ void SendAway(int fd, const std::string& why) {
   LineLink link(fd);
   (void)link.Send("bye " + why);
 }
+
+// The other end of the socket has gone (or there is none to watch).
+bool HungUp(int fd) {
+  if (fd < 0) return false;
+  pollfd p{fd, POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// How long the doorman waits for a joiner's hello.
+constexpr int kDoormanHelloMs = 2000;
 
 }  // namespace
 
@@ -84,6 +95,7 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
     const std::string& hostName, int helloMs,
     const std::function<void(const std::string&)>& turnedAway, const std::function<bool()>& giveUp,
     int pollMs, const std::string& only) {
+  host_name_ = hostName;
   for (;;) {
     if (giveUp && giveUp()) return std::nullopt;
     pollfd p{listen_, POLLIN, 0};
@@ -120,15 +132,32 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
   }
 }
 
-void TableHost::TurnAwayEveryone(const std::string& why) {
+void TableHost::TurnAwayEveryone(const std::string& why, const std::string& seatedName,
+                                 int seatedFd) {
   StopTurningAway();
   stop_ = false;
-  doorman_ = std::thread([this, why] {
+  // A copy of its own: the game may close the seated link at any time.
+  if (!seatedName.empty() && seatedFd >= 0) seated_copy_ = ::fcntl(seatedFd, F_DUPFD_CLOEXEC, 0);
+  doorman_ = std::thread([this, why, seatedName] {
     while (!stop_) {
       pollfd p{listen_, POLLIN, 0};
       if (::poll(&p, 1, 100) <= 0) continue;
       const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) SendAway(fd, why);
+      if (fd < 0) continue;
+      if (seated_copy_ < 0 || !PeerRefusal(fd, allowed_).empty()) {
+        SendAway(fd, why);
+        continue;
+      }
+      LineLink link(fd);
+      const LineLink::Reading first = link.Read(kDoormanHelloMs);
+      const Hello hello =
+          first.What == LineLink::Got::kLine ? ParseHello(first.Line) : Hello{"", "no hello"};
+      if (hello.Problem.empty() && hello.Name == seatedName && HungUp(seated_copy_) &&
+          link.Send(HelloLine(host_name_))) {
+        returned_ = SeatedGuest{std::move(link), hello.Name};  // a later one is the one looking
+        continue;
+      }
+      (void)link.Send("bye " + why);
     }
   });
 }
@@ -136,6 +165,13 @@ void TableHost::TurnAwayEveryone(const std::string& why) {
 void TableHost::StopTurningAway() {
   stop_ = true;
   if (doorman_.joinable()) doorman_.join();
+  if (seated_copy_ >= 0) ::close(seated_copy_);
+  seated_copy_ = -1;
+}
+
+std::optional<SeatedGuest> TableHost::TakeReturned() {
+  if (doorman_.joinable()) return std::nullopt;  // still the doorman's
+  return std::exchange(returned_, std::nullopt);
 }
 
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,

@@ -38,6 +38,11 @@ std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::strin
   return uids;
 }
 
+void TurnAwayAllBut(TableHost& table, const SeatedGuest& guest) {
+  table.TurnAwayEveryone(guest.Name + " is already playing at this table", guest.Name,
+                         guest.Link.Fd());
+}
+
 namespace {
 
 // F10 pressed at this terminal (any other key is passed over).
@@ -52,16 +57,21 @@ bool AskedToQuit(Console& c) {
 bool WaitForReturn(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest) {
   Console& c = g.Io;
   table.StopTurningAway();
-  SelectHelpArea(g);
-  c.ClearRegion();
-  c.Write(" Waiting for " + guest.Name + " to come back  (F10 leaves the game)");
-  std::optional<SeatedGuest> back = table.WaitForGuest(
-      hostName, 10000, [](const std::string&) {}, [&c] { return AskedToQuit(c); }, 100, guest.Name);
-  SelectHelpArea(g);
-  c.ClearRegion();
+  // Back already, before the seat noticed the drop.
+  std::optional<SeatedGuest> back = table.TakeReturned();
+  if (!back) {
+    SelectHelpArea(g);
+    c.ClearRegion();
+    c.Write(" Waiting for " + guest.Name + " to come back  (F10 leaves the game)");
+    back = table.WaitForGuest(
+        hostName, 10000, [](const std::string&) {}, [&c] { return AskedToQuit(c); }, 100,
+        guest.Name);
+    SelectHelpArea(g);
+    c.ClearRegion();
+  }
   if (!back) return false;
   guest.Link = std::move(back->Link);
-  table.TurnAwayEveryone(guest.Name + " is already playing at this table");
+  TurnAwayAllBut(table, guest);
   return true;
 }
 

@@ -19,6 +19,10 @@ std::string PersonName(const std::string& given);
 // The uids --allow names, or in `problem` the user that does not exist.
 std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::string& problem);
 
+// Every joiner is sent away while `guest` plays, but for the same person
+// back after its terminal closed.
+void TurnAwayAllBut(TableHost& table, const SeatedGuest& guest);
+
 // One game on this terminal against the seated guest. A guest whose
 // terminal closes is waited for at `table` ("Waiting for Ann to come
 // back", F10 leaves the game) and the same person sits down again at the
