@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "friend/table_host.h"
 #include "program/daily.h"
 #include "program/friend_table.h"
+#include "program/game_keeping.h"
+#include "program/kept_game_offer.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "program/word_wrap.h"
@@ -34,6 +37,7 @@
 #include "state/game.h"
 #include "terminal/plain_terminal.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_guard.h"
 
 namespace {
 
@@ -250,9 +254,84 @@ int PlayGames(const pegwarren::CommandLine& line) {
   return code;
 }
 
+// The guest's link as the signal handlers see it: a descriptor of its own,
+// so that one closed and its number taken by a file is never written to.
+class FarewellLink {
+ public:
+  explicit FarewellLink(std::string line) : line_(std::move(line)) {}
+  FarewellLink(const FarewellLink&) = delete;
+  FarewellLink& operator=(const FarewellLink&) = delete;
+  ~FarewellLink() { Watch(-1); }
+  void Watch(int fd) {
+    pegwarren::SetFarewell(-1, "");
+    if (copy_ >= 0) ::close(copy_);
+    copy_ = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (copy_ >= 0) pegwarren::SetFarewell(copy_, line_ + "\n");
+  }
+
+ private:
+  std::string line_;
+  int copy_ = -1;
+};
+
+// The table's game kept by its host, found as the host starts: resumed
+// with the same guest, or with --new set aside for a fresh one. What is
+// found is told in one line.
+struct KeptTableGame {
+  std::optional<pegwarren::GameKeeper> Keeper;
+  pegwarren::TableKeeping Keeping;
+  std::optional<pegwarren::KeptTable> People;  // of the game resumed
+};
+
+void OpenKeptTableGame(const pegwarren::CommandLine& line, KeptTableGame& found) {
+  if (!line.KeepRecord) return;
+  pegwarren::GameKeeper& keeper =
+      found.Keeper.emplace(pegwarren::LocateKeptFriendGameFromEnvironment(), /*atTable=*/true);
+  pegwarren::GameKeeper::Opening opening = keeper.Open();
+  using Found = pegwarren::GameKeeper::Found;
+  switch (opening.Outcome) {
+    case Found::kNothing:
+      break;
+    case Found::kBusy:
+      Say(stdout, "Another pegwarren --host keeps the game at this table: this game is not kept");
+      break;
+    case Found::kDamaged:
+    case Found::kUnkept:
+      Say(stdout, pegwarren::Printable(opening.Reason));
+      break;
+    case Found::kGame: {
+      const pegwarren::KeptTable& people = *opening.Game.Table;
+      if (line.NewGame) {
+        const std::string aside = keeper.SetAsideAsOld();
+        if (!aside.empty())
+          Say(stdout, "The game against " + pegwarren::Printable(people.Guest) +
+                          " is set aside as " + pegwarren::Printable(aside) +
+                          "; a new game begins");
+        break;
+      }
+      std::string problem;
+      if (people.GuestCounting != "rules")
+        problem =
+            "the guest counts in a way this Pegwarren does not know (" + people.GuestCounting + ")";
+      std::optional<pegwarren::GameStart> start =
+          problem.empty() ? pegwarren::StartOf(opening.Game, problem) : std::nullopt;
+      if (!start) {
+        Say(stdout, pegwarren::Printable(
+                        pegwarren::UnresumableReason(problem, keeper.SetAsideAsDamaged())));
+        break;
+      }
+      found.Keeping.Start = std::move(start);
+      found.People = people;
+      break;
+    }
+  }
+  found.Keeping.Keeper = keeper.Keeping() ? &keeper : nullptr;
+}
+
 // --host: the table opened, a second person waited for, and one game on
 // this terminal against them. Joiners sent away are told on standard
-// error while the host waits.
+// error while the host waits. A game kept at this table is resumed: the
+// table waits for its guest alone.
 int HostGame(const pegwarren::CommandLine& line) {
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
@@ -267,14 +346,31 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
-  const std::string name = pegwarren::PersonName(line.Name);
-  std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  // Only the host of the table keeps its game, so it is looked for once
+  // the table is this run's.
+  KeptTableGame kept;
+  OpenKeptTableGame(line, kept);
+  std::string name = pegwarren::PersonName(line.Name);
+  std::string only;
+  if (kept.People) {
+    name = kept.People->Host;
+    only = kept.People->Guest;
+    const std::string guest = pegwarren::Printable(only);
+    std::printf(
+        "Resuming the game against %s: waiting for %s to sit down with pegwarren --join "
+        "(Ctrl-C to stop)\n",
+        guest.c_str(), guest.c_str());
+  } else {
+    std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  }
   std::fflush(stdout);
-  std::optional<pegwarren::SeatedGuest> guest =
-      host.WaitForGuest(name, 10000, [](const std::string& why) {
+  std::optional<pegwarren::SeatedGuest> guest = host.WaitForGuest(
+      name, 10000,
+      [](const std::string& why) {
         std::fprintf(stderr, "pegwarren: a joiner was sent away: %s\n",
                      pegwarren::Printable(why).c_str());
-      });
+      },
+      {}, 200, only);
   if (!guest) return 1;
   pegwarren::TurnAwayAllBut(host, *guest);
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
@@ -286,14 +382,31 @@ int HostGame(const pegwarren::CommandLine& line) {
   pegwarren::Game game(console, options);
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
+  // A host ended by a signal or a closed terminal leaves the game kept as
+  // at its last choice; the guest is told to sit down again once the host
+  // is back, rather than waiting on a table that may not come back.
+  const bool keeping = kept.Keeping.Keeper != nullptr;
+  const std::string comeBack =
+      " and the game is kept: run pegwarren --join again once " + name + " is back";
+  FarewellLink farewell(keeping ? "bye the host's game was stopped" + comeBack : "");
+  const auto reportKeeping = [&kept] {
+    if (kept.Keeper && !kept.Keeper->Trouble().empty())
+      Say(stderr, "pegwarren: " + pegwarren::Printable(kept.Keeper->Trouble()));
+  };
   try {
-    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why);
+    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why, std::move(kept.Keeping),
+                                       [&](int fd) {
+                                         if (keeping) farewell.Watch(fd);
+                                       });
   } catch (const pegwarren::TerminalGone& gone) {
+    farewell.Watch(-1);
     console.Close();
-    (void)guest->Link.Send("bye the host's terminal closed");
+    (void)guest->Link.Send("bye the host's terminal closed" + (keeping ? comeBack : ""));
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    reportKeeping();
     return 1;
   }
+  farewell.Watch(-1);
   console.Close();
   if (winner == pegwarren::kPerson) {
     std::printf("You beat %s\n", guest->Name.c_str());
@@ -303,6 +416,7 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
                 pegwarren::Printable(why).c_str());
   }
+  reportKeeping();
   return 0;
 }
 

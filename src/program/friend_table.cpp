@@ -7,13 +7,17 @@
 #include <ostream>
 
 #include "engine/game_engine.h"
+#include "engine/kept_replay.h"
 #include "flow/friend_match.h"
 #include "flow/match.h"
+#include "flow/table_view.h"
 #include "friend/guest_table.h"
 #include "friend/remote_seat.h"
 #include "friend/table_events.h"
 #include "friend/table_protocol.h"
 #include "input/mouse.h"
+#include "program/keeping_listener.h"
+#include "program/kept_game_offer.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -78,17 +82,80 @@ bool WaitForReturn(Game& g, TableHost& table, const std::string& hostName, Seate
 }  // namespace
 
 Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest,
-                    std::string& why) {
+                    std::string& why, TableKeeping keeping,
+                    const std::function<void(int fd)>& seated) {
   Console& c = g.Io;
+  DealEngine& engine = Engine(g);
   c.Start();
   g.MousePresent = MouseReset(g);
   g.GamesWon = {0, 0, 0};
   g.SoundOn = g.Options.Sound;
-  NewGame(g);
-  RemoteSeat seat(guest.Link,
-                  [&](const std::string&) { return WaitForReturn(g, table, hostName, guest); });
+  if (seated) seated(guest.Link.Fd());
+  RemoteSeat seat(guest.Link, [&](const std::string&) {
+    if (!WaitForReturn(g, table, hostName, guest)) return false;
+    if (seated) seated(guest.Link.Fd());
+    return true;
+  });
   RemoteView view(guest.Link, kComputer);
-  const GameEnd end = PlayFriendGame(g, seat, view);
+  const KeptTable people{hostName, guest.Name, "rules"};
+  std::optional<GameStart>& start = keeping.Start;
+  GameEnd end = GameEnd::kQuit;
+  for (;;) {
+    if (start) {
+      // The kept game's own pace and way of counting.
+      g.Options.Brisk = start->Options.Brisk;
+      g.Options.CountYourself = start->Options.CountYourself;
+      g.Options.Muggins = start->Options.Muggins;
+      ApplyMarks(g, start->Marks);  // the colours, before the new game draws
+    }
+    NewGame(g);
+    KeptReplay replay;
+    if (start) {
+      c.SeedGame(start->Seed);
+      replay = KeptReplay(start->Decisions, start->SeedsLogged);
+      g.Given = start->Given;
+      ApplyMarks(g, start->Marks);
+      c.SetQuiet(true);
+    }
+    const std::uint32_t seed = c.GameSeed();
+    engine.CheckEachDecision([&replay](const Decision& made) { replay.Made(made); });
+    std::optional<GameKeeping> kept;
+    if (keeping.Keeper != nullptr) kept.emplace(g, *keeping.Keeper, seed, replay, people);
+    // The guest sits down again where the game stands.
+    const auto caughtUp = [&guest](const DealEngine& e) {
+      (void)guest.Link.Send(StateLines(e, kComputer));
+    };
+    try {
+      // As a game against the computer is begun again: the deals before
+      // the last are the engine's alone, the last is played again quietly.
+      if (const std::size_t lastDeal = replay.LastDealStart(); lastDeal > 0) {
+        if (!ReplayGame(g, replay.Kept(), lastDeal))
+          throw ReplayDoesNotFit("the deals before the last do not replay");
+        replay.SkipTo(lastDeal);
+        DrawBoardAsItStands(g);
+      }
+      end = PlayFriendGame(g, seat, view, {kept ? &*kept : nullptr, &replay, caughtUp});
+      if (end == GameEnd::kRefused && replay.Replaying())
+        throw ReplayDoesNotFit("a choice kept is not one the rules allow");
+    } catch (const ReplayDoesNotFit& misfit) {
+      // The guest has heard nothing of it: a fresh game begins at once.
+      engine.CheckEachDecision(nullptr);
+      c.SetQuiet(false);
+      const std::string aside =
+          keeping.Keeper != nullptr ? keeping.Keeper->SetAsideAsDamaged() : "";
+      SayKeptGameUnusable(
+          g, UnresumableReason(std::string("it does not replay (") + misfit.what() + ")", aside));
+      start.reset();
+      continue;
+    }
+    engine.CheckEachDecision(nullptr);
+    c.SetQuiet(false);
+    break;
+  }
+  // Over or left, the game is not to be resumed; a fault of the game's own
+  // leaves it kept as it stands.
+  if (keeping.Keeper != nullptr && (end == GameEnd::kOver || end == GameEnd::kQuit))
+    keeping.Keeper->GameEnded();
   why = seat.Closed();
   if (end == GameEnd::kQuit && guest.Link.Open())
     (void)guest.Link.Send("bye the host left the game");
