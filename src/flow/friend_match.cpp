@@ -21,7 +21,9 @@ auto AskWithoutTakeBack(Game& g, F ask) {
   }
 }
 
-// Whether the game stands where the kept game was left, told once it does.
+// Whether the game stands where the kept game was left, told once it
+// does: at the first choice asked for after the kept ones (where the cards
+// each side holds are plain), or at the end of a game kept after its last.
 class CatchUp {
  public:
   explicit CatchUp(const FriendGameKeeping& kept)
@@ -33,6 +35,7 @@ class CatchUp {
     }
     return done_;
   }
+  bool Told() const { return done_; }
 
  private:
   const FriendGameKeeping& kept_;
@@ -99,7 +102,9 @@ GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const FriendGa
   ReviewListener review(g);
   TableView table(g);
   NoListener nobody;
-  HeldBackListener heldBack(toOther, [&caught](const DealEngine& e) { return caught.Done(e); });
+  HeldBackListener heldBack(toOther, [&caught](const DealEngine& e) {
+    return caught.Told() || (e.Over() && caught.Done(e));
+  });
   ListenerChain listeners{&review, kept.Keeping != nullptr ? kept.Keeping : &nobody, &heldBack,
                           &table};
   return RunGame(Engine(g), {&person, &them}, listeners, until);

@@ -121,9 +121,15 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
     engine.CheckEachDecision([&replay](const Decision& made) { replay.Made(made); });
     std::optional<GameKeeping> kept;
     if (keeping.Keeper != nullptr) kept.emplace(g, *keeping.Keeper, seed, replay, people);
-    // The guest sits down again where the game stands.
+    // The guest sits down again where the game stands, the deal's turn-up
+    // shown again once it is turned.
     const auto caughtUp = [&guest](const DealEngine& e) {
-      (void)guest.Link.Send(StateLines(e, kComputer));
+      const DealStep next = e.Next();
+      const bool turned = next != DealStep::kStartDeal && next != DealStep::kDeal &&
+                          next != DealStep::kLayAway && next != DealStep::kTurnUp &&
+                          next != DealStep::kCut && !e.State().TurnUp.IsBlank();
+      (void)guest.Link.Send(StateLines(e, kComputer) +
+                            (turned ? "\nturnup " + e.State().TurnUp.Name() : ""));
     };
     try {
       // As a game against the computer is begun again: the deals before
