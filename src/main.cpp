@@ -19,8 +19,7 @@
 #include "friend/table_host.h"
 #include "program/daily.h"
 #include "program/friend_table.h"
-#include "program/game_keeping.h"
-#include "program/kept_game_offer.h"
+#include "program/kept_table_game.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "program/word_wrap.h"
@@ -274,9 +273,8 @@ class FarewellLink {
   int copy_ = -1;
 };
 
-// The table's game kept by its host, found as the host starts: resumed
-// with the same guest, or with --new set aside for a fresh one. What is
-// found is told in one line.
+// The table's game kept by its host: kept beside the computer game, and
+// only when the record is.
 struct KeptTableGame {
   std::optional<pegwarren::GameKeeper> Keeper;
   pegwarren::TableKeeping Keeping;
@@ -287,45 +285,10 @@ void OpenKeptTableGame(const pegwarren::CommandLine& line, KeptTableGame& found)
   if (!line.KeepRecord) return;
   pegwarren::GameKeeper& keeper =
       found.Keeper.emplace(pegwarren::LocateKeptFriendGameFromEnvironment(), /*atTable=*/true);
-  pegwarren::GameKeeper::Opening opening = keeper.Open();
-  using Found = pegwarren::GameKeeper::Found;
-  switch (opening.Outcome) {
-    case Found::kNothing:
-      break;
-    case Found::kBusy:
-      Say(stdout, "Another pegwarren --host keeps the game at this table: this game is not kept");
-      break;
-    case Found::kDamaged:
-    case Found::kUnkept:
-      Say(stdout, pegwarren::Printable(opening.Reason));
-      break;
-    case Found::kGame: {
-      const pegwarren::KeptTable& people = *opening.Game.Table;
-      if (line.NewGame) {
-        const std::string aside = keeper.SetAsideAsOld();
-        if (!aside.empty())
-          Say(stdout, "The game against " + pegwarren::Printable(people.Guest) +
-                          " is set aside as " + pegwarren::Printable(aside) +
-                          "; a new game begins");
-        break;
-      }
-      std::string problem;
-      if (people.GuestCounting != "rules")
-        problem =
-            "the guest counts in a way this Pegwarren does not know (" + people.GuestCounting + ")";
-      std::optional<pegwarren::GameStart> start =
-          problem.empty() ? pegwarren::StartOf(opening.Game, problem) : std::nullopt;
-      if (!start) {
-        Say(stdout, pegwarren::Printable(
-                        pegwarren::UnresumableReason(problem, keeper.SetAsideAsDamaged())));
-        break;
-      }
-      found.Keeping.Start = std::move(start);
-      found.People = people;
-      break;
-    }
-  }
-  found.Keeping.Keeper = keeper.Keeping() ? &keeper : nullptr;
+  pegwarren::KeptTableOpening opening = pegwarren::OpenKeptTableGame(keeper, line.NewGame);
+  if (!opening.Line.empty()) Say(stdout, pegwarren::Printable(opening.Line));
+  found.Keeping = {opening.Keeping ? &keeper : nullptr, std::move(opening.Start)};
+  found.People = std::move(opening.People);
 }
 
 // --host: the table opened, a second person waited for, and one game on

@@ -1,0 +1,25 @@
+// The game at a table for two people as its host finds it kept when it
+// starts: to be resumed with the same guest, set aside for a fresh game
+// (--new), or set aside as damaged. What was found is told in one line.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "program/game_keeping.h"
+#include "record/kept_game_file.h"
+
+namespace pegwarren {
+
+struct KeptTableOpening {
+  std::optional<GameStart> Start;   // the game to resume
+  std::optional<KeptTable> People;  // ... and its two people
+  bool Keeping = true;              // false when this run keeps nothing
+  std::string Line;                 // for the host before the table waits; "" for none
+};
+
+// Opens `keeper` (the table's own) and reads what it keeps; `freshGame`
+// sets a kept game aside as old instead of resuming it.
+KeptTableOpening OpenKeptTableGame(GameKeeper& keeper, bool freshGame);
+
+}  // namespace pegwarren
