@@ -12,6 +12,10 @@
 # it waits, send away a joiner of another name, and take the same person
 # back at the same choice.
 #
+# Each pane has its own data and state folders. The host's record keeps
+# the game against Ann, adding up to the score; the guest, under the host's
+# own account here, adds nothing to any record.
+#
 # E2E_TRANSCRIPT names a file for the guest's whole terminal; with
 # E2E_LATENCY_LOG set, the time from each card typed at one terminal to its
 # showing at the other is logged there, in milliseconds, a line a card
@@ -24,6 +28,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 guest_log=$E2E_DIR/guest.log
 latency_log=${E2E_LATENCY_LOG:-/dev/null}
 now_ms() { date +%s%3N; }
+guest_data=$E2E_DIR/guest-data guest_state=$E2E_DIR/guest-state
 
 start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host --name Bea --seed "$1" --display colour $3 2>"$2"' \
   "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}"
@@ -35,7 +40,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -220,3 +225,23 @@ grep -q "You cut" "$guest_log" || fail "the guest never saw the cut"
 [ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
 pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $spaces spaces); '$last_word'"
+
+# The host's record holds the one game, against Ann, won by its winner at
+# the score shown, every point of each side from the play, a hand, a crib
+# or his heels; its summary lists Ann.
+record=$XDG_DATA_HOME/pegwarren/record
+[ -f "$record" ] && [ "$(wc -l <"$record")" = 1 ] || fail "the host's record: $(cat "$record" 2>&1)"
+entry=$(cat "$record")
+[ "$player_score" -ge 121 ] && winner=person || winner=opponent
+[[ $entry =~ ^game\ at=[-0-9T:+]+\ opponent=person:Ann\ winner=$winner\ score=$player_score:$computer_score\ deals=[1-9][0-9]*\  ]] ||
+  fail "the host's entry: $entry"
+[[ $entry =~ \ play=([0-9]+):([0-9]+)\ hands=([0-9]+):([0-9]+)\ cribs=([0-9]+):([0-9]+)\ heels=([0-9]+):([0-9]+)\  ]] ||
+  fail "the host's entry has no points by source: $entry"
+m=("${BASH_REMATCH[@]}")
+[ "$((m[1] + m[3] + m[5] + m[7])):$((m[2] + m[4] + m[6] + m[8]))" = "$player_score:$computer_score" ] ||
+  fail "the host's entry does not add up to the score: $entry"
+summary=$("$E2E_BINARY" --record) || fail "the host's --record"
+grep -qx "  against Ann: you won $((player_score >= 121)), lost $((player_score < 121))" <<<"$summary" ||
+  fail "the host's summary: $summary"
+[ ! -e "$guest_data" ] || fail "the guest under the host's account kept something: $(find "$guest_data")"
+pass "the host's record keeps the game against Ann; the guest under the host's account adds nothing"
