@@ -1,8 +1,13 @@
 #include "program/friend_record.h"
 
 #include "flow/match.h"
+#include "friend/table_protocol.h"
+#include "record/person_opponent.h"
 
 namespace pegwarren {
+
+// A name the table takes is kept whole in the record.
+static_assert(kMaxNameBytes <= kMostPersonNameBytes);
 
 FinishedGame HostedGameFinished(const Game& g, const std::string& guest) {
   FinishedGame game = FinishedOf(g);
