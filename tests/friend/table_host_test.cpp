@@ -179,6 +179,24 @@ TEST_F(Table, WithoutAnotherAccountAllowedThereIsNoDoor) {
       << problem;
 }
 
+TEST(TableDoorName, ASecondHostOfThisAccountWithAnotherFolderIsToldTheDoorIsOpen) {
+  testing::TempDir one, two;
+  TablePlace first = LocateTable(one.Path().c_str(), nullptr, nullptr);
+  TablePlace second = LocateTable(two.Path().c_str(), nullptr, nullptr);
+  first.Door = second.Door = FreshDoor();
+  TableHost host, again;
+  ASSERT_EQ(host.Open(first, {kSomeoneElse}), "");
+  EXPECT_EQ(again.Open(second, {kSomeoneElse}),
+            "a table of this account is already open to other accounts (another pegwarren "
+            "--host --allow)");
+  // Nothing of the second is left: its folder takes a table for this account alone.
+  TableHost alone;
+  EXPECT_EQ(alone.Open(second, {}), "");
+  const int fd = ConnectToDoor(first.Door);
+  EXPECT_GE(fd, 0) << "the first one's door is still open";
+  if (fd >= 0) ::close(fd);
+}
+
 // Another account: a child process that drops to `uid` (which takes
 // root) and runs `body`, which talks back in lines.
 class OtherAccount {
