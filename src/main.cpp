@@ -16,8 +16,11 @@
 #include <unistd.h>
 
 #include "flow/match.h"
+#include "friend/guest_tally.h"
+#include "friend/peer_account.h"
 #include "friend/table_host.h"
 #include "program/daily.h"
+#include "program/friend_record.h"
 #include "program/friend_table.h"
 #include "program/kept_table_game.h"
 #include "program/printable.h"
@@ -303,7 +306,10 @@ int HostGame(const pegwarren::CommandLine& line) {
   PrintProblems(file.Problems);
   std::string problem;
   const std::vector<uid_t> allowed = pegwarren::AllowedUids(line.Allow, problem);
-  if (!problem.empty()) return Refuse(problem, false);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 2;
+  }
   pegwarren::TableHost host;
   if (problem = host.Open(pegwarren::LocateTableFromEnvironment(), allowed); !problem.empty()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
@@ -326,6 +332,10 @@ int HostGame(const pegwarren::CommandLine& line) {
   } else {
     std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
   }
+  if (!line.Allow.empty())
+    std::printf("From %s: pegwarren --join --table-of %s\n",
+                pegwarren::Printable(line.Allow.front()).c_str(),
+                pegwarren::Printable(pegwarren::LoginName()).c_str());
   std::fflush(stdout);
   std::optional<pegwarren::SeatedGuest> guest = host.WaitForGuest(
       name, 10000,
@@ -343,6 +353,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, options);
+  std::optional<pegwarren::RecordKeeper> record;
+  if (line.KeepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
   // A host ended by a signal or a closed terminal leaves the game kept as
@@ -371,6 +383,8 @@ int HostGame(const pegwarren::CommandLine& line) {
   }
   farewell.Watch(-1);
   console.Close();
+  if (record && winner != pegwarren::kNoSide)
+    record->GameFinished(pegwarren::HostedGameFinished(game, guest->Name));
   if (winner == pegwarren::kPerson) {
     std::printf("You beat %s\n", guest->Name.c_str());
   } else if (winner == pegwarren::kComputer) {
@@ -379,21 +393,41 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
                 pegwarren::Printable(why).c_str());
   }
+  if (record && !record->Trouble().empty())
+    Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
   reportKeeping();
   return 0;
 }
 
 // --join: a seat at the table on this host, on a plain terminal.
 int JoinGame(const pegwarren::CommandLine& line) {
+  // From another account, through the door of the account named.
+  const pegwarren::TablePlace place = line.TableOf.empty() ? pegwarren::LocateTableFromEnvironment()
+                                                           : pegwarren::LocateTableOf(line.TableOf);
+  if (!line.TableOf.empty() && !place.Owner) {
+    std::fprintf(stderr, "pegwarren: --table-of: %s\n",
+                 pegwarren::Printable(place.Problem).c_str());
+    return 2;
+  }
   std::string problem;
-  std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
-      pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
+  std::optional<pegwarren::SeatedGuest> seat =
+      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem);
   if (!seat) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
+  // Asked while the host is surely there: the socket may be closed by the end.
+  const std::optional<uid_t> hostUid = pegwarren::PeerUid(seat->Link.Fd());
+  pegwarren::GuestTally tally;
+  seat->Link.OnReceived([&tally](const std::string& heard) { tally.Heard(heard); });
   const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
   if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+  if (line.KeepRecord) {
+    pegwarren::RecordKeeper record(pegwarren::LocateRecordFromEnvironment());
+    if (pegwarren::KeepGuestGame(record, tally.Finished(seat->Name), ::geteuid(), hostUid) &&
+        !record.Trouble().empty())
+      Say(stderr, "pegwarren: " + pegwarren::Printable(record.Trouble()));
+  }
   return 0;
 }
 
