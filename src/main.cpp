@@ -308,9 +308,17 @@ int HostGame(const pegwarren::CommandLine& line) {
 
 // --join: a seat at the table on this host, on a plain terminal.
 int JoinGame(const pegwarren::CommandLine& line) {
+  // The guest counts its own cards as its own settings and options say.
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  const pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  PrintProblems(file.Problems);
+  const pegwarren::TableCounting counting{options.CountsOwnHands(),
+                                          options.CountsOwnHands() && options.Muggins};
   std::string problem;
-  std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
-      pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
+  std::optional<pegwarren::SeatedGuest> seat =
+      pegwarren::JoinTable(pegwarren::LocateTableFromEnvironment(),
+                           pegwarren::PersonName(line.Name), problem, 10000, counting);
   if (!seat) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;

@@ -110,13 +110,24 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
       if (problem.empty() && !only.empty() && hello.Name != only)
         problem = "this table is waiting for " + only + " to come back";
     }
+    std::optional<TableCounting> counting;
+    if (problem.empty()) {
+      const LineLink::Reading second = link.Read(helloMs);
+      if (second.What == LineLink::Got::kTimedOut) {
+        problem = "no way of counting in time";
+      } else if (second.What != LineLink::Got::kLine) {
+        problem = "the second line is too long or missing";
+      } else {
+        counting = ParseCountingLine(second.Line, problem);
+      }
+    }
     if (!problem.empty()) {
       (void)link.Send("bye " + problem);
       if (turnedAway) turnedAway(problem);
       continue;
     }
     if (!link.Send(HelloLine(hostName))) continue;
-    return SeatedGuest{std::move(link), hello.Name};
+    return SeatedGuest{std::move(link), hello.Name, *counting};
   }
 }
 
@@ -139,7 +150,8 @@ void TableHost::StopTurningAway() {
 }
 
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
-                                     std::string& problem, int helloMs) {
+                                     std::string& problem, int helloMs,
+                                     const TableCounting& counting) {
   if (place.Folder.empty()) {
     problem = "no place for a table: " + place.Problem;
     return std::nullopt;
@@ -157,7 +169,7 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
   LineLink link(fd);
   // A host that turns joiners away may say why and hang up before the
   // hello is sent: its line is read whether the hello went or not.
-  const bool sent = link.Send(HelloLine(name));
+  const bool sent = link.Send(HelloLine(name) + "\n" + CountingLine(counting));
   const LineLink::Reading answer = link.Read(helloMs);
   if (answer.What == LineLink::Got::kLine && answer.Line.rfind("bye ", 0) == 0) {
     problem = answer.Line.substr(4);
@@ -173,7 +185,7 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
     problem = "the table speaks otherwise: " + hello.Problem;
     return std::nullopt;
   }
-  return SeatedGuest{std::move(link), hello.Name};
+  return SeatedGuest{std::move(link), hello.Name, counting};
 }
 
 }  // namespace pegwarren
