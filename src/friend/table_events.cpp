@@ -257,6 +257,7 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
   }
   if (verb == "claiming" && n == 6 && (w[1] == "hand" || w[1] == "crib") &&
       std::all_of(w.begin() + 2, w.end(), IsCard)) {
+    view.ToCount.assign(w.begin() + 2, w.end());
     shown = "Your " + w[1] + " " + Cards(w, 2, 6) +
             (view.TurnUp.empty() ? "" : ", turn-up " + view.TurnUp);
     return true;

@@ -72,6 +72,7 @@ struct GuestView {
   bool YouDeal = false;
   std::string Winner;  // "you" or "them" once the game is over
   std::string TurnUp;  // of this deal, once shown
+  std::vector<std::string> ToCount;  // the four cards the guest is to claim for
 };
 
 // Applies one line of the host's to the view, with the text the guest's
