@@ -70,8 +70,8 @@ struct GuestView {
   int Count = 0;                  // of the current series
   int Yours = 0, Theirs = 0;      // scores
   bool YouDeal = false;
-  std::string Winner;  // "you" or "them" once the game is over
-  std::string TurnUp;  // of this deal, once shown
+  std::string Winner;                // "you" or "them" once the game is over
+  std::string TurnUp;                // of this deal, once shown
   std::vector<std::string> ToCount;  // the four cards the guest is to claim for
 };
 

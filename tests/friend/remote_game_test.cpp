@@ -15,9 +15,9 @@
 #include "friend/guest_table.h"
 #include "friend/remote_seat.h"
 #include "friend/table_events.h"
-#include "rules/computer_chooser.h"
 #include "friend/table_protocol.h"
 #include "rules/claim.h"
+#include "rules/computer_chooser.h"
 #include "rules/game_loop.h"
 #include "rules/hand_count.h"
 #include "rules/random_source.h"
@@ -63,9 +63,8 @@ std::set<std::string> HiddenFromGuest(const DealEngine& e, const std::string& li
                            s.Step == DealStep::kCountDealer || s.Step == DealStep::kCountCrib ||
                            (s.Step == DealStep::kStartDeal);
   // The crib is shown when it is counted, or to a guest who claims it.
-  const bool cribCounted =
-      (line.rfind("counted", 0) == 0 || line.rfind("claim", 0) == 0) &&
-      line.find(" crib ") != std::string::npos;
+  const bool cribCounted = (line.rfind("counted", 0) == 0 || line.rfind("claim", 0) == 0) &&
+                           line.find(" crib ") != std::string::npos;
   if (s.Step == DealStep::kLayAway || s.Step == DealStep::kDeal) {
     for (int slot = 1; slot <= kDealtCards; ++slot)
       if (!s.Hands[kPerson][slot].IsBlank()) hidden.insert(s.Hands[kPerson][slot].Name());
@@ -370,8 +369,7 @@ TEST(RemoteGame, BothSidesClaimWithMugginsAndTheGameIsTheOnePlayedAtOneTable) {
   for (const std::uint64_t seed : {1U, 2U, 3U}) {
     ComputerChooser hostsChooser(OpponentKind::kClassic);
     LowOnceSeat hostSeat(hostsChooser);
-    const PlayedGame game =
-        PlayOverSocket(seed, FirstFitLowOnce(), {muggins, muggins, &hostSeat});
+    const PlayedGame game = PlayOverSocket(seed, FirstFitLowOnce(), {muggins, muggins, &hostSeat});
     ASSERT_EQ(game.End, GameEnd::kOver) << seed;
     // The same moves and claims on one engine, without the socket.
     SeededSource source(seed);
