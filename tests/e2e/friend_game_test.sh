@@ -12,6 +12,9 @@
 # it waits, send away a joiner of another name, and take the same person
 # back at the same choice.
 #
+# E2E_GUEST_ARGS are the guest's own options (--muggins: it is asked its
+# points, and says 19, none, every time).
+#
 # E2E_TRANSCRIPT names a file for the guest's whole terminal; with
 # E2E_LATENCY_LOG set, the time from each card typed at one terminal to its
 # showing at the other is logged there, in milliseconds, a line a card
@@ -35,7 +38,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann ${E2E_GUEST_ARGS:-} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -69,7 +72,7 @@ host_card_shown() {
 }
 
 guest_tail() { tail -c 300 "$guest_log" 2>/dev/null | tr -d '\r' | tail -n 1; }
-guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+)> ' || true; }
+guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+|Your points)> ' || true; }
 
 # What shows that the host's game has taken an answer: the prompt's first
 # line, the pile and the hand for a card; everything below the status line
@@ -115,7 +118,7 @@ drop_and_rejoin() {
   pass "the guest dropped at its prompt $drop_at is waited for and sits down again"
 }
 
-typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0
+typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0 guest_claims=0
 player_score=0 computer_score=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
 host_lay_at=""
@@ -124,7 +127,7 @@ while :; do
   [ -s "$E2E_DIR/status" ] && break
   # The guest first: its prompt, once each.
   last=$(guest_tail)
-  if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+))\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
+  if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+)|Your\ points)\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
     if [ "$answered" = $((drop_at - 1)) ] && [ "$drop_at" != 0 ] && [[ $last == Count* ]]; then
       drop_and_rejoin
       drop_at=0
@@ -134,6 +137,8 @@ while :; do
     read -r -a held <<<"$hand"
     if [[ $last == Two* ]]; then
       move="${held[0],,} ${held[1],,}"
+    elif [[ $last == Your* ]]; then
+      move=19 guest_claims+=1
     else
       count=${BASH_REMATCH[2]} move=go
       for name in "${held[@]}"; do
@@ -219,4 +224,4 @@ grep -q "You cut" "$guest_log" || fail "the guest never saw the cut"
 [ -n "${E2E_TRANSCRIPT:-}" ] && tr -d '\r' <"$guest_log" >"$E2E_TRANSCRIPT"
 [ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
-pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $spaces spaces); '$last_word'"
+pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
