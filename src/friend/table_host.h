@@ -40,9 +40,10 @@ class TableHost {
   // cannot (another host holds it, the folder is not private, ...).
   std::string Open(const TablePlace& place, std::vector<uid_t> allowed);
   // Waits for a joiner who may sit down and says a right hello and its
-  // way of counting, each within `helloMs`; each one sent away is given its line and told to
-  // `turnedAway`. `hostName` goes back in the host's hello. Nullopt when `give_up` says so (asked
-  // between joiners and every `pollMs`). With `only`, a joiner of another name is sent away: the
+  // way of counting, each within `helloMs`; each one sent away is given
+  // its line and told to `turnedAway`. `hostName` goes back in the host's
+  // hello. Nullopt when `give_up` says so (asked between joiners and every
+  // `pollMs`). With `only`, a joiner of another name is sent away: the
   // table waits for that person.
   std::optional<SeatedGuest> WaitForGuest(const std::string& hostName, int helloMs,
                                           const std::function<void(const std::string&)>& turnedAway,
