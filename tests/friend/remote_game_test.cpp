@@ -505,3 +505,35 @@ TEST(RemoteGame, AClaimOutOfTurnOrInThePlayIsRefusedAndTheGameGoesOn) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// A guest whose terminal closes at its first claim sits down again and is
+// asked the same count, with its cards, by the same lines.
+TEST(RemoteGame, AGuestDroppedAtItsClaimIsAskedTheSameCountAgain) {
+  AtTheGuestsClaim at(3);
+  const std::string asked = ClaimingLine(at.Engine);
+  at.Guest.Close();
+  int again[2];
+  LineLink back;
+  RemoteSeat remote(at.Host, [&](const std::string&) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, again) != 0) return false;
+    at.Host = LineLink(again[0]);
+    back = LineLink(again[1]);
+    return back.Send("claim 0");
+  });
+  const SeatAnswer<int> claim = remote.Claim(at.Engine, kComputer);
+  ASSERT_TRUE(claim.Chosen);
+  EXPECT_EQ(*claim.Chosen, 0);
+  std::vector<std::string> read;
+  for (LineLink::Reading r = back.Read(1000); r.What == LineLink::Got::kLine; r = back.Read(100))
+    read.push_back(r.Line);
+  ASSERT_EQ(read.size(), 5U);
+  EXPECT_EQ(read[0], "held") << "every card is laid by the count";
+  EXPECT_EQ(read[3], asked);
+  EXPECT_EQ(read[4], AskLine(at.Engine.Next()));
+}
+
+}  // namespace
+}  // namespace pegwarren
