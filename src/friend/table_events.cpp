@@ -27,7 +27,8 @@ std::string ClaimingLine(const DealEngine& engine) {
   const CardRow& cards = isCrib ? engine.State().Crib : engine.Hand(engine.Claimant());
   std::string line = isCrib ? "claiming crib" : "claiming hand";
   for (int slot = 1; slot <= kHandCards; ++slot) line += " " + cards[slot].Name();
-  return line;
+  // The turn-up again, for a guest who sat down again since it was shown.
+  return line + " turnup " + engine.State().TurnUp.Name();
 }
 
 std::string StateLines(const DealEngine& engine, Side guest) {
@@ -255,11 +256,11 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
     shown = whose + " " + w[2] + " " + Cards(w, 3, 7) + ": " + w[8];
     return true;
   }
-  if (verb == "claiming" && n == 6 && (w[1] == "hand" || w[1] == "crib") &&
-      std::all_of(w.begin() + 2, w.end(), IsCard)) {
-    view.ToCount.assign(w.begin() + 2, w.end());
-    shown = "Your " + w[1] + " " + Cards(w, 2, 6) +
-            (view.TurnUp.empty() ? "" : ", turn-up " + view.TurnUp);
+  if (verb == "claiming" && n == 8 && (w[1] == "hand" || w[1] == "crib") &&
+      std::all_of(w.begin() + 2, w.begin() + 6, IsCard) && w[6] == "turnup" && IsCard(w[7])) {
+    view.ToCount.assign(w.begin() + 2, w.begin() + 6);
+    view.TurnUp = w[7];
+    shown = "Your " + w[1] + " " + Cards(w, 2, 6) + ", turn-up " + w[7];
     return true;
   }
   if (verb == "claimed" && n == 9 && IsWho(w[1]) && (w[2] == "hand" || w[2] == "crib") &&

@@ -10,7 +10,7 @@
 //   last you|them points P      score YOURS THEIRS       over you|them
 //   counted you|them hand|crib C1 C2 C3 C4 points P      ask away|play
 //   held C1 .. (0 to 6 cards)   count N                  (for a guest back)
-//   claiming hand|crib C1 C2 C3 C4, then ask claim hand|crib  (its own count)
+//   claiming hand|crib C1 C2 C3 C4 turnup XX, then ask claim hand|crib
 //   claimed you|them hand|crib C1 C2 C3 C4 points P    muggins you|them points M
 #pragma once
 
@@ -29,8 +29,8 @@ std::string StateLines(const DealEngine& engine, Side guest);
 
 // The line that asks the guest for its choice at `step`.
 std::string AskLine(DealStep step);
-// The cards of the count the engine asks the guest to claim now
-// ("claiming hand|crib C1 C2 C3 C4").
+// The cards of the count the engine asks the guest to claim now, with the
+// turn-up ("claiming hand|crib C1 C2 C3 C4 turnup XX").
 std::string ClaimingLine(const DealEngine& engine);
 
 // Tells the guest at `guest` of every event. Lines the guest sends while it

@@ -532,6 +532,7 @@ TEST(RemoteGame, AGuestDroppedAtItsClaimIsAskedTheSameCountAgain) {
   ASSERT_EQ(read.size(), 5U);
   EXPECT_EQ(read[0], "held") << "every card is laid by the count";
   EXPECT_EQ(read[3], asked);
+  EXPECT_NE(asked.find(" turnup " + at.Engine.State().TurnUp.Name()), std::string::npos) << asked;
   EXPECT_EQ(read[4], AskLine(at.Engine.Next()));
 }
 

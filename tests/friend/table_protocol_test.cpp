@@ -113,8 +113,7 @@ TEST(TableProtocol, TheGuestIsToldEachClaimAndMugginsInWords) {
     const char* Shown;
   };
   const ShownCase cases[] = {
-      {"turnup QC", "Turn-up: QC"},
-      {"claiming hand 4S 5S 7S 9S", "Your hand 4S 5S 7S 9S, turn-up QC"},
+      {"claiming hand 4S 5S 7S 9S turnup QC", "Your hand 4S 5S 7S 9S, turn-up QC"},
       {"ask claim hand", "How many points in your hand?"},
       {"ask claim crib", "How many points in your crib?"},
       {"claimed you hand 4S 5S 7S 9S points 5", "Your hand 4S 5S 7S 9S: you claim 5"},
@@ -127,8 +126,11 @@ TEST(TableProtocol, TheGuestIsToldEachClaimAndMugginsInWords) {
     EXPECT_TRUE(ApplyHostLine(view, c.Line, shown)) << c.Line;
     EXPECT_EQ(shown, c.Shown);
   }
+  EXPECT_EQ(view.TurnUp, "QC") << "a guest back at the table is told it again";
+  EXPECT_EQ(view.ToCount, (std::vector<std::string>{"4S", "5S", "7S", "9S"}));
   for (const char* line :
-       {"claiming hand 4S 5S 7S", "ask claim", "ask claim play",
+       {"claiming hand 4S 5S 7S 9S", "claiming hand 4S 5S 7S turnup QC",
+        "claiming hand 4S 5S 7S 9S turnup", "ask claim", "ask claim play",
         "claimed you hand 4S 5S 7S 9S points", "muggins us points 2", "muggins you points x"}) {
     std::string shown;
     EXPECT_FALSE(ApplyHostLine(view, line, shown)) << line;
