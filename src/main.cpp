@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include "flow/match.h"
+#include "friend/guest_tally.h"
+#include "friend/peer_account.h"
 #include "friend/table_host.h"
 #include "program/daily.h"
+#include "program/friend_record.h"
 #include "program/friend_table.h"
 #include "program/printable.h"
 #include "program/run_program.h"
@@ -291,6 +294,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, options);
+  std::optional<pegwarren::RecordKeeper> record;
+  if (line.KeepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
   try {
@@ -302,6 +307,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   console.Close();
+  if (record && winner != pegwarren::kNoSide)
+    record->GameFinished(pegwarren::HostedGameFinished(game, guest->Name));
   if (winner == pegwarren::kPerson) {
     std::printf("You beat %s\n", guest->Name.c_str());
   } else if (winner == pegwarren::kComputer) {
@@ -310,6 +317,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
                 pegwarren::Printable(why).c_str());
   }
+  if (record && !record->Trouble().empty())
+    Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
   return 0;
 }
 
@@ -337,8 +346,18 @@ int JoinGame(const pegwarren::CommandLine& line) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
+  // Asked while the host is surely there: the socket may be closed by the end.
+  const std::optional<uid_t> hostUid = pegwarren::PeerUid(seat->Link.Fd());
+  pegwarren::GuestTally tally;
+  seat->Link.OnReceived([&tally](const std::string& heard) { tally.Heard(heard); });
   const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
   if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+  if (line.KeepRecord) {
+    pegwarren::RecordKeeper record(pegwarren::LocateRecordFromEnvironment());
+    if (pegwarren::KeepGuestGame(record, tally.Finished(seat->Name), ::geteuid(), hostUid) &&
+        !record.Trouble().empty())
+      Say(stderr, "pegwarren: " + pegwarren::Printable(record.Trouble()));
+  }
   return 0;
 }
 

@@ -42,13 +42,18 @@ class LineLink {
   void OnSent(std::function<void(const std::string&)> observer) {
     sent_observer_ = std::move(observer);
   }
+  // Told of every whole line as it is read (the guest's record follows the
+  // game from them).
+  void OnReceived(std::function<void(const std::string&)> observer) {
+    received_observer_ = std::move(observer);
+  }
 
  private:
   bool TakeLine(Reading& reading);
   int fd_ = -1;
   std::string buffer_;
   std::size_t sent_ = 0, received_ = 0;
-  std::function<void(const std::string&)> sent_observer_;
+  std::function<void(const std::string&)> sent_observer_, received_observer_;
 };
 
 }  // namespace pegwarren
