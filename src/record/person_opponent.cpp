@@ -1,41 +1,10 @@
 #include "record/person_opponent.h"
 
+#include "state/printable_text.h"
+
 namespace pegwarren {
 
 namespace {
-
-// The length of the whole, printable character at the start of `text`: 1
-// for printable ASCII, 2 to 4 for a UTF-8 character that is neither a C1
-// control, a surrogate, past U+10FFFF nor written longer than it need be;
-// 0 for anything else.
-std::size_t CharacterAt(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  if (first >= 0x20 && first < 0x7f) return 1;
-  std::size_t size = 0;
-  char32_t code = 0;
-  if (first >= 0xc2 && first <= 0xdf) {
-    size = 2;
-    code = first & 0x1f;
-  } else if (first >= 0xe0 && first <= 0xef) {
-    size = 3;
-    code = first & 0x0f;
-  } else if (first >= 0xf0 && first <= 0xf4) {
-    size = 4;
-    code = first & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < size) return 0;
-  for (std::size_t i = 1; i < size; ++i) {
-    if ((byte(i) & 0xc0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3f);
-  }
-  const char32_t least = size == 2 ? 0x80 : size == 3 ? 0x800 : 0x10000;
-  if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
-  if (code <= 0x9f) return 0;  // the C1 controls
-  return size;
-}
 
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -54,7 +23,7 @@ int HexDigit(char c) {
 std::string RecordableName(std::string_view name) {
   std::string kept;
   while (!name.empty()) {
-    const std::size_t size = CharacterAt(name);
+    const std::size_t size = PrintableCharacterAt(name);
     if (size == 0) {
       name.remove_prefix(1);
       continue;
