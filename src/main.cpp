@@ -290,7 +290,8 @@ void OpenKeptTableGame(const pegwarren::CommandLine& line, KeptTableGame& found)
       found.Keeper.emplace(pegwarren::LocateKeptFriendGameFromEnvironment(), /*atTable=*/true);
   pegwarren::KeptTableOpening opening = pegwarren::OpenKeptTableGame(keeper, line.NewGame);
   if (!opening.Line.empty()) Say(stdout, pegwarren::Printable(opening.Line));
-  found.Keeping = {opening.Keeping ? &keeper : nullptr, std::move(opening.Start)};
+  found.Keeping = {opening.Keeping ? &keeper : nullptr, std::move(opening.Start),
+                   opening.GuestCounting};
   found.People = std::move(opening.People);
 }
 
@@ -409,9 +410,16 @@ int JoinGame(const pegwarren::CommandLine& line) {
                  pegwarren::Printable(place.Problem).c_str());
     return 2;
   }
+  // The guest counts its own cards as its own settings and options say.
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  const pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
+  PrintProblems(file.Problems);
+  const pegwarren::TableCounting counting{options.CountsOwnHands(),
+                                          options.CountsOwnHands() && options.Muggins};
   std::string problem;
   std::optional<pegwarren::SeatedGuest> seat =
-      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem);
+      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem, 10000, counting);
   if (!seat) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;

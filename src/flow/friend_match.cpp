@@ -82,6 +82,8 @@ class KeptThenOtherSeat final : public Seat {
     return other_.Play(engine, side);
   }
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
+    if (auto kept = KeptClaim(replay_)) return *kept;
+    (void)caught_.Done(engine);
     return other_.Claim(engine, side);
   }
 

@@ -146,6 +146,14 @@ std::optional<PlayAnswer> KeptCard(const KeptReplay* replay, DealEngine& engine,
   throw ReplayDoesNotFit("the computer holds no " + kept->Laid.Name());
 }
 
+std::optional<SeatAnswer<int>> KeptClaim(const KeptReplay* replay) {
+  const Decision* kept = Kept(replay, 0);
+  if (kept == nullptr) return std::nullopt;
+  if (kept->Act != Decision::Kind::kClaim)
+    throw ReplayDoesNotFit("the other side's claim is not kept");
+  return SeatAnswer<int>::Of(kept->Seed);
+}
+
 Discards ComputerSeat::ChosenAway(DealEngine& engine, Side side) {
   if (std::optional<Discards> kept = KeptDiscards(replay_, engine, side)) return *kept;
   return seat_.LayAway(engine, side);

@@ -36,6 +36,7 @@ std::optional<SeatAnswer<std::pair<int, int>>> KeptDiscards(const KeptReplay* re
                                                             DealEngine& engine, Side side);
 std::optional<SeatAnswer<PlayChoice>> KeptCard(const KeptReplay* replay, DealEngine& engine,
                                                Side side);
+std::optional<SeatAnswer<int>> KeptClaim(const KeptReplay* replay);
 
 // The computer, playing the opponent the person chose. While `replay` has
 // decisions left (and holds the seeds the computer drew), its choices come

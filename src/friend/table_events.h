@@ -10,6 +10,8 @@
 //   last you|them points P      score YOURS THEIRS       over you|them
 //   counted you|them hand|crib C1 C2 C3 C4 points P      ask away|play
 //   held C1 .. (0 to 6 cards)   count N                  (for a guest back)
+//   claiming hand|crib C1 C2 C3 C4 turnup XX, then ask claim hand|crib
+//   claimed you|them hand|crib C1 C2 C3 C4 points P    muggins you|them points M
 #pragma once
 
 #include <string>
@@ -27,6 +29,9 @@ std::string StateLines(const DealEngine& engine, Side guest);
 
 // The line that asks the guest for its choice at `step`.
 std::string AskLine(DealStep step);
+// The cards of the count the engine asks the guest to claim now, with the
+// turn-up ("claiming hand|crib C1 C2 C3 C4 turnup XX").
+std::string ClaimingLine(const DealEngine& engine);
 
 // Tells the guest at `guest` of every event. Lines the guest sends while it
 // is not asked are answered "no it is not your turn"; a line that is no
@@ -53,6 +58,7 @@ class RemoteView final : public DealListener {
   void Tell(const std::string& line);
   void TellScore(const DealEngine& engine);
   void TellCount(const DealEngine& engine, Side side, bool isCrib, int points);
+  std::string CountedCards(const DealEngine& engine, Side side, bool isCrib) const;
   LineLink& link_;
   Side guest_;
 };
@@ -64,7 +70,9 @@ struct GuestView {
   int Count = 0;                  // of the current series
   int Yours = 0, Theirs = 0;      // scores
   bool YouDeal = false;
-  std::string Winner;  // "you" or "them" once the game is over
+  std::string Winner;                // "you" or "them" once the game is over
+  std::string TurnUp;                // of this deal, once shown
+  std::vector<std::string> ToCount;  // the four cards the guest is to claim for
 };
 
 // Applies one line of the host's to the view, with the text the guest's

@@ -93,6 +93,44 @@ bool HungUp(int fd) {
   return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// Who a joiner says it is: its hello, then its way of counting.
+struct Joiner {
+  std::string Name;
+  TableCounting Counting;
+};
+
+// The joiner's two lines, each within `helloMs`; nullopt with `problem`
+// set for anything else, or for a name not `only` (when given).
+std::optional<Joiner> ReadJoiner(LineLink& link, int helloMs, const std::string& only,
+                                 std::string& problem) {
+  const LineLink::Reading first = link.Read(helloMs);
+  if (first.What == LineLink::Got::kTimedOut) {
+    problem = "no hello in time";
+    return std::nullopt;
+  }
+  if (first.What != LineLink::Got::kLine) {
+    problem = "the first line is too long or missing";
+    return std::nullopt;
+  }
+  const Hello hello = ParseHello(first.Line);
+  problem = hello.Problem;
+  if (problem.empty() && !only.empty() && hello.Name != only)
+    problem = "this table is waiting for " + only + " to come back";
+  if (!problem.empty()) return std::nullopt;
+  const LineLink::Reading second = link.Read(helloMs);
+  if (second.What == LineLink::Got::kTimedOut) {
+    problem = "no way of counting in time";
+    return std::nullopt;
+  }
+  if (second.What != LineLink::Got::kLine) {
+    problem = "the second line is too long or missing";
+    return std::nullopt;
+  }
+  const std::optional<TableCounting> counting = ParseCountingLine(second.Line, problem);
+  if (!counting) return std::nullopt;
+  return Joiner{hello.Name, *counting};
+}
+
 // How long the doorman waits for a joiner's hello.
 constexpr int kDoormanHelloMs = 2000;
 
@@ -185,26 +223,15 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
       continue;
     }
     LineLink link(fd);
-    const LineLink::Reading first = link.Read(helloMs);
     std::string problem;
-    Hello hello;
-    if (first.What == LineLink::Got::kTimedOut) {
-      problem = "no hello in time";
-    } else if (first.What != LineLink::Got::kLine) {
-      problem = "the first line is too long or missing";
-    } else {
-      hello = ParseHello(first.Line);
-      problem = hello.Problem;
-      if (problem.empty() && !only.empty() && hello.Name != only)
-        problem = "this table is waiting for " + only + " to come back";
-    }
+    const std::optional<Joiner> joiner = ReadJoiner(link, helloMs, only, problem);
     if (!problem.empty()) {
       (void)link.Send("bye " + problem);
       if (turnedAway) turnedAway(problem);
       continue;
     }
     if (!link.Send(HelloLine(hostName))) continue;
-    return SeatedGuest{std::move(link), hello.Name};
+    return SeatedGuest{std::move(link), joiner->Name, joiner->Counting};
   }
 }
 
@@ -228,12 +255,11 @@ void TableHost::TurnAwayEveryone(const std::string& why, const std::string& seat
         continue;
       }
       LineLink link(fd);
-      const LineLink::Reading first = link.Read(kDoormanHelloMs);
-      const Hello hello =
-          first.What == LineLink::Got::kLine ? ParseHello(first.Line) : Hello{"", "no hello"};
-      if (hello.Problem.empty() && hello.Name == seatedName && HungUp(seated_copy_) &&
-          link.Send(HelloLine(host_name_))) {
-        returned_ = SeatedGuest{std::move(link), hello.Name};  // a later one is the one looking
+      std::string problem;
+      const std::optional<Joiner> joiner = ReadJoiner(link, kDoormanHelloMs, seatedName, problem);
+      if (joiner && HungUp(seated_copy_) && link.Send(HelloLine(host_name_))) {
+        // A later one is the one the person is looking at.
+        returned_ = SeatedGuest{std::move(link), joiner->Name, joiner->Counting};
         continue;
       }
       (void)link.Send("bye " + why);
@@ -257,12 +283,12 @@ namespace {
 
 // The conversation once connected to a table on `fd`: our hello, the host's.
 std::optional<SeatedGuest> SayHello(int fd, const std::string& name, std::string& problem,
-                                    int helloMs) {
+                                    int helloMs, const TableCounting& counting) {
   // A host that turns joiners away may say why and hang up before the
   // hello is sent: its line is read whether the hello went or not. So the
   // hello goes out before the link is made, whose failed send would close
   // the socket and lose the line waiting in it.
-  const std::string ours = HelloLine(name) + "\n";
+  const std::string ours = HelloLine(name) + "\n" + CountingLine(counting) + "\n";
   const bool sent =
       ::send(fd, ours.data(), ours.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ours.size());
   LineLink link(fd);
@@ -281,13 +307,14 @@ std::optional<SeatedGuest> SayHello(int fd, const std::string& name, std::string
     problem = "the table speaks otherwise: " + hello.Problem;
     return std::nullopt;
   }
-  return SeatedGuest{std::move(link), hello.Name};
+  return SeatedGuest{std::move(link), hello.Name, counting};
 }
 
 // Through another account's door: nothing is said until the socket is
 // known to be that account's.
 std::optional<SeatedGuest> JoinThroughDoor(const TablePlace& place, const std::string& name,
-                                           std::string& problem, int helloMs) {
+                                           std::string& problem, int helloMs,
+                                           const TableCounting& counting) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const Address address = DoorAddress(place.Door);
   if (fd < 0 || ::connect(fd, address.Raw(), address.Size) != 0) {
@@ -307,14 +334,15 @@ std::optional<SeatedGuest> JoinThroughDoor(const TablePlace& place, const std::s
               ", not by " + place.OwnerName + ": not joined";
     return std::nullopt;
   }
-  return SayHello(fd, name, problem, helloMs);
+  return SayHello(fd, name, problem, helloMs, counting);
 }
 
 }  // namespace
 
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
-                                     std::string& problem, int helloMs) {
-  if (place.Owner) return JoinThroughDoor(place, name, problem, helloMs);
+                                     std::string& problem, int helloMs,
+                                     const TableCounting& counting) {
+  if (place.Owner) return JoinThroughDoor(place, name, problem, helloMs, counting);
   if (place.Folder.empty()) {
     problem = "no place for a table: " + place.Problem;
     return std::nullopt;
@@ -329,7 +357,7 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
                   : std::string("cannot reach the table: ") + std::strerror(error);
     return std::nullopt;
   }
-  return SayHello(fd, name, problem, helloMs);
+  return SayHello(fd, name, problem, helloMs, counting);
 }
 
 }  // namespace pegwarren

@@ -18,6 +18,7 @@
 #include "input/mouse.h"
 #include "program/keeping_listener.h"
 #include "program/kept_game_offer.h"
+#include "program/kept_table_game.h"
 #include "screen/regions.h"
 
 namespace pegwarren {
@@ -104,7 +105,10 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
     return true;
   });
   RemoteView view(guest.Link, kComputer);
-  const KeptTable people{hostName, guest.Name, "rules"};
+  // The guest's way of counting came with its hello and holds for the
+  // game, whoever sits down again; a game begun again keeps its own.
+  const TableCounting counting = keeping.GuestCounting.value_or(guest.Counting);
+  const KeptTable people{hostName, guest.Name, CountingWord(counting)};
   std::optional<GameStart>& start = keeping.Start;
   GameEnd end = GameEnd::kQuit;
   for (;;) {
@@ -116,6 +120,7 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
       ApplyMarks(g, start->Marks);  // the colours, before the new game draws
     }
     NewGame(g);
+    Engine(g).SetClaims(kComputer, counting.Claims, counting.Muggins);
     KeptReplay replay;
     if (start) {
       c.SeedGame(start->Seed);
@@ -190,13 +195,16 @@ std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out) 
     for (;;) {
       out << "Score: you " << now.Yours << ", " << now.Them << ' ' << now.Theirs << ". Hand:";
       for (const std::string& card : now.Hand) out << ' ' << card;
+      const bool claim = what.rfind("claim ", 0) == 0;
       out << (what == "away" ? "\nTwo for the crib> "
+              : claim        ? "\nYour points> "
                              : "\nCount " + std::to_string(now.Count) + "> ")
           << std::flush;
       std::string typed;
       if (!std::getline(in, typed)) return std::nullopt;
       if (std::optional<std::string> move = TypedMove(what, typed)) return move;
       out << (what == "away" ? "Type two of your cards, such as 5h 6c\n"
+              : claim        ? "Type your points, such as 8 (19 for none)\n"
                              : "Type one of your cards, such as td, or go\n");
     }
   };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "friend/table_host.h"
+#include "friend/table_protocol.h"
 #include "program/game_keeping.h"
 #include "record/kept_game_file.h"
 #include "state/game.h"
@@ -33,6 +34,7 @@ void TurnAwayAllBut(TableHost& table, const SeatedGuest& guest);
 struct TableKeeping {
   GameKeeper* Keeper = nullptr;
   std::optional<GameStart> Start;
+  std::optional<TableCounting> GuestCounting;  // of the game begun again
 };
 
 // One game on this terminal against the seated guest. A guest whose

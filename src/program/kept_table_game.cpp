@@ -4,6 +4,17 @@
 
 namespace pegwarren {
 
+std::string CountingWord(const TableCounting& counting) {
+  return !counting.Claims ? "rules" : counting.Muggins ? "muggins" : "yourself";
+}
+
+std::optional<TableCounting> CountingOfWord(const std::string& word) {
+  for (const TableCounting counting :
+       {TableCounting{false, false}, TableCounting{true, false}, TableCounting{true, true}})
+    if (CountingWord(counting) == word) return counting;
+  return std::nullopt;
+}
+
 KeptTableOpening OpenKeptTableGame(GameKeeper& keeper, bool freshGame) {
   KeptTableOpening found;
   GameKeeper::Opening opening = keeper.Open();
@@ -28,12 +39,13 @@ KeptTableOpening OpenKeptTableGame(GameKeeper& keeper, bool freshGame) {
         break;
       }
       std::string problem;
-      // The guest's cards are counted by the rules alone in this version.
-      if (people.GuestCounting != "rules")
+      found.GuestCounting = CountingOfWord(people.GuestCounting);
+      if (!found.GuestCounting)
         problem =
             "the guest counts in a way this Pegwarren does not know (" + people.GuestCounting + ")";
       if (problem.empty()) found.Start = StartOf(opening.Game, problem);
       if (!found.Start) {
+        found.GuestCounting.reset();
         found.Line = UnresumableReason(problem, keeper.SetAsideAsDamaged());
         break;
       }

@@ -6,16 +6,23 @@
 #include <optional>
 #include <string>
 
+#include "friend/table_protocol.h"
 #include "program/game_keeping.h"
 #include "record/kept_game_file.h"
 
 namespace pegwarren {
 
+// How the guest's cards are counted, as the kept game names it: "rules",
+// "yourself" or "muggins"; nullopt for another word.
+std::string CountingWord(const TableCounting& counting);
+std::optional<TableCounting> CountingOfWord(const std::string& word);
+
 struct KeptTableOpening {
-  std::optional<GameStart> Start;   // the game to resume
-  std::optional<KeptTable> People;  // ... and its two people
-  bool Keeping = true;              // false when this run keeps nothing
-  std::string Line;                 // for the host before the table waits; "" for none
+  std::optional<GameStart> Start;              // the game to resume
+  std::optional<KeptTable> People;             // ... and its two people
+  std::optional<TableCounting> GuestCounting;  // ... and the guest's counting
+  bool Keeping = true;                         // false when this run keeps nothing
+  std::string Line;                            // for the host before the table waits; "" for none
 };
 
 // Opens `keeper` (the table's own) and reads what it keeps; `freshGame`

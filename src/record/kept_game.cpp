@@ -116,7 +116,8 @@ class Reader {
     game.SeedsLogged = version_ > 1;
     for (std::size_t i = 0; i < count; ++i) {
       Decision decision;
-      if (!ReadDecision(decision)) return Fault("decision " + std::to_string(i + 1));
+      if (!ReadDecision(decision, game.Table.has_value()))
+        return Fault("decision " + std::to_string(i + 1));
       game.Decisions.Decisions.push_back(decision);
     }
     if (!rest_.empty()) {
@@ -228,7 +229,7 @@ class Reader {
 
   // One decision, strictly in the log's words (or the first version's);
   // a claim no hand or crib can make is refused.
-  bool ReadDecision(Decision& decision) {
+  bool ReadDecision(Decision& decision, bool atTable) {
     if (!NextLine()) return false;
     std::string line;
     if (version_ == 1) {
@@ -238,7 +239,9 @@ class Reader {
     }
     const std::optional<Decision> read = DecisionFromText(line);
     if (!read || DecisionText(*read) != line) return false;
-    if (read->Act == Decision::Kind::kClaim && (read->By != kPerson || read->Seed > kMostClaimed))
+    // Only a person counts: the computer never claims, a guest at a table may.
+    if (read->Act == Decision::Kind::kClaim &&
+        ((read->By != kPerson && !atTable) || read->Seed > kMostClaimed))
       return false;
     decision = *read;
     return true;

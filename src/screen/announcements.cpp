@@ -143,10 +143,11 @@ void ClearClaimHint(Game& g) {
   ClearFrom(g, kMugginsLine);
 }
 
-void AnnounceMuggins(Game& g, const HandCount& parts, int missed) {
+void AnnounceMuggins(Game& g, const HandCount& parts, int missed, Side taker) {
   Console& c = g.Io;
   ClearFrom(g, kMugginsLine);
-  WriteLine(c, "Muggins! I take " + std::to_string(missed));
+  WriteLine(
+      c, (taker == kPerson ? "Muggins! You take " : "Muggins! I take ") + std::to_string(missed));
   std::vector<std::string> lines = WrapNames(MissedNames(parts, missed), MessageArea.Width());
   // Should the names ever want more lines than there are, the points say it.
   if (static_cast<int>(lines.size()) > kMostNameLines) lines = {std::to_string(missed) + " points"};

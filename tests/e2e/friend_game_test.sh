@@ -19,6 +19,9 @@
 # alone, and both sides go on at the same choice. With E2E_EXPECT_SCORES
 # ("121 111") the game must end with those scores, the host's first.
 #
+# E2E_GUEST_ARGS are the guest's own options (--muggins: it is asked its
+# points, and says 19, none, every time).
+#
 # Each pane has its own data and state folders. The host's record keeps
 # the game against Ann, adding up to the score; the guest under the host's
 # own account adds nothing to any record. With E2E_GUEST_ACCOUNT (root
@@ -62,7 +65,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann ${E2E_GUEST_ARGS:-} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -96,7 +99,7 @@ host_card_shown() {
 }
 
 guest_tail() { tail -c 300 "$guest_log" 2>/dev/null | tr -d '\r' | tail -n 1; }
-guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+)> ' || true; }
+guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+|Your points)> ' || true; }
 
 # What shows that the host's game has taken an answer: the prompt's first
 # line, the pile and the hand for a card; everything below the status line
@@ -173,7 +176,7 @@ kill_and_restart_host() {
   pass "the host stopped by SIG$kill_signal at its card $kill_host_at is started again and Ann sits down where the game stood"
 }
 
-typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0
+typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0 guest_claims=0
 player_score=0 computer_score=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
 host_lay_at=""
@@ -182,7 +185,7 @@ while :; do
   [ -s "$E2E_DIR/status" ] && break
   # The guest first: its prompt, once each.
   last=$(guest_tail)
-  if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+))\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
+  if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+)|Your\ points)\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
     if [ "$answered" = $((drop_at - 1)) ] && [ "$drop_at" != 0 ] && [[ $last == Count* ]]; then
       drop_and_rejoin
       drop_at=0
@@ -192,6 +195,8 @@ while :; do
     read -r -a held <<<"$hand"
     if [[ $last == Two* ]]; then
       move="${held[0],,} ${held[1],,}"
+    elif [[ $last == Your* ]]; then
+      move=19 guest_claims+=1
     else
       count=${BASH_REMATCH[2]} move=go
       for name in "${held[@]}"; do
@@ -287,7 +292,7 @@ grep -q "You cut" "$guest_log" || fail "the guest never saw the cut"
 host_err=$(grep -vxF "pegwarren: a joiner was sent away: this table is waiting for Ann to come back" "$E2E_DIR/host.err" || true)
 [ -z "$host_err" ] || fail "the host wrote to standard error: $host_err"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
-pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $spaces spaces); '$last_word'"
+pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
 
 # check_entry WHOSE RECORD NAME WINNER SCORE: the record holds the one
 # game, against NAME, won by WINNER (person or opponent) at SCORE; one with
@@ -300,6 +305,8 @@ check_entry() {
   [[ $entry =~ ^game\ at=[-0-9T:+]+\ opponent=person:$name\ winner=$winner\ score=$score($|\ deals=[1-9]) ]] ||
     fail "the $whose entry: $entry"
   [[ $entry == *" deals="* ]] || return 0
+  # Points taken by muggins are in the score but under no source.
+  [ -z "${E2E_GUEST_ARGS:-}" ] || return 0
   [[ $entry =~ \ play=([0-9]+):([0-9]+)\ hands=([0-9]+):([0-9]+)\ cribs=([0-9]+):([0-9]+)\ heels=([0-9]+):([0-9]+)\  ]] ||
     fail "the $whose entry has no points by source: $entry"
   m=("${BASH_REMATCH[@]}")

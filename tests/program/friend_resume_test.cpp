@@ -12,6 +12,7 @@
 #include "friend/guest_table.h"
 #include "friend/table_host.h"
 #include "program/friend_table.h"
+#include "program/kept_table_game.h"
 #include "record/kept_game_file.h"
 #include "support/scripted_player.h"
 #include "support/temp_dir.h"
@@ -24,8 +25,10 @@ using testing::ReadWholeFile;
 using testing::ScriptedPlayer;
 using testing::TempDir;
 
-// The guest's way: the first two cards away, the first card that fits.
+// The guest's way: the first two cards away, the first card that fits,
+// none of its points claimed when it counts its own.
 std::optional<std::string> FirstFit(const GuestView& view, const std::string& what) {
+  if (what.rfind("claim ", 0) == 0) return "claim 0";
   if (what == "away") return "away " + view.Hand[0] + " " + view.Hand[1];
   for (const std::string& card : view.Hand)
     if (CardFromName(card)->Pips + view.Count <= 31) return "lay " + card;
@@ -33,6 +36,7 @@ std::optional<std::string> FirstFit(const GuestView& view, const std::string& wh
 }
 
 struct Guest {
+  TableCounting Counting;
   GuestView View;
   std::vector<std::string> Shown;
   std::string Problem;
@@ -53,7 +57,7 @@ TableEnd HostOnce(const std::string& folder, std::uint32_t seed, Guest& guest,
   TableHost table;
   EXPECT_EQ(table.Open(place, {}), "");
   std::thread guestSide([&guest, place] {
-    std::optional<SeatedGuest> seat = JoinTable(place, "Ann", guest.Problem);
+    std::optional<SeatedGuest> seat = JoinTable(place, "Ann", guest.Problem, 10000, guest.Counting);
     if (!seat) return;
     guest.View.Them = seat->Name;
     (void)PlayAsGuest(seat->Link, guest.View, FirstFit,
@@ -67,11 +71,12 @@ TableEnd HostOnce(const std::string& folder, std::uint32_t seed, Guest& guest,
     const RecordLocation where = LocateKeptFriendGame(folder.c_str(), nullptr);
     GameKeeper keeper(where, /*atTable=*/true);
     const GameKeeper::Opening opening = keeper.Open();
-    TableKeeping keeping{&keeper, std::nullopt};
+    TableKeeping keeping{&keeper, std::nullopt, std::nullopt};
     if (opening.Outcome == GameKeeper::Found::kGame) {
       std::string problem;
       keeping.Start = StartOf(opening.Game, problem);
       EXPECT_TRUE(keeping.Start) << problem;
+      keeping.GuestCounting = CountingOfWord(opening.Game.Table->GuestCounting);
     }
     GameOptions options;
     options.AgainstPerson = true;
@@ -87,7 +92,11 @@ TableEnd HostOnce(const std::string& folder, std::uint32_t seed, Guest& guest,
       if (atChoice) atChoice();
     });
     std::string why;
-    end.Winner = PlayHostedGame(h.State, table, "Bea", *seated, why, std::move(keeping));
+    try {
+      end.Winner = PlayHostedGame(h.State, table, "Bea", *seated, why, std::move(keeping));
+    } catch (const std::exception& fault) {
+      ADD_FAILURE() << "the host's game ended with " << fault.what();
+    }
     end.Scores = Engine(h.State).Scores();
     end.StillKept = std::filesystem::exists(where.Path);
     seated->Link.Close();
@@ -96,12 +105,17 @@ TableEnd HostOnce(const std::string& folder, std::uint32_t seed, Guest& guest,
   return end;
 }
 
+// The guest counting its own cards with muggins, its claims of none in
+// the kept log, is the second case; begun again, its way of counting is the
+// kept game's, whatever the guest who sits down says.
 TEST(KeptTableGame, BegunAgainAtAnyChoiceOfTheHostsItEndsAsThePlayedGame) {
-  for (const std::uint32_t seed : {3U, 17U}) {
+  for (const auto& [seed, counting] :
+       {std::pair{3U, TableCounting{}}, std::pair{17U, TableCounting{true, true}}}) {
     TempDir played;
     const std::string kept = LocateKeptFriendGame(played.Path().c_str(), nullptr).Path;
     std::vector<std::string> keptAtChoice;
     Guest guest;
+    guest.Counting = counting;
     const TableEnd through = HostOnce(played.Path(), seed, guest, [&] {
       if (std::filesystem::exists(kept)) keptAtChoice.push_back(ReadWholeFile(kept));
     });
@@ -114,6 +128,7 @@ TEST(KeptTableGame, BegunAgainAtAnyChoiceOfTheHostsItEndsAsThePlayedGame) {
                                  keptAtChoice[at], true),
                 std::nullopt);
       Guest back;
+      back.Counting = TableCounting{!counting.Claims, false};
       const TableEnd resumed = HostOnce(again.Path(), /*seed=*/999, back);
       EXPECT_EQ(resumed.Scores, through.Scores) << seed << ", kept at choice " << at;
       EXPECT_EQ(resumed.Winner, through.Winner) << seed << ", kept at choice " << at;

@@ -55,7 +55,7 @@ TEST(KeptTableGameAtStart, NothingKeptIsAFreshTableWithoutALine) {
 // waits for anyone, and its game is kept as usual.
 TEST(KeptTableGameAtStart, AGameSetAsideIsToldInOneLineAndTheTableIsFresh) {
   KeptGame unknownCounting = TableGame();
-  unknownCounting.Table->GuestCounting = "muggins";
+  unknownCounting.Table->GuestCounting = "fingers";
   KeptGame unknownOption = TableGame();
   unknownOption.Options.emplace_back("speed", "warp");
   KeptGame againstComputer = TableGame();
@@ -80,7 +80,7 @@ TEST(KeptTableGameAtStart, AGameSetAsideIsToldInOneLineAndTheTableIsFresh) {
        ".damaged"},
       {"a counting unknown", FormatKeptGame(unknownCounting), false,
        "The kept game cannot be resumed: the guest counts in a way this Pegwarren does not know "
-       "(muggins); it is kept as friend-game.damaged",
+       "(fingers); it is kept as friend-game.damaged",
        ".damaged"},
       {"an option unknown", FormatKeptGame(unknownOption), false,
        "The kept game cannot be resumed: it is played with an option this Pegwarren does not "

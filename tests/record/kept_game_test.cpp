@@ -266,6 +266,17 @@ TEST(KeptGameAtTable, ReadsBackBothPeopleAndTheGuestsCounting) {
             "host Bea\n"
             "guest Ann\n"
             "guest-counting rules\n");
+  // The guest counts its own cards too: its claims read back, a claim past
+  // 29 does not.
+  KeptGame claims = TableGame();
+  claims.Table->GuestCounting = "muggins";
+  claims.Decisions.Decisions.push_back({Decision::Kind::kClaim, kComputer, BlankCard, 29});
+  const std::string claimed = FormatKeptGame(claims);
+  ASSERT_NE(claimed.find("C claim 29\n"), std::string::npos);
+  const KeptGameParse parsedClaims = ParseKeptGame(claimed);
+  ASSERT_TRUE(parsedClaims.Game) << parsedClaims.Problem;
+  EXPECT_EQ(*parsedClaims.Game, claims);
+  EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(claimed, "C claim 29", "C claim 30"))).Game);
   // A game against the computer is written as it always was.
   EXPECT_EQ(FormatKeptGame(SampleGame()).find("host "), std::string::npos);
 }
