@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "program/daily.h"
 #include "program/friend_record.h"
 #include "program/friend_table.h"
+#include "program/kept_table_game.h"
 #include "program/printable.h"
 #include "program/run_program.h"
 #include "program/word_wrap.h"
@@ -37,6 +39,7 @@
 #include "state/game.h"
 #include "terminal/plain_terminal.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_guard.h"
 
 namespace {
 
@@ -253,9 +256,49 @@ int PlayGames(const pegwarren::CommandLine& line) {
   return code;
 }
 
+// The guest's link as the signal handlers see it: a descriptor of its own,
+// so that one closed and its number taken by a file is never written to.
+class FarewellLink {
+ public:
+  explicit FarewellLink(std::string line) : line_(std::move(line)) {}
+  FarewellLink(const FarewellLink&) = delete;
+  FarewellLink& operator=(const FarewellLink&) = delete;
+  ~FarewellLink() { Watch(-1); }
+  void Watch(int fd) {
+    pegwarren::SetFarewell(-1, "");
+    if (copy_ >= 0) ::close(copy_);
+    copy_ = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (copy_ >= 0) pegwarren::SetFarewell(copy_, line_ + "\n");
+  }
+
+ private:
+  std::string line_;
+  int copy_ = -1;
+};
+
+// The table's game kept by its host: kept beside the computer game, and
+// only when the record is.
+struct KeptTableGame {
+  std::optional<pegwarren::GameKeeper> Keeper;
+  pegwarren::TableKeeping Keeping;
+  std::optional<pegwarren::KeptTable> People;  // of the game resumed
+};
+
+void OpenKeptTableGame(const pegwarren::CommandLine& line, KeptTableGame& found) {
+  if (!line.KeepRecord) return;
+  pegwarren::GameKeeper& keeper =
+      found.Keeper.emplace(pegwarren::LocateKeptFriendGameFromEnvironment(), /*atTable=*/true);
+  pegwarren::KeptTableOpening opening = pegwarren::OpenKeptTableGame(keeper, line.NewGame);
+  if (!opening.Line.empty()) Say(stdout, pegwarren::Printable(opening.Line));
+  found.Keeping = {opening.Keeping ? &keeper : nullptr, std::move(opening.Start),
+                   opening.GuestCounting};
+  found.People = std::move(opening.People);
+}
+
 // --host: the table opened, a second person waited for, and one game on
 // this terminal against them. Joiners sent away are told on standard
-// error while the host waits.
+// error while the host waits. A game kept at this table is resumed: the
+// table waits for its guest alone.
 int HostGame(const pegwarren::CommandLine& line) {
   const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
@@ -273,20 +316,37 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
-  const std::string name = pegwarren::PersonName(line.Name);
-  std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  // Only the host of the table keeps its game, so it is looked for once
+  // the table is this run's.
+  KeptTableGame kept;
+  OpenKeptTableGame(line, kept);
+  std::string name = pegwarren::PersonName(line.Name);
+  std::string only;
+  if (kept.People) {
+    name = kept.People->Host;
+    only = kept.People->Guest;
+    const std::string guest = pegwarren::Printable(only);
+    std::printf(
+        "Resuming the game against %s: waiting for %s to sit down with pegwarren --join "
+        "(Ctrl-C to stop)\n",
+        guest.c_str(), guest.c_str());
+  } else {
+    std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  }
   if (!line.Allow.empty())
     std::printf("From %s: pegwarren --join --table-of %s\n",
                 pegwarren::Printable(line.Allow.front()).c_str(),
                 pegwarren::Printable(pegwarren::LoginName()).c_str());
   std::fflush(stdout);
-  std::optional<pegwarren::SeatedGuest> guest =
-      host.WaitForGuest(name, 10000, [](const std::string& why) {
+  std::optional<pegwarren::SeatedGuest> guest = host.WaitForGuest(
+      name, 10000,
+      [](const std::string& why) {
         std::fprintf(stderr, "pegwarren: a joiner was sent away: %s\n",
                      pegwarren::Printable(why).c_str());
-      });
+      },
+      {}, 200, only);
   if (!guest) return 1;
-  host.TurnAwayEveryone(guest->Name + " is already playing at this table");
+  pegwarren::TurnAwayAllBut(host, *guest);
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto failed = console.Open()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
@@ -298,14 +358,31 @@ int HostGame(const pegwarren::CommandLine& line) {
   if (line.KeepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
+  // A host ended by a signal or a closed terminal leaves the game kept as
+  // at its last choice; the guest is told to sit down again once the host
+  // is back, rather than waiting on a table that may not come back.
+  const bool keeping = kept.Keeping.Keeper != nullptr;
+  const std::string comeBack =
+      " and the game is kept: run pegwarren --join again once " + name + " is back";
+  FarewellLink farewell(keeping ? "bye the host's game was stopped" + comeBack : "");
+  const auto reportKeeping = [&kept] {
+    if (kept.Keeper && !kept.Keeper->Trouble().empty())
+      Say(stderr, "pegwarren: " + pegwarren::Printable(kept.Keeper->Trouble()));
+  };
   try {
-    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why);
+    winner = pegwarren::PlayHostedGame(game, host, name, *guest, why, std::move(kept.Keeping),
+                                       [&](int fd) {
+                                         if (keeping) farewell.Watch(fd);
+                                       });
   } catch (const pegwarren::TerminalGone& gone) {
+    farewell.Watch(-1);
     console.Close();
-    (void)guest->Link.Send("bye the host's terminal closed");
+    (void)guest->Link.Send("bye the host's terminal closed" + (keeping ? comeBack : ""));
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    reportKeeping();
     return 1;
   }
+  farewell.Watch(-1);
   console.Close();
   if (record && winner != pegwarren::kNoSide)
     record->GameFinished(pegwarren::HostedGameFinished(game, guest->Name));
@@ -319,6 +396,7 @@ int HostGame(const pegwarren::CommandLine& line) {
   }
   if (record && !record->Trouble().empty())
     Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
+  reportKeeping();
   return 0;
 }
 

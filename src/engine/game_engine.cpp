@@ -55,6 +55,10 @@ bool ReplayGame(Game& g, const DecisionLog& log, std::size_t count) {
   if (count > log.Decisions.size()) return false;
   DealEngine fresh(*g.Deal.Random);
   fresh.SetPersonClaims(g.Options.CountsOwnHands(), g.Options.Muggins);
+  // The other side counts as in the game on the table: a guest at a table
+  // may count its own cards, the computer never does.
+  const DealState& now = g.Deal.Engine->State();
+  fresh.SetClaims(kComputer, now.Claims[kComputer], now.Muggins[kComputer]);
   if (!ReplayDecisions(fresh, log, count)) return false;
   g.Deal.Engine->Restore(fresh.State());
   return true;

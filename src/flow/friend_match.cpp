@@ -1,6 +1,7 @@
 #include "flow/friend_match.h"
 
 #include "engine/game_engine.h"
+#include "flow/held_back_listener.h"
 #include "flow/review_notes.h"
 #include "flow/seats.h"
 #include "flow/table_view.h"
@@ -20,43 +21,106 @@ auto AskWithoutTakeBack(Game& g, F ask) {
   }
 }
 
+// Whether the game stands where the kept game was left, told once it
+// does: at the first choice asked for after the kept ones (where the cards
+// each side holds are plain), or at the end of a game kept after its last.
+class CatchUp {
+ public:
+  explicit CatchUp(const FriendGameKeeping& kept)
+      : kept_(kept), done_(kept.Replay == nullptr || !kept.Replay->Replaying()) {}
+  bool Done(const DealEngine& engine) {
+    if (!done_ && !kept_.Replay->Replaying()) {
+      done_ = true;
+      if (kept_.CaughtUp) kept_.CaughtUp(engine);
+    }
+    return done_;
+  }
+  bool Told() const { return done_; }
+
+ private:
+  const FriendGameKeeping& kept_;
+  bool done_;
+};
+
 // This terminal's person, without take-backs: the other person has seen
 // the choice already.
 class NoTakeBackSeat final : public Seat {
  public:
-  NoTakeBackSeat(Game& g, Seat& seat) : g_(g), seat_(seat) {}
+  NoTakeBackSeat(Game& g, Seat& seat, CatchUp& caught) : g_(g), seat_(seat), caught_(caught) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
+    (void)caught_.Done(engine);
     return AskWithoutTakeBack(g_, [&] { return seat_.LayAway(engine, side); });
   }
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
+    (void)caught_.Done(engine);
     return AskWithoutTakeBack(g_, [&] { return seat_.Play(engine, side); });
   }
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
+    (void)caught_.Done(engine);
     return AskWithoutTakeBack(g_, [&] { return seat_.Claim(engine, side); });
   }
 
  private:
   Game& g_;
   Seat& seat_;
+  CatchUp& caught_;
 };
 
-GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const StopAt& until) {
-  TerminalSeat terminal(g, nullptr);
-  NoTakeBackSeat person(g, terminal);
+// The other person's seat, its kept choices made again from the log first.
+class KeptThenOtherSeat final : public Seat {
+ public:
+  KeptThenOtherSeat(Seat& other, const KeptReplay* replay, CatchUp& caught)
+      : other_(other), replay_(replay), caught_(caught) {}
+  SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
+    if (auto kept = KeptDiscards(replay_, engine, side)) return *kept;
+    (void)caught_.Done(engine);
+    return other_.LayAway(engine, side);
+  }
+  SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
+    if (auto kept = KeptCard(replay_, engine, side)) return *kept;
+    (void)caught_.Done(engine);
+    return other_.Play(engine, side);
+  }
+  SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
+    if (auto kept = KeptClaim(replay_)) return *kept;
+    (void)caught_.Done(engine);
+    return other_.Claim(engine, side);
+  }
+
+ private:
+  Seat& other_;
+  const KeptReplay* replay_;
+  CatchUp& caught_;
+};
+
+// Listens to nothing: a game that is not kept.
+class NoListener final : public DealListener {};
+
+GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const FriendGameKeeping& kept,
+                     CatchUp& caught, const StopAt& until) {
+  TerminalSeat terminal(g, kept.Replay);
+  NoTakeBackSeat person(g, terminal, caught);
+  KeptThenOtherSeat them(other, kept.Replay, caught);
   ReviewListener review(g);
   TableView table(g);
-  ListenerChain listeners{&review, &toOther, &table};
-  return RunGame(Engine(g), {&person, &other}, listeners, until);
+  NoListener nobody;
+  HeldBackListener heldBack(toOther, [&caught](const DealEngine& e) {
+    return caught.Told() || (e.Over() && caught.Done(e));
+  });
+  ListenerChain listeners{&review, kept.Keeping != nullptr ? kept.Keeping : &nobody, &heldBack,
+                          &table};
+  return RunGame(Engine(g), {&person, &them}, listeners, until);
 }
 
 }  // namespace
 
-GameEnd PlayFriendGame(Game& g, Seat& other, DealListener& toOther) {
-  GameEnd end = PlayFriendOn(g, other, toOther,
+GameEnd PlayFriendGame(Game& g, Seat& other, DealListener& toOther, const FriendGameKeeping& kept) {
+  CatchUp caught(kept);
+  GameEnd end = PlayFriendOn(g, other, toOther, kept, caught,
                              [](const DealEngine& e) { return e.Next() != DealStep::kCut; });
   g.InGame = true;
   if (end != GameEnd::kStopped) return end;
-  end = PlayFriendOn(g, other, toOther, {});
+  end = PlayFriendOn(g, other, toOther, kept, caught, {});
   if (end == GameEnd::kOver) (void)GameOverWait(g);
   return end;
 }

@@ -96,11 +96,6 @@ PlayAnswer TerminalSeat::Play(DealEngine& engine, Side side) {
   return answer;
 }
 
-const Decision* ComputerSeat::Kept(std::size_t ahead) const {
-  if (replay_ == nullptr || !replay_->Replaying()) return nullptr;
-  return replay_->ComputersNext(ahead);
-}
-
 Discards ComputerSeat::LayAway(DealEngine& engine, Side side) {
   const CardRow six = engine.Hand(side);
   const Discards away = ChosenAway(engine, side);
@@ -114,10 +109,19 @@ PlayAnswer ComputerSeat::Play(DealEngine& engine, Side side) {
   return card;
 }
 
-Discards ComputerSeat::ChosenAway(DealEngine& engine, Side side) {
-  const Decision* first = Kept(0);
-  if (first == nullptr) return seat_.LayAway(engine, side);
-  const Decision* second = Kept(1);
+namespace {
+
+const Decision* Kept(const KeptReplay* replay, std::size_t ahead) {
+  if (replay == nullptr || !replay->Replaying()) return nullptr;
+  return replay->ComputersNext(ahead);
+}
+
+}  // namespace
+
+std::optional<Discards> KeptDiscards(const KeptReplay* replay, DealEngine& engine, Side side) {
+  const Decision* first = Kept(replay, 0);
+  if (first == nullptr) return std::nullopt;
+  const Decision* second = Kept(replay, 1);
   const CardRow& six = engine.Hand(side);
   if (second == nullptr || first->Act != Decision::Kind::kLayAway ||
       second->Act != Decision::Kind::kLayAway)
@@ -125,14 +129,14 @@ Discards ComputerSeat::ChosenAway(DealEngine& engine, Side side) {
   return Discards::Of({SlotOf(six, first->Laid), SlotOf(six, second->Laid)});
 }
 
-PlayAnswer ComputerSeat::ChosenCard(DealEngine& engine, Side side) {
-  const Decision* kept = Kept(0);
-  if (kept == nullptr) return seat_.Play(engine, side);
+std::optional<PlayAnswer> KeptCard(const KeptReplay* replay, DealEngine& engine, Side side) {
+  const Decision* kept = Kept(replay, 0);
+  if (kept == nullptr) return std::nullopt;
   // The seed its chooser drew is drawn again, and checked as it is logged.
   if (kept->Act == Decision::Kind::kSeed) {
     (void)engine.DrawSeed(side);
-    kept = Kept(0);
-    if (kept == nullptr) return seat_.Play(engine, side);
+    kept = Kept(replay, 0);
+    if (kept == nullptr) return std::nullopt;
   }
   if (kept->Act == Decision::Kind::kGo) return PlayAnswer::Of({});
   if (kept->Act != Decision::Kind::kLay) throw ReplayDoesNotFit("the computer's card is not kept");
@@ -140,6 +144,24 @@ PlayAnswer ComputerSeat::ChosenCard(DealEngine& engine, Side side) {
   for (int slot = 1; slot <= kHandCards; ++slot)
     if (!cards[slot].IsBlank() && cards[slot] == kept->Laid) return PlayAnswer::Of({slot});
   throw ReplayDoesNotFit("the computer holds no " + kept->Laid.Name());
+}
+
+std::optional<SeatAnswer<int>> KeptClaim(const KeptReplay* replay) {
+  const Decision* kept = Kept(replay, 0);
+  if (kept == nullptr) return std::nullopt;
+  if (kept->Act != Decision::Kind::kClaim)
+    throw ReplayDoesNotFit("the other side's claim is not kept");
+  return SeatAnswer<int>::Of(kept->Seed);
+}
+
+Discards ComputerSeat::ChosenAway(DealEngine& engine, Side side) {
+  if (std::optional<Discards> kept = KeptDiscards(replay_, engine, side)) return *kept;
+  return seat_.LayAway(engine, side);
+}
+
+PlayAnswer ComputerSeat::ChosenCard(DealEngine& engine, Side side) {
+  if (std::optional<PlayAnswer> kept = KeptCard(replay_, engine, side)) return *kept;
+  return seat_.Play(engine, side);
 }
 
 SeatAnswer<int> TerminalSeat::Claim(DealEngine& engine, Side) {

@@ -3,6 +3,8 @@
 // (the chooser of the opponent the person plays).
 #pragma once
 
+#include <optional>
+
 #include "engine/kept_replay.h"
 #include "rules/computer_chooser.h"
 #include "rules/seat.h"
@@ -27,6 +29,15 @@ class TerminalSeat final : public Seat {
   const KeptReplay* replay_;
 };
 
+// The other side's choice from the log while `replay` has decisions left
+// (a seed kept before a card is drawn again); nullopt once it has none, for
+// the side's own seat to choose.
+std::optional<SeatAnswer<std::pair<int, int>>> KeptDiscards(const KeptReplay* replay,
+                                                            DealEngine& engine, Side side);
+std::optional<SeatAnswer<PlayChoice>> KeptCard(const KeptReplay* replay, DealEngine& engine,
+                                               Side side);
+std::optional<SeatAnswer<int>> KeptClaim(const KeptReplay* replay);
+
 // The computer, playing the opponent the person chose. While `replay` has
 // decisions left (and holds the seeds the computer drew), its choices come
 // from the log, so a game begun again does not think them over again.
@@ -42,7 +53,6 @@ class ComputerSeat final : public Seat {
   }
 
  private:
-  const Decision* Kept(std::size_t ahead) const;
   SeatAnswer<std::pair<int, int>> ChosenAway(DealEngine& engine, Side side);
   SeatAnswer<PlayChoice> ChosenCard(DealEngine& engine, Side side);
   Game& g_;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "friend/table_protocol.h"
 
@@ -84,6 +85,54 @@ void SendAway(int fd, const std::string& why) {
   LineLink link(fd);
   (void)link.Send("bye " + why);
 }
+
+// The other end of the socket has gone (or there is none to watch).
+bool HungUp(int fd) {
+  if (fd < 0) return false;
+  pollfd p{fd, POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// Who a joiner says it is: its hello, then its way of counting.
+struct Joiner {
+  std::string Name;
+  TableCounting Counting;
+};
+
+// The joiner's two lines, each within `helloMs`; nullopt with `problem`
+// set for anything else, or for a name not `only` (when given).
+std::optional<Joiner> ReadJoiner(LineLink& link, int helloMs, const std::string& only,
+                                 std::string& problem) {
+  const LineLink::Reading first = link.Read(helloMs);
+  if (first.What == LineLink::Got::kTimedOut) {
+    problem = "no hello in time";
+    return std::nullopt;
+  }
+  if (first.What != LineLink::Got::kLine) {
+    problem = "the first line is too long or missing";
+    return std::nullopt;
+  }
+  const Hello hello = ParseHello(first.Line);
+  problem = hello.Problem;
+  if (problem.empty() && !only.empty() && hello.Name != only)
+    problem = "this table is waiting for " + only + " to come back";
+  if (!problem.empty()) return std::nullopt;
+  const LineLink::Reading second = link.Read(helloMs);
+  if (second.What == LineLink::Got::kTimedOut) {
+    problem = "no way of counting in time";
+    return std::nullopt;
+  }
+  if (second.What != LineLink::Got::kLine) {
+    problem = "the second line is too long or missing";
+    return std::nullopt;
+  }
+  const std::optional<TableCounting> counting = ParseCountingLine(second.Line, problem);
+  if (!counting) return std::nullopt;
+  return Joiner{hello.Name, *counting};
+}
+
+// How long the doorman waits for a joiner's hello.
+constexpr int kDoormanHelloMs = 2000;
 
 }  // namespace
 
@@ -163,6 +212,7 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
     const std::string& hostName, int helloMs,
     const std::function<void(const std::string&)>& turnedAway, const std::function<bool()>& giveUp,
     int pollMs, const std::string& only) {
+  host_name_ = hostName;
   for (;;) {
     if (giveUp && giveUp()) return std::nullopt;
     const int fd = AcceptJoiner(pollMs);
@@ -173,50 +223,46 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
       continue;
     }
     LineLink link(fd);
-    const LineLink::Reading first = link.Read(helloMs);
     std::string problem;
-    Hello hello;
-    if (first.What == LineLink::Got::kTimedOut) {
-      problem = "no hello in time";
-    } else if (first.What != LineLink::Got::kLine) {
-      problem = "the first line is too long or missing";
-    } else {
-      hello = ParseHello(first.Line);
-      problem = hello.Problem;
-      if (problem.empty() && !only.empty() && hello.Name != only)
-        problem = "this table is waiting for " + only + " to come back";
-    }
-    std::optional<TableCounting> counting;
-    if (problem.empty()) {
-      const LineLink::Reading second = link.Read(helloMs);
-      if (second.What == LineLink::Got::kTimedOut) {
-        problem = "no way of counting in time";
-      } else if (second.What != LineLink::Got::kLine) {
-        problem = "the second line is too long or missing";
-      } else {
-        counting = ParseCountingLine(second.Line, problem);
-      }
-    }
+    const std::optional<Joiner> joiner = ReadJoiner(link, helloMs, only, problem);
     if (!problem.empty()) {
       (void)link.Send("bye " + problem);
       if (turnedAway) turnedAway(problem);
       continue;
     }
     if (!link.Send(HelloLine(hostName))) continue;
-    return SeatedGuest{std::move(link), hello.Name, *counting};
+    return SeatedGuest{std::move(link), joiner->Name, joiner->Counting};
   }
 }
 
-void TableHost::TurnAwayEveryone(const std::string& why) {
+void TableHost::TurnAwayEveryone(const std::string& why, const std::string& seatedName,
+                                 int seatedFd) {
   StopTurningAway();
   stop_ = false;
-  doorman_ = std::thread([this, why] {
+  // A copy of its own: the game may close the seated link at any time.
+  if (!seatedName.empty() && seatedFd >= 0) seated_copy_ = ::fcntl(seatedFd, F_DUPFD_CLOEXEC, 0);
+  doorman_ = std::thread([this, why, seatedName] {
     while (!stop_) {
+      const int fd = AcceptJoiner(100);
+      if (fd < 0) continue;
       // Who is at the table is told only to those who may sit at it.
-      if (const int fd = AcceptJoiner(100); fd >= 0) {
-        const std::string refusal = PeerRefusal(fd, allowed_);
-        SendAway(fd, refusal.empty() ? why : refusal);
+      if (const std::string refusal = PeerRefusal(fd, allowed_); !refusal.empty()) {
+        SendAway(fd, refusal);
+        continue;
       }
+      if (seated_copy_ < 0) {
+        SendAway(fd, why);
+        continue;
+      }
+      LineLink link(fd);
+      std::string problem;
+      const std::optional<Joiner> joiner = ReadJoiner(link, kDoormanHelloMs, seatedName, problem);
+      if (joiner && HungUp(seated_copy_) && link.Send(HelloLine(host_name_))) {
+        // A later one is the one the person is looking at.
+        returned_ = SeatedGuest{std::move(link), joiner->Name, joiner->Counting};
+        continue;
+      }
+      (void)link.Send("bye " + why);
     }
   });
 }
@@ -224,6 +270,13 @@ void TableHost::TurnAwayEveryone(const std::string& why) {
 void TableHost::StopTurningAway() {
   stop_ = true;
   if (doorman_.joinable()) doorman_.join();
+  if (seated_copy_ >= 0) ::close(seated_copy_);
+  seated_copy_ = -1;
+}
+
+std::optional<SeatedGuest> TableHost::TakeReturned() {
+  if (doorman_.joinable()) return std::nullopt;  // still the doorman's
+  return std::exchange(returned_, std::nullopt);
 }
 
 namespace {

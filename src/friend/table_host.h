@@ -53,9 +53,15 @@ class TableHost {
                                           const std::function<bool()>& giveUp = {},
                                           int pollMs = 200, const std::string& only = "");
   // From now on every joiner is sent away with "bye " + `why`, until
-  // StopTurningAway.
-  void TurnAwayEveryone(const std::string& why);
+  // StopTurningAway; but for the seated guest back under `seatedName`
+  // once its old link, `seatedFd`, has hung up: that one is greeted and
+  // held for TakeReturned, since the host's seat may not notice the drop
+  // until the guest's next turn.
+  void TurnAwayEveryone(const std::string& why, const std::string& seatedName = "",
+                        int seatedFd = -1);
   void StopTurningAway();
+  // The guest who came back while everyone was turned away, once.
+  std::optional<SeatedGuest> TakeReturned();
   const std::string& SocketPath() const { return socket_; }
 
  private:
@@ -66,6 +72,9 @@ class TableHost {
   int listen_ = -1, door_ = -1, lock_ = -1;
   std::string socket_;
   std::vector<uid_t> allowed_;
+  std::string host_name_;
+  int seated_copy_ = -1;                 // the seated guest's socket, for the doorman to watch
+  std::optional<SeatedGuest> returned_;  // the doorman's alone while it runs
   std::thread doorman_;
   std::atomic<bool> stop_{false};
 };

@@ -3,11 +3,16 @@
 // terminal that shows what the host tells it and sends what is typed.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "friend/table_host.h"
+#include "friend/table_protocol.h"
+#include "program/game_keeping.h"
+#include "record/kept_game_file.h"
 #include "state/game.h"
 
 namespace pegwarren {
@@ -20,13 +25,30 @@ std::string PersonName(const std::string& given);
 // is this account.
 std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::string& problem);
 
+// Every joiner is sent away while `guest` plays, but for the same person
+// back after its terminal closed.
+void TurnAwayAllBut(TableHost& table, const SeatedGuest& guest);
+
+// The game at the table kept by its host: the keeper, and the game begun
+// again from what it kept (none for a fresh game).
+struct TableKeeping {
+  GameKeeper* Keeper = nullptr;
+  std::optional<GameStart> Start;
+  std::optional<TableCounting> GuestCounting;  // of the game begun again
+};
+
 // One game on this terminal against the seated guest. A guest whose
 // terminal closes is waited for at `table` ("Waiting for Ann to come
 // back", F10 leaves the game) and the same person sits down again at the
-// same choice. Gives the winner, or none for a game either person left;
-// `why` says why the guest's seat closed, when it did.
+// same choice. With a keeper the game is kept after every choice and gone
+// once it is over or left; a kept game begun again is made again quietly
+// to where it stood, and the guest is told where that is. `seated` hears
+// the descriptor of the guest's link each time the guest sits down. Gives
+// the winner, or none for a game either person left; `why` says why the
+// guest's seat closed, when it did.
 Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, SeatedGuest& guest,
-                    std::string& why);
+                    std::string& why, TableKeeping keeping = {},
+                    const std::function<void(int fd)>& seated = {});
 
 // The guest at a plain terminal: every line of the host's shown as text
 // on `out`, each answer read from `in` (a bad one is asked again). Gives

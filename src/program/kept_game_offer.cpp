@@ -91,6 +91,11 @@ KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason) {
   return ReadAnswer(g);
 }
 
+std::string UnresumableReason(const std::string& why, const std::string& aside) {
+  return "The kept game cannot be resumed: " + why +
+         (aside.empty() ? "; it could not be set aside" : "; it is kept as " + aside);
+}
+
 void SayKeptGameUnusable(Game& g, const std::string& reason) {
   ClearScreen(g);
   // A reason that names a long path may take several rows; up to four

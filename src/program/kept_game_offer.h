@@ -21,6 +21,9 @@ KeptGameAnswer OfferKeptGame(Game& g, const std::string& summary);
 // Another run of the program holds the kept game, or (when `reason` says
 // why) this run cannot keep it: yes is a fresh game that is not kept.
 KeptGameAnswer OfferUnkeptGame(Game& g, const std::string& reason = "");
+// "The kept game cannot be resumed: " `why`, and where it went: `aside`,
+// the name the file was set aside under, if it was.
+std::string UnresumableReason(const std::string& why, const std::string& aside);
 // Why the kept game cannot be resumed, until any key is pressed.
 void SayKeptGameUnusable(Game& g, const std::string& reason);
 

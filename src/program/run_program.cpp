@@ -16,7 +16,7 @@
 #include "intro/tour.h"
 #include "intro/welcome.h"
 #include "program/game_keeping.h"
-#include "program/keeping_notice.h"
+#include "program/keeping_listener.h"
 #include "program/kept_game_offer.h"
 #include "program/kept_game_options.h"
 #include "rules/game_end.h"
@@ -26,12 +26,6 @@ namespace pegwarren {
 namespace {
 
 enum class Begin { kFresh, kResume, kQuit };
-
-// `aside`: the name the file was set aside under, if it was.
-std::string Unresumable(const std::string& why, const std::string& aside) {
-  return "The kept game cannot be resumed: " + why +
-         (aside.empty() ? "; it could not be set aside" : "; it is kept as " + aside);
-}
 
 // The lines before the welcome screen about what the keeper found. On a
 // resume `start` holds the kept game.
@@ -54,7 +48,7 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
   std::string problem;
   start = StartOf(opening.Game, problem);
   if (!start) {
-    SayKeptGameUnusable(g, Unresumable(problem, keeper.SetAsideAsDamaged()));
+    SayKeptGameUnusable(g, UnresumableReason(problem, keeper.SetAsideAsDamaged()));
     return Begin::kFresh;
   }
   switch (OfferKeptGame(g, OverruledOptions(start->Options, g.Options))) {
@@ -69,39 +63,6 @@ Begin AskAboutKeptGame(Game& g, GameKeeper& keeper, const GameKeeper::Opening& o
   start.reset();
   return Begin::kFresh;
 }
-
-// Keeps the game after every choice of either side, once the choices of
-// a game begun again have all been made again.
-class GameKeeping final : public DealListener {
- public:
-  GameKeeping(Game& g, GameKeeper& keeper, std::uint32_t seed, const KeptReplay& replay)
-      : g_(g), keeper_(keeper), seed_(seed), replay_(replay) {}
-  // The log as it stands (while replaying, the whole log kept), with what
-  // the person had given away as its last deal began.
-  void Keep(const DecisionLog& decisions, const GivenAway& given) {
-    keeper_.Keep(KeptGameOf(g_, seed_, decisions, given));
-    TellKeepingTrouble(g_, keeper_);
-  }
-
-  Reaction OnLaidAway(const DealEngine& e, const LayAwayEvent& laid) override {
-    // A discard's two cards are kept together.
-    if (laid.Number == kCribDiscards) KeepNow(e);
-    return Reaction::kWentOn;
-  }
-  Reaction OnLaid(const DealEngine& e, Side, const LayEvent&) override { return KeepNow(e); }
-  Reaction OnGo(const DealEngine& e, const GoEvent&) override { return KeepNow(e); }
-  Reaction OnClaimed(const DealEngine& e, bool, const ClaimedCount&) override { return KeepNow(e); }
-
- private:
-  Reaction KeepNow(const DealEngine& e) {
-    if (!replay_.Replaying()) Keep(e.State().Log, g_.LastDeal.GivenBefore);
-    return Reaction::kWentOn;
-  }
-  Game& g_;
-  GameKeeper& keeper_;
-  std::uint32_t seed_;
-  const KeptReplay& replay_;
-};
 
 // One game, from the cut to its end or until it is left. A game begun
 // from `start` is dealt from its seed and replayed quietly up to the
@@ -169,7 +130,7 @@ Side PlayGame(Game& g, std::optional<GameStart> start, RecordKeeper* record, Gam
       c.SetQuiet(false);
       const std::string aside = keeper != nullptr ? keeper->SetAsideAsDamaged() : "";
       SayKeptGameUnusable(
-          g, Unresumable(std::string("it does not replay (") + misfit.what() + ")", aside));
+          g, UnresumableReason(std::string("it does not replay (") + misfit.what() + ")", aside));
       start.reset();
       continue;
     }

@@ -15,6 +15,7 @@ constexpr std::string_view kCheckWord = "check ";
 // anything that could overflow when counted on.
 constexpr int kLargestCount = 1'000'000;
 constexpr std::size_t kLongestWord = 32;
+constexpr std::size_t kLongestName = 64;
 
 // FNV-1a over the bytes: not a defence against a person who wants to
 // change the file, only a sure sign of one changed by accident.
@@ -101,6 +102,8 @@ class Reader {
 
   std::optional<std::string> Read(KeptGame& game) {
     if (!ReadSource(game)) return Fault("where its cards come from");
+    if (version_ > 1 && rest_.substr(0, 5) == "host " && !ReadTable(game))
+      return Fault("its two people");
     if (!ReadOptions(game)) return Fault("its options");
     if (!ReadTally(game)) return Fault("its tally");
     if (!ReadLine("takebacks", 1) || !ReadNumber(words_[1], kLargestCount, game.Takebacks))
@@ -113,7 +116,8 @@ class Reader {
     game.SeedsLogged = version_ > 1;
     for (std::size_t i = 0; i < count; ++i) {
       Decision decision;
-      if (!ReadDecision(decision)) return Fault("decision " + std::to_string(i + 1));
+      if (!ReadDecision(decision, game.Table.has_value()))
+        return Fault("decision " + std::to_string(i + 1));
       game.Decisions.Decisions.push_back(decision);
     }
     if (!rest_.empty()) {
@@ -133,7 +137,8 @@ class Reader {
     ++line_number_;  // a line missing at the end is named too
     if (rest_.empty()) return false;
     const auto end = rest_.find('\n');
-    words_ = Words(rest_.substr(0, end));
+    line_ = rest_.substr(0, end);
+    words_ = Words(line_);
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
     return true;
   }
@@ -159,6 +164,27 @@ class Reader {
       if (!IsKeptCardName(words_[i]) || !seen.insert(words_[i]).second) return false;
       game.Deck.emplace_back(words_[i]);
     }
+    return true;
+  }
+
+  // A name is the rest of its line: shown as it is, so nothing in it may
+  // move the cursor or end the line.
+  bool ReadName(std::string_view first, std::string& name) {
+    if (!NextLine() || words_.size() < 2 || words_[0] != first) return false;
+    name = line_.substr(first.size() + 1);
+    if (name.empty() || name.front() == ' ' || name.back() == ' ' || name.size() > kLongestName)
+      return false;
+    for (const char byte : name)
+      if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) return false;
+    return true;
+  }
+
+  bool ReadTable(KeptGame& game) {
+    KeptTable table;
+    if (!ReadName("host", table.Host) || !ReadName("guest", table.Guest)) return false;
+    if (!ReadLine("guest-counting", 1) || !IsWord(words_[1])) return false;
+    table.GuestCounting = words_[1];
+    game.Table = std::move(table);
     return true;
   }
 
@@ -203,7 +229,7 @@ class Reader {
 
   // One decision, strictly in the log's words (or the first version's);
   // a claim no hand or crib can make is refused.
-  bool ReadDecision(Decision& decision) {
+  bool ReadDecision(Decision& decision, bool atTable) {
     if (!NextLine()) return false;
     std::string line;
     if (version_ == 1) {
@@ -213,13 +239,16 @@ class Reader {
     }
     const std::optional<Decision> read = DecisionFromText(line);
     if (!read || DecisionText(*read) != line) return false;
-    if (read->Act == Decision::Kind::kClaim && (read->By != kPerson || read->Seed > kMostClaimed))
+    // Only a person counts: the computer never claims, a guest at a table may.
+    if (read->Act == Decision::Kind::kClaim &&
+        ((read->By != kPerson && !atTable) || read->Seed > kMostClaimed))
       return false;
     decision = *read;
     return true;
   }
 
   std::string_view rest_;
+  std::string_view line_;  // the last line read, whole
   std::vector<std::string_view> words_;
   int version_;
   int line_number_ = 1;  // the version line is read before
@@ -239,6 +268,10 @@ std::string FormatKeptGame(const KeptGame& game) {
     text += "deck";
     for (const std::string& card : game.Deck) text += " " + card;
     text += "\n";
+  }
+  if (game.Table) {
+    text += "host " + game.Table->Host + "\nguest " + game.Table->Guest + "\nguest-counting " +
+            game.Table->GuestCounting + "\n";
   }
   text += "options";
   for (const auto& [name, value] : game.Options) text += " " + name + "=" + value;

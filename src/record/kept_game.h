@@ -53,6 +53,13 @@ namespace pegwarren {
 
 inline constexpr int kKeptGameVersion = 2;
 
+// The two people of a game at a table, as they sat down.
+struct KeptTable {
+  std::string Host, Guest;              // shown names, neither empty nor with a line end
+  std::string GuestCounting = "rules";  // a lower-case word
+  bool operator==(const KeptTable&) const = default;
+};
+
 struct KeptGame {
   // Exactly one of the two: the seed the game's cards follow from, or the
   // deck's 52 cards in the order they are drawn.
@@ -68,6 +75,8 @@ struct KeptGame {
   DecisionLog Decisions;
   // False for a file of the first version: its log holds no seeds.
   bool SeedsLogged = true;
+  // Only for a game against a person at another terminal.
+  std::optional<KeptTable> Table;
   bool operator==(const KeptGame&) const = default;
 };
 

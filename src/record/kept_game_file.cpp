@@ -82,6 +82,14 @@ RecordLocation LocateKeptGameFromEnvironment() {
   return LocateKeptGame(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
+RecordLocation LocateKeptFriendGame(const char* xdgStateHome, const char* home) {
+  return LocatePlayerFile(xdgStateHome, home, ".local/state", "friend-game");
+}
+
+RecordLocation LocateKeptFriendGameFromEnvironment() {
+  return LocateKeptFriendGame(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
 std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string_view bytes,
                                             bool syncFolder) {
   const std::string folder = FolderOf(path);
@@ -147,7 +155,8 @@ FileSetAside SetFileAside(const std::string& path, const std::string& suffix) {
   return {"", Why(path + suffix, EEXIST)};
 }
 
-GameKeeper::GameKeeper(RecordLocation location) : location_(std::move(location)) {}
+GameKeeper::GameKeeper(RecordLocation location, bool atTable)
+    : location_(std::move(location)), at_table_(atTable) {}
 
 GameKeeper::~GameKeeper() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
@@ -198,8 +207,11 @@ GameKeeper::Opening GameKeeper::Open() {
   std::string problem = read.Problem;
   if (problem.empty()) {
     KeptGameParse parsed = ParseKeptGame(read.Text);
-    if (parsed.Game) return {Found::kGame, std::move(*parsed.Game), ""};
-    problem = parsed.Problem;
+    if (parsed.Game && parsed.Game->Table.has_value() == at_table_)
+      return {Found::kGame, std::move(*parsed.Game), ""};
+    problem = !parsed.Game ? parsed.Problem
+              : at_table_  ? "it is a game against the computer"
+                           : "it is a game against a person at another terminal";
   }
   std::string reason = "The kept game cannot be resumed: " + problem;
   const FileSetAside aside = SetFileAside(location_.Path, ".damaged");

@@ -25,6 +25,10 @@ namespace pegwarren {
 // are the environment's values (null when unset).
 RecordLocation LocateKeptGame(const char* xdgStateHome, const char* home);
 RecordLocation LocateKeptGameFromEnvironment();
+// The game at a table for two people, kept by its host beside it, as
+// ".../pegwarren/friend-game".
+RecordLocation LocateKeptFriendGame(const char* xdgStateHome, const char* home);
+RecordLocation LocateKeptFriendGameFromEnvironment();
 
 // Writes `bytes` as the whole of `path` by way of path + ".new", making
 // its folders (mode 0700) as needed; the folder itself is synced too when
@@ -57,7 +61,10 @@ FileSetAside SetFileAside(const std::string& path, const std::string& suffix);
 // remembered, never thrown: the game plays on.
 class GameKeeper {
  public:
-  explicit GameKeeper(RecordLocation location);
+  // `atTable`: the keeper of a game against a person at another terminal,
+  // which takes only such a game, as the computer game's keeper takes only
+  // its own: a file of the other kind is damaged to it.
+  explicit GameKeeper(RecordLocation location, bool atTable = false);
   ~GameKeeper();
   GameKeeper(const GameKeeper&) = delete;
   GameKeeper& operator=(const GameKeeper&) = delete;
@@ -110,6 +117,7 @@ class GameKeeper {
   void Remember(const std::string& problem);
 
   RecordLocation location_;
+  bool at_table_ = false;
   int lock_fd_ = -1;
   bool keeping_ = true;
   bool folder_synced_ = false;

@@ -1,6 +1,7 @@
 #include "terminal/terminal_guard.h"
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ termios g_saved_modes;
 volatile sig_atomic_t g_have_saved_modes = 0;
 volatile sig_atomic_t g_fd = 1;
 volatile sig_atomic_t g_continued = 0;
+char g_farewell[kResetCapacity];
+volatile sig_atomic_t g_farewell_length = 0;
+volatile sig_atomic_t g_farewell_fd = -1;
 // Lock-free, so the handlers may count with it.
 std::atomic<unsigned> g_signals_taken{0};
 static_assert(std::atomic<unsigned>::is_always_lock_free);
@@ -104,9 +108,19 @@ void Install(int sig, void (*handler)(int), bool blockOthers) {
   saved.Installed = true;
 }
 
+void SayFarewell() {
+  if (g_farewell_fd < 0) return;
+  const int savedErrno = errno;
+  // Never blocks: a peer that reads nothing cannot hold the end back.
+  (void)send(g_farewell_fd, g_farewell, static_cast<std::size_t>(g_farewell_length),
+             MSG_NOSIGNAL | MSG_DONTWAIT);
+  errno = savedErrno;
+}
+
 void OnEndingSignal(int sig) {
   g_signals_taken.fetch_add(1, std::memory_order_relaxed);
   PutTerminalRight();
+  SayFarewell();
   // Let the signal end the program as it would have: the parent sees the
   // usual status (130 for Ctrl-C). It is delivered when the handler returns.
   signal(sig, SIG_DFL);
@@ -136,6 +150,14 @@ void OnStop(int) {
 }
 
 }  // namespace
+
+void SetFarewell(int fd, std::string_view line) {
+  g_farewell_fd = -1;  // no signal sends a line half replaced
+  const std::size_t length = std::min(line.size(), kResetCapacity);
+  std::memcpy(g_farewell, line.data(), length);
+  g_farewell_length = static_cast<sig_atomic_t>(length);
+  g_farewell_fd = fd;
+}
 
 void GuardTerminal(int fd) {
   g_fd = fd;

@@ -31,6 +31,10 @@ void SetTerminalResetText(std::string_view text);
 // Ctrl-Q, and the game would look frozen); the saved modes keep it as it
 // was, so it comes back with them.
 void TurnFlowControlOff();
+// A line for another process, sent on `fd` (a socket the caller keeps
+// open) when an ending signal takes its course, so that it learns why this
+// one went; -1 for none. At most 1 KiB.
+void SetFarewell(int fd, std::string_view line);
 // Puts the saved modes back (for the orderly path, after curses has ended).
 void RestoreSavedTerminalModes();
 // Puts back the handlers found at GuardTerminal.

@@ -12,6 +12,13 @@
 # it waits, send away a joiner of another name, and take the same person
 # back at the same choice.
 #
+# At the host's E2E_KILL_HOST_AT'th card (0 by default: never) its program
+# is sent E2E_KILL_SIGNAL (HUP by default, as a closed terminal sends): the
+# guest must be told the game is kept (for HUP and TERM) and end; the host
+# started again must say it resumes the game against Ann, wait for her
+# alone, and both sides go on at the same choice. With E2E_EXPECT_SCORES
+# ("121 111") the game must end with those scores, the host's first.
+#
 # E2E_GUEST_ARGS are the guest's own options (--muggins: it is asked its
 # points, and says 19, none, every time).
 #
@@ -47,8 +54,9 @@ if [ -n "$guest_account" ]; then
   chown "$guest_account" "$guest_data" "$guest_state"
 fi
 
-start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host $4 --name Bea --seed "$1" --display colour $3 2>"$2"' \
-  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}" "$host_allows"
+host_command=(bash -c 'exec "$0" --host $4 --name Bea --seed "$1" --display colour $3 2>"$2"'
+  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}" "$host_allows")
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" "${host_command[@]}"
 wait_for_text "Waiting for a second person"
 # Nobody else may sit down meanwhile: the wrong version is told so.
 # The guest's program starts once its pane's output is logged. (A guest
@@ -137,6 +145,37 @@ drop_and_rejoin() {
   pass "the guest dropped at its prompt $drop_at is waited for and sits down again"
 }
 
+kill_host_at=${E2E_KILL_HOST_AT:-0}
+kill_signal=${E2E_KILL_SIGNAL:-HUP}
+kept_game=$XDG_STATE_HOME/pegwarren/friend-game
+times_back() { grep -c "Back at the table. Your cards:" "$guest_log" || true; }
+back_again() { [ "$(times_back)" -gt "$back_before" ]; }
+kill_and_restart_host() {
+  local pid told
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "no host running"
+  [ -s "$kept_game" ] || fail "the host keeps no game: $(ls -la "$XDG_STATE_HOME/pegwarren" 2>&1)"
+  kill -"$kill_signal" "$pid"
+  wait_until "the host to end" process_gone "$pid"
+  told="the host's game was stopped and the game is kept: run pegwarren --join again once Bea is back"
+  [ "$kill_signal" = KILL ] && told="the table hung up"
+  wait_until "the guest to be told" grep -qF "$told" "$guest_log"
+  wait_until "the guest to end" grep -q "guest status 0" "$E2E_DIR/guest.status"
+  [ -s "$kept_game" ] || fail "the kept game went with the host"
+  tmuxc kill-session -t g
+  tmuxc kill-session -t j
+  rm -f "$E2E_DIR/status" "$E2E_DIR/guest.status"
+  tmuxc new-session -d -s g -x 80 -y 25 "env -u LC_ALL -u LC_CTYPE -u ESCDELAY TERM=${E2E_TERM:-tmux-256color} LANG=${E2E_LANG:-C.UTF-8} bash $E2E_DIR/run.sh$(printf ' %q' "${host_command[@]}")"
+  wait_for_text "Resuming the game against Ann: waiting for Ann to sit down"
+  "$E2E_BINARY" --join --name Cy 2>"$E2E_DIR/other.err" </dev/null && fail "another person sat down at the kept game"
+  grep -q "this table is waiting for Ann to come back" "$E2E_DIR/other.err" ||
+    fail "another name at the kept game: $(cat "$E2E_DIR/other.err")"
+  back_before=$(times_back)
+  start_guest
+  wait_until "the guest to sit down again" back_again
+  pass "the host stopped by SIG$kill_signal at its card $kill_host_at is started again and Ann sits down where the game stood"
+}
+
 typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0 guest_claims=0
 player_score=0 computer_score=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
@@ -204,6 +243,11 @@ while :; do
     snapshot_cards 19 6
     for name in "${CARDS[@]}"; do [ "$name" = - ] || { host_answers card "$name"; break; }; done
   elif [[ $message == "which card do you"* ]]; then
+    if [ "$kill_host_at" != 0 ] && [ $((host_cards + 1)) = "$kill_host_at" ]; then
+      kill_and_restart_host
+      kill_host_at=0
+      continue
+    fi
     snapshot_cards 15 8
     pile=0
     for name in "${CARDS[@]}"; do pip_value "$name"; pile=$((pile + REPLY)); done
@@ -238,10 +282,15 @@ else
   screen_has "Ann won" || fail "the guest won but the host's terminal does not say so"
   [ "$last_word" = "You win $computer_score to $player_score" ] || fail "the guest's last word: '$last_word'"
 fi
+[ -z "${E2E_EXPECT_SCORES:-}" ] || [ "$player_score $computer_score" = "$E2E_EXPECT_SCORES" ] ||
+  fail "the game ended $player_score - $computer_score, not $E2E_EXPECT_SCORES as without a stop"
+[ ! -e "$kept_game" ] || fail "the game is over but still kept"
 [ "$host_cards" -ge 4 ] && [ "$guest_cards" -ge 4 ] || fail "only $host_cards and $guest_cards cards played"
 grep -q "You cut" "$guest_log" || fail "the guest never saw the cut"
 [ -n "${E2E_TRANSCRIPT:-}" ] && tr -d '\r' <"$guest_log" >"$E2E_TRANSCRIPT"
-[ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
+# The host started again tells of the joiner it sent away while it waited.
+host_err=$(grep -vxF "pegwarren: a joiner was sent away: this table is waiting for Ann to come back" "$E2E_DIR/host.err" || true)
+[ -z "$host_err" ] || fail "the host wrote to standard error: $host_err"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
 pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
 

@@ -190,6 +190,38 @@ TEST_P(EitherWay, AThirdJoinerIsToldTheTableIsTaken) {
   host_.StopTurningAway();
 }
 
+// The seated guest's terminal closes while the host is busy with its own
+// turn: the same person's join sits down at once, before the host's seat
+// has noticed; anyone else, or the same name while the seat is still
+// alive, is turned away.
+TEST_F(Table, TheSeatedGuestBackBeforeTheDropIsNoticedSitsDownAtOnce) {
+  auto joined = std::async(std::launch::async, [this] {
+    std::string problem;
+    return JoinTable(place_, "Ann", problem);
+  });
+  std::optional<SeatedGuest> guest = Wait();
+  ASSERT_TRUE(guest);
+  std::optional<SeatedGuest> first = joined.get();
+  ASSERT_TRUE(first);
+  host_.TurnAwayEveryone("Ann is already playing at this table", guest->Name, guest->Link.Fd());
+  std::string problem;
+  EXPECT_FALSE(JoinTable(place_, "Ann", problem)) << "the first Ann is still there";
+  EXPECT_EQ(problem, "Ann is already playing at this table");
+  first->Link.Close();  // the guest's terminal closed
+  EXPECT_FALSE(JoinTable(place_, "Cy", problem));
+  EXPECT_EQ(problem, "Ann is already playing at this table");
+  std::optional<SeatedGuest> back = JoinTable(place_, "Ann", problem);
+  ASSERT_TRUE(back) << problem;
+  EXPECT_EQ(back->Name, "Bea");
+  host_.StopTurningAway();
+  std::optional<SeatedGuest> returned = host_.TakeReturned();
+  ASSERT_TRUE(returned);
+  EXPECT_EQ(returned->Name, "Ann");
+  ASSERT_TRUE(returned->Link.Send("count 0"));
+  EXPECT_EQ(back->Link.Read(5000).Line, "count 0");
+  EXPECT_FALSE(host_.TakeReturned()) << "taken once";
+}
+
 TEST_F(Table, WithoutAnotherAccountAllowedThereIsNoDoor) {
   EXPECT_EQ(ConnectToDoor(place_.Door), -1);
   TablePlace door;

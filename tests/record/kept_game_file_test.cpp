@@ -181,6 +181,49 @@ TEST(GameKeeper, BadFilesAreSetAsideWithTheirReason) {
   }
 }
 
+// The game at a table is kept in a file of its own, and each keeper takes
+// only its own kind: one found in the other's place is set aside, never
+// offered, and never written over.
+TEST(GameKeeper, AGameAtATableAndAGameAgainstTheComputerNeverMeet) {
+  KeptGame atTable = GameVersion(1);
+  atTable.Table = KeptTable{"Bea", "Ann", "rules"};
+  TempDir dir;
+  const RecordLocation computer = LocateKeptGame(dir.Path().c_str(), nullptr);
+  const RecordLocation friends = LocateKeptFriendGame(dir.Path().c_str(), nullptr);
+  EXPECT_EQ(friends.Path, dir.Path() + "/pegwarren/friend-game");
+  {
+    GameKeeper againstComputer(computer);
+    GameKeeper atTheTable(friends, /*atTable=*/true);
+    ASSERT_EQ(againstComputer.Open().Outcome, GameKeeper::Found::kNothing);
+    ASSERT_EQ(atTheTable.Open().Outcome, GameKeeper::Found::kNothing);  // each its own lock
+    againstComputer.Keep(GameVersion(2));
+    atTheTable.Keep(atTable);
+  }
+  {
+    GameKeeper againstComputer(computer);
+    GameKeeper atTheTable(friends, true);
+    EXPECT_EQ(againstComputer.Open().Game, GameVersion(2));
+    EXPECT_EQ(atTheTable.Open().Game, atTable);
+    atTheTable.GameEnded();
+    EXPECT_TRUE(std::filesystem::exists(computer.Path)) << "the other game stays";
+  }
+  for (const bool tableFirst : {true, false}) {
+    TempDir other;
+    const RecordLocation where =
+        (tableFirst ? LocateKeptGame : LocateKeptFriendGame)(other.Path().c_str(), nullptr);
+    const std::string wrong = FormatKeptGame(tableFirst ? atTable : GameVersion(3));
+    ASSERT_EQ(ReplaceFileWhole(where.Path, wrong, true), std::nullopt);
+    GameKeeper keeper(where, !tableFirst);
+    const GameKeeper::Opening opening = keeper.Open();
+    EXPECT_EQ(opening.Outcome, GameKeeper::Found::kDamaged);
+    EXPECT_NE(opening.Reason.find(tableFirst ? "it is a game against a person at another terminal"
+                                             : "it is a game against the computer"),
+              std::string::npos)
+        << opening.Reason;
+    EXPECT_EQ(ReadWholeFile(where.Path + ".damaged"), wrong);
+  }
+}
+
 TEST(GameKeeper, AFolderInTheGamesPlaceIsSetAsideToo) {
   TempDir dir;
   const RecordLocation where = LocateKeptGame(dir.Path().c_str(), nullptr);

@@ -240,3 +240,77 @@ TEST(KeptGame, EveryBadFileGivesItsReason) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+KeptGame TableGame(const std::string& host = "Bea", const std::string& guest = "Ann") {
+  KeptGame game = SampleGame();
+  game.Table = KeptTable{host, guest, "rules"};
+  return game;
+}
+
+TEST(KeptGameAtTable, ReadsBackBothPeopleAndTheGuestsCounting) {
+  // Names are shown as they came: blanks inside, letters of any script.
+  for (const KeptGame& game :
+       {TableGame(), TableGame("Bea  Lee", "Zoë Ørsted"), TableGame("B", std::string(64, 'a'))}) {
+    const std::string text = FormatKeptGame(game);
+    const KeptGameParse parsed = ParseKeptGame(text);
+    ASSERT_TRUE(parsed.Game) << parsed.Problem << "\n" << text;
+    EXPECT_EQ(*parsed.Game, game) << text;
+  }
+  const std::string text = FormatKeptGame(TableGame());
+  EXPECT_EQ(text.substr(0, text.find("options")),
+            "pegwarren kept game 2\n"
+            "seed 3141592653\n"
+            "host Bea\n"
+            "guest Ann\n"
+            "guest-counting rules\n");
+  // The guest counts its own cards too: its claims read back, a claim past
+  // 29 does not.
+  KeptGame claims = TableGame();
+  claims.Table->GuestCounting = "muggins";
+  claims.Decisions.Decisions.push_back({Decision::Kind::kClaim, kComputer, BlankCard, 29});
+  const std::string claimed = FormatKeptGame(claims);
+  ASSERT_NE(claimed.find("C claim 29\n"), std::string::npos);
+  const KeptGameParse parsedClaims = ParseKeptGame(claimed);
+  ASSERT_TRUE(parsedClaims.Game) << parsedClaims.Problem;
+  EXPECT_EQ(*parsedClaims.Game, claims);
+  EXPECT_FALSE(ParseKeptGame(Resealed(Replaced(claimed, "C claim 29", "C claim 30"))).Game);
+  // A game against the computer is written as it always was.
+  EXPECT_EQ(FormatKeptGame(SampleGame()).find("host "), std::string::npos);
+}
+
+TEST(KeptGameAtTable, EveryBadTableGivesItsLine) {
+  const std::string good = FormatKeptGame(TableGame());
+  const std::string people = "the file is damaged (line 3, its two people)";
+  const auto at = [](int line) {
+    return "the file is damaged (line " + std::to_string(line) + ", its two people)";
+  };
+  struct Case {
+    const char* Name;
+    std::string Text;
+    std::string Reason;
+  } cases[] = {
+      {"host without a name", Resealed(Replaced(good, "host Bea", "host ")), people},
+      {"host name with a blank after", Resealed(Replaced(good, "host Bea", "host Bea ")), people},
+      {"host name with a blank before", Resealed(Replaced(good, "host Bea", "host  Bea")), people},
+      {"control character", Resealed(Replaced(good, "host Bea", "host B\x1b[2Jea")), people},
+      {"name too long", Resealed(Replaced(good, "host Bea", "host " + std::string(65, 'a'))),
+       people},
+      {"guest missing", Resealed(Replaced(good, "guest Ann\n", "")), at(4)},
+      {"guest before host", Resealed(Replaced(good, "host Bea\nguest Ann", "guest Ann\nhost Bea")),
+       "the file is damaged (line 3, its options)"},
+      {"counting missing", Resealed(Replaced(good, "guest-counting rules\n", "")), at(5)},
+      {"counting not a word", Resealed(Replaced(good, "counting rules", "counting Rules")), at(5)},
+      {"counting of two words", Resealed(Replaced(good, "counting rules", "counting a b")), at(5)},
+  };
+  for (const Case& c : cases) {
+    const KeptGameParse parsed = ParseKeptGame(c.Text);
+    EXPECT_FALSE(parsed.Game) << c.Name;
+    EXPECT_EQ(parsed.Problem, c.Reason) << c.Name;
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren
