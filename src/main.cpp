@@ -306,8 +306,14 @@ int HostGame(const pegwarren::CommandLine& line) {
   return 0;
 }
 
-// --join: a seat at the table on this host, on a plain terminal.
+// --join: a seat at the table on this host, on the full screen (the
+// game's own colours and settings), or with --plain as lines.
 int JoinGame(const pegwarren::CommandLine& line) {
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  const pegwarren::Settings settings =
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(settings);
+  PrintProblems(file.Problems);
   std::string problem;
   std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
       pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
@@ -315,8 +321,43 @@ int JoinGame(const pegwarren::CommandLine& line) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
-  const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
-  if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+  if (options.Plain) {
+    const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
+    if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+    return 0;
+  }
+  options.AgainstPerson = true;
+  options.OtherName = seat->Name;
+  const bool colour =
+      !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::TerminalConsole console(
+      pegwarren::TerminalOptions{std::nullopt, colour, settings.CursorAtPrompt.value_or(false)});
+  if (auto failed = console.Open()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
+    (void)seat->Link.Send("quit");
+    return 1;
+  }
+  pegwarren::Game game(console, options);
+  std::string why;
+  pegwarren::Side winner = pegwarren::kNoSide;
+  try {
+    winner = pegwarren::PlayGuestOnScreen(game, *seat, why);
+  } catch (const pegwarren::TerminalGone& gone) {
+    // The host waits for this person to sit down again.
+    console.Close();
+    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    return 1;
+  }
+  console.Close();
+  const std::string host = pegwarren::Printable(seat->Name);
+  if (winner == pegwarren::kPerson) {
+    std::printf("You beat %s\n", host.c_str());
+  } else if (winner == pegwarren::kComputer) {
+    std::printf("%s won\n", host.c_str());
+  } else {
+    std::printf("The game at %s's table was left%s%s\n", host.c_str(), why.empty() ? "" : ": ",
+                pegwarren::Printable(why).c_str());
+  }
   return 0;
 }
 

@@ -52,16 +52,21 @@ std::set<std::string> CardsNamed(const std::string& line) {
 }
 
 // The host's cards the guest may not know yet: its hand unless laid or
-// counted, its two in the crib until the crib is counted.
+// counted, its two in the crib until the crib is counted; from the
+// count-up on, every card is on both screens, and so are the last deal's
+// until the next is dealt.
 std::set<std::string> HiddenFromGuest(const DealEngine& e, const std::string& line) {
   std::set<std::string> hidden;
   const DealState& s = e.State();
+  if (s.Step == DealStep::kCountPone || s.Step == DealStep::kCountDealer ||
+      s.Step == DealStep::kCountCrib || s.Step == DealStep::kDeal)
+    return hidden;
   const bool handCounted = line.rfind("counted them hand", 0) == 0 ||
                            s.Step == DealStep::kCountDealer || s.Step == DealStep::kCountCrib ||
                            (s.Step == DealStep::kStartDeal);
   const bool cribCounted =
       line.rfind("counted", 0) == 0 && line.find(" crib ") != std::string::npos;
-  if (s.Step == DealStep::kLayAway || s.Step == DealStep::kDeal) {
+  if (s.Step == DealStep::kLayAway) {
     for (int slot = 1; slot <= kDealtCards; ++slot)
       if (!s.Hands[kPerson][slot].IsBlank()) hidden.insert(s.Hands[kPerson][slot].Name());
   } else if (!handCounted) {
@@ -281,11 +286,13 @@ TEST(RemoteGame, AMoveBeforeTheGuestIsAskedIsOutOfTurnAndGarbageThenClosesTheSea
   DealEngine engine(source);
   engine.NewGame();
   RemoteView view(host, kComputer);
+  guest.SetLongestLine(kMaxHostLineBytes);
   ASSERT_TRUE(guest.Send("lay 5H"));
   const GoEvent go{true, kPerson};
   (void)view.OnGo(engine, go);
   EXPECT_EQ(guest.Read(1000).Line, "no it is not your turn");
   EXPECT_EQ(guest.Read(1000).Line, "go them");
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see go 2 | ", 0), 0U);
   ASSERT_TRUE(guest.Send("lay"));
   (void)view.OnGo(engine, go);
   EXPECT_EQ(guest.Read(1000).Line, "bye lay takes one card");

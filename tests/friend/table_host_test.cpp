@@ -65,33 +65,33 @@ TEST_F(Table, ASecondHostIsToldAndTheFirstGoesOn) {
   TableHost second;
   EXPECT_NE(second.Open(place_, {}).find("a table is already open here"), std::string::npos);
   auto joined =
-      std::async(std::launch::async, [this] { return RawJoiner("pegwarren-table 1 Ann"); });
+      std::async(std::launch::async, [this] { return RawJoiner("pegwarren-table 2 Ann"); });
   ASSERT_TRUE(Wait());
-  EXPECT_EQ(joined.get(), "pegwarren-table 1 Bea");
+  EXPECT_EQ(joined.get(), "pegwarren-table 2 Bea");
 }
 
 TEST_F(Table, BadHellosAndSilenceAreSentAwayAndTheTableWaitsOn) {
   // Each joiner after the one before has been answered, then a right one.
   auto joiners = std::async(std::launch::async, [this] {
     std::vector<std::string> heard;
-    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));
+    heard.push_back(RawJoiner("pegwarren-table 1 Ann"));
     heard.push_back(RawJoiner(""));  // says nothing
     // A megabyte without a newline: the host stops reading at the bound and
     // hangs up, so the rest of it cannot even be sent.
     heard.push_back(RawJoiner(std::string(1 << 20, 'x')));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann\x01"));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\x01"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));
     return heard;
   });
   const std::optional<SeatedGuest> guest = Wait(/*helloMs=*/200);
   ASSERT_TRUE(guest);
   EXPECT_EQ(guest->Name, "Ann");
   const std::vector<std::string> heard = joiners.get();
-  EXPECT_EQ(heard[0], "bye version 2 is not version 1");
+  EXPECT_EQ(heard[0], "bye version 1 is not version 2");
   EXPECT_EQ(heard[1], "bye no hello in time");
   EXPECT_EQ(heard[3], "bye the name is not a plain name");
-  EXPECT_EQ(heard[4], "pegwarren-table 1 Bea");
-  const std::vector<std::string> told{"version 2 is not version 1", "no hello in time",
+  EXPECT_EQ(heard[4], "pegwarren-table 2 Bea");
+  const std::vector<std::string> told{"version 1 is not version 2", "no hello in time",
                                       "the first line is too long or missing",
                                       "the name is not a plain name"};
   EXPECT_EQ(away_, told);
