@@ -208,10 +208,11 @@ Reaction TableView::OnClaimed(const DealEngine& engine, bool isCrib, const Claim
   ShowClaimInScoreTable(g_, claimed.Own.Points);
   PegScore(g_, claimed.Own);
   if (claimed.Muggins.Points > 0) {
-    AnnounceMuggins(g_, count, claimed.Muggins.Points);
+    AnnounceMuggins(g_, count, claimed.Muggins.Points, claimed.Muggins.Scorer);
     PegScore(g_, claimed.Muggins);
   }
-  return AfterCount(engine, kPerson, isCrib);
+  // The claim is this screen's person's, or on a guest's screen the host's.
+  return AfterCount(engine, claimed.Own.Scorer == kComputer ? kComputer : kPerson, isCrib);
 }
 
 Reaction TableView::AfterCount(const DealEngine& engine, Side side, bool isCrib) {

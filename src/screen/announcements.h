@@ -41,8 +41,9 @@ void AnnounceCount(Game& g, DealStep step, bool computerDeals);
 // answer.
 void ClearClaimHint(Game& g);
 // "Muggins! I take 3" under the question, and under it what the claim
-// missed, with the score cue.
-void AnnounceMuggins(Game& g, const HandCount& parts, int missed);
+// missed, with the score cue; `taker` is the side that takes them ("You
+// take 3" for this screen's person, "Ann takes 3" for another person).
+void AnnounceMuggins(Game& g, const HandCount& parts, int missed, Side taker = kComputer);
 // The title row and the function key line of a fresh game's screen.
 void DrawGameFrame(Game& g);
 // The winner's lines in the help area.
