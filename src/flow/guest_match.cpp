@@ -7,6 +7,7 @@
 #include "flow/table_view.h"
 #include "friend/seen_lines.h"
 #include "friend/table_events.h"
+#include "screen/card_table.h"
 
 namespace pegwarren {
 
@@ -62,6 +63,14 @@ std::string Answer(Seat& seat, DealEngine& mirror, const std::string& asked) {
   return "lay " + mirror.UnplayedOf(kPerson)[play.Chosen->Slot].Name();
 }
 
+void DrawTableAsItStands(Game& g) {
+  g.InGame = true;
+  DrawBoardAsItStands(g);
+  DrawTableLabels(g);
+  ShowHands(g);
+  ShowPlayPile(g);
+}
+
 GameEnd Closed(LineLink& link, std::string& why, const std::string& problem) {
   why = "the table sent " + problem;
   link.Close();
@@ -87,6 +96,7 @@ GameEnd PlayGuestGame(Game& g, LineLink& link, std::string& why) {
   DealEngine& mirror = Engine(g);
   GuestView said;  // the plain lines, read as strictly as a plain terminal does
   std::string asked;
+  bool drawn = false;
   for (;;) {
     const LineLink::Reading reading = link.Read(-1);
     if (reading.What == LineLink::Got::kTooLong) return Closed(link, why, "a line too long");
@@ -99,6 +109,10 @@ GameEnd PlayGuestGame(Game& g, LineLink& link, std::string& why) {
       const SeenRead seen = ReadSeenLine(line);
       if (!seen.Event) return Closed(link, why, seen.Problem);
       mirror.Restore(seen.State);
+      // A guest who sits down again in the middle of a deal is shown the
+      // table as it stands before it is asked.
+      if (seen.Event->What == SeenEvent::Kind::kState && !drawn) DrawTableAsItStands(g);
+      drawn = true;
       const Reaction went = Tell(view, mirror, *seen.Event);
       // The game is on the table once the cut is settled.
       if (seen.Event->What == SeenEvent::Kind::kSettled) g.InGame = true;
@@ -106,7 +120,8 @@ GameEnd PlayGuestGame(Game& g, LineLink& link, std::string& why) {
       continue;
     }
     std::string shown;
-    if (!ApplyHostLine(said, line, shown)) return Closed(link, why, "what this game does not speak");
+    if (!ApplyHostLine(said, line, shown))
+      return Closed(link, why, "what this game does not speak");
     if (line.rfind("bye ", 0) == 0) {
       why = line.substr(4);
       return GameEnd::kQuit;

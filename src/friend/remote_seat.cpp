@@ -70,8 +70,8 @@ SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side sid
   using Answer = SeatAnswer<std::pair<int, int>>;
   for (bool ask = true;;) {
     if (!Seated(engine, side)) return Close<std::pair<int, int>>(closed_);
-    if (ask && !(link_.Send(SeenStateLine(engine, side)) &&
-                 link_.Send(AskLine(DealStep::kLayAway))))
+    if (ask &&
+        !(link_.Send(SeenStateLine(engine, side)) && link_.Send(AskLine(DealStep::kLayAway))))
       continue;
     ask = false;
     std::string why;
@@ -100,8 +100,7 @@ SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side sid
 SeatAnswer<PlayChoice> RemoteSeat::Play(DealEngine& engine, Side side) {
   for (bool ask = true;;) {
     if (!Seated(engine, side)) return Close<PlayChoice>(closed_);
-    if (ask &&
-        !(link_.Send(SeenStateLine(engine, side)) && link_.Send(AskLine(DealStep::kPlay))))
+    if (ask && !(link_.Send(SeenStateLine(engine, side)) && link_.Send(AskLine(DealStep::kPlay))))
       continue;
     ask = false;
     std::string why;

@@ -81,8 +81,8 @@ class Reader {
       card = BlankCard;
     } else if (word == "**") {
       card = HiddenCard;
-    } else if (const std::optional<Card> named = word.size() == 2 ? CardFromName(word)
-                                                                   : std::nullopt) {
+    } else if (const std::optional<Card> named =
+                   word.size() == 2 ? CardFromName(word) : std::nullopt) {
       card = *named;
     } else {
       Fail("a card that is no card");
@@ -267,7 +267,8 @@ SeenRead ReadSeenLine(std::string_view line) {
   EventFields(in, event);
   in.Bar();
   StateFields(in, read.State);
-  if (in.Problem().empty() && !in.AtEnd()) return {std::nullopt, {}, "a line too long for its kind"};
+  if (in.Problem().empty() && !in.AtEnd())
+    return {std::nullopt, {}, "a line too long for its kind"};
   if (!in.Problem().empty()) return {std::nullopt, {}, in.Problem()};
   for (ScoreEvent* score : {&event.TurnUp.Heels, &event.Laid.Score, &event.Score,
                             &event.Claimed.Own, &event.Claimed.Muggins})

@@ -75,11 +75,11 @@ ScoreEvent Turned(ScoreEvent score, Side guest) {
 }  // namespace
 
 void RemoteView::TellSeen(const DealEngine& engine, SeenEvent event) {
-  Tell(SeenLine(event, GuestsState(engine.State(), guest_, countUp_)));
+  Tell(SeenLine(event, GuestsState(engine.State(), guest_, count_up_)));
 }
 
 Reaction RemoteView::BeforeStep(const DealEngine& engine, DealStep step) {
-  if (step == DealStep::kCountPone) countUp_ = true;
+  if (step == DealStep::kCountPone) count_up_ = true;
   SeenEvent seen = Seen(SeenEvent::Kind::kBefore);
   seen.Step = step;
   TellSeen(engine, seen);
@@ -102,7 +102,7 @@ Reaction RemoteView::OnCutSettled(const DealEngine& engine, const CutEvent& cut)
 }
 
 Reaction RemoteView::OnDealStarted(const DealEngine& engine, const DealStartEvent& started) {
-  countUp_ = false;
+  count_up_ = false;
   Tell("deal " + Who(started.Dealer));
   SeenEvent seen = Seen(SeenEvent::Kind::kStarted);
   seen.Started = {true, TurnedSide(started.Dealer, guest_)};

@@ -74,7 +74,7 @@ class RemoteView final : public DealListener {
   LineLink& link_;
   Side guest_;
   // From the count-up until the next deal every card is shown.
-  bool countUp_ = false;
+  bool count_up_ = false;
   bool left_ = false;
 };
 

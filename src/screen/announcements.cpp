@@ -112,8 +112,7 @@ void AnnounceHeels(Game& g, Side scorer) {
 }
 
 void AnnounceComputerGo(Game& g) {
-  FreshMessages(g).Write(OtherIsPerson(g) ? NameWith(g, " can't go", kMessageWidth)
-                                           : "I can't go");
+  FreshMessages(g).Write(OtherIsPerson(g) ? NameWith(g, " can't go", kMessageWidth) : "I can't go");
 }
 
 void AnnouncePersonsGo(Game& g) {
@@ -141,8 +140,8 @@ void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::stri
 void AnnounceSeriesEnd(Game& g, Side scorer, bool thirtyOne) {
   Console& c = g.Io;
   WriteLine(c, scorer == kComputer && OtherIsPerson(g) ? Says(g, scorer, "score")
-               : scorer == kComputer                  ? "I score "
-                                                      : "You score");
+               : scorer == kComputer                   ? "I score "
+                                                       : "You score");
   WriteLine(c, thirtyOne ? " 31 for 2" : "one for last card");
 }
 

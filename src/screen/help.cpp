@@ -81,9 +81,9 @@ void ShowHelp(Game& g, int page) {
   HelpText text = TextOf(page);
   // Muggins against another person: that person takes the points.
   if (page == kHelpClaimMuggins && OtherIsPerson(g))
-    text.Lines[2] = "Claim too few and " +
-                    NameWith(g, " takes the points you missed: that's muggins!",
-                             HelpArea.Width() - 18);
+    text.Lines[2] =
+        "Claim too few and " +
+        NameWith(g, " takes the points you missed: that's muggins!", HelpArea.Width() - 18);
   for (std::size_t i = 0; i < text.Lines.size(); ++i) {
     c.Write(text.Lines[i]);
     if (i + 1 < text.Lines.size() || text.LastLineEnded) c.EndLine();

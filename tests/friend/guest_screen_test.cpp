@@ -139,3 +139,36 @@ TEST(GuestScreen, AWholeSeededGameOnBothScreensIsTheGameAtOneTable) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// A line of the host's that is wrong closes the guest's link with its
+// reason; the guest's screen is left as it stood, nothing read past it.
+TEST(GuestScreen, AWrongLineOfTheHostsClosesTheLinkWithItsReason) {
+  struct Case {
+    std::string Line, Why;
+  };
+  const Case cases[] = {
+      {"see laid 2 5H", "the table sent a line cut short"},
+      {"see state | 7", "the table sent a number out of its place"},
+      {"laid them XX count 5", "the table sent what this game does not speak"},
+      {"see " + std::string(kMaxHostLineBytes, 'x'), "the table sent a line too long"},
+      {"bye the host left the game", "the host left the game"},
+  };
+  for (const Case& c : cases) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    LineLink host(fds[0]), guest(fds[1]);
+    Harness h(1, AgainstPerson("Bea"));
+    NewGame(h.State);
+    host.SetLongestLine(kMaxHostLineBytes + 8);
+    ASSERT_TRUE(host.Send(c.Line));
+    std::string why;
+    EXPECT_EQ(PlayGuestGame(h.State, guest, why), GameEnd::kQuit) << c.Line;
+    EXPECT_EQ(why, c.Why) << c.Line.substr(0, 40);
+  }
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -302,3 +302,31 @@ TEST(RemoteGame, AMoveBeforeTheGuestIsAskedIsOutOfTurnAndGarbageThenClosesTheSea
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// F10 at a pause of the guest's own screen: its quit comes while it is not
+// asked, and the game ends at the host's next event.
+TEST(RemoteGame, AQuitAtTheGuestsPauseEndsTheGameAtTheNextEvent) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  LineLink host(fds[0]), guest(fds[1]);
+  SeededSource source(1);
+  DealEngine engine(source);
+  engine.NewGame();
+  RemoteView view(host, kComputer);
+  const GoEvent go{true, kPerson};
+  EXPECT_EQ(view.OnGo(engine, go), Reaction::kWentOn);
+  ASSERT_TRUE(guest.Send("quit"));
+  EXPECT_EQ(view.OnGo(engine, go), Reaction::kQuit);
+  EXPECT_TRUE(view.GuestLeft());
+  guest.SetLongestLine(kMaxHostLineBytes);
+  EXPECT_EQ(guest.Read(1000).Line, "go them");
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see go", 0), 0U);
+  EXPECT_EQ(guest.Read(1000).Line, "bye you left the game");
+  EXPECT_EQ(guest.Read(1000).What, LineLink::Got::kClosed);
+}
+
+}  // namespace
+}  // namespace pegwarren

@@ -7,9 +7,9 @@
 
 #include "friend/guest_state.h"
 #include "friend/seen_lines.h"
+#include "rules/computer_chooser.h"
 #include "rules/game_loop.h"
 #include "rules/random_source.h"
-#include "rules/computer_chooser.h"
 
 namespace pegwarren {
 namespace {
@@ -30,7 +30,8 @@ TEST(SeenLines, WhatIsWrittenIsReadBackWhole) {
     SeenEvent laid;
     laid.What = SeenEvent::Kind::kLaid;
     laid.By = kComputer;
-    laid.Laid = {true, CardFromName("5H").value(), 15, {kComputer, 2, PointSource::kPlay, {2}, true}};
+    laid.Laid = {
+        true, CardFromName("5H").value(), 15, {kComputer, 2, PointSource::kPlay, {2}, true}};
     for (const SeenEvent& event : {SeenEvent{}, laid}) {
       const std::string line = SeenLine(event, state);
       EXPECT_LE(line.size(), kMaxHostLineBytes);
@@ -54,8 +55,7 @@ TEST(SeenLines, TheGuestsCopyTurnsTheSidesAndHidesTheHostsCards) {
   EXPECT_EQ(seen.Scores[kPerson], host.Scores[kComputer]);
   EXPECT_EQ(seen.Dealer, Opponent(host.Dealer));
   for (int slot = 1; slot <= kDealtCards; ++slot)
-    EXPECT_TRUE(seen.Hands[kComputer][slot].IsBlank() ||
-                seen.Hands[kComputer][slot] == HiddenCard);
+    EXPECT_TRUE(seen.Hands[kComputer][slot].IsBlank() || seen.Hands[kComputer][slot] == HiddenCard);
   EXPECT_EQ(seen.LaidAwayCards[kComputer][1], HiddenCard);
   EXPECT_EQ(seen.LaidAwayCards[kPerson], host.LaidAwayCards[kComputer]);
   // The crib hides the host's two, and their places, which would tell ranks.

@@ -76,21 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                 WriteScoreLine(g, kComputer, 12);
               },
               2, 9, "Annabelle Chr scores 12", 23},
-        Shown{"first count",
-              [](Game& g) { AnnounceCount(g, DealStep::kCountPone, false); }, 2, 9,
+        Shown{"first count", [](Game& g) { AnnounceCount(g, DealStep::kCountPone, false); }, 2, 9,
               "Annabelle's count first", 23},
-        Shown{"hand count",
-              [](Game& g) { AnnounceCount(g, DealStep::kCountDealer, true); }, 2, 9,
+        Shown{"hand count", [](Game& g) { AnnounceCount(g, DealStep::kCountDealer, true); }, 2, 9,
               "Annabelle's hand count", 23},
-        Shown{"crib count",
-              [](Game& g) { AnnounceCount(g, DealStep::kCountCrib, true); }, 2, 9,
+        Shown{"crib count", [](Game& g) { AnnounceCount(g, DealStep::kCountCrib, true); }, 2, 9,
               "Annabelle's crib score", 23},
         Shown{"muggins taken by the other person",
-              [](Game& g) { AnnounceMuggins(g, HandCount{2, 0, 0, 0, 0}, 2, kComputer); }, 2, 13,
-              "Muggins! Annabe takes 2", 23},
+              [](Game& g) {
+                AnnounceMuggins(g, HandCount{2, 0, 0, 0, 0}, 2, kComputer);
+              },
+              2, 13, "Muggins! Annabe takes 2", 23},
         Shown{"muggins taken here",
-              [](Game& g) { AnnounceMuggins(g, HandCount{2, 0, 0, 0, 0}, 2, kPerson); }, 2, 13,
-              "Muggins! You take 2", 23},
+              [](Game& g) {
+                AnnounceMuggins(g, HandCount{2, 0, 0, 0, 0}, 2, kPerson);
+              },
+              2, 13, "Muggins! You take 2", 23},
         Shown{"status line", [](Game& g) { ShowStatusLine(g); }, 36, 7,
               "Annabelle Christina's deal", 26},
         Shown{"hand label", [](Game& g) { DrawTableLabels(g); }, 26, 9, "Annabelle", 10},
