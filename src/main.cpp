@@ -277,6 +277,7 @@ int HostGame(const pegwarren::CommandLine& line) {
       });
   if (!guest) return 1;
   host.TurnAwayEveryone(guest->Name + " is already playing at this table");
+  options.OtherName = guest->Name;
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto failed = console.Open()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());

@@ -34,7 +34,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann --display colour ${E2E_GAME_ARGS---brisk} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -73,8 +73,9 @@ card_shown_at() {
 
 # What shows that a pane's game has taken an answer: the prompt's first
 # line, the pile and the hand for a card; everything below the status line
-# for a space. Polls until it differs from what it was, for up to 0.8 s
-# (the other pane is answered meanwhile when it does not).
+# for a space. Polls until it differs from what it was, for up to 0.8 s for
+# a card and 0.3 s for a space (a pane whose next event waits on the other
+# pane's person does not change until that one is answered).
 answer_sign() {
   local a b c
   if [ "$1" = card ]; then
@@ -90,7 +91,9 @@ pane_answers() {
   local kind=$1 keys=${2:-} before tries
   answer_sign "$kind"; before=$REPLY
   if [ "$kind" = space ]; then send_keys Space; else send_bytes "$keys"; fi
-  for ((tries = 0; tries < 16; tries++)); do
+  local most=16
+  [ "$kind" = space ] && most=6
+  for ((tries = 0; tries < most; tries++)); do
     sleep 0.05
     take_snapshot
     answer_sign "$kind"
@@ -118,7 +121,7 @@ drop_and_rejoin() {
 }
 
 typeset -i host_cards=0 guest_cards=0 spaces=0 guest_plays=0
-player_score=0 computer_score=0
+player_score=0 computer_score=0 host_named=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
 # Answers the prompt on the pane, if it shows one: 0 when it did.
 answer_pane() {
@@ -199,6 +202,9 @@ while :; do
     [ "$p" -ge "$player_score" ] || fail "the host's score went from $player_score to $p"
     [ "$c" -ge "$computer_score" ] || fail "the guest's score went from $computer_score to $c"
     player_score=$p computer_score=$c
+    # The host's peg board names the guest where it says Computer.
+    snapshot_at 2 5 4
+    [ "$REPLY" = "Ann " ] && host_named=1
   fi
   [ "$acted" = 1 ] || sleep 0.05
 done
@@ -221,6 +227,7 @@ fi
 # The guest's own screen, with the host's name where the computer's words stand.
 grep -q "Your cut" "$guest_log" || fail "the guest never saw the cut"
 grep -q "Bea's cut" "$guest_log" || fail "the guest's screen does not name the host at the cut"
+[ "$host_named" = 1 ] || fail "the host's screen never named the guest"
 [ -n "${E2E_TRANSCRIPT:-}" ] && cp "$guest_log" "$E2E_TRANSCRIPT"
 [ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
