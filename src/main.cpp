@@ -261,7 +261,10 @@ int HostGame(const pegwarren::CommandLine& line) {
   PrintProblems(file.Problems);
   std::string problem;
   const std::vector<uid_t> allowed = pegwarren::AllowedUids(line.Allow, problem);
-  if (!problem.empty()) return Refuse(problem, false);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
+    return 2;
+  }
   pegwarren::TableHost host;
   if (problem = host.Open(pegwarren::LocateTableFromEnvironment(), allowed); !problem.empty()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
@@ -269,6 +272,10 @@ int HostGame(const pegwarren::CommandLine& line) {
   }
   const std::string name = pegwarren::PersonName(line.Name);
   std::printf("Waiting for a second person: pegwarren --join sits down here (Ctrl-C to stop)\n");
+  if (!line.Allow.empty())
+    std::printf("From %s: pegwarren --join --table-of %s\n",
+                pegwarren::Printable(line.Allow.front()).c_str(),
+                pegwarren::Printable(pegwarren::LoginName()).c_str());
   std::fflush(stdout);
   std::optional<pegwarren::SeatedGuest> guest =
       host.WaitForGuest(name, 10000, [](const std::string& why) {
@@ -315,9 +322,17 @@ int JoinGame(const pegwarren::CommandLine& line) {
       pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR"));
   pegwarren::GameOptions options = pegwarren::GameOptionsFrom(settings);
   PrintProblems(file.Problems);
+  // From another account, through the door of the account named.
+  const pegwarren::TablePlace place = line.TableOf.empty() ? pegwarren::LocateTableFromEnvironment()
+                                                           : pegwarren::LocateTableOf(line.TableOf);
+  if (!line.TableOf.empty() && !place.Owner) {
+    std::fprintf(stderr, "pegwarren: --table-of: %s\n",
+                 pegwarren::Printable(place.Problem).c_str());
+    return 2;
+  }
   std::string problem;
-  std::optional<pegwarren::SeatedGuest> seat = pegwarren::JoinTable(
-      pegwarren::LocateTableFromEnvironment(), pegwarren::PersonName(line.Name), problem);
+  std::optional<pegwarren::SeatedGuest> seat =
+      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem);
   if (!seat) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "friend/table_protocol.h"
@@ -17,11 +18,65 @@ namespace pegwarren {
 
 namespace {
 
-sockaddr_un AddressOf(const std::string& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+// A socket's address and its length: a path, or a name in the abstract
+// namespace (a NUL, then the name; its length says where it ends).
+struct Address {
+  sockaddr_un Where{};
+  socklen_t Size = sizeof Where;
+  const sockaddr* Raw() const { return reinterpret_cast<const sockaddr*>(&Where); }
+};
+
+Address AddressOf(const std::string& path) {
+  Address address;
+  address.Where.sun_family = AF_UNIX;
+  std::strncpy(address.Where.sun_path, path.c_str(), sizeof address.Where.sun_path - 1);
   return address;
+}
+
+Address DoorAddress(const std::string& name) {
+  Address address;
+  address.Where.sun_family = AF_UNIX;
+  const std::size_t length = std::min(name.size(), sizeof address.Where.sun_path - 1);
+  std::memcpy(address.Where.sun_path + 1, name.data(), length);
+  address.Size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+  return address;
+}
+
+// The uid of the other end of `fd`: for a joiner the one that connected,
+// for a listening socket reached the one that listens.
+std::optional<uid_t> PeerUid(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) return std::nullopt;
+  return peer.uid;
+}
+
+// Who holds the door `name` (bound already, so not ours): the line for the host.
+std::string DoorTaken(const std::string& name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const Address address = DoorAddress(name);
+  std::optional<uid_t> holder;
+  if (fd >= 0 && ::connect(fd, address.Raw(), address.Size) == 0) holder = PeerUid(fd);
+  if (fd >= 0) ::close(fd);
+  if (holder == ::geteuid())
+    return "a table of this account is already open to other accounts (another pegwarren "
+           "--host --allow)";
+  return "the door for other accounts, " + name + ", is held by " +
+         (holder ? "uid " + std::to_string(*holder) : std::string("another program")) +
+         ": no table can be opened to another account";
+}
+
+// A listening socket at `address`, or -1 with errno set.
+int Listen(const Address& address) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (::bind(fd, address.Raw(), address.Size) != 0 || ::listen(fd, 4) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  return fd;
 }
 
 // Sends the one line and hangs up.
@@ -33,22 +88,39 @@ void SendAway(int fd, const std::string& why) {
 }  // namespace
 
 std::string PeerRefusal(int fd, const std::vector<uid_t>& allowed) {
-  ucred peer{};
-  socklen_t size = sizeof peer;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-    return "the table cannot tell who you are";
-  if (std::find(allowed.begin(), allowed.end(), peer.uid) == allowed.end())
-    return "this table is not open to your account (uid " + std::to_string(peer.uid) + ")";
+  const std::optional<uid_t> uid = PeerUid(fd);
+  if (!uid) return "the table cannot tell who you are";
+  if (std::find(allowed.begin(), allowed.end(), *uid) == allowed.end())
+    return "this table is not open to your account (uid " + std::to_string(*uid) + ")";
   return "";
 }
 
 TableHost::~TableHost() {
   StopTurningAway();
+  Close();
+}
+
+void TableHost::Close() {
+  if (door_ >= 0) ::close(door_);
+  door_ = -1;
   if (listen_ >= 0) {
     ::close(listen_);
     ::unlink(socket_.c_str());
   }
+  listen_ = -1;
+  socket_.clear();
   if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
+}
+
+int TableHost::AcceptJoiner(int pollMs) {
+  pollfd ways[2] = {{listen_, POLLIN, 0}, {door_, POLLIN, 0}};
+  if (::poll(ways, door_ >= 0 ? 2 : 1, pollMs) <= 0) return -1;
+  for (const pollfd& way : ways) {
+    if (way.fd >= 0 && (way.revents & POLLIN) != 0)
+      return ::accept4(way.fd, nullptr, nullptr, SOCK_CLOEXEC);
+  }
+  return -1;
 }
 
 std::string TableHost::Open(const TablePlace& place, std::vector<uid_t> allowed) {
@@ -63,20 +135,27 @@ std::string TableHost::Open(const TablePlace& place, std::vector<uid_t> allowed)
   }
   // The lock is ours: a socket left there is a dead host's.
   ::unlink(place.Socket.c_str());
-  listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_un address = AddressOf(place.Socket);
-  if (listen_ < 0 ||
-      ::bind(listen_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listen_, 4) != 0) {
+  listen_ = Listen(AddressOf(place.Socket));
+  if (listen_ < 0) {
     const std::string why = std::strerror(errno);
-    if (listen_ >= 0) ::close(listen_);
-    listen_ = -1;
+    Close();
     return "cannot open the table's socket " + place.Socket + ": " + why;
   }
   socket_ = place.Socket;
   allowed_ = std::move(allowed);
-  if (std::find(allowed_.begin(), allowed_.end(), ::geteuid()) == allowed_.end())
-    allowed_.push_back(::geteuid());
+  const uid_t own = ::geteuid();
+  // Only a table open to another account has a door.
+  if (std::any_of(allowed_.begin(), allowed_.end(), [own](uid_t uid) { return uid != own; })) {
+    door_ = Listen(DoorAddress(place.Door));
+    if (door_ < 0) {
+      const int error = errno;
+      Close();
+      return error == EADDRINUSE ? DoorTaken(place.Door)
+                                 : "cannot open the table's door " + place.Door +
+                                       " for other accounts: " + std::strerror(error);
+    }
+  }
+  if (std::find(allowed_.begin(), allowed_.end(), own) == allowed_.end()) allowed_.push_back(own);
   return "";
 }
 
@@ -86,10 +165,7 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
     int pollMs, const std::string& only) {
   for (;;) {
     if (giveUp && giveUp()) return std::nullopt;
-    pollfd p{listen_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, pollMs);
-    if (ready <= 0) continue;
-    const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = AcceptJoiner(pollMs);
     if (fd < 0) continue;
     if (std::string refusal = PeerRefusal(fd, allowed_); !refusal.empty()) {
       SendAway(fd, refusal);
@@ -125,10 +201,11 @@ void TableHost::TurnAwayEveryone(const std::string& why) {
   stop_ = false;
   doorman_ = std::thread([this, why] {
     while (!stop_) {
-      pollfd p{listen_, POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
-      const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) SendAway(fd, why);
+      // Who is at the table is told only to those who may sit at it.
+      if (const int fd = AcceptJoiner(100); fd >= 0) {
+        const std::string refusal = PeerRefusal(fd, allowed_);
+        SendAway(fd, refusal.empty() ? why : refusal);
+      }
     }
   });
 }
@@ -138,26 +215,19 @@ void TableHost::StopTurningAway() {
   if (doorman_.joinable()) doorman_.join();
 }
 
-std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
-                                     std::string& problem, int helloMs) {
-  if (place.Folder.empty()) {
-    problem = "no place for a table: " + place.Problem;
-    return std::nullopt;
-  }
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_un address = AddressOf(place.Socket);
-  if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    problem = error == ENOENT || error == ECONNREFUSED
-                  ? "no table is open here: the host starts one with pegwarren --host"
-                  : std::string("cannot reach the table: ") + std::strerror(error);
-    return std::nullopt;
-  }
-  LineLink link(fd);
+namespace {
+
+// The conversation once connected to a table on `fd`: our hello, the host's.
+std::optional<SeatedGuest> SayHello(int fd, const std::string& name, std::string& problem,
+                                    int helloMs) {
   // A host that turns joiners away may say why and hang up before the
-  // hello is sent: its line is read whether the hello went or not.
-  const bool sent = link.Send(HelloLine(name));
+  // hello is sent: its line is read whether the hello went or not. So the
+  // hello goes out before the link is made, whose failed send would close
+  // the socket and lose the line waiting in it.
+  const std::string ours = HelloLine(name) + "\n";
+  const bool sent =
+      ::send(fd, ours.data(), ours.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ours.size());
+  LineLink link(fd);
   const LineLink::Reading answer = link.Read(helloMs);
   if (answer.What == LineLink::Got::kLine && answer.Line.rfind("bye ", 0) == 0) {
     problem = answer.Line.substr(4);
@@ -174,6 +244,54 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
     return std::nullopt;
   }
   return SeatedGuest{std::move(link), hello.Name};
+}
+
+// Through another account's door: nothing is said until the socket is
+// known to be that account's.
+std::optional<SeatedGuest> JoinThroughDoor(const TablePlace& place, const std::string& name,
+                                           std::string& problem, int helloMs) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const Address address = DoorAddress(place.Door);
+  if (fd < 0 || ::connect(fd, address.Raw(), address.Size) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    problem = error == ECONNREFUSED || error == ENOENT
+                  ? place.OwnerName + " has no table open to other accounts: " + place.OwnerName +
+                        " opens one with pegwarren --host --allow " + LoginName()
+                  : std::string("cannot reach the table: ") + std::strerror(error);
+    return std::nullopt;
+  }
+  const std::optional<uid_t> holder = PeerUid(fd);
+  if (holder != place.Owner) {
+    ::close(fd);
+    problem = "the door to " + place.OwnerName + "'s table is held by " +
+              (holder ? "uid " + std::to_string(*holder) : std::string("someone unknown")) +
+              ", not by " + place.OwnerName + ": not joined";
+    return std::nullopt;
+  }
+  return SayHello(fd, name, problem, helloMs);
+}
+
+}  // namespace
+
+std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
+                                     std::string& problem, int helloMs) {
+  if (place.Owner) return JoinThroughDoor(place, name, problem, helloMs);
+  if (place.Folder.empty()) {
+    problem = "no place for a table: " + place.Problem;
+    return std::nullopt;
+  }
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const Address address = AddressOf(place.Socket);
+  if (fd < 0 || ::connect(fd, address.Raw(), address.Size) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    problem = error == ENOENT || error == ECONNREFUSED
+                  ? "no table is open here: the host starts one with pegwarren --host"
+                  : std::string("cannot reach the table: ") + std::strerror(error);
+    return std::nullopt;
+  }
+  return SayHello(fd, name, problem, helloMs);
 }
 
 }  // namespace pegwarren

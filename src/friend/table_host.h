@@ -1,7 +1,8 @@
 // The host's side of the rendezvous: the table's socket bound in its
-// place, one guest seated at it, and every other joiner sent away with one
-// line while the game is on. A second host on the same table finds the
-// lock held and is told so; nothing of the first changes.
+// place (and its door, when another account is allowed), one guest seated
+// at it, and every other joiner sent away with one line while the game is
+// on. A second host on the same table finds the lock held and is told so;
+// nothing of the first changes.
 #pragma once
 
 #include <sys/types.h>
@@ -34,8 +35,10 @@ class TableHost {
   TableHost& operator=(const TableHost&) = delete;
   ~TableHost();
 
-  // Takes the table's lock and binds its socket; the reason when it
-  // cannot (another host holds it, the folder is not private, ...).
+  // Takes the table's lock and binds its socket, and its door when
+  // `allowed` holds another account's uid; the reason when it cannot
+  // (another host holds it, the folder is not private, the door's name is
+  // taken, ...). This account's uid is always allowed.
   std::string Open(const TablePlace& place, std::vector<uid_t> allowed);
   // Waits for a joiner who may sit down and says a right hello within
   // `helloMs`; each one sent away is given its line and told to `turnedAway`.
@@ -53,15 +56,20 @@ class TableHost {
   const std::string& SocketPath() const { return socket_; }
 
  private:
-  int listen_ = -1, lock_ = -1;
+  void Close();
+  // The next joiner at either way in, or -1 after `pollMs` without one.
+  int AcceptJoiner(int pollMs);
+
+  int listen_ = -1, door_ = -1, lock_ = -1;
   std::string socket_;
   std::vector<uid_t> allowed_;
   std::thread doorman_;
   std::atomic<bool> stop_{false};
 };
 
-// The guest's side: connects to the table at `place`, says its hello and
-// reads the host's. The host's name, or in `problem` the one line that
+// The guest's side: connects to the table at `place` (through the door of
+// place.Owner's table when that is set, refused unless that uid listens
+// there), says its hello and reads the host's. The host's name, or in `problem` the one line that
 // says why not (no table, refused, ...).
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
                                      std::string& problem, int helloMs = 10000);

@@ -1,5 +1,6 @@
 #include "friend/table_place.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +27,18 @@ bool MakeFolders(const std::string& path) {
 
 }  // namespace
 
+std::string DoorName(uid_t uid) {
+  return "pegwarren-table-" + std::to_string(uid);
+}
+
+std::string LoginName() {
+  const passwd* user = ::getpwuid(::geteuid());
+  return user != nullptr && user->pw_name[0] != '\0' ? user->pw_name : "USER";
+}
+
 TablePlace LocateTable(const char* runtimeDir, const char* stateHome, const char* home) {
   TablePlace place;
+  place.Door = DoorName(::geteuid());
   if (Absolute(runtimeDir)) {
     place.Folder = std::string(runtimeDir) + "/pegwarren-table";
   } else if (Absolute(stateHome)) {
@@ -51,6 +62,19 @@ TablePlace LocateTable(const char* runtimeDir, const char* stateHome, const char
 TablePlace LocateTableFromEnvironment() {
   return LocateTable(std::getenv("XDG_RUNTIME_DIR"), std::getenv("XDG_STATE_HOME"),
                      std::getenv("HOME"));
+}
+
+TablePlace LocateTableOf(const std::string& user) {
+  TablePlace place;
+  const passwd* entry = user.empty() ? nullptr : ::getpwnam(user.c_str());
+  if (entry == nullptr) {
+    place.Problem = "there is no user " + user;
+    return place;
+  }
+  place.Door = DoorName(entry->pw_uid);
+  place.Owner = entry->pw_uid;
+  place.OwnerName = user;
+  return place;
 }
 
 std::string PrepareTableFolder(const std::string& folder) {

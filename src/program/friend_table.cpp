@@ -34,6 +34,13 @@ std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::strin
       problem = "--allow: there is no user " + CleanName(user);
       return {};
     }
+    // The host's own account may always join: naming it would open a
+    // door for nobody.
+    if (entry->pw_uid == ::geteuid()) {
+      problem = "--allow: " + CleanName(user) +
+                " is this account, which may always join: --allow names another";
+      return {};
+    }
     uids.push_back(entry->pw_uid);
   }
   return uids;

@@ -16,7 +16,8 @@ namespace pegwarren {
 // login name, else "Guest".
 std::string PersonName(const std::string& given);
 
-// The uids --allow names, or in `problem` the user that does not exist.
+// The uids --allow names, or in `problem` the user that does not exist or
+// is this account.
 std::vector<uid_t> AllowedUids(const std::vector<std::string>& users, std::string& problem);
 
 // One game on this terminal against the seated guest. A guest whose

@@ -133,6 +133,20 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       line.AtTable = CommandLine::Table::kHost;
     } else if (argument == "--join") {
       line.AtTable = CommandLine::Table::kJoin;
+    } else if (Names(argument, "--allow")) {
+      // One other account, named once: a second --allow is a mistake to
+      // tell, not a value to override.
+      const std::optional<std::string_view> user = reader.ValueOf(argument, "--allow");
+      if (!user || user->empty() || user->starts_with("-"))
+        return Refused(line, "--allow needs the login name of another account after it");
+      if (!line.Allow.empty())
+        return Refused(line, "--allow is given once: one other account may sit down at a table");
+      line.Allow.emplace_back(*user);
+    } else if (Names(argument, "--table-of")) {
+      const std::optional<std::string_view> user = reader.ValueOf(argument, "--table-of");
+      if (!user || user->empty() || user->starts_with("-"))
+        return Refused(line, "--table-of needs the login name of the host's account after it");
+      line.TableOf = std::string(*user);
     } else if (Names(argument, "--name")) {
       const std::optional<std::string_view> value = reader.ValueOf(argument, "--name");
       if (!value) return Refused(line, "--name needs a name after it");
@@ -175,6 +189,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     return Refused(line,
                    std::string(line.AtTable == CommandLine::Table::kHost ? "--host" : "--join") +
                        " plays a game: not with --record or --save-settings");
+  if (!line.Allow.empty() && line.AtTable != CommandLine::Table::kHost)
+    return Refused(line, "--allow goes with --host");
+  if (!line.TableOf.empty() && line.AtTable != CommandLine::Table::kJoin)
+    return Refused(line, "--table-of goes with --join");
   if (printRecord && !line.KeepRecord)
     return Refused(line, "--record and --no-record exclude each other");
   if (line.Replay > 0) {
@@ -214,6 +232,8 @@ std::string UsageText() {
          "                 [--cursor prompt|hidden | --cursor-at-prompt] [-h | --help]\n"
          "                 [--version]\n"
          "       pegwarren --host [--name NAME] | --join [--name NAME]\n"
+         "       pegwarren --host --allow USER [--name NAME]\n"
+         "       pegwarren --join --table-of USER [--name NAME]\n"
          "Six-card cribbage against the computer, in an 80x25 terminal.\n"
          "  --seed N      deal reproducible games (each game's shuffle follows from N)\n"
          "  --opponent classic|expert\n"
@@ -262,6 +282,11 @@ std::string UsageText() {
          "                person to sit down with pegwarren --join (through ssh -t\n"
          "                from another host)\n"
          "  --join        sit down at the table opened with --host\n"
+         "  --allow USER  with --host: the account USER may sit down too, with\n"
+         "                pegwarren --join --table-of followed by the host's login name\n"
+         "  --table-of USER\n"
+         "                with --join: sit down at the table account USER opened with\n"
+         "                --allow, once it is sure the table is USER's\n"
          "  --name NAME   the name the other person sees (the login name by default)\n"
          "  -h, --help    show this help and exit\n"
          "  --version     show the version and exit\n"

@@ -4,7 +4,8 @@
 //
 // Arguments are taken left to right. An option given more than once takes
 // its last value (`--brisk --no-brisk` plays at the usual pace), so a
-// wrapper script's defaults can be overridden after them. `--help` and
+// wrapper script's defaults can be overridden after them; --allow alone is
+// refused a second time, since it opens the table to an account. `--help` and
 // `--version` end the reading where they stand; so does the first argument
 // refused. A value follows its option as the next argument or after "=";
 // an argument is an option only when it is the whole name (`--seedling` is
@@ -42,9 +43,11 @@ struct CommandLine {
   // A table for two people: --host starts one here, --join sits down at it.
   enum class Table { kNone, kHost, kJoin };
   Table AtTable = Table::kNone;
-  std::vector<std::string> Allow;  // other accounts that may join (none from the command line yet)
-  std::string Name;                // --name NAME: shown to the other person
-  std::string Refusal;             // what is wrong, when refused (without the usage)
+  // --allow USER, given once: the other account that may join.
+  std::vector<std::string> Allow;
+  std::string TableOf;  // --table-of USER: the host's account, for a joiner from another
+  std::string Name;     // --name NAME: shown to the other person
+  std::string Refusal;  // what is wrong, when refused (without the usage)
 };
 
 // The arguments after the program's name.

@@ -356,3 +356,55 @@ TEST(CommandLine, ATableForTwoIsHostedOrJoinedWithANameAndNothingElse) {
 
 }  // namespace
 }  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+TEST(CommandLine, AnotherAccountIsAllowedOnceAndItsHostNamed) {
+  const CommandLine host = Parse({"--host", "--allow", "ann", "--name", "Bea"});
+  EXPECT_EQ(host.Act, CommandLine::Action::kPlay);
+  EXPECT_EQ(host.Allow, std::vector<std::string>{"ann"});
+  EXPECT_EQ(host.Name, "Bea");
+  EXPECT_EQ(Parse({"--allow=ann", "--host"}).Allow, std::vector<std::string>{"ann"});
+  const CommandLine join = Parse({"--join", "--table-of=bea"});
+  EXPECT_EQ(join.Act, CommandLine::Action::kPlay);
+  EXPECT_EQ(join.TableOf, "bea");
+  EXPECT_EQ(Parse({"--table-of", "ann", "--join", "--table-of", "bea"}).TableOf, "bea")
+      << "the last one given, as for every option but --allow";
+  EXPECT_TRUE(Parse({"--host"}).Allow.empty());
+  EXPECT_EQ(Parse({"--join"}).TableOf, "");
+
+  struct Refused {
+    std::vector<std::string_view> Arguments;
+    std::string Refusal;
+  };
+  const std::string noAccount = "--allow needs the login name of another account after it";
+  const std::string noHost = "--table-of needs the login name of the host's account after it";
+  for (const Refused& c : std::vector<Refused>{
+           {{"--host", "--allow"}, noAccount},
+           {{"--host", "--allow="}, noAccount},
+           {{"--host", "--allow", "--name", "Bea"}, noAccount},
+           {{"--host", "--allow", "ann", "--allow", "cy"},
+            "--allow is given once: one other account may sit down at a table"},
+           {{"--host", "--allow", "ann", "--allow", "ann"},
+            "--allow is given once: one other account may sit down at a table"},
+           {{"--allow", "ann"}, "--allow goes with --host"},
+           {{"--allow", "ann", "--join"}, "--allow goes with --host"},
+           {{"--join", "--table-of"}, noHost},
+           {{"--join", "--table-of="}, noHost},
+           {{"--join", "--table-of", "-h"}, noHost},
+           {{"--table-of", "bea"}, "--table-of goes with --join"},
+           {{"--host", "--table-of", "bea"}, "--table-of goes with --join"},
+           {{"--join", "--allowance"}, "unknown argument '--allowance'"},
+       }) {
+    const CommandLine line = Parse(c.Arguments);
+    EXPECT_EQ(line.Act, CommandLine::Action::kRefuse) << c.Refusal;
+    EXPECT_EQ(line.Refusal, c.Refusal);
+  }
+  const std::string usage = UsageText();
+  for (const char* option : {"--allow USER", "--table-of USER"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace pegwarren
