@@ -75,18 +75,22 @@ struct TwoScreens {
   std::vector<std::string> HostFaults, GuestFaults;
   std::vector<std::string> Shown;  // host cards face up on the guest's screen too soon
   int GuestPrompts = 0;
+  int GuestMuggins = 0;  // waits at "Muggins! You take N" on the guest's screen
 };
 
-TwoScreens PlayOnTwoScreens(std::uint32_t seed) {
+TwoScreens PlayOnTwoScreens(std::uint32_t seed, bool hostCountsWithMuggins = false) {
   TwoScreens result;
   int fds[2];
   EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
   LineLink hostLink(fds[0]), guestLink(fds[1]);
-  Harness host(seed, AgainstPerson("Ann"));
+  GameOptions hostOptions = AgainstPerson("Ann");
+  hostOptions.CountYourself = hostOptions.Muggins = hostCountsWithMuggins;
+  Harness host(seed, hostOptions);
   Harness guest(seed + 1000, AgainstPerson("Bea"));
   ScriptedPlayer hostPlayer(host, 1), guestPlayer(guest, 1);
   guest.Console.BeforeEachStep([&](ScriptedConsole& console) {
     ++result.GuestPrompts;
+    if (console.Text(2, 13, 23).rfind("Muggins! You take ", 0) == 0) ++result.GuestMuggins;
     if (CountUpShown(console)) return;
     for (const std::string& card : FaceUpOnTheOtherSide(guest))
       result.Shown.push_back(card + " at prompt " + std::to_string(result.GuestPrompts) + "\n" +
@@ -135,6 +139,24 @@ TEST(GuestScreen, AWholeSeededGameOnBothScreensIsTheGameAtOneTable) {
     EXPECT_GT(game.GuestPrompts, 20) << seed;
     EXPECT_TRUE(game.Shown.empty()) << seed << ": " << game.Shown.front();
   }
+}
+
+// The host counts its own hand with muggins: its low claims give the guest
+// the points missed, on both screens, and the two still agree.
+TEST(GuestScreen, TheHostsOwnCountsAndMugginsReachTheGuestsScreen) {
+  const TwoScreens game = PlayOnTwoScreens(5, /*hostCountsWithMuggins=*/true);
+  ASSERT_EQ(game.GuestFailure, "");
+  ASSERT_EQ(game.HostEnd, GameEnd::kOver);
+  ASSERT_EQ(game.GuestEnd, GameEnd::kOver) << game.GuestWhy;
+  EXPECT_EQ(game.GuestScores[kPerson], game.HostScores[kComputer]);
+  EXPECT_EQ(game.GuestScores[kComputer], game.HostScores[kPerson]);
+  for (const std::string& fault : game.HostFaults) ADD_FAILURE() << "host: " << fault;
+  // The guest's referee knows the other side only as the computer, whose
+  // counts peg what the cards make: a host's low claim is what it pegged.
+  for (const std::string& fault : game.GuestFaults)
+    if (fault.find("' pegged ") == std::string::npos) ADD_FAILURE() << "guest: " << fault;
+  EXPECT_GT(game.GuestMuggins, 0);
+  EXPECT_TRUE(game.Shown.empty()) << game.Shown.front();
 }
 
 }  // namespace
