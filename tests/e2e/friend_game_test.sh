@@ -71,35 +71,38 @@ card_shown_at() {
   E2E_PANE=$was
 }
 
-# What shows that a pane's game has taken an answer: the prompt's first
-# line, the pile and the hand for a card; everything below the status line
-# for a space. Polls until it differs from what it was, for up to 0.8 s for
-# a card and 0.3 s for a space (a pane whose next event waits on the other
-# pane's person does not change until that one is answered).
-answer_sign() {
+# What shows that a pane's game has taken a card: the prompt's first line,
+# the pile and the hand. Polls until it differs from what it was, for up
+# to 1.5 s.
+card_sign() {
   local a b c
-  if [ "$1" = card ]; then
-    snapshot_at 2 9 23; a=$REPLY
-    snapshot_at 36 15 26; b=$REPLY
-    snapshot_at 36 19 26; c=$REPLY
-    REPLY="$a|$b|$c"
-  else
-    REPLY="${SNAPSHOT[*]:8:15}"
-  fi
+  snapshot_at 2 9 23; a=$REPLY
+  snapshot_at 36 15 26; b=$REPLY
+  snapshot_at 36 19 26; c=$REPLY
+  REPLY="$a|$b|$c"
 }
 pane_answers() {
   local kind=$1 keys=${2:-} before tries
-  answer_sign "$kind"; before=$REPLY
-  if [ "$kind" = space ]; then send_keys Space; else send_bytes "$keys"; fi
-  local most=16
-  [ "$kind" = space ] && most=6
-  for ((tries = 0; tries < most; tries++)); do
+  # A space is answered once a screen: the pane is not answered again
+  # while it shows the same, for 1.5 s (the other pane is answered
+  # meanwhile; its next event may wait on the other person).
+  answered_sign[$E2E_PANE]="${SNAPSHOT[*]:8:15}"
+  answered_at[$E2E_PANE]=$(now_ms)
+  if [ "$kind" = space ]; then send_keys Space; return 0; fi
+  card_sign; before=$REPLY
+  send_bytes "$keys"
+  for ((tries = 0; tries < 30; tries++)); do
     sleep 0.05
     take_snapshot
-    answer_sign "$kind"
+    card_sign
     [ "$REPLY" != "$before" ] && return 0
   done
   return 0
+}
+declare -A answered_sign answered_at
+answered_already() {
+  [ "${answered_sign[$E2E_PANE]:-}" = "${SNAPSHOT[*]:8:15}" ] &&
+    [ $(($(now_ms) - ${answered_at[$E2E_PANE]:-0})) -lt 1500 ]
 }
 
 drop_at=${E2E_DROP_AT:-5}
@@ -122,7 +125,7 @@ drop_and_rejoin() {
 
 typeset -i host_cards=0 guest_cards=0 spaces=0 guest_plays=0
 player_score=0 computer_score=0 host_named=0
-deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
+deadline=$((SECONDS + ${E2E_GAME_TIME:-450}))
 # Answers the prompt on the pane, if it shows one: 0 when it did.
 answer_pane() {
   local pane=$1 other=$2 bottom first_slot message pile card name
@@ -131,6 +134,7 @@ answer_pane() {
   # The game's screen is gone once the pane's program has ended.
   snapshot_at 33 1 10
   [ "$REPLY" = "Pegwarren " ] || return 1
+  answered_already && return 1
   snapshot_at 2 19 12; bottom=$REPLY
   snapshot_at 36 19 1; first_slot=$REPLY
   snapshot_at 2 9 23; message=$REPLY
