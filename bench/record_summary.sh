@@ -12,11 +12,19 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$data/pegwarren"
 
 # Games of every kind the summary tells apart: two opponents, both
-# winners, skunks, and one damaged line in a thousand.
+# winners, skunks, one damaged line in a thousand, and one game in ten
+# against one of three friends (names with a blank and a sign written
+# %20 and %3D).
 awk -v games="$games" 'BEGIN {
   srand(1);
   for (i = 0; i < games; i++) {
     if (i % 1000 == 999) { print "game at=2026-12-22T10:45:46+0100 opponent=classic winner=pe"; continue }
+    if (i % 10 == 7) {
+      printf "game at=2026-12-22T10:45:46+0100 opponent=person:%s winner=%s score=%s deals=9 play=30:31 hands=60:50 cribs=20:21 heels=0:2 best-hand=16:14 best-crib=12:8\n",
+        (i % 3 == 0 ? "Ann" : i % 3 == 1 ? "Ann%20Lee" : "Bo%3D1"), (int(i / 10) % 3 == 0 ? "opponent" : "person"),
+        (int(i / 10) % 3 == 0 ? "99:121" : "121:99");
+      continue
+    }
     person = i % 3 != 0;
     loser = 60 + int(rand() * 60);
     deals = 7 + int(rand() * 6);

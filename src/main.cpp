@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include "flow/match.h"
+#include "friend/guest_tally.h"
+#include "friend/peer_account.h"
 #include "friend/table_host.h"
 #include "program/daily.h"
+#include "program/friend_record.h"
 #include "program/friend_table.h"
 #include "program/printable.h"
 #include "program/run_program.h"
@@ -292,6 +295,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   pegwarren::Game game(console, options);
+  std::optional<pegwarren::RecordKeeper> record;
+  if (line.KeepRecord) record.emplace(pegwarren::LocateRecordFromEnvironment());
   std::string why;
   pegwarren::Side winner = pegwarren::kNoSide;
   try {
@@ -303,6 +308,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     return 1;
   }
   console.Close();
+  if (record && winner != pegwarren::kNoSide)
+    record->GameFinished(pegwarren::HostedGameFinished(game, guest->Name));
   if (winner == pegwarren::kPerson) {
     std::printf("You beat %s\n", guest->Name.c_str());
   } else if (winner == pegwarren::kComputer) {
@@ -311,6 +318,8 @@ int HostGame(const pegwarren::CommandLine& line) {
     std::printf("The game against %s was left%s%s\n", guest->Name.c_str(), why.empty() ? "" : ": ",
                 pegwarren::Printable(why).c_str());
   }
+  if (record && !record->Trouble().empty())
+    Say(stderr, "pegwarren: " + pegwarren::Printable(record->Trouble()));
   return 0;
 }
 
@@ -337,9 +346,23 @@ int JoinGame(const pegwarren::CommandLine& line) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;
   }
+  // Asked while the host is surely there: the socket may be closed by the end.
+  const std::optional<uid_t> hostUid = pegwarren::PeerUid(seat->Link.Fd());
+  pegwarren::GuestTally tally;
+  seat->Link.OnReceived([&tally](const std::string& heard) { tally.Heard(heard); });
+  // The guest's own record keeps the game, from the plain lines the host
+  // sends either terminal.
+  const auto keepRecord = [&] {
+    if (!line.KeepRecord) return;
+    pegwarren::RecordKeeper record(pegwarren::LocateRecordFromEnvironment());
+    if (pegwarren::KeepGuestGame(record, tally.Finished(seat->Name), ::geteuid(), hostUid) &&
+        !record.Trouble().empty())
+      Say(stderr, "pegwarren: " + pegwarren::Printable(record.Trouble()));
+  };
   if (options.Plain) {
     const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
     if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+    keepRecord();
     return 0;
   }
   options.AgainstPerson = true;
@@ -362,9 +385,11 @@ int JoinGame(const pegwarren::CommandLine& line) {
     // The host waits for this person to sit down again.
     console.Close();
     std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    keepRecord();
     return 1;
   }
   console.Close();
+  keepRecord();
   const std::string host = pegwarren::Printable(seat->Name);
   if (winner == pegwarren::kPerson) {
     std::printf("You beat %s\n", host.c_str());

@@ -103,7 +103,9 @@ FinishedGame FinishedOf(const Game& g) {
           g.Given,
           g.Options.Daily,
           g.Io.GameSeed(),
-          g.Options.Replay};
+          g.Options.Replay,
+          /*Person=*/"",
+          /*Tallied=*/true};
 }
 
 std::string TallyLine(const Game& g) {

@@ -68,6 +68,8 @@ bool LineLink::TakeLine(Reading& reading) {
   if (reading.Line.size() > longest_) {
     reading = {Got::kTooLong, ""};
     Close();
+  } else if (received_observer_) {
+    received_observer_(reading.Line);
   }
   return true;
 }

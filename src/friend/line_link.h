@@ -47,6 +47,11 @@ class LineLink {
   void OnSent(std::function<void(const std::string&)> observer) {
     sent_observer_ = std::move(observer);
   }
+  // Told of every whole line as it is read (the guest's record follows the
+  // game from them).
+  void OnReceived(std::function<void(const std::string&)> observer) {
+    received_observer_ = std::move(observer);
+  }
 
  private:
   bool TakeLine(Reading& reading);
@@ -54,7 +59,7 @@ class LineLink {
   std::string buffer_;
   std::size_t sent_ = 0, received_ = 0;
   std::size_t longest_ = kMaxLineBytes;
-  std::function<void(const std::string&)> sent_observer_;
+  std::function<void(const std::string&)> sent_observer_, received_observer_;
 };
 
 }  // namespace pegwarren

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "state/printable_text.h"
+
 namespace pegwarren {
 
 namespace {
@@ -42,19 +44,18 @@ ParsedMove Refuse(std::string problem) {
 }  // namespace
 
 std::string CleanName(std::string_view name) {
+  // Only whole printable characters: control bytes, the C1 controls and
+  // bytes of no whole UTF-8 character (a lone 0x9B is CSI to some
+  // terminals) are dropped.
   std::string kept;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(name[i]);
-    if (byte < 0x20 || byte == 0x7f) continue;
-    // U+0080..U+009F, the C1 controls, are C2 80..C2 9F in UTF-8.
-    if (byte == 0xc2 && i + 1 < name.size()) {
-      const auto next = static_cast<unsigned char>(name[i + 1]);
-      if (next >= 0x80 && next <= 0x9f) {
-        ++i;
-        continue;
-      }
+  while (!name.empty()) {
+    const std::size_t size = PrintableCharacterAt(name);
+    if (size == 0) {
+      name.remove_prefix(1);
+      continue;
     }
-    kept += name[i];
+    kept += name.substr(0, size);
+    name.remove_prefix(size);
   }
   const std::size_t first = kept.find_first_not_of(' ');
   if (first == std::string::npos) return "";

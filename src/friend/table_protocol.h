@@ -32,8 +32,8 @@ inline constexpr std::size_t kMaxLineBytes = 120;
 inline constexpr std::size_t kMaxNameBytes = 20;
 
 // A name fit to show on the other terminal: control characters (C0, DEL
-// and the C1 range in UTF-8) removed, blanks at either end trimmed, cut to
-// kMaxNameBytes at a character's boundary. Empty when nothing is left.
+// and the C1 range in UTF-8) and bytes of no whole UTF-8 character removed, blanks at either end
+// trimmed, cut to kMaxNameBytes at a character's boundary. Empty when nothing is left.
 std::string CleanName(std::string_view name);
 
 // "pegwarren-table 1 NAME", NAME cleaned first.

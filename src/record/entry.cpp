@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "record/person_opponent.h"
+
 namespace pegwarren {
 
 namespace {
@@ -166,22 +168,47 @@ std::optional<std::optional<OwnCountTally>> OwnCountsOf(const Fields& f, int dea
   return t;
 }
 
+// The word of the side that is not the record's own person.
+std::string_view OtherSideWord(bool againstPerson) {
+  return againstPerson ? "opponent" : "computer";
+}
+
 std::optional<RecordEntry> EntryOf(const Fields& f) {
-  if (!f.At || !f.Opponent || !f.Winner || !f.Score || !f.Deals || !f.Play || !f.Hands ||
-      !f.Cribs || !f.BestHand || !f.BestCrib)
-    return std::nullopt;
+  if (!f.At || !f.Opponent || !f.Winner || !f.Score) return std::nullopt;
   RecordEntry e;
-  if (!IsTime(*f.At) || !IsOpponentName(*f.Opponent)) return std::nullopt;
+  const bool againstPerson = PersonOf(*f.Opponent).has_value();
+  if (!IsTime(*f.At) || (!againstPerson && !IsOpponentName(*f.Opponent))) return std::nullopt;
   e.At = std::string(*f.At);
   e.Opponent = std::string(*f.Opponent);
   if (*f.Winner == "person") {
     e.Winner = kPerson;
-  } else if (*f.Winner == "computer") {
+  } else if (*f.Winner == OtherSideWord(againstPerson)) {
     e.Winner = kComputer;
   } else {
     return std::nullopt;
   }
   const auto score = ParsePair(*f.Score, kMostPoints);
+  if (!score) return std::nullopt;
+  // A game ends when one side reaches 121; the other never has.
+  const Side loser = Opponent(e.Winner);
+  if ((*score)[e.Winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
+  e.Score = *score;
+  // A game against a person may come without the deals and the points by
+  // source (its guest sat down again during it): all of them or none.
+  // Against the computer they are always there, his heels aside.
+  const int tally = int{f.Deals.has_value()} + int{f.Play.has_value()} + int{f.Hands.has_value()} +
+                    int{f.Cribs.has_value()} + int{f.BestHand.has_value()} +
+                    int{f.BestCrib.has_value()};
+  if (againstPerson && tally + int{f.Heels.has_value()} == 0) {
+    e.Tallied = false;
+    // Nor can such a game be the deal of the day, a replay, or have counts
+    // without deals.
+    if (f.Daily || f.Replay || f.Counting || f.Counts || f.Claimed || f.Counted)
+      return std::nullopt;
+    return e;
+  }
+  if (tally != 6 || (againstPerson && !f.Heels)) return std::nullopt;
+  if (againstPerson && (f.Daily || f.Replay)) return std::nullopt;
   const auto deals = Number(*f.Deals, kMostDeals);
   const auto play = ParsePair(*f.Play, kMostPoints);
   const auto hands = ParsePair(*f.Hands, kMostPoints);
@@ -190,15 +217,11 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
   const auto bestHand = ParsePair(*f.BestHand, kBestCount);
   const auto bestCrib = ParsePair(*f.BestCrib, kBestCount);
   const auto takebacks = f.Takebacks ? Number(*f.Takebacks, kMostTakebacks) : 0;
-  if (!score || !deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand ||
-      !bestCrib || !takebacks)
+  if (!deals || *deals < 1 || !play || !hands || !cribs || !heels || !bestHand || !bestCrib ||
+      !takebacks)
     return std::nullopt;
   const auto ownCounts = OwnCountsOf(f, *deals);
   if (!ownCounts) return std::nullopt;
-  // A game ends when one side reaches 121; the other never has.
-  const Side loser = Opponent(e.Winner);
-  if ((*score)[e.Winner] < kGameHole || (*score)[loser] >= kGameHole) return std::nullopt;
-  e.Score = *score;
   e.Deals = *deals;
   e.Play = *play;
   e.Hands = *hands;
@@ -245,27 +268,31 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
 }  // namespace
 
 std::string FormatEntry(const RecordEntry& e) {
-  std::string own;
+  const bool againstPerson = PersonOf(e.Opponent).has_value();
+  const std::string_view winner = e.Winner == kComputer ? OtherSideWord(againstPerson) : "person";
+  std::string line = std::string(kTag) + " at=" + e.At + " opponent=" + e.Opponent +
+                     " winner=" + std::string(winner) + " score=" + Pair(e.Score);
+  if (!e.Tallied) return line;
+  line += " deals=" + std::to_string(e.Deals) + " play=" + Pair(e.Play) +
+          " hands=" + Pair(e.Hands) + " cribs=" + Pair(e.Cribs) + " heels=" + Pair(e.Heels) +
+          " best-hand=" + Pair(e.BestHand) + " best-crib=" + Pair(e.BestCrib);
+  if (e.HasGiven())
+    line += " given-discards=" + Tenths(e.GivenDiscardsTenths) +
+            " given-play=" + Tenths(e.GivenPlayTenths);
+  if (e.GivenChanceTenths && e.LuckTenths)
+    line +=
+        " given-chance=" + Tenths(*e.GivenChanceTenths) + " luck=" + SignedTenths(*e.LuckTenths);
+  if (!e.Daily.empty()) line += " daily=" + e.Daily;
+  if (e.Seed) line += " seed=" + std::to_string(*e.Seed);
+  if (e.Replay > 0) line += " replay=" + std::to_string(e.Replay);
+  // Take-backs are the computer's games' alone.
+  if (!againstPerson) line += " takebacks=" + std::to_string(e.Takebacks);
   if (const auto& t = e.OwnCounts) {
-    own = std::string(" counting=") + (t->Muggins ? "muggins" : "yourself") +
-          " counts=" + std::to_string(t->Counts) + " claimed=" + std::to_string(t->Claimed) +
-          " counted=" + std::to_string(t->Counted);
+    line += std::string(" counting=") + (t->Muggins ? "muggins" : "yourself") +
+            " counts=" + std::to_string(t->Counts) + " claimed=" + std::to_string(t->Claimed) +
+            " counted=" + std::to_string(t->Counted);
   }
-  return std::string(kTag) + " at=" + e.At + " opponent=" + e.Opponent +
-         " winner=" + (e.Winner == kComputer ? "computer" : "person") + " score=" + Pair(e.Score) +
-         " deals=" + std::to_string(e.Deals) + " play=" + Pair(e.Play) + " hands=" + Pair(e.Hands) +
-         " cribs=" + Pair(e.Cribs) + " heels=" + Pair(e.Heels) + " best-hand=" + Pair(e.BestHand) +
-         " best-crib=" + Pair(e.BestCrib) +
-         (e.HasGiven() ? " given-discards=" + Tenths(e.GivenDiscardsTenths) +
-                             " given-play=" + Tenths(e.GivenPlayTenths)
-                       : "") +
-         (e.GivenChanceTenths && e.LuckTenths ? " given-chance=" + Tenths(*e.GivenChanceTenths) +
-                                                    " luck=" + SignedTenths(*e.LuckTenths)
-                                              : "") +
-         (e.Daily.empty() ? "" : " daily=" + e.Daily) +
-         (e.Seed ? " seed=" + std::to_string(*e.Seed) : "") +
-         (e.Replay > 0 ? " replay=" + std::to_string(e.Replay) : "") +
-         " takebacks=" + std::to_string(e.Takebacks) + own;
+  return line;
 }
 
 ParsedLine ParseLine(std::string_view line) {

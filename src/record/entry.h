@@ -22,6 +22,16 @@
 // passed over, so a later version may add some. Empty lines and lines
 // starting with "#" are passed over too; any other line is damaged or
 // foreign and is counted, never used.
+//
+// A game against another person names them ("opponent=person:Ann", see
+// person_opponent.h for a name's blanks and signs), calls the winning
+// other side "opponent" (winner=opponent), and every pair is the record's
+// own person's number, a colon, the other person's. It has no take-backs,
+// points given away, chance or luck, day or replay; and a game whose
+// guest sat down again during it has no more than its score:
+//
+//   game at=2027-01-04T10:45:46+0100 opponent=person:Ann%20Lee
+//        winner=opponent score=98:121
 #pragma once
 
 #include <array>
@@ -47,9 +57,12 @@ struct OwnCountTally {
 
 struct RecordEntry {
   std::string At;        // local date and time the game ended, "2026-12-22T10:45:46+0100"
-  std::string Opponent;  // "classic", "expert"
+  std::string Opponent;  // "classic", "expert", "person:Ann"
   Side Winner = kNoSide;
   SidePair Score{};
+  // False for a game against a person kept with no more than its score;
+  // the deals and the points by source below are then all nothing.
+  bool Tallied = true;
   int Deals = 0;
   SidePair Play{}, Hands{}, Cribs{}, Heels{};
   SidePair BestHand{}, BestCrib{};

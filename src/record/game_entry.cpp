@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "record/person_opponent.h"
 #include "state/rounding.h"
 
 namespace pegwarren {
@@ -19,13 +20,47 @@ std::string RecordTime(std::time_t when) {
   return text;
 }
 
+namespace {
+
+// The score, the deals and where the points came from, by side.
+void TakeTally(const FinishedGame& game, RecordEntry& e) {
+  const GameStats& s = game.Stats;
+  e.Deals = s.Deals;
+  for (Side side : {kPerson, kComputer}) {
+    e.Score[side] = game.Scores[side];
+    e.Play[side] = s.Play[side];
+    e.Hands[side] = s.Hands[side];
+    e.Cribs[side] = s.Cribs[side];
+    e.Heels[side] = s.Heels[side];
+    e.BestHand[side] = s.BestHand[side];
+    e.BestCrib[side] = s.BestCrib[side];
+  }
+  if (game.CountedOwn) e.OwnCounts = OwnCountTally{game.Muggins, s.OwnCounts, s.Claimed, s.Counted};
+}
+
+RecordEntry EntryAgainstPerson(const FinishedGame& game, std::time_t when) {
+  RecordEntry e;
+  e.At = RecordTime(when);
+  e.Opponent = PersonOpponent(game.Person);
+  e.Winner = game.Winner;
+  if (game.Tallied) {
+    TakeTally(game, e);
+  } else {
+    e.Tallied = false;
+    for (Side side : {kPerson, kComputer}) e.Score[side] = game.Scores[side];
+  }
+  return e;
+}
+
+}  // namespace
+
 RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
+  if (!game.Person.empty()) return EntryAgainstPerson(game, when);
   const GameStats& s = game.Stats;
   RecordEntry e;
   e.At = RecordTime(when);
   e.Opponent = OpponentName(game.Opponent);
   e.Winner = game.Winner;
-  e.Deals = s.Deals;
   e.Takebacks = s.TakeBacks;
   // Tenths of a point, as the record keeps them (never below nothing).
   const auto tenths = [](double points) {
@@ -43,16 +78,7 @@ RecordEntry EntryOfGame(const FinishedGame& game, std::time_t when) {
   e.Daily = game.Daily;
   e.Seed = game.Seed;
   e.Replay = game.Replay;
-  for (Side side : {kPerson, kComputer}) {
-    e.Score[side] = game.Scores[side];
-    e.Play[side] = s.Play[side];
-    e.Hands[side] = s.Hands[side];
-    e.Cribs[side] = s.Cribs[side];
-    e.Heels[side] = s.Heels[side];
-    e.BestHand[side] = s.BestHand[side];
-    e.BestCrib[side] = s.BestCrib[side];
-  }
-  if (game.CountedOwn) e.OwnCounts = OwnCountTally{game.Muggins, s.OwnCounts, s.Claimed, s.Counted};
+  TakeTally(game, e);
   return e;
 }
 

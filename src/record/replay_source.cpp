@@ -1,5 +1,6 @@
 #include "record/replay_source.h"
 
+#include "record/person_opponent.h"
 #include "record/record_file.h"
 
 namespace pegwarren {
@@ -10,7 +11,10 @@ RecordedGame FindRecordedGame(const std::string& path, int number) {
   const RecordReadResult read = ReadRecordLines(path, [&](std::string_view line, bool whole) {
     if (!whole || found.Entry) return;
     ParsedLine parsed = ParseLine(line);
-    if (parsed.Kind != LineKind::kEntry || parsed.Entry.Replay > 0) return;
+    // Games against people are not numbered, as --record numbers none.
+    if (parsed.Kind != LineKind::kEntry || parsed.Entry.Replay > 0 ||
+        PersonOf(parsed.Entry.Opponent))
+      return;
     if (++games == number) found.Entry = std::move(parsed.Entry);
   });
   if (!read.Problem.empty()) {

@@ -9,7 +9,8 @@
 namespace pegwarren {
 
 // Game `number` of the record at `path`: its games counted from the first
-// (1), as --record counts them, replays and damaged lines left out. The
+// (1), as --record counts them, replays, games against people and damaged
+// lines left out. The
 // entry, or the one line that says why there is none to play again.
 struct RecordedGame {
   std::optional<RecordEntry> Entry;

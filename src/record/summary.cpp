@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "record/person_opponent.h"
+
 namespace pegwarren {
 
 namespace {
@@ -136,9 +138,26 @@ std::string MissedTrend(const std::vector<RecordSummary::OwnCountGame>& games) {
   return out;
 }
 
+// The games against other people, each person's on a line.
+std::string PersonLines(const std::map<std::string, WonLost>& byPerson) {
+  if (byPerson.empty()) return "";
+  int games = 0;
+  for (const auto& [name, tally] : byPerson) games += tally.Won + tally.Lost;
+  std::string out = "Games against people: " + std::to_string(games) + "\n";
+  for (const auto& [name, tally] : byPerson)
+    out += "  against " + name + ": you won " + std::to_string(tally.Won) + ", lost " +
+           std::to_string(tally.Lost) + "\n";
+  return out;
+}
+
 }  // namespace
 
 void RecordSummary::Add(const RecordEntry& e) {
+  if (const std::optional<std::string> person = PersonOf(e.Opponent)) {
+    WonLost& tally = ByPerson[*person];
+    ++(e.Winner == kPerson ? tally.Won : tally.Lost);
+    return;
+  }
   if (e.Replay > 0) {
     ++Replays;
     return;
@@ -195,9 +214,9 @@ void RecordSummary::AddLine(std::string_view line, bool whole) {
 
 std::string FormatSummary(const RecordSummary& s) {
   std::string out;
-  if (s.Games == 0) {
+  if (s.Games == 0 && s.ByPerson.empty()) {
     out += "No finished game in the record yet.\n";
-  } else {
+  } else if (s.Games > 0) {
     int won = 0;
     for (const auto& [name, tally] : s.ByOpponent) won += tally.Won;
     out += "Games in the record: " + std::to_string(s.Games) + " (you won " + std::to_string(won) +
@@ -229,6 +248,7 @@ std::string FormatSummary(const RecordSummary& s) {
     if (!s.OwnCountGames.empty()) out += MissedTrend(s.OwnCountGames);
     out += GivenChart(s.GivenByGame);
   }
+  out += PersonLines(s.ByPerson);
   if (s.Replays > 0)
     out += "Replays of earlier games: " + std::to_string(s.Replays) +
            " (kept apart, in none of the figures)\n";

@@ -26,6 +26,9 @@ struct RecordSummary {
   // never a game won or lost).
   int Replays = 0;
   std::map<std::string, WonLost> ByOpponent;
+  // Games against other people, by name: kept apart as well, in none of
+  // the figures against the computer below.
+  std::map<std::string, WonLost> ByPerson;
   int WonWithoutTakeBack = 0;    // the person's wins without a choice taken back
   std::array<int, 3> Skunked{};  // games each side lost below the skunk line
   std::int64_t Deals = 0;

@@ -11,6 +11,14 @@
 # that it waits, send away a joiner of another name, and take the same
 # person back at the same choice, its screen drawn as the table stands.
 #
+# Each pane has its own data and state folders. The host's record keeps
+# the game against Ann, adding up to the score; the guest under the host's
+# own account adds nothing to any record. With E2E_GUEST_ACCOUNT (root
+# alone can act as another, see friend_accounts_test.sh) the guest runs
+# under that account instead, let in with --allow and joining with
+# --table-of, and its own record keeps the game against Bea: the score
+# alone when it sat down again, else all of it, adding up too.
+#
 # E2E_TRANSCRIPT names a file for the guest's whole terminal; with
 # E2E_LATENCY_LOG set, the time from each card typed at one terminal to its
 # showing on the other's pile is logged there, in milliseconds, a line a
@@ -23,9 +31,20 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 guest_log=$E2E_DIR/guest.log
 latency_log=${E2E_LATENCY_LOG:-/dev/null}
 now_ms() { date +%s%3N; }
+guest_data=$E2E_DIR/guest-data guest_state=$E2E_DIR/guest-state
+guest_account=${E2E_GUEST_ACCOUNT:-}
+as_guest="" host_allows="" guest_table=""
+if [ -n "$guest_account" ]; then
+  as_guest="setpriv --reuid=$guest_account --regid=$(id -gn "$guest_account") --clear-groups"
+  host_allows="--allow $guest_account" guest_table="--table-of $(id -un)"
+  # The guest's folders are its account's; the test's folder lets it pass.
+  chmod 711 "$E2E_DIR"
+  mkdir -p "$guest_data" "$guest_state"
+  chown "$guest_account" "$guest_data" "$guest_state"
+fi
 
-start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host --name Bea --seed "$1" --display colour $3 2>"$2"' \
-  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}"
+start_pane 80 25 "${E2E_TERM:-tmux-256color}" bash -c 'exec "$0" --host $4 --name Bea --seed "$1" --display colour $3 2>"$2"' \
+  "$E2E_BINARY" "$seed" "$E2E_DIR/host.err" "${E2E_GAME_ARGS---brisk}" "$host_allows"
 wait_for_text "Waiting for a second person"
 # Nobody else may sit down meanwhile: the wrong version is told so.
 # The guest's program starts once its pane's output is logged. (A guest
@@ -34,7 +53,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color $(printf '%q' "$E2E_BINARY") --join --name Ann --display colour ${E2E_GAME_ARGS---brisk} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann --display colour ${E2E_GAME_ARGS---brisk} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -236,3 +255,43 @@ grep -q "Bea's cut" "$guest_log" || fail "the guest's screen does not name the h
 [ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
 pass "seed $seed played to $player_score - $computer_score between two full screens ($host_cards and $guest_cards cards laid, $spaces spaces); '$last_word'"
+
+# check_entry WHOSE RECORD NAME WINNER SCORE: the record holds the one
+# game, against NAME, won by WINNER (person or opponent) at SCORE; one with
+# its deals has every point of each side from the play, a hand, a crib or
+# his heels.
+check_entry() {
+  local whose=$1 record=$2 name=$3 winner=$4 score=$5 entry m
+  [ -f "$record" ] && [ "$(wc -l <"$record")" = 1 ] || fail "the $whose record: $(cat "$record" 2>&1)"
+  entry=$(cat "$record")
+  [[ $entry =~ ^game\ at=[-0-9T:+]+\ opponent=person:$name\ winner=$winner\ score=$score($|\ deals=[1-9]) ]] ||
+    fail "the $whose entry: $entry"
+  [[ $entry == *" deals="* ]] || return 0
+  [[ $entry =~ \ play=([0-9]+):([0-9]+)\ hands=([0-9]+):([0-9]+)\ cribs=([0-9]+):([0-9]+)\ heels=([0-9]+):([0-9]+)\  ]] ||
+    fail "the $whose entry has no points by source: $entry"
+  m=("${BASH_REMATCH[@]}")
+  [ "$((m[1] + m[3] + m[5] + m[7])):$((m[2] + m[4] + m[6] + m[8]))" = "$score" ] ||
+    fail "the $whose entry does not add up to the score: $entry"
+}
+host_won=$((player_score >= 121)) guest_won=$((player_score < 121))
+words=(opponent person)
+check_entry "host's" "$XDG_DATA_HOME/pegwarren/record" Ann "${words[host_won]}" "$player_score:$computer_score"
+grep -q " deals=" "$XDG_DATA_HOME/pegwarren/record" || fail "the host's entry has no deals"
+summary=$("$E2E_BINARY" --record) || fail "the host's --record"
+grep -qx "  against Ann: you won $host_won, lost $guest_won" <<<"$summary" || fail "the host's summary: $summary"
+if [ -z "$guest_account" ]; then
+  [ ! -e "$guest_data" ] || fail "the guest under the host's account kept something: $(find "$guest_data")"
+  pass "the host's record keeps the game against Ann; the guest under the host's account adds nothing"
+else
+  guest_record=$guest_data/pegwarren/record
+  check_entry "guest's" "$guest_record" Bea "${words[guest_won]}" "$computer_score:$player_score"
+  # Heard from the cut it has the deals; sat down again, the score alone.
+  if [ "${E2E_DROP_AT:-5}" = 0 ]; then
+    grep -q " deals=" "$guest_record" || fail "the guest heard the whole game: $(cat "$guest_record")"
+  else
+    ! grep -q " deals=" "$guest_record" || fail "the guest sat down again: $(cat "$guest_record")"
+  fi
+  summary=$(XDG_DATA_HOME=$guest_data "$E2E_BINARY" --record) || fail "the guest's --record"
+  grep -qx "  against Bea: you won $guest_won, lost $host_won" <<<"$summary" || fail "the guest's summary: $summary"
+  pass "each person's own record keeps the game against the other: '$(cat "$guest_record")'"
+fi

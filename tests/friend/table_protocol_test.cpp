@@ -54,6 +54,11 @@ TEST(TableProtocol, NamesLoseTheirControlCharactersAndStayShort) {
   EXPECT_EQ(CleanName("  Ann \n"), "Ann");
   EXPECT_EQ(CleanName("J\xc2\x9bo\xc3\xa9"), "Jo\xc3\xa9");  // C1 CSI gone, é kept
   EXPECT_EQ(CleanName("\x01\x02"), "");
+  // Bytes of no whole character: a lone CSI, a cut sequence, an overlong.
+  EXPECT_EQ(CleanName("A\x9bnn\xc3"), "Ann");
+  EXPECT_EQ(CleanName("B\xc0\xaf"
+                      "ea"),
+            "Bea");
   // Cut at a character's boundary: 19 bytes and a two-byte letter.
   EXPECT_EQ(CleanName(std::string(19, 'a') + "\xc3\xa9"), std::string(19, 'a'));
   EXPECT_EQ(CleanName(std::string(40, 'b')).size(), kMaxNameBytes);

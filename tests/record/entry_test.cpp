@@ -222,5 +222,89 @@ TEST(RecordEntry, DamagedOrForeignLinesAreNeverTakenForAnEntry) {
   for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).Kind, LineKind::kDamaged) << line;
 }
 
+// A game against a person: its name written so the line still splits,
+// its winner "opponent" when the person lost, no take-backs.
+constexpr const char* kPersonLine =
+    "game at=2027-01-04T10:45:46+0100 opponent=person:Ann%20Lee%3D winner=opponent "
+    "score=98:121 deals=9 play=31:28 hands=40:62 cribs=15:26 heels=2:0 best-hand=16:14 "
+    "best-crib=12:8";
+
+RecordEntry PersonEntry() {
+  RecordEntry e = SampleEntry();
+  e.At = "2027-01-04T10:45:46+0100";
+  e.Opponent = "person:Ann%20Lee%3D";
+  e.Winner = kComputer;
+  e.Score = {0, 98, 121};
+  e.Hands = {0, 40, 62};
+  e.Cribs = {0, 15, 26};
+  e.Heels = {0, 2, 0};
+  e.Takebacks = 0;
+  return e;
+}
+
+TEST(RecordEntry, AGameAgainstAPersonReadsBackTheSame) {
+  EXPECT_EQ(FormatEntry(PersonEntry()), kPersonLine);
+  const ParsedLine parsed = ParseLine(kPersonLine);
+  ASSERT_EQ(parsed.Kind, LineKind::kEntry);
+  EXPECT_EQ(parsed.Entry, PersonEntry());
+  // The host who counted his own cards keeps his counts.
+  RecordEntry counted = PersonEntry();
+  counted.OwnCounts = OwnCountTally{true, 14, 40, 42};
+  EXPECT_EQ(ParseLine(FormatEntry(counted)).Entry, counted);
+  // A guest who sat down again knows the score alone.
+  RecordEntry scoreOnly;
+  scoreOnly.At = "2027-01-04T10:45:46+0100";
+  scoreOnly.Opponent = "person:Bea";
+  scoreOnly.Winner = kPerson;
+  scoreOnly.Score = {0, 121, 100};
+  scoreOnly.Tallied = false;
+  EXPECT_EQ(FormatEntry(scoreOnly),
+            "game at=2027-01-04T10:45:46+0100 opponent=person:Bea winner=person score=121:100");
+  EXPECT_EQ(ParseLine(FormatEntry(scoreOnly)).Entry, scoreOnly);
+  // The longest name, every byte written three bytes long, fits a line.
+  RecordEntry longest = PersonEntry();
+  longest.Opponent = "person:";
+  for (int i = 0; i < 20; ++i) longest.Opponent += "%25";
+  counted.Opponent = longest.Opponent;
+  EXPECT_EQ(ParseLine(FormatEntry(longest)).Entry, longest);
+  EXPECT_LT(FormatEntry(counted).size(), kMaxRecordLine);
+}
+
+TEST(RecordEntry, AGameAgainstAPersonThatCannotBeIsDamaged) {
+  const auto with = [](const std::string& from, const std::string& to) {
+    std::string line = kPersonLine;
+    line.replace(line.find(from), from.size(), to);
+    return line;
+  };
+  const std::string scoreOnly =
+      "game at=2027-01-04T10:45:46+0100 opponent=person:Bea winner=person score=121:100";
+  const std::string cases[] = {
+      with("winner=opponent", "winner=computer"),  // the other side is no computer
+      with("opponent=person:Ann%20Lee%3D", "opponent=person:Ann Lee"),
+      with("opponent=person:Ann%20Lee%3D", "opponent=person:Ann%20Lee="),
+      with("opponent=person:Ann%20Lee%3D", "opponent=person:"),
+      with(" deals=9", ""),    // the points by source without the deals
+      with(" heels=2:0", ""),  // ... or his heels
+      with(" best-crib=12:8", ""),
+      with("score=98:121", "score=98:120"),            // nobody reached 121
+      std::string(kPersonLine) + " daily=2027-01-04",  // no day's deal between two people
+      std::string(kPersonLine) + " replay=1",
+      scoreOnly + " counting=yourself counts=1 claimed=1 counted=1",  // counts without deals
+      scoreOnly + " heels=0:0",
+      scoreOnly + " replay=1",
+      "game at=2027-01-04T10:45:46+0100 opponent=person:Bea winner=person",
+  };
+  for (const std::string& line : cases) EXPECT_EQ(ParseLine(line).Kind, LineKind::kDamaged) << line;
+  // And the computer's side is never "opponent".
+  std::string computer = kSampleLine;
+  computer.replace(computer.find("winner=person"), 13, "winner=opponent");
+  EXPECT_EQ(ParseLine(computer).Kind, LineKind::kDamaged);
+  // Nor does a computer's game do without its deals.
+  EXPECT_EQ(ParseLine("game at=2027-01-04T10:45:46+0100 opponent=classic winner=person "
+                      "score=121:100")
+                .Kind,
+            LineKind::kDamaged);
+}
+
 }  // namespace
 }  // namespace pegwarren

@@ -230,5 +230,59 @@ TEST(RecordSummary, TheTrendHasAtMostFiveGroupsAndNoneWithoutOwnCounts) {
   EXPECT_NE(one.find("oldest games first:\n  game 1              0.1\n"), std::string::npos) << one;
 }
 
+// Games against people among the computer's: every figure against the
+// computer is what it is without them (the people's games win and lose,
+// skunk, make best hands and cribs, break runs, give points away and come
+// between a deal of the day and its number), and each person gets a line.
+TEST(RecordSummary, GamesAgainstPeopleAreKeptApartFromEveryFigureAgainstTheComputer) {
+  const std::string computer =
+      "game at=2027-01-02T20:00:00+0100 opponent=classic winner=person score=121:100 deals=10 "
+      "play=30:30 hands=60:50 cribs=20:20 heels=0:0 best-hand=12:12 best-crib=8:8 "
+      "given-discards=10.0 given-play=5.0 given-chance=4.0 luck=12.5 seed=5 takebacks=0";
+  const std::string expertLoss =
+      "game at=2027-01-03T20:00:00+0100 opponent=expert winner=computer score=100:121 deals=9 "
+      "play=20:30 hands=60:60 cribs=20:31 heels=0:0 best-hand=14:16 best-crib=10:9 "
+      "given-discards=20.0 given-play=5.0 given-chance=8.0 luck=-2.5 seed=6 takebacks=1 "
+      "counting=yourself counts=18 claimed=58 counted=60";
+  const std::string ann =
+      "game at=2027-01-04T10:00:00+0100 opponent=person:Ann%20Lee winner=person score=121:60 "
+      "deals=8 play=40:10 hands=61:40 cribs=18:10 heels=2:0 best-hand=29:24 best-crib=28:20 "
+      "counting=muggins counts=16 claimed=10 counted=61";
+  const std::string annWon =
+      "game at=2027-01-04T11:00:00+0100 opponent=person:Ann%20Lee winner=opponent score=50:121";
+  const std::string bo =
+      "game at=2027-01-05T10:00:00+0100 opponent=person:Bo winner=person score=121:80 deals=9 "
+      "play=30:20 hands=70:40 cribs=21:20 heels=0:0 best-hand=20:12 best-crib=8:8 "
+      "given-discards=90.0 given-play=90.0 given-chance=50.0 luck=50.0 seed=9";
+  const std::string alone = computer + "\n" + expertLoss + "\n" + computer + " daily=2027-01-06\n" +
+                            computer + "\n" + computer + " replay=1\n";
+  const std::string mixed = ann + "\n" + computer + "\n" + annWon + "\n" + expertLoss + "\n" + bo +
+                            "\n" + ann + "\n" + computer + " daily=2027-01-06\n" + annWon + "\n" +
+                            computer + "\n" + computer + " replay=1\n";
+  const RecordSummary withoutPeople = SummaryOf(alone), withPeople = SummaryOf(mixed);
+  EXPECT_EQ(withPeople.Damaged, 0);
+  EXPECT_EQ(withPeople.Games, 4);
+  const std::string figures = FormatSummary(withoutPeople);
+  const std::string replays = "Replays of earlier games: 1";
+  ASSERT_NE(figures.find(replays), std::string::npos) << figures;
+  std::string expected = figures;
+  expected.insert(figures.find(replays),
+                  "Games against people: 5\n"
+                  "  against Ann Lee: you won 2, lost 2\n"
+                  "  against Bo: you won 1, lost 0\n");
+  EXPECT_EQ(FormatSummary(withPeople), expected);
+  // The day keeps the number --replay takes it by.
+  EXPECT_NE(figures.find("  2027-01-06 against classic (game 3)"), std::string::npos) << figures;
+}
+
+TEST(RecordSummary, ARecordOfGamesAgainstPeopleAloneListsThem) {
+  const RecordSummary s = SummaryOf(
+      "game at=2027-01-04T11:00:00+0100 opponent=person:Ann winner=opponent score=50:121\n");
+  EXPECT_EQ(FormatSummary(s),
+            "Games against people: 1\n"
+            "  against Ann: you won 0, lost 1\n");
+  EXPECT_EQ(LifetimeAgainst(s, "classic"), "");
+}
+
 }  // namespace
 }  // namespace pegwarren
