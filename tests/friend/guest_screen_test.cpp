@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "console/console.h"
 #include "engine/game_engine.h"
 #include "flow/friend_match.h"
 #include "flow/guest_match.h"
@@ -190,6 +191,30 @@ TEST(GuestScreen, AWrongLineOfTheHostsClosesTheLinkWithItsReason) {
     EXPECT_EQ(PlayGuestGame(h.State, guest, why), GameEnd::kQuit) << c.Line;
     EXPECT_EQ(why, c.Why) << c.Line.substr(0, 40);
   }
+}
+
+}  // namespace
+}  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// F10 at the guest's own pause leaves the game: the host is told quit.
+TEST(GuestScreen, F10AtAPauseLeavesTheGameAndTellsTheHost) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  LineLink host(fds[0]), guest(fds[1]);
+  Harness h(1, AgainstPerson("Bea"));
+  NewGame(h.State);
+  SeenEvent cut;
+  cut.What = SeenEvent::Kind::kCut;
+  ASSERT_TRUE(host.Send(SeenLine(cut, DealState{})));
+  h.Console.Function(scan::kF10);
+  std::string why;
+  EXPECT_EQ(PlayGuestGame(h.State, guest, why), GameEnd::kQuit);
+  EXPECT_EQ(why, "you left the game");
+  EXPECT_EQ(host.Read(1000).Line, "quit");
+  EXPECT_EQ(host.Read(1000).What, LineLink::Got::kClosed);
 }
 
 }  // namespace
