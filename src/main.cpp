@@ -339,9 +339,12 @@ int JoinGame(const pegwarren::CommandLine& line) {
                  pegwarren::Printable(place.Problem).c_str());
     return 2;
   }
+  // The guest counts its own cards as its own settings and options say.
+  const pegwarren::TableCounting counting{options.CountsOwnHands(),
+                                          options.CountsOwnHands() && options.Muggins};
   std::string problem;
   std::optional<pegwarren::SeatedGuest> seat =
-      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem);
+      pegwarren::JoinTable(place, pegwarren::PersonName(line.Name), problem, 10000, counting);
   if (!seat) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(problem).c_str());
     return 1;

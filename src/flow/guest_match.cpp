@@ -51,6 +51,10 @@ Reaction Tell(DealListener& view, const DealEngine& mirror, const SeenEvent& e) 
 // The guest's answer to the question `asked` as its line; empty when the
 // person left the game.
 std::string Answer(Seat& seat, DealEngine& mirror, const std::string& asked) {
+  if (asked.rfind("claim ", 0) == 0) {
+    const SeatAnswer<int> claim = seat.Claim(mirror, kPerson);
+    return claim.Chosen ? "claim " + std::to_string(*claim.Chosen) : "";
+  }
   if (asked == "away") {
     const CardRow six = mirror.Hand(kPerson);
     const SeatAnswer<std::pair<int, int>> away = seat.LayAway(mirror, kPerson);

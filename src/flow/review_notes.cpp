@@ -75,7 +75,7 @@ void ReviewCount(Game& g, const ScoreParts& counted, Side side, bool isCrib) {
 }
 
 Reaction ReviewListener::BeforeStep(const DealEngine& engine, DealStep step) {
-  // A count the person claims is noted as it is asked for.
+  // A count a side claims is noted as it is asked for.
   if (!engine.AwaitsClaim()) return Reaction::kWentOn;
   const bool isCrib = step == DealStep::kCountCrib;
   const Side side = step == DealStep::kCountPone ? Opponent(engine.Dealer()) : engine.Dealer();

@@ -205,14 +205,15 @@ Reaction TableView::OnClaimed(const DealEngine& engine, bool isCrib, const Claim
   const HandCount count{parts.Fifteens, parts.Pairs, parts.Runs, parts.Flush, parts.HisKnob};
   ClearClaimHint(g_);  // the hint goes with the answer
   ShowScoreTable(g_, parts);
-  ShowClaimInScoreTable(g_, claimed.Own.Points);
+  // The other side claims only at a friend's table, and its muggins is
+  // then the person's here to take.
+  ShowClaimInScoreTable(g_, claimed.Own.Points, claimed.Own.Scorer);
   PegScore(g_, claimed.Own);
   if (claimed.Muggins.Points > 0) {
     AnnounceMuggins(g_, count, claimed.Muggins.Points, claimed.Muggins.Scorer);
     PegScore(g_, claimed.Muggins);
   }
-  // The claim is this screen's person's, or on a guest's screen the host's.
-  return AfterCount(engine, claimed.Own.Scorer == kComputer ? kComputer : kPerson, isCrib);
+  return AfterCount(engine, claimed.Own.Scorer, isCrib);
 }
 
 Reaction TableView::AfterCount(const DealEngine& engine, Side side, bool isCrib) {
@@ -240,7 +241,7 @@ Reaction TableView::AfterCount(const DealEngine& engine, Side side, bool isCrib)
   } else {
     // Muggins on the dealer's own count can take the other side out; then
     // the crib is not counted. The dealer's own points never stop it.
-    if (dealer == kPerson && engine.Score(kComputer) >= kGameHole) return Reaction::kWentOn;
+    if (engine.Score(Opponent(dealer)) >= kGameHole) return Reaction::kWentOn;
     if (const Reaction seen = WaitToContinue(g_, kHelpDealerHand, CoachStep::kReview);
         seen != Reaction::kWentOn)
       return seen;

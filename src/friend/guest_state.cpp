@@ -39,6 +39,8 @@ DealState GuestsState(const DealState& state, Side guest, bool countUp) {
     Turn(s.LeastPips);
     Turn(s.Scores);
     Turn(s.BackPegs);
+    Turn(s.Claims);
+    Turn(s.Muggins);
     GameStats& t = s.Stats;
     Turn(t.Play);
     Turn(t.Hands);
@@ -48,9 +50,8 @@ DealState GuestsState(const DealState& state, Side guest, bool countUp) {
     Turn(t.BestCrib);
     Turn(t.Muggins);
   }
-  // The host's own counts and claims are its own.
+  // The host's own figures of its claims are its own.
   s.Stats.OwnCounts = s.Stats.Claimed = s.Stats.Counted = s.Stats.TakeBacks = 0;
-  s.PersonClaims = s.Muggins = false;
   if (!s.TurnedUp) {
     s.TurnUp = s.TurnUp.IsBlank() ? BlankCard : HiddenCard;
     // The last deal's play, which no screen shows once the next is dealt.

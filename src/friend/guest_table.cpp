@@ -6,6 +6,7 @@
 
 #include "friend/seen_lines.h"
 #include "friend/table_protocol.h"
+#include "rules/claim.h"
 
 namespace pegwarren {
 
@@ -22,6 +23,11 @@ std::optional<std::string> TypedMove(const std::string& what, const std::string&
     line = "away " + words[0] + " " + words[1];
   } else if (what == "play" && words.size() == 1) {
     line = words[0] == "GO" ? "go" : "lay " + words[0];
+  } else if (what.rfind("claim ", 0) == 0 && words.size() == 1) {
+    // As at the host's own prompt: 19, which no hand makes, is said for 0.
+    const std::optional<int> points = ClaimFromDigits(words[0]);
+    if (!points) return std::nullopt;
+    line = "claim " + std::to_string(*points);
   } else {
     return std::nullopt;
   }

@@ -12,7 +12,8 @@
 
 namespace pegwarren {
 
-// The guest's answer to "ask away" or "ask play" (`what`), as a line of the
+// The guest's answer to "ask away", "ask play" or "ask claim hand|crib"
+// (`what`: "away", "play", "claim hand" or "claim crib"), as a line of the
 // guest's protocol ("quit" to leave the game); nullopt when the guest's
 // input is gone, which hangs up as a closed terminal would.
 using GuestAnswer =
@@ -24,7 +25,8 @@ std::string PlayAsGuest(LineLink& link, GuestView& view, const GuestAnswer& answ
                         const std::function<void(const std::string&)>& show);
 
 // What the guest typed as a move: "5h 6c" when asked away, "td" or "go"
-// in the play, "quit" at any time. Nullopt for anything else.
+// in the play, its points (19 for none) when asked to claim, "quit" at
+// any time. Nullopt for anything else.
 std::optional<std::string> TypedMove(const std::string& what, const std::string& typed);
 
 }  // namespace pegwarren

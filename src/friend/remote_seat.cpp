@@ -139,8 +139,33 @@ SeatAnswer<PlayChoice> RemoteSeat::Play(DealEngine& engine, Side side) {
   }
 }
 
-SeatAnswer<int> RemoteSeat::Claim(DealEngine& engine, Side) {
-  return SeatAnswer<int>::Of(engine.PartsToCount().Total());
+SeatAnswer<int> RemoteSeat::Claim(DealEngine& engine, Side side) {
+  for (bool ask = true;;) {
+    if (!Seated(engine, side)) return Close<int>(closed_);
+    // The cards go with the question: the crib's were never all the guest's.
+    // (The full screen's table comes first, every card shown: the count-up is on.)
+    if (ask && !(link_.Send(SeenStateLine(engine, side, /*countUp=*/true)) &&
+                 link_.Send(ClaimingLine(engine)) && link_.Send(AskLine(engine.Next()))))
+      continue;
+    ask = false;
+    std::string why;
+    const std::optional<GuestMove> move = NextMove(link_, why);
+    if (!move) {
+      Drop(why);
+      ask = true;
+      continue;
+    }
+    if (move->Act == GuestMove::Kind::kQuit) return Close<int>("you left the game");
+    if (move->Act != GuestMove::Kind::kClaim) {
+      (void)link_.Send("no it is time to say your points");
+      continue;
+    }
+    if (move->Points > engine.PartsToCount().Total()) {
+      (void)link_.Send("no that is more than the cards make");
+      continue;
+    }
+    return SeatAnswer<int>::Of(move->Points);
+  }
 }
 
 }  // namespace pegwarren

@@ -24,8 +24,8 @@ class RemoteSeat final : public Seat {
       : link_(link), rejoin_(std::move(rejoin)) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override;
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override;
-  // Only the host's own side counts its cards by claims; the guest's
-  // cards are counted by the rules.
+  // Asked only where the guest counts its own cards: its claim, never
+  // more than the cards make.
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override;
   // Why the seat was closed (empty while it is open or the guest left).
   const std::string& Closed() const { return closed_; }

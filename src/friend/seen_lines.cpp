@@ -157,6 +157,11 @@ void StateFields(IO& io, S& s) {
   for (auto* each : {&s.Stats.Play, &s.Stats.Hands, &s.Stats.Cribs, &s.Stats.Heels,
                      &s.Stats.BestHand, &s.Stats.BestCrib, &s.Stats.Muggins})
     BySideNums(io, *each, 0, 999);
+  // Who counts his own cards, and with muggins.
+  for (const Side side : kBothSides) {
+    io.Flag(s.Claims[side]);
+    io.Flag(s.Muggins[side]);
+  }
 }
 
 template <typename IO, typename E>

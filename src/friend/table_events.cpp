@@ -10,11 +10,30 @@
 namespace pegwarren {
 
 std::string AskLine(DealStep step) {
-  return step == DealStep::kLayAway ? "ask away" : "ask play";
+  switch (step) {
+    case DealStep::kLayAway:
+      return "ask away";
+    case DealStep::kCountPone:
+    case DealStep::kCountDealer:
+      return "ask claim hand";
+    case DealStep::kCountCrib:
+      return "ask claim crib";
+    default:
+      return "ask play";
+  }
 }
 
-std::string SeenStateLine(const DealEngine& engine, Side guest) {
-  return SeenLine(SeenEvent{}, GuestsState(engine.State(), guest, false));
+std::string ClaimingLine(const DealEngine& engine) {
+  const bool isCrib = engine.Next() == DealStep::kCountCrib;
+  const CardRow& cards = isCrib ? engine.State().Crib : engine.Hand(engine.Claimant());
+  std::string line = isCrib ? "claiming crib" : "claiming hand";
+  for (int slot = 1; slot <= kHandCards; ++slot) line += " " + cards[slot].Name();
+  // The turn-up again, for a guest who sat down again since it was shown.
+  return line + " turnup " + engine.State().TurnUp.Name();
+}
+
+std::string SeenStateLine(const DealEngine& engine, Side guest, bool countUp) {
+  return SeenLine(SeenEvent{}, GuestsState(engine.State(), guest, countUp));
 }
 
 std::string StateLines(const DealEngine& engine, Side guest) {
@@ -175,11 +194,15 @@ Reaction RemoteView::OnSeriesCleared(const DealEngine& engine, const SeriesClear
   return Went();
 }
 
-void RemoteView::TellCount(const DealEngine& engine, Side side, bool isCrib, int points) {
+std::string RemoteView::CountedCards(const DealEngine& engine, Side side, bool isCrib) const {
   const CardRow& cards = isCrib ? engine.State().Crib : engine.Hand(side);
-  std::string line = "counted " + Who(side) + (isCrib ? " crib" : " hand");
+  std::string line = Who(side) + (isCrib ? " crib" : " hand");
   for (int slot = 1; slot <= kHandCards; ++slot) line += " " + cards[slot].Name();
-  Tell(line + " points " + std::to_string(points));
+  return line;
+}
+
+void RemoteView::TellCount(const DealEngine& engine, Side side, bool isCrib, int points) {
+  Tell("counted " + CountedCards(engine, side, isCrib) + " points " + std::to_string(points));
   TellScore(engine);
 }
 
@@ -195,8 +218,13 @@ Reaction RemoteView::OnCounted(const DealEngine& engine, Side side, bool isCrib,
 }
 
 Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) {
-  // The host's own claim: its hand (or the crib) with the points pegged.
-  TellCount(engine, claimed.Own.Scorer, isCrib, claimed.Own.Points + claimed.Muggins.Points);
+  // Either side's claim, the cards shown with it, then what muggins took.
+  Tell("claimed " + CountedCards(engine, claimed.Own.Scorer, isCrib) + " points " +
+       std::to_string(claimed.Own.Points));
+  if (claimed.Muggins.Points > 0)
+    Tell("muggins " + Who(claimed.Muggins.Scorer) + " points " +
+         std::to_string(claimed.Muggins.Points));
+  TellScore(engine);
   SeenEvent seen = Seen(SeenEvent::Kind::kClaimed);
   seen.IsCrib = isCrib;
   seen.Claimed = {true, Turned(claimed.Own, guest_), Turned(claimed.Muggins, guest_)};
@@ -280,6 +308,7 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
     return true;
   }
   if (verb == "turnup" && n == 2 && IsCard(w[1])) {
+    view.TurnUp = w[1];
     shown = "Turn-up: " + w[1];
     return true;
   }
@@ -313,6 +342,26 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
     shown = whose + " " + w[2] + " " + Cards(w, 3, 7) + ": " + w[8];
     return true;
   }
+  if (verb == "claiming" && n == 8 && (w[1] == "hand" || w[1] == "crib") &&
+      std::all_of(w.begin() + 2, w.begin() + 6, IsCard) && w[6] == "turnup" && IsCard(w[7])) {
+    view.ToCount.assign(w.begin() + 2, w.begin() + 6);
+    view.TurnUp = w[7];
+    shown = "Your " + w[1] + " " + Cards(w, 2, 6) + ", turn-up " + w[7];
+    return true;
+  }
+  if (verb == "claimed" && n == 9 && IsWho(w[1]) && (w[2] == "hand" || w[2] == "crib") &&
+      std::all_of(w.begin() + 3, w.begin() + 7, IsCard) && w[7] == "points" &&
+      Number(w[8], points)) {
+    const bool yours = w[1] == "you";
+    shown = (yours ? "Your " : view.Them + "'s ") + w[2] + " " + Cards(w, 3, 7) + ": " +
+            (yours ? "you claim " : view.Them + " claims ") + w[8];
+    return true;
+  }
+  if (verb == "muggins" && n == 4 && IsWho(w[1]) && w[2] == "points" && Number(w[3], points)) {
+    shown = w[1] == "you" ? "Muggins! You take " + w[3] + " " + view.Them + " missed"
+                          : "Muggins! " + view.Them + " takes " + w[3] + " you missed";
+    return true;
+  }
   if (verb == "score" && n == 3 && Number(w[1], view.Yours) && Number(w[2], view.Theirs)) {
     shown = "";
     return true;
@@ -326,6 +375,10 @@ bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown)
   }
   if (verb == "ask" && n == 2 && (w[1] == "away" || w[1] == "play")) {
     shown = w[1] == "away" ? "Your two cards for the crib:" : "Your card (or go):";
+    return true;
+  }
+  if (verb == "ask" && n == 3 && w[1] == "claim" && (w[2] == "hand" || w[2] == "crib")) {
+    shown = "How many points in your " + w[2] + "?";
     return true;
   }
   return false;

@@ -10,6 +10,8 @@
 //   last you|them points P      score YOURS THEIRS       over you|them
 //   counted you|them hand|crib C1 C2 C3 C4 points P      ask away|play
 //   held C1 .. (0 to 6 cards)   count N                  (for a guest back)
+//   claiming hand|crib C1 C2 C3 C4 turnup XX, then ask claim hand|crib
+//   claimed you|them hand|crib C1 C2 C3 C4 points P    muggins you|them points M
 //
 // Each event is followed by its "see" line (seen_lines.h) for a guest on
 // the full screen, which draws it from that line alone; a plain terminal
@@ -32,10 +34,13 @@ std::string StateLines(const DealEngine& engine, Side guest);
 
 // The line that asks the guest for its choice at `step`.
 std::string AskLine(DealStep step);
+// The cards of the count the engine asks the guest to claim now, with the
+// turn-up ("claiming hand|crib C1 C2 C3 C4 turnup XX").
+std::string ClaimingLine(const DealEngine& engine);
 
 // The table alone as the guest may see it now ("see state ..."), sent
-// before each question; never during the count-up.
-std::string SeenStateLine(const DealEngine& engine, Side guest);
+// before each question; `countUp` once the count-up has shown every card.
+std::string SeenStateLine(const DealEngine& engine, Side guest, bool countUp = false);
 
 // Tells the guest at `guest` of every event. Lines the guest sends while it
 // is not asked are answered "no it is not your turn", but for quit, which
@@ -71,6 +76,7 @@ class RemoteView final : public DealListener {
   void TellSeen(const DealEngine& engine, SeenEvent event);
   void TellScore(const DealEngine& engine);
   void TellCount(const DealEngine& engine, Side side, bool isCrib, int points);
+  std::string CountedCards(const DealEngine& engine, Side side, bool isCrib) const;
   LineLink& link_;
   Side guest_;
   // From the count-up until the next deal every card is shown.
@@ -85,7 +91,9 @@ struct GuestView {
   int Count = 0;                  // of the current series
   int Yours = 0, Theirs = 0;      // scores
   bool YouDeal = false;
-  std::string Winner;  // "you" or "them" once the game is over
+  std::string Winner;                // "you" or "them" once the game is over
+  std::string TurnUp;                // of this deal, once shown
+  std::vector<std::string> ToCount;  // the four cards the guest is to claim for
 };
 
 // Applies one line of the host's to the view, with the text the guest's

@@ -186,13 +186,24 @@ std::optional<SeatedGuest> TableHost::WaitForGuest(
       if (problem.empty() && !only.empty() && hello.Name != only)
         problem = "this table is waiting for " + only + " to come back";
     }
+    std::optional<TableCounting> counting;
+    if (problem.empty()) {
+      const LineLink::Reading second = link.Read(helloMs);
+      if (second.What == LineLink::Got::kTimedOut) {
+        problem = "no way of counting in time";
+      } else if (second.What != LineLink::Got::kLine) {
+        problem = "the second line is too long or missing";
+      } else {
+        counting = ParseCountingLine(second.Line, problem);
+      }
+    }
     if (!problem.empty()) {
       (void)link.Send("bye " + problem);
       if (turnedAway) turnedAway(problem);
       continue;
     }
     if (!link.Send(HelloLine(hostName))) continue;
-    return SeatedGuest{std::move(link), hello.Name};
+    return SeatedGuest{std::move(link), hello.Name, *counting};
   }
 }
 
@@ -219,12 +230,12 @@ namespace {
 
 // The conversation once connected to a table on `fd`: our hello, the host's.
 std::optional<SeatedGuest> SayHello(int fd, const std::string& name, std::string& problem,
-                                    int helloMs) {
+                                    int helloMs, const TableCounting& counting) {
   // A host that turns joiners away may say why and hang up before the
   // hello is sent: its line is read whether the hello went or not. So the
   // hello goes out before the link is made, whose failed send would close
   // the socket and lose the line waiting in it.
-  const std::string ours = HelloLine(name) + "\n";
+  const std::string ours = HelloLine(name) + "\n" + CountingLine(counting) + "\n";
   const bool sent =
       ::send(fd, ours.data(), ours.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ours.size());
   LineLink link(fd);
@@ -243,13 +254,14 @@ std::optional<SeatedGuest> SayHello(int fd, const std::string& name, std::string
     problem = "the table speaks otherwise: " + hello.Problem;
     return std::nullopt;
   }
-  return SeatedGuest{std::move(link), hello.Name};
+  return SeatedGuest{std::move(link), hello.Name, counting};
 }
 
 // Through another account's door: nothing is said until the socket is
 // known to be that account's.
 std::optional<SeatedGuest> JoinThroughDoor(const TablePlace& place, const std::string& name,
-                                           std::string& problem, int helloMs) {
+                                           std::string& problem, int helloMs,
+                                           const TableCounting& counting) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const Address address = DoorAddress(place.Door);
   if (fd < 0 || ::connect(fd, address.Raw(), address.Size) != 0) {
@@ -269,14 +281,15 @@ std::optional<SeatedGuest> JoinThroughDoor(const TablePlace& place, const std::s
               ", not by " + place.OwnerName + ": not joined";
     return std::nullopt;
   }
-  return SayHello(fd, name, problem, helloMs);
+  return SayHello(fd, name, problem, helloMs, counting);
 }
 
 }  // namespace
 
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
-                                     std::string& problem, int helloMs) {
-  if (place.Owner) return JoinThroughDoor(place, name, problem, helloMs);
+                                     std::string& problem, int helloMs,
+                                     const TableCounting& counting) {
+  if (place.Owner) return JoinThroughDoor(place, name, problem, helloMs, counting);
   if (place.Folder.empty()) {
     problem = "no place for a table: " + place.Problem;
     return std::nullopt;
@@ -291,7 +304,7 @@ std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string&
                   : std::string("cannot reach the table: ") + std::strerror(error);
     return std::nullopt;
   }
-  return SayHello(fd, name, problem, helloMs);
+  return SayHello(fd, name, problem, helloMs, counting);
 }
 
 }  // namespace pegwarren

@@ -16,6 +16,7 @@
 
 #include "friend/line_link.h"
 #include "friend/table_place.h"
+#include "friend/table_protocol.h"
 
 namespace pegwarren {
 
@@ -26,6 +27,7 @@ std::string PeerRefusal(int fd, const std::vector<uid_t>& allowed);
 struct SeatedGuest {
   LineLink Link;
   std::string Name;
+  TableCounting Counting;  // of the guest's own cards
 };
 
 class TableHost {
@@ -40,11 +42,12 @@ class TableHost {
   // (another host holds it, the folder is not private, the door's name is
   // taken, ...). This account's uid is always allowed.
   std::string Open(const TablePlace& place, std::vector<uid_t> allowed);
-  // Waits for a joiner who may sit down and says a right hello within
-  // `helloMs`; each one sent away is given its line and told to `turnedAway`.
-  // `hostName` goes back in the host's hello. Nullopt when `give_up` says so
-  // (asked between joiners and every `pollMs`). With `only`, a joiner of
-  // another name is sent away: the table waits for that person.
+  // Waits for a joiner who may sit down and says a right hello and its
+  // way of counting, each within `helloMs`; each one sent away is given
+  // its line and told to `turnedAway`. `hostName` goes back in the host's
+  // hello. Nullopt when `give_up` says so (asked between joiners and every
+  // `pollMs`). With `only`, a joiner of another name is sent away: the
+  // table waits for that person.
   std::optional<SeatedGuest> WaitForGuest(const std::string& hostName, int helloMs,
                                           const std::function<void(const std::string&)>& turnedAway,
                                           const std::function<bool()>& giveUp = {},
@@ -69,9 +72,11 @@ class TableHost {
 
 // The guest's side: connects to the table at `place` (through the door of
 // place.Owner's table when that is set, refused unless that uid listens
-// there), says its hello and reads the host's. The host's name, or in `problem` the one line that
-// says why not (no table, refused, ...).
+// there), says its hello and its way of counting, and reads the host's
+// hello. The host's name, or in `problem` the one line that says why not
+// (no table, refused, ...).
 std::optional<SeatedGuest> JoinTable(const TablePlace& place, const std::string& name,
-                                     std::string& problem, int helloMs = 10000);
+                                     std::string& problem, int helloMs = 10000,
+                                     const TableCounting& counting = {});
 
 }  // namespace pegwarren

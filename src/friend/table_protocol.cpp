@@ -91,6 +91,20 @@ Hello ParseHello(std::string_view line) {
   return {clean, ""};
 }
 
+std::string CountingLine(const TableCounting& counting) {
+  return std::string("counting ") + (!counting.Claims   ? "computer"
+                                     : counting.Muggins ? "muggins"
+                                                        : "yourself");
+}
+
+std::optional<TableCounting> ParseCountingLine(std::string_view line, std::string& problem) {
+  if (line == "counting computer") return TableCounting{};
+  if (line == "counting yourself") return TableCounting{true, false};
+  if (line == "counting muggins") return TableCounting{true, true};
+  problem = "the second line is not counting computer, yourself or muggins";
+  return std::nullopt;
+}
+
 ParsedMove ParseGuestLine(std::string_view line) {
   if (line.size() > kMaxLineBytes) return Refuse("a line too long");
   if (!HasOnlyPrintable(line)) return Refuse("a line with control characters");

@@ -5,6 +5,7 @@
 //
 //   guest to host               host to guest
 //   pegwarren-table 1 NAME      pegwarren-table 1 NAME    (first, each way)
+//   counting computer|yourself|muggins                    (the guest's second)
 //   away 5H 6C                  ask away | ask play | ask claim hand|crib
 //   lay TD                      no REASON                 (asked again)
 //   go                          bye REASON                (the seat is closed)
@@ -45,6 +46,19 @@ struct Hello {
   std::string Problem;  // empty when the line is a hello of our version
 };
 Hello ParseHello(std::string_view line);
+
+// How the guest's own hand and crib are counted, as its line right after
+// the hello says: by the rules ("computer"), by its claims ("yourself"),
+// or by its claims with the host taking what they miss ("muggins").
+struct TableCounting {
+  bool Claims = false;
+  bool Muggins = false;  // only with Claims
+  bool operator==(const TableCounting&) const = default;
+};
+std::string CountingLine(const TableCounting& counting);
+// The counting the line says, exactly one of the three; nullopt with
+// `problem` set for anything else.
+std::optional<TableCounting> ParseCountingLine(std::string_view line, std::string& problem);
 
 // One line of the guest's, past the hello.
 struct GuestMove {

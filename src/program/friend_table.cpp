@@ -83,6 +83,9 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
   g.GamesWon = {0, 0, 0};
   g.SoundOn = g.Options.Sound;
   NewGame(g);
+  // The host's own way of counting is its side's; the guest's came with
+  // its hello and holds for the game, whoever sits down again.
+  Engine(g).SetClaims(kComputer, guest.Counting.Claims, guest.Counting.Muggins);
   RemoteSeat seat(guest.Link,
                   [&](const std::string&) { return WaitForReturn(g, table, hostName, guest); });
   RemoteView view(guest.Link, kComputer);
@@ -120,13 +123,16 @@ std::string PlayAtTable(SeatedGuest& seat, std::istream& in, std::ostream& out) 
     for (;;) {
       out << "Score: you " << now.Yours << ", " << now.Them << ' ' << now.Theirs << ". Hand:";
       for (const std::string& card : now.Hand) out << ' ' << card;
+      const bool claim = what.rfind("claim ", 0) == 0;
       out << (what == "away" ? "\nTwo for the crib> "
+              : claim        ? "\nYour points> "
                              : "\nCount " + std::to_string(now.Count) + "> ")
           << std::flush;
       std::string typed;
       if (!std::getline(in, typed)) return std::nullopt;
       if (std::optional<std::string> move = TypedMove(what, typed)) return move;
       out << (what == "away" ? "Type two of your cards, such as 5h 6c\n"
+              : claim        ? "Type your points, such as 8 (19 for none)\n"
                              : "Type one of your cards, such as td, or go\n");
     }
   };

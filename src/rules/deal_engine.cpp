@@ -297,22 +297,26 @@ ScoreEvent DealEngine::CountCrib() {
   return Peg(s_.Dealer, PointSource::kCrib, CountParts(s_.Crib, s_.TurnUp, /*isCrib=*/true));
 }
 
-void DealEngine::SetPersonClaims(bool claims, bool muggins) {
-  s_.PersonClaims = claims;
-  s_.Muggins = claims && muggins;
+void DealEngine::SetClaims(Side side, bool claims, bool muggins) {
+  if (side != kPerson && side != kComputer) return;
+  s_.Claims[side] = claims;
+  s_.Muggins[side] = claims && muggins;
 }
 
-bool DealEngine::AwaitsClaim() const {
-  if (!s_.PersonClaims) return false;
+Side DealEngine::Claimant() const {
+  Side side = kNoSide;
   switch (Next()) {
     case DealStep::kCountPone:
-      return s_.Dealer == kComputer;
+      side = Opponent(s_.Dealer);
+      break;
     case DealStep::kCountDealer:
     case DealStep::kCountCrib:
-      return s_.Dealer == kPerson;
+      side = s_.Dealer;
+      break;
     default:
-      return false;
+      return kNoSide;
   }
+  return s_.Claims[side] ? side : kNoSide;
 }
 
 ScoreParts DealEngine::PartsToCount() const {
@@ -329,7 +333,8 @@ ScoreParts DealEngine::PartsToCount() const {
 }
 
 ClaimedCount DealEngine::CountClaimed(int claimed) {
-  if (!AwaitsClaim()) return {};
+  const Side side = Claimant();
+  if (side == kNoSide) return {};
   const ScoreParts parts = PartsToCount();
   if (claimed < 0 || claimed > parts.Total()) return {};
   const DealStep step = Next();
@@ -344,22 +349,24 @@ ClaimedCount DealEngine::CountClaimed(int claimed) {
   }
   ClaimedCount out;
   out.Accepted = true;
-  out.Own = {kPerson, claimed, source, parts, true};
-  s_.Stats.AddOwnCount(claimed, parts.Total());
+  out.Own = {side, claimed, source, parts, true};
+  // The tally of own counts is the person's, for his record.
+  if (side == kPerson) s_.Stats.AddOwnCount(claimed, parts.Total());
   if (claimed > 0) {
-    s_.BackPegs[kPerson] = s_.Scores[kPerson];
-    s_.Scores[kPerson] += claimed;
-    s_.Stats.Add(source, kPerson, claimed);
+    s_.BackPegs[side] = s_.Scores[side];
+    s_.Scores[side] += claimed;
+    s_.Stats.Add(source, side, claimed);
   }
+  const Side other = Opponent(side);
   const int missed = parts.Total() - claimed;
-  if (s_.Muggins && missed > 0 && !Over()) {
-    out.Muggins = {kComputer, missed, PointSource::kMuggins, {}, true};
-    s_.BackPegs[kComputer] = s_.Scores[kComputer];
-    s_.Scores[kComputer] += missed;
-    s_.Stats.Add(PointSource::kMuggins, kComputer, missed);
+  if (s_.Muggins[side] && missed > 0 && !Over()) {
+    out.Muggins = {other, missed, PointSource::kMuggins, {}, true};
+    s_.BackPegs[other] = s_.Scores[other];
+    s_.Scores[other] += missed;
+    s_.Stats.Add(PointSource::kMuggins, other, missed);
     if (Over() && step == DealStep::kCountDealer) s_.Step = DealStep::kStartDeal;
   }
-  Record({Decision::Kind::kClaim, kPerson, BlankCard, claimed});
+  Record({Decision::Kind::kClaim, side, BlankCard, claimed});
   return out;
 }
 

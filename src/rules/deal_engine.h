@@ -102,10 +102,11 @@ struct CutEvent {
   Side Higher = kNoSide;  // the side whose card has more pips
 };
 
-// The person's own count, claimed: `Accepted` is false for a claim of more
+// A side's own count, claimed: `Accepted` is false for a claim of more
 // than the cards make (or when no claim is asked for), and nothing changed.
-// `Own` is the person's (the claim pegged, the count's parts); `Muggins`
-// the computer's points for what the claim missed, with muggins.
+// `Own` is the claiming side's (the claim pegged, the count's parts);
+// `Muggins` the other side's points for what the claim missed, with
+// muggins.
 struct ClaimedCount {
   bool Accepted = false;
   ScoreEvent Own;
@@ -167,10 +168,10 @@ struct DealState {
   // (the front peg stands at its score).
   std::array<int, 3> BackPegs{};
   GameStats Stats;
-  // The person says the points of his own hand and crib; with muggins the
-  // computer takes what a claim misses.
-  bool PersonClaims = false;
-  bool Muggins = false;
+  // By side: the side says the points of its own hand and crib; with
+  // muggins the other side takes what its claim misses.
+  std::array<bool, 3> Claims{};
+  std::array<bool, 3> Muggins{};
   DecisionLog Log;
 
   bool operator==(const DealState&) const = default;
@@ -221,20 +222,24 @@ class DealEngine {
   bool CanLay(Side side) const;
 
   // --- The count ---
-  // Neither counts the person's cards while they wait for his claim.
+  // Neither counts a side's cards while they wait for its claim.
   [[nodiscard]] ScoreEvent CountHand(Side side);
   [[nodiscard]] ScoreEvent CountCrib();
-  // A game in which the person counts his own hand and crib (kept from
-  // game to game).
-  void SetPersonClaims(bool claims, bool muggins);
-  // The count asked for now is the person's and waits for his claim.
-  bool AwaitsClaim() const;
+  // A game in which `side` counts its own hand and crib, and with muggins
+  // the other side takes what it misses (kept from game to game).
+  void SetClaims(Side side, bool claims, bool muggins);
+  // The same for the person, as a game against the computer sets it.
+  void SetPersonClaims(bool claims, bool muggins) { SetClaims(kPerson, claims, muggins); }
+  // The side whose count is asked for now, when it waits for its claim;
+  // kNoSide when the rules count it or no count is asked for.
+  Side Claimant() const;
+  bool AwaitsClaim() const { return Claimant() != kNoSide; }
   // The parts of the count asked for now; nothing is pegged.
   ScoreParts PartsToCount() const;
-  // The person's count with his claim: the claim is pegged for him and,
-  // with muggins, what it missed for the computer, unless the claim won
-  // the game. Muggins that takes the computer out on the person's own
-  // hand, the dealer's, ends the game there: the crib is not counted.
+  // The claimant's count with its claim: the claim is pegged for it and,
+  // with its muggins, what it missed for the other side, unless the claim
+  // won the game. Muggins that takes the other side out on the dealer's
+  // own hand ends the game there: the crib is not counted.
   [[nodiscard]] ClaimedCount CountClaimed(int claimed);
 
   // A seed for a chooser, drawn from the game's random source now and

@@ -57,9 +57,9 @@ std::optional<Reaction> TakeAutomaticStep(DealEngine& engine, DealListener& list
 // The choice the engine asks for now, of the seat of the side to act.
 GameEnd TakeChoice(DealEngine& engine, const BySide<Seat*>& seats, DealListener& listener) {
   const DealStep step = engine.Next();
-  if (engine.AwaitsClaim()) {
+  if (const Side claimant = engine.Claimant(); claimant != kNoSide) {
     const bool isCrib = step == DealStep::kCountCrib;
-    const SeatAnswer<int> claim = seats[kPerson]->Claim(engine, kPerson);
+    const SeatAnswer<int> claim = seats[claimant]->Claim(engine, claimant);
     if (!claim.Chosen) return EndOf(claim.Why);
     const ClaimedCount counted = engine.CountClaimed(*claim.Chosen);
     if (!counted.Accepted) return GameEnd::kRefused;
@@ -174,7 +174,7 @@ bool ReplayDecisions(DealEngine& fresh, const DecisionLog& log, std::size_t coun
         fits = fresh.Next() == DealStep::kPlay && fresh.DrawSeed(d.By) == d.Seed;
         break;
       case Decision::Kind::kClaim:
-        fits = d.By == kPerson && fresh.CountClaimed(d.Seed).Accepted;
+        fits = d.By == fresh.Claimant() && fresh.CountClaimed(d.Seed).Accepted;
         break;
     }
     if (!fits) return false;

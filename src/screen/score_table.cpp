@@ -64,14 +64,14 @@ void ClearScoreTable(Game& g) {
   ShowScoreTable(g, {});
 }
 
-void ShowClaimInScoreTable(Game& g, int claimed) {
+void ShowClaimInScoreTable(Game& g, int claimed, Side claimant) {
   Console& c = g.Io;
   SelectRegion(g, ScoreTable);
   c.Background(g.Colours.ScoreBack);
   c.Foreground(g.Colours.ScoreFore);
   c.GoTo(1, kClaimLine);
   c.ClearToEndOfLine();
-  c.Write(" You said");
+  c.Write(claimant == kPerson ? " You said" : " Claimed");
   c.GoTo(kValueColumn, kClaimLine);
   c.WriteInt(claimed);
 }

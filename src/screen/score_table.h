@@ -10,9 +10,9 @@ namespace pegwarren {
 // Redraws the table with the parts of a count or of a card laid: the five
 // lines and their total. The points are pegged elsewhere.
 void ShowScoreTable(Game& g, const ScoreParts& parts);
-// Under the total, what the person claimed for his own count (the table
-// above shows the true count).
-void ShowClaimInScoreTable(Game& g, int claimed);
+// Under the total, what the side claimed for its own count (the table
+// above shows the true count): "You said" for the person here.
+void ShowClaimInScoreTable(Game& g, int claimed, Side claimant = kPerson);
 // The table with zeros.
 void ClearScoreTable(Game& g);
 

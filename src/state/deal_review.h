@@ -25,7 +25,7 @@ struct ReviewedCount {
   Side Whose = kNoSide;
   bool Crib = false;
   int Fifteens = 0, Pairs = 0, Runs = 0, Flush = 0, HisKnob = 0;  // the true count
-  int Claimed = -1;  // what the person claimed, where the person counted
+  int Claimed = -1;  // what its side claimed, where that side counted
   int Total() const { return Fifteens + Pairs + Runs + Flush + HisKnob; }
 };
 

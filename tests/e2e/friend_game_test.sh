@@ -11,6 +11,9 @@
 # that it waits, send away a joiner of another name, and take the same
 # person back at the same choice, its screen drawn as the table stands.
 #
+# E2E_GUEST_ARGS are the guest's own options (--muggins: it is asked its
+# points, and says 19, none, every time).
+#
 # Each pane has its own data and state folders. The host's record keeps
 # the game against Ann, adding up to the score; the guest under the host's
 # own account adds nothing to any record. With E2E_GUEST_ACCOUNT (root
@@ -53,7 +56,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann --display colour ${E2E_GAME_ARGS---brisk} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann --display colour ${E2E_GAME_ARGS---brisk} ${E2E_GUEST_ARGS:-} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -254,7 +257,7 @@ grep -q "Bea's cut" "$guest_log" || fail "the guest's screen does not name the h
 [ -n "${E2E_TRANSCRIPT:-}" ] && cp "$guest_log" "$E2E_TRANSCRIPT"
 [ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
-pass "seed $seed played to $player_score - $computer_score between two full screens ($host_cards and $guest_cards cards laid, $spaces spaces); '$last_word'"
+pass "seed $seed played to $player_score - $computer_score between two full screens ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
 
 # check_entry WHOSE RECORD NAME WINNER SCORE: the record holds the one
 # game, against NAME, won by WINNER (person or opponent) at SCORE; one with
@@ -267,6 +270,8 @@ check_entry() {
   [[ $entry =~ ^game\ at=[-0-9T:+]+\ opponent=person:$name\ winner=$winner\ score=$score($|\ deals=[1-9]) ]] ||
     fail "the $whose entry: $entry"
   [[ $entry == *" deals="* ]] || return 0
+  # Points taken by muggins are in the score but under no source.
+  [ -z "${E2E_GUEST_ARGS:-}" ] || return 0
   [[ $entry =~ \ play=([0-9]+):([0-9]+)\ hands=([0-9]+):([0-9]+)\ cribs=([0-9]+):([0-9]+)\ heels=([0-9]+):([0-9]+)\  ]] ||
     fail "the $whose entry has no points by source: $entry"
   m=("${BASH_REMATCH[@]}")

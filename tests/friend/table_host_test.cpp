@@ -105,6 +105,20 @@ class EitherWay : public Table, public ::testing::WithParamInterface<Way> {
 INSTANTIATE_TEST_SUITE_P(WaysIn, EitherWay, ::testing::Values(Way::kFolder, Way::kDoor),
                          [](const auto& p) { return p.param == Way::kFolder ? "folder" : "door"; });
 
+TEST_P(EitherWay, TheGuestsWayOfCountingReachesTheHost) {
+  for (const TableCounting counting :
+       {TableCounting{}, TableCounting{true, false}, TableCounting{true, true}}) {
+    auto joined = std::async(std::launch::async, [this, counting] {
+      std::string problem;
+      return JoinTable(JoinersPlace(), "Ann", problem, 5000, counting).has_value();
+    });
+    const std::optional<SeatedGuest> guest = Wait();
+    ASSERT_TRUE(guest);
+    EXPECT_EQ(guest->Counting, counting) << CountingLine(counting);
+    EXPECT_TRUE(joined.get());
+  }
+}
+
 TEST_P(EitherWay, TheGuestSitsDownAndEachLearnsTheOthersName) {
   struct stat st {};
   ASSERT_EQ(::stat(place_.Folder.c_str(), &st), 0);
@@ -123,8 +137,8 @@ TEST_P(EitherWay, TheGuestSitsDownAndEachLearnsTheOthersName) {
 TEST_F(Table, ASecondHostIsToldAndTheFirstGoesOn) {
   TableHost second;
   EXPECT_NE(second.Open(place_, {}).find("a table is already open here"), std::string::npos);
-  auto joined =
-      std::async(std::launch::async, [this] { return RawJoiner("pegwarren-table 2 Ann"); });
+  auto joined = std::async(
+      std::launch::async, [this] { return RawJoiner("pegwarren-table 2 Ann\ncounting computer"); });
   ASSERT_TRUE(Wait());
   EXPECT_EQ(joined.get(), "pegwarren-table 2 Bea");
 }
@@ -139,7 +153,10 @@ TEST_P(EitherWay, BadHellosAndSilenceAreSentAwayAndTheTableWaitsOn) {
     // hangs up, so the rest of it cannot even be sent.
     heard.push_back(RawJoiner(std::string(1 << 20, 'x')));
     heard.push_back(RawJoiner("pegwarren-table 2 Ann\x01"));
-    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));  // no way of counting
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting  muggins"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting Muggins"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting muggins"));
     return heard;
   });
   const std::optional<SeatedGuest> guest = Wait(/*helloMs=*/200);
@@ -149,10 +166,19 @@ TEST_P(EitherWay, BadHellosAndSilenceAreSentAwayAndTheTableWaitsOn) {
   EXPECT_EQ(heard[0], "bye version 1 is not version 2");
   EXPECT_EQ(heard[1], "bye no hello in time");
   EXPECT_EQ(heard[3], "bye the name is not a plain name");
-  EXPECT_EQ(heard[4], "pegwarren-table 2 Bea");
-  const std::vector<std::string> told{"version 1 is not version 2", "no hello in time",
+  EXPECT_EQ(heard[4], "bye no way of counting in time");
+  const std::string notCounting = "the second line is not counting computer, yourself or muggins";
+  EXPECT_EQ(heard[5], "bye " + notCounting);
+  EXPECT_EQ(heard[6], "bye " + notCounting);
+  EXPECT_EQ(heard[7], "pegwarren-table 2 Bea");
+  EXPECT_EQ(guest->Counting, (TableCounting{true, true}));
+  const std::vector<std::string> told{"version 1 is not version 2",
+                                      "no hello in time",
                                       "the first line is too long or missing",
-                                      "the name is not a plain name"};
+                                      "the name is not a plain name",
+                                      "no way of counting in time",
+                                      notCounting,
+                                      notCounting};
   EXPECT_EQ(away_, told);
 }
 

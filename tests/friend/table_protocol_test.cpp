@@ -73,6 +73,75 @@ TEST(TableProtocol, TypedMovesBecomeProtocolLines) {
   EXPECT_EQ(TypedMove("away", "zz 6c"), std::nullopt);
 }
 
+TEST(TableProtocol, TheWayOfCountingIsOneOfThreeExactLines) {
+  for (const TableCounting counting :
+       {TableCounting{}, TableCounting{true, false}, TableCounting{true, true}}) {
+    std::string problem;
+    EXPECT_EQ(ParseCountingLine(CountingLine(counting), problem), counting);
+    EXPECT_EQ(problem, "");
+  }
+  EXPECT_EQ(CountingLine({true, true}), "counting muggins");
+  for (const char* line : {"counting", "counting Muggins", "counting muggins ", "counting  muggins",
+                           " counting yourself", "muggins", "", "counting computer yourself",
+                           "counting by the rules"}) {
+    std::string problem;
+    EXPECT_EQ(ParseCountingLine(line, problem), std::nullopt) << '"' << line << '"';
+    EXPECT_NE(problem, "") << line;
+  }
+}
+
+TEST(TableProtocol, TypedPointsBecomeAClaim) {
+  struct TypedCase {
+    const char* What;
+    const char* Typed;
+    std::optional<std::string> Line;
+  };
+  const TypedCase cases[] = {
+      {"claim hand", "8", "claim 8"},      {"claim crib", " 12 ", "claim 12"},
+      {"claim hand", "19", "claim 0"},  // no hand makes 19: said for none
+      {"claim hand", "0", "claim 0"},      {"claim hand", "29", "claim 29"},
+      {"claim hand", "30", std::nullopt},  // no count makes it: typed again
+      {"claim hand", "08", "claim 8"},     {"claim hand", "123", std::nullopt},
+      {"claim hand", "8 2", std::nullopt}, {"claim hand", "-1", std::nullopt},
+      {"claim hand", "", std::nullopt},    {"claim hand", "quit", "quit"},
+      {"play", "8", std::nullopt},         {"claim hand", "td", std::nullopt},
+  };
+  for (const TypedCase& c : cases)
+    EXPECT_EQ(TypedMove(c.What, c.Typed), c.Line) << c.What << " '" << c.Typed << "'";
+}
+
+TEST(TableProtocol, TheGuestIsToldEachClaimAndMugginsInWords) {
+  GuestView view;
+  view.Them = "Bea";
+  struct ShownCase {
+    const char* Line;
+    const char* Shown;
+  };
+  const ShownCase cases[] = {
+      {"claiming hand 4S 5S 7S 9S turnup QC", "Your hand 4S 5S 7S 9S, turn-up QC"},
+      {"ask claim hand", "How many points in your hand?"},
+      {"ask claim crib", "How many points in your crib?"},
+      {"claimed you hand 4S 5S 7S 9S points 5", "Your hand 4S 5S 7S 9S: you claim 5"},
+      {"muggins them points 1", "Muggins! Bea takes 1 you missed"},
+      {"claimed them crib AH 2S QH KS points 0", "Bea's crib AH 2S QH KS: Bea claims 0"},
+      {"muggins you points 2", "Muggins! You take 2 Bea missed"},
+  };
+  for (const ShownCase& c : cases) {
+    std::string shown;
+    EXPECT_TRUE(ApplyHostLine(view, c.Line, shown)) << c.Line;
+    EXPECT_EQ(shown, c.Shown);
+  }
+  EXPECT_EQ(view.TurnUp, "QC") << "a guest back at the table is told it again";
+  EXPECT_EQ(view.ToCount, (std::vector<std::string>{"4S", "5S", "7S", "9S"}));
+  for (const char* line :
+       {"claiming hand 4S 5S 7S 9S", "claiming hand 4S 5S 7S turnup QC",
+        "claiming hand 4S 5S 7S 9S turnup", "ask claim", "ask claim play",
+        "claimed you hand 4S 5S 7S 9S points", "muggins us points 2", "muggins you points x"}) {
+    std::string shown;
+    EXPECT_FALSE(ApplyHostLine(view, line, shown)) << line;
+  }
+}
+
 class LinkPair : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -403,6 +403,147 @@ TEST(DealEngine, MugginsTakesWhatTheClaimMissedUnlessTheClaimWon) {
   }
 }
 
+// The deal of PlayDeal with the computer dealing: the person's hand (the
+// non-dealer's) makes 6, the computer's 4 and the computer's crib 2.
+struct ComputerDealsDeal : StackedDeal {
+  ComputerDealsDeal() : StackedDeal("KS 2S 9S 4S 7S 5S  AH 3H 6H 8H TH QH  QC", kComputer) {
+    LayAway("AH QH", "KS 2S");
+    (void)Engine.TurnUp();
+    PlayOutTheDeal(Engine);
+  }
+};
+
+// Either side claims where it counts its own cards, and muggins is the
+// claimant's: the other side takes what that claim missed.
+TEST(DealEngine, EitherSideClaimsItsOwnCountAndItsMugginsGoesToTheOther) {
+  struct Way {
+    bool Claims, Muggins;
+  };
+  struct ClaimCase {
+    const char* Name;
+    Way Person, Computer;
+    std::vector<int> Claims;  // in the order asked: the computer's 4, the person's 6, his crib 2
+    std::array<int, 3> Gained;
+    std::array<int, 3> Mugginsed;
+    std::string LastLogged;
+  };
+  const ClaimCase cases[] = {
+      {"the computer claims low, the person takes it",
+       {false, false},
+       {true, true},
+       {3},
+       {0, 6 + 2 + 1, 3},
+       {0, 1, 0},
+       "C claim 3"},
+      {"the computer claims without muggins: nothing taken",
+       {false, false},
+       {true, false},
+       {1},
+       {0, 8, 1},
+       {0, 0, 0},
+       "C claim 1"},
+      {"both claim low, each with muggins",
+       {true, true},
+       {true, true},
+       {2, 5, 0},
+       {0, 2 + 5 + 0, 2 + 1 + 2},
+       {0, 2, 1 + 2},
+       "P claim 0"},
+      {"the computer's muggins takes nothing from the person's claims",
+       {true, false},
+       {true, true},
+       {4, 5, 1},
+       {0, 5 + 1, 4},
+       {0, 0, 0},
+       "P claim 1"},
+  };
+  for (const ClaimCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PlayDeal d;
+    PlayOutTheDeal(d.Engine);
+    const std::array<int, 3> play = d.Engine.Scores();
+    d.Engine.SetClaims(kPerson, c.Person.Claims, c.Person.Muggins);
+    d.Engine.SetClaims(kComputer, c.Computer.Claims, c.Computer.Muggins);
+    std::array<int, 3> mugginsed{};
+    std::size_t next = 0;
+    while (d.Engine.Next() != DealStep::kStartDeal) {
+      const DealStep step = d.Engine.Next();
+      const Side counted = step == DealStep::kCountPone ? kComputer : kPerson;
+      const bool claims = counted == kPerson ? c.Person.Claims : c.Computer.Claims;
+      ASSERT_EQ(d.Engine.Claimant(), claims ? counted : kNoSide);
+      if (!claims) {
+        (void)(step == DealStep::kCountCrib ? d.Engine.CountCrib() : d.Engine.CountHand(counted));
+        continue;
+      }
+      EXPECT_EQ(d.Engine.CountHand(counted), ScoreEvent{}) << "the claim is the side's";
+      ASSERT_LT(next, c.Claims.size());
+      const ClaimedCount claimed = d.Engine.CountClaimed(c.Claims[next++]);
+      ASSERT_TRUE(claimed.Accepted);
+      EXPECT_EQ(claimed.Own.Scorer, counted);
+      if (claimed.Muggins.Points > 0) {
+        EXPECT_EQ(claimed.Muggins.Scorer, Opponent(counted));
+        mugginsed[claimed.Muggins.Scorer] += claimed.Muggins.Points;
+      }
+    }
+    EXPECT_EQ(next, c.Claims.size());
+    const std::array<int, 3> gained{0, d.Engine.Score(kPerson) - play[kPerson],
+                                    d.Engine.Score(kComputer) - play[kComputer]};
+    EXPECT_EQ(gained, c.Gained);
+    EXPECT_EQ(mugginsed, c.Mugginsed);
+    EXPECT_EQ(d.Engine.State().Stats.Muggins, c.Mugginsed);
+    EXPECT_EQ(DecisionText(d.Engine.State().Log.Decisions.back()), c.LastLogged);
+    // The person's own counts are his alone in the tally.
+    EXPECT_EQ(d.Engine.State().Stats.OwnCounts, c.Person.Claims ? 2 : 0);
+  }
+}
+
+TEST(DealEngine, AClaimOverTheTrueCountOrWhenNoneIsAskedIsRefusedAndChangesNothing) {
+  PlayDeal d;
+  PlayOutTheDeal(d.Engine);
+  EXPECT_FALSE(d.Engine.CountClaimed(0).Accepted) << "nobody claims yet";
+  d.Engine.SetClaims(kComputer, true, true);
+  const DealState before = d.Engine.State();
+  EXPECT_FALSE(d.Engine.CountClaimed(5).Accepted) << "the computer's cards make 4";
+  EXPECT_FALSE(d.Engine.CountClaimed(-1).Accepted);
+  EXPECT_EQ(d.Engine.State(), before);
+  ASSERT_TRUE(d.Engine.CountClaimed(4).Accepted);
+  EXPECT_EQ(d.Engine.Claimant(), kNoSide) << "the person's hand is the rules'";
+  EXPECT_FALSE(d.Engine.CountClaimed(6).Accepted);
+}
+
+TEST(DealEngine, AClaimThatReaches121EndsTheGameWithNothingTaken) {
+  PlayDeal d;
+  PlayOutTheDeal(d.Engine);
+  SetScores(d.Engine, {0, 100, 118});
+  d.Engine.SetClaims(kComputer, true, true);
+  const ClaimedCount claimed = d.Engine.CountClaimed(3);  // of 4
+  ASSERT_TRUE(claimed.Accepted);
+  EXPECT_EQ(claimed.Muggins, ScoreEvent{}) << "the claim won";
+  EXPECT_EQ(d.Engine.Scores(), (std::array<int, 3>{0, 100, 121}));
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
+  EXPECT_EQ(d.Engine.Winner(), kComputer);
+}
+
+// The dealer's own low claim lets the non-dealer out: the crib is not
+// counted, for either dealer.
+TEST(DealEngine, MugginsThatTakesTheOtherSideOutOnTheDealersHandLeavesTheCrib) {
+  ComputerDealsDeal d;
+  SetScores(d.Engine, {0, 112, 100});
+  d.Engine.SetClaims(kComputer, true, true);
+  EXPECT_EQ(d.Engine.Claimant(), kNoSide);
+  EXPECT_EQ(d.Engine.CountHand(kPerson).Points, 6);  // to 118
+  ASSERT_EQ(d.Engine.Claimant(), kComputer);
+  const ClaimedCount claimed = d.Engine.CountClaimed(1);  // of 4: 3 missed
+  ASSERT_TRUE(claimed.Accepted);
+  EXPECT_EQ(claimed.Muggins.Scorer, kPerson);
+  EXPECT_EQ(claimed.Muggins.Points, 3);
+  EXPECT_EQ(d.Engine.Scores(), (std::array<int, 3>{0, 121, 101}));
+  EXPECT_EQ(d.Engine.Next(), DealStep::kGameOver);
+  EXPECT_EQ(d.Engine.Winner(), kPerson);
+  EXPECT_EQ(d.Engine.CountCrib().Points, 0);
+  EXPECT_EQ(d.Engine.Score(kComputer), 101) << "the crib is not counted";
+}
+
 // Chooses at random among the legal choices; the expert-like one draws a
 // seed from the game's source first, as the game's expert does.
 class RandomChooser final : public Chooser {
@@ -498,6 +639,67 @@ TEST(DealEngine, AReplayWhoseDrawnSeedIsOneOffIsRefused) {
   DealEngine fresh(again);
   fresh.NewGame();
   EXPECT_TRUE(ReplayDecisions(fresh, log));
+}
+
+// The computer's claims are decisions of the log: a game in which both
+// sides claim replays from its text, and a claim logged for the wrong side
+// does not fit.
+TEST(DealEngine, ALogWithBothSidesClaimsReplaysAndAClaimOfTheWrongSideIsRefused) {
+  class LowClaimer final : public Seat {
+   public:
+    explicit LowClaimer(Chooser& chooser) : seat_(chooser) {}
+    SeatAnswer<std::pair<int, int>> LayAway(DealEngine& e, Side side) override {
+      return seat_.LayAway(e, side);
+    }
+    SeatAnswer<PlayChoice> Play(DealEngine& e, Side side) override { return seat_.Play(e, side); }
+    SeatAnswer<int> Claim(DealEngine& e, Side) override {
+      return SeatAnswer<int>::Of(std::max(0, e.PartsToCount().Total() - 1));
+    }
+
+   private:
+    ChooserSeat seat_;
+  };
+  SeededSource source(6);
+  DealEngine engine(source);
+  engine.NewGame();
+  engine.SetClaims(kPerson, true, true);
+  engine.SetClaims(kComputer, true, true);
+  RandomChooser person(3, false), computer(4, true);
+  LowClaimer personSeat(person), computerSeat(computer);
+  DealListener nobody;
+  ASSERT_EQ(RunGame(engine, {&personSeat, &computerSeat}, nobody), GameEnd::kOver);
+  const DecisionLog& log = engine.State().Log;
+  const auto claimsBy = [&log](Side side) {
+    return std::count_if(log.Decisions.begin(), log.Decisions.end(), [side](const Decision& d) {
+      return d.Act == Decision::Kind::kClaim && d.By == side;
+    });
+  };
+  ASSERT_GT(claimsBy(kPerson), 0);
+  ASSERT_GT(claimsBy(kComputer), 0);
+  EXPECT_GT(engine.State().Stats.Muggins[kPerson], 0);
+  EXPECT_GT(engine.State().Stats.Muggins[kComputer], 0);
+  const auto fresh = [](SeededSource& again) {
+    DealEngine e(again);
+    e.NewGame();
+    e.SetClaims(kPerson, true, true);
+    e.SetClaims(kComputer, true, true);
+    return e;
+  };
+  SeededSource again(6);
+  DealEngine replayed = fresh(again);
+  const std::optional<DecisionLog> read = LogFromText(LogText(log));
+  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(ReplayDecisions(replayed, *read));
+  AdvanceToChoice(replayed);
+  EXPECT_EQ(replayed.State(), engine.State());
+  DecisionLog wrong = log;
+  const auto first =
+      std::find_if(wrong.Decisions.begin(), wrong.Decisions.end(),
+                   [](const Decision& d) { return d.Act == Decision::Kind::kClaim; });
+  first->By = Opponent(first->By);
+  SeededSource third(6);
+  DealEngine refused = fresh(third);
+  EXPECT_FALSE(ReplayDecisions(refused, wrong));
 }
 
 // The place the expert's view gives each card laid is its place in its own

@@ -122,8 +122,8 @@ inline DealState StateOnTable(const Game& g) {
   state.LaidAway = {0, kCribDiscards, kCribDiscards};
   state.Scores = now.Scores;
   state.Stats = now.Stats;
-  state.PersonClaims = g.Options.CountsOwnHands();
-  state.Muggins = state.PersonClaims && g.Options.Muggins;
+  state.Claims[kPerson] = g.Options.CountsOwnHands();
+  state.Muggins[kPerson] = state.Claims[kPerson] && g.Options.Muggins;
   return state;
 }
 
