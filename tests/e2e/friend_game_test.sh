@@ -145,7 +145,7 @@ drop_and_rejoin() {
   pass "the guest dropped at its card prompt $drop_at is waited for and sits down again"
 }
 
-typeset -i host_cards=0 guest_cards=0 spaces=0 guest_plays=0
+typeset -i host_cards=0 guest_cards=0 spaces=0 guest_plays=0 guest_claims=0
 player_score=0 computer_score=0 host_named=0
 deadline=$((SECONDS + ${E2E_GAME_TIME:-450}))
 # Answers the prompt on the pane, if it shows one: 0 when it did.
@@ -193,6 +193,13 @@ answer_pane() {
       [ "$latency_log" = /dev/null ] ||
         card_shown_at "$other" "$card" "$laid_at" "$([ "$pane" = g ] && echo host-to-guest || echo guest-to-host)"
     fi
+  elif snapshot_at 2 11 17 && [ "$REPLY" = "How many points ?" ]; then
+    # A count of one's own: none claimed, 19 as the game says.
+    [ "$pane" = j ] && guest_claims+=1
+    answered_sign[$E2E_PANE]="${SNAPSHOT[*]:8:15}"
+    answered_at[$E2E_PANE]=$(now_ms)
+    send_bytes 19
+    send_keys Enter
   elif [ "$bottom" = "Press space " ]; then
     # Brisk play shows the deal's label for a moment over the cards dealt.
     if [[ ($message == *"'s deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then

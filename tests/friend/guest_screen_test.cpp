@@ -79,7 +79,8 @@ struct TwoScreens {
   int GuestMuggins = 0;  // waits at "Muggins! You take N" on the guest's screen
 };
 
-TwoScreens PlayOnTwoScreens(std::uint32_t seed, bool hostCountsWithMuggins = false) {
+TwoScreens PlayOnTwoScreens(std::uint32_t seed, bool hostCountsWithMuggins = false,
+                            bool guestCountsWithMuggins = false) {
   TwoScreens result;
   int fds[2];
   EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
@@ -87,7 +88,9 @@ TwoScreens PlayOnTwoScreens(std::uint32_t seed, bool hostCountsWithMuggins = fal
   GameOptions hostOptions = AgainstPerson("Ann");
   hostOptions.CountYourself = hostOptions.Muggins = hostCountsWithMuggins;
   Harness host(seed, hostOptions);
-  Harness guest(seed + 1000, AgainstPerson("Bea"));
+  GameOptions guestOptions = AgainstPerson("Bea");
+  guestOptions.CountYourself = guestOptions.Muggins = guestCountsWithMuggins;
+  Harness guest(seed + 1000, guestOptions);
   ScriptedPlayer hostPlayer(host, 1), guestPlayer(guest, 1);
   guest.Console.BeforeEachStep([&](ScriptedConsole& console) {
     ++result.GuestPrompts;
@@ -107,6 +110,7 @@ TwoScreens PlayOnTwoScreens(std::uint32_t seed, bool hostCountsWithMuggins = fal
     guestLink.Close();
   });
   NewGame(host.State);
+  Engine(host.State).SetClaims(kComputer, guestCountsWithMuggins, guestCountsWithMuggins);
   RemoteSeat seat(hostLink);
   RemoteView view(hostLink, kComputer);
   result.HostEnd = PlayFriendGame(host.State, seat, view);
@@ -140,6 +144,15 @@ TEST(GuestScreen, AWholeSeededGameOnBothScreensIsTheGameAtOneTable) {
     EXPECT_GT(game.GuestPrompts, 20) << seed;
     EXPECT_TRUE(game.Shown.empty()) << seed << ": " << game.Shown.front();
   }
+}
+
+TEST(GuestScreen, TheGuestCountsItsOwnHandOnItsScreen) {
+  const TwoScreens game = PlayOnTwoScreens(5, false, /*guestCountsWithMuggins=*/true);
+  ASSERT_EQ(game.GuestFailure, "");
+  ASSERT_EQ(game.HostEnd, GameEnd::kOver);
+  ASSERT_EQ(game.GuestEnd, GameEnd::kOver) << game.GuestWhy;
+  EXPECT_EQ(game.GuestScores[kPerson], game.HostScores[kComputer]);
+  for (const std::string& fault : game.GuestFaults) ADD_FAILURE() << "guest: " << fault;
 }
 
 // The host counts its own hand with muggins: its low claims give the guest
