@@ -193,7 +193,7 @@ answer_pane() {
       [ "$latency_log" = /dev/null ] ||
         card_shown_at "$other" "$card" "$laid_at" "$([ "$pane" = g ] && echo host-to-guest || echo guest-to-host)"
     fi
-  elif snapshot_at 2 11 17 && [ "$REPLY" = "How many points ?" ]; then
+  elif snapshot_at 2 11 17 && [ "$REPLY" = "How many points ?" ] && [ "$bottom" != "Press space " ]; then
     # A count of one's own: none claimed, 19 as the game says.
     [ "$pane" = j ] && guest_claims+=1
     answered_sign[$E2E_PANE]="${SNAPSHOT[*]:8:15}"
