@@ -347,6 +347,7 @@ int HostGame(const pegwarren::CommandLine& line) {
       {}, 200, only);
   if (!guest) return 1;
   pegwarren::TurnAwayAllBut(host, *guest);
+  options.OtherName = guest->Name;
   pegwarren::TerminalConsole console(pegwarren::TerminalOptions{line.Seed});
   if (auto failed = console.Open()) {
     std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
@@ -400,8 +401,14 @@ int HostGame(const pegwarren::CommandLine& line) {
   return 0;
 }
 
-// --join: a seat at the table on this host, on a plain terminal.
+// --join: a seat at the table on this host, on the full screen (the
+// game's own colours and settings), or with --plain as lines.
 int JoinGame(const pegwarren::CommandLine& line) {
+  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
+  const pegwarren::Settings settings =
+      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::GameOptions options = pegwarren::GameOptionsFrom(settings);
+  PrintProblems(file.Problems);
   // From another account, through the door of the account named.
   const pegwarren::TablePlace place = line.TableOf.empty() ? pegwarren::LocateTableFromEnvironment()
                                                            : pegwarren::LocateTableOf(line.TableOf);
@@ -411,10 +418,6 @@ int JoinGame(const pegwarren::CommandLine& line) {
     return 2;
   }
   // The guest counts its own cards as its own settings and options say.
-  const pegwarren::SettingsRead file = ReadSettings(pegwarren::LocateSettingsFromEnvironment());
-  const pegwarren::GameOptions options = pegwarren::GameOptionsFrom(
-      pegwarren::SettingsForRun(line.Asked, file.Read, std::getenv("NO_COLOR")));
-  PrintProblems(file.Problems);
   const pegwarren::TableCounting counting{options.CountsOwnHands(),
                                           options.CountsOwnHands() && options.Muggins};
   std::string problem;
@@ -428,13 +431,54 @@ int JoinGame(const pegwarren::CommandLine& line) {
   const std::optional<uid_t> hostUid = pegwarren::PeerUid(seat->Link.Fd());
   pegwarren::GuestTally tally;
   seat->Link.OnReceived([&tally](const std::string& heard) { tally.Heard(heard); });
-  const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
-  if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
-  if (line.KeepRecord) {
+  // The guest's own record keeps the game, from the plain lines the host
+  // sends either terminal.
+  const auto keepRecord = [&] {
+    if (!line.KeepRecord) return;
     pegwarren::RecordKeeper record(pegwarren::LocateRecordFromEnvironment());
     if (pegwarren::KeepGuestGame(record, tally.Finished(seat->Name), ::geteuid(), hostUid) &&
         !record.Trouble().empty())
       Say(stderr, "pegwarren: " + pegwarren::Printable(record.Trouble()));
+  };
+  if (options.Plain) {
+    const std::string last = pegwarren::PlayAtTable(*seat, std::cin, std::cout);
+    if (!last.empty()) std::cout << pegwarren::Printable(last) << std::endl;
+    keepRecord();
+    return 0;
+  }
+  options.AgainstPerson = true;
+  options.OtherName = seat->Name;
+  const bool colour =
+      !pegwarren::DrawnWithoutColour(line.Asked, file.Read, std::getenv("NO_COLOR"));
+  pegwarren::TerminalConsole console(
+      pegwarren::TerminalOptions{std::nullopt, colour, settings.CursorAtPrompt.value_or(false)});
+  if (auto failed = console.Open()) {
+    std::fprintf(stderr, "pegwarren: %s\n", pegwarren::Printable(*failed).c_str());
+    (void)seat->Link.Send("quit");
+    return 1;
+  }
+  pegwarren::Game game(console, options);
+  std::string why;
+  pegwarren::Side winner = pegwarren::kNoSide;
+  try {
+    winner = pegwarren::PlayGuestOnScreen(game, *seat, why);
+  } catch (const pegwarren::TerminalGone& gone) {
+    // The host waits for this person to sit down again.
+    console.Close();
+    std::fprintf(stderr, "pegwarren: %s\n", gone.what());
+    keepRecord();
+    return 1;
+  }
+  console.Close();
+  keepRecord();
+  const std::string host = pegwarren::Printable(seat->Name);
+  if (winner == pegwarren::kPerson) {
+    std::printf("You beat %s\n", host.c_str());
+  } else if (winner == pegwarren::kComputer) {
+    std::printf("%s won\n", host.c_str());
+  } else {
+    std::printf("The game at %s's table was left%s%s\n", host.c_str(), why.empty() ? "" : ": ",
+                pegwarren::Printable(why).c_str());
   }
   return 0;
 }

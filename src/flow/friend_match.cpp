@@ -2,6 +2,7 @@
 
 #include "engine/game_engine.h"
 #include "flow/held_back_listener.h"
+#include "flow/no_take_back_seat.h"
 #include "flow/review_notes.h"
 #include "flow/seats.h"
 #include "flow/table_view.h"
@@ -10,16 +11,6 @@
 namespace pegwarren {
 
 namespace {
-
-// Asks again, with the bell, while the answer is a take-back.
-template <typename F>
-auto AskWithoutTakeBack(Game& g, F ask) {
-  for (;;) {
-    auto answer = ask();
-    if (answer.Chosen || answer.Why != Reaction::kTakeBack) return answer;
-    ErrorCue(g);
-  }
-}
 
 // Whether the game stands where the kept game was left, told once it
 // does: at the first choice asked for after the kept ones (where the cards
@@ -42,26 +33,25 @@ class CatchUp {
   bool done_;
 };
 
-// This terminal's person, without take-backs: the other person has seen
-// the choice already.
-class NoTakeBackSeat final : public Seat {
+// A seat that first tells the other side where the game stands, once the
+// kept game has been made again.
+class CaughtUpFirst final : public Seat {
  public:
-  NoTakeBackSeat(Game& g, Seat& seat, CatchUp& caught) : g_(g), seat_(seat), caught_(caught) {}
+  CaughtUpFirst(Seat& seat, CatchUp& caught) : seat_(seat), caught_(caught) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
     (void)caught_.Done(engine);
-    return AskWithoutTakeBack(g_, [&] { return seat_.LayAway(engine, side); });
+    return seat_.LayAway(engine, side);
   }
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
     (void)caught_.Done(engine);
-    return AskWithoutTakeBack(g_, [&] { return seat_.Play(engine, side); });
+    return seat_.Play(engine, side);
   }
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
     (void)caught_.Done(engine);
-    return AskWithoutTakeBack(g_, [&] { return seat_.Claim(engine, side); });
+    return seat_.Claim(engine, side);
   }
 
  private:
-  Game& g_;
   Seat& seat_;
   CatchUp& caught_;
 };
@@ -99,7 +89,8 @@ class NoListener final : public DealListener {};
 GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const FriendGameKeeping& kept,
                      CatchUp& caught, const StopAt& until) {
   TerminalSeat terminal(g, kept.Replay);
-  NoTakeBackSeat person(g, terminal, caught);
+  NoTakeBackSeat noTakeBack(g, terminal);
+  CaughtUpFirst person(noTakeBack, caught);
   KeptThenOtherSeat them(other, kept.Replay, caught);
   ReviewListener review(g);
   TableView table(g);

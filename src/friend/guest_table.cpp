@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "friend/seen_lines.h"
 #include "friend/table_protocol.h"
 #include "rules/claim.h"
 
@@ -36,6 +37,7 @@ std::optional<std::string> TypedMove(const std::string& what, const std::string&
 
 std::string PlayAsGuest(LineLink& link, GuestView& view, const GuestAnswer& answer,
                         const std::function<void(const std::string&)>& show) {
+  link.SetLongestLine(kMaxHostLineBytes);
   std::string asked;
   for (;;) {
     const LineLink::Reading reading = link.Read(-1);

@@ -16,7 +16,8 @@ LineLink::LineLink(LineLink&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       buffer_(std::move(other.buffer_)),
       sent_(other.sent_),
-      received_(other.received_) {}
+      received_(other.received_),
+      longest_(other.longest_) {}
 
 LineLink& LineLink::operator=(LineLink&& other) noexcept {
   if (this != &other) {
@@ -25,6 +26,7 @@ LineLink& LineLink::operator=(LineLink&& other) noexcept {
     buffer_ = std::move(other.buffer_);
     sent_ = other.sent_;
     received_ = other.received_;
+    longest_ = other.longest_;
   }
   return *this;
 }
@@ -63,7 +65,7 @@ bool LineLink::TakeLine(Reading& reading) {
   reading.What = Got::kLine;
   reading.Line = buffer_.substr(0, end);
   buffer_.erase(0, end + 1);
-  if (reading.Line.size() > kMaxLineBytes) {
+  if (reading.Line.size() > longest_) {
     reading = {Got::kTooLong, ""};
     Close();
   } else if (received_observer_) {
@@ -79,7 +81,7 @@ LineLink::Reading LineLink::Read(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (buffer_.size() > kMaxLineBytes) {
+    if (buffer_.size() > longest_) {
       // Never held past the bound, however much more is on its way.
       Close();
       return {Got::kTooLong, ""};

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "friend/table_protocol.h"
+
 namespace pegwarren {
 
 class LineLink {
@@ -25,6 +27,9 @@ class LineLink {
   ~LineLink();
 
   bool Open() const { return fd_ >= 0; }
+  // The longest line read (kMaxLineBytes unless set): the guest reads the
+  // host's longer lines of the table.
+  void SetLongestLine(std::size_t bytes) { longest_ = bytes; }
   int Fd() const { return fd_; }
   // Sends the line and its newline whole; false when the other end is
   // gone (the link is then closed). Never raises SIGPIPE.
@@ -53,6 +58,7 @@ class LineLink {
   int fd_ = -1;
   std::string buffer_;
   std::size_t sent_ = 0, received_ = 0;
+  std::size_t longest_ = kMaxLineBytes;
   std::function<void(const std::string&)> sent_observer_, received_observer_;
 };
 

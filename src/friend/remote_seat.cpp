@@ -70,7 +70,9 @@ SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side sid
   using Answer = SeatAnswer<std::pair<int, int>>;
   for (bool ask = true;;) {
     if (!Seated(engine, side)) return Close<std::pair<int, int>>(closed_);
-    if (ask && !link_.Send(AskLine(DealStep::kLayAway))) continue;
+    if (ask &&
+        !(link_.Send(SeenStateLine(engine, side)) && link_.Send(AskLine(DealStep::kLayAway))))
+      continue;
     ask = false;
     std::string why;
     const std::optional<GuestMove> move = NextMove(link_, why);
@@ -98,7 +100,8 @@ SeatAnswer<std::pair<int, int>> RemoteSeat::LayAway(DealEngine& engine, Side sid
 SeatAnswer<PlayChoice> RemoteSeat::Play(DealEngine& engine, Side side) {
   for (bool ask = true;;) {
     if (!Seated(engine, side)) return Close<PlayChoice>(closed_);
-    if (ask && !link_.Send(AskLine(DealStep::kPlay))) continue;
+    if (ask && !(link_.Send(SeenStateLine(engine, side)) && link_.Send(AskLine(DealStep::kPlay))))
+      continue;
     ask = false;
     std::string why;
     const std::optional<GuestMove> move = NextMove(link_, why);
@@ -140,7 +143,10 @@ SeatAnswer<int> RemoteSeat::Claim(DealEngine& engine, Side side) {
   for (bool ask = true;;) {
     if (!Seated(engine, side)) return Close<int>(closed_);
     // The cards go with the question: the crib's were never all the guest's.
-    if (ask && !link_.Send(ClaimingLine(engine) + "\n" + AskLine(engine.Next()))) continue;
+    // (The full screen's table comes first, every card shown: the count-up is on.)
+    if (ask && !(link_.Send(SeenStateLine(engine, side, /*countUp=*/true)) &&
+                 link_.Send(ClaimingLine(engine)) && link_.Send(AskLine(engine.Next()))))
+      continue;
     ask = false;
     std::string why;
     const std::optional<GuestMove> move = NextMove(link_, why);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "friend/guest_state.h"
 #include "friend/table_protocol.h"
 
 namespace pegwarren {
@@ -31,6 +32,10 @@ std::string ClaimingLine(const DealEngine& engine) {
   return line + " turnup " + engine.State().TurnUp.Name();
 }
 
+std::string SeenStateLine(const DealEngine& engine, Side guest, bool countUp) {
+  return SeenLine(SeenEvent{}, GuestsState(engine.State(), guest, countUp));
+}
+
 std::string StateLines(const DealEngine& engine, Side guest) {
   std::string held = "held";
   if (engine.Next() == DealStep::kLayAway || engine.Next() == DealStep::kDeal) {
@@ -41,7 +46,8 @@ std::string StateLines(const DealEngine& engine, Side guest) {
       if (!card.IsBlank()) held += " " + card.Name();
   }
   return held + "\ncount " + std::to_string(engine.PipCount()) + "\nscore " +
-         std::to_string(engine.Score(guest)) + " " + std::to_string(engine.Score(Opponent(guest)));
+         std::to_string(engine.Score(guest)) + " " + std::to_string(engine.Score(Opponent(guest))) +
+         "\n" + SeenStateLine(engine, guest);
 }
 
 void RemoteView::Tell(const std::string& line) {
@@ -50,6 +56,13 @@ void RemoteView::Tell(const std::string& line) {
   for (LineLink::Reading early = link_.ReadWaiting(); link_.Open(); early = link_.ReadWaiting()) {
     if (early.What != LineLink::Got::kLine) break;
     const ParsedMove parsed = ParseGuestLine(early.Line);
+    if (parsed.Move && parsed.Move->Act == GuestMove::Kind::kQuit) {
+      // The guest left at a pause of its own screen: the game ends here.
+      left_ = true;
+      (void)link_.Send("bye you left the game");
+      link_.Close();
+      break;
+    }
     if (!parsed.Move) {
       (void)link_.Send("bye " + parsed.Problem);
       link_.Close();
@@ -57,7 +70,7 @@ void RemoteView::Tell(const std::string& line) {
     }
     (void)link_.Send("no it is not your turn");
   }
-  (void)link_.Send(line);
+  if (!left_) (void)link_.Send(line);
 }
 
 void RemoteView::TellScore(const DealEngine& engine) {
@@ -65,58 +78,120 @@ void RemoteView::TellScore(const DealEngine& engine) {
        std::to_string(engine.Score(Opponent(guest_))));
 }
 
-Reaction RemoteView::OnCutSettled(const DealEngine&, const CutEvent& cut) {
+namespace {
+
+SeenEvent Seen(SeenEvent::Kind kind) {
+  SeenEvent event;
+  event.What = kind;
+  return event;
+}
+
+ScoreEvent Turned(ScoreEvent score, Side guest) {
+  score.Scorer = TurnedSide(score.Scorer, guest);
+  return score;
+}
+
+}  // namespace
+
+void RemoteView::TellSeen(const DealEngine& engine, SeenEvent event) {
+  Tell(SeenLine(event, GuestsState(engine.State(), guest_, count_up_)));
+}
+
+Reaction RemoteView::BeforeStep(const DealEngine& engine, DealStep step) {
+  if (step == DealStep::kCountPone) count_up_ = true;
+  SeenEvent seen = Seen(SeenEvent::Kind::kBefore);
+  seen.Step = step;
+  TellSeen(engine, seen);
+  return Went();
+}
+
+Reaction RemoteView::OnCut(const DealEngine& engine, const CutEvent&) {
+  TellSeen(engine, Seen(SeenEvent::Kind::kCut));
+  return Went();
+}
+
+Reaction RemoteView::OnCutSettled(const DealEngine& engine, const CutEvent& cut) {
   const Card yours = guest_ == kPerson ? cut.Person : cut.Computer;
   const Card theirs = guest_ == kPerson ? cut.Computer : cut.Person;
   Tell("cut you " + yours.Name() + " them " + theirs.Name());
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kSettled);
+  seen.Cut = {true, yours, theirs, TurnedSide(cut.Higher, guest_)};
+  TellSeen(engine, seen);
+  return Went();
 }
 
-Reaction RemoteView::OnDealStarted(const DealEngine&, const DealStartEvent& started) {
+Reaction RemoteView::OnDealStarted(const DealEngine& engine, const DealStartEvent& started) {
+  count_up_ = false;
   Tell("deal " + Who(started.Dealer));
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kStarted);
+  seen.Started = {true, TurnedSide(started.Dealer, guest_)};
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnDealt(const DealEngine& engine, const DealtEvent&) {
   std::string line = "hand";
   for (int slot = 1; slot <= kDealtCards; ++slot) line += " " + engine.Hand(guest_)[slot].Name();
   Tell(line);
-  return Reaction::kWentOn;
+  TellSeen(engine, Seen(SeenEvent::Kind::kDealt));
+  return Went();
 }
 
-Reaction RemoteView::OnLaidAway(const DealEngine&, const LayAwayEvent& laid) {
+Reaction RemoteView::OnLaidAway(const DealEngine& engine, const LayAwayEvent& laid) {
   // The other side's discard stays hidden until the crib is counted.
   Tell(laid.By == guest_ ? "away you " + laid.Laid.Name() : "away them");
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kAway);
+  seen.Away = {true, TurnedSide(laid.By, guest_), laid.By == guest_ ? laid.Laid : HiddenCard,
+               laid.Number};
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnTurnUp(const DealEngine& engine, const TurnUpEvent& turnUp) {
   Tell("turnup " + turnUp.Shown.Name());
   TellScore(engine);
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kTurnUp);
+  seen.TurnUp = {true, turnUp.Shown, Turned(turnUp.Heels, guest_)};
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnLaid(const DealEngine& engine, Side side, const LayEvent& laid) {
   Tell("laid " + Who(side) + " " + laid.Laid.Name() + " count " + std::to_string(laid.Count) +
        " points " + std::to_string(laid.Score.Points));
   TellScore(engine);
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kLaid);
+  seen.By = TurnedSide(side, guest_);
+  seen.Laid = laid;
+  seen.Laid.Score = Turned(laid.Score, guest_);
+  TellSeen(engine, seen);
+  return Went();
 }
 
-Reaction RemoteView::OnGo(const DealEngine&, const GoEvent& go) {
+Reaction RemoteView::OnGo(const DealEngine& engine, const GoEvent& go) {
   Tell("go " + Who(go.By));
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kGo);
+  seen.Go = {true, TurnedSide(go.By, guest_)};
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnSeriesEnd(const DealEngine& engine, const ScoreEvent& end) {
   Tell("last " + Who(end.Scorer) + " points " + std::to_string(end.Points));
   TellScore(engine);
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kEnd);
+  seen.Score = Turned(end, guest_);
+  TellSeen(engine, seen);
+  return Went();
 }
 
-Reaction RemoteView::OnSeriesCleared(const DealEngine&, const SeriesClearedEvent&) {
+Reaction RemoteView::OnSeriesCleared(const DealEngine& engine, const SeriesClearedEvent& cleared) {
   Tell("cleared");
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kCleared);
+  seen.Cleared = cleared;
+  seen.Cleared.Leader = TurnedSide(cleared.Leader, guest_);
+  TellSeen(engine, seen);
+  return Went();
 }
 
 std::string RemoteView::CountedCards(const DealEngine& engine, Side side, bool isCrib) const {
@@ -134,7 +209,12 @@ void RemoteView::TellCount(const DealEngine& engine, Side side, bool isCrib, int
 Reaction RemoteView::OnCounted(const DealEngine& engine, Side side, bool isCrib,
                                const ScoreEvent& counted) {
   TellCount(engine, side, isCrib, counted.Points);
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kCounted);
+  seen.By = TurnedSide(side, guest_);
+  seen.IsCrib = isCrib;
+  seen.Score = Turned(counted, guest_);
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib, const ClaimedCount& claimed) {
@@ -145,12 +225,16 @@ Reaction RemoteView::OnClaimed(const DealEngine& engine, bool isCrib, const Clai
     Tell("muggins " + Who(claimed.Muggins.Scorer) + " points " +
          std::to_string(claimed.Muggins.Points));
   TellScore(engine);
-  return Reaction::kWentOn;
+  SeenEvent seen = Seen(SeenEvent::Kind::kClaimed);
+  seen.IsCrib = isCrib;
+  seen.Claimed = {true, Turned(claimed.Own, guest_), Turned(claimed.Muggins, guest_)};
+  TellSeen(engine, seen);
+  return Went();
 }
 
 Reaction RemoteView::OnGameOver(const DealEngine& engine) {
   Tell("over " + Who(engine.Winner()));
-  return Reaction::kWentOn;
+  return Went();
 }
 
 namespace {
@@ -184,6 +268,8 @@ std::string Cards(const std::vector<std::string>& words, std::size_t from, std::
 
 bool ApplyHostLine(GuestView& view, const std::string& line, std::string& shown) {
   shown.clear();
+  // The full screen's lines: nothing for a plain terminal to show.
+  if (line.rfind("see ", 0) == 0) return line.size() <= kMaxHostLineBytes;
   if (line.size() > kMaxLineBytes) return false;
   const std::vector<std::string> w = Split(line);
   if (w.empty()) return false;

@@ -26,7 +26,7 @@ namespace pegwarren {
 
 // The first line's word and the one version this program speaks.
 inline constexpr std::string_view kTableHello = "pegwarren-table";
-inline constexpr int kTableVersion = 1;
+inline constexpr int kTableVersion = 2;
 // The longest line either side sends, newline not counted.
 inline constexpr std::size_t kMaxLineBytes = 120;
 // The longest name shown for a person, in bytes.

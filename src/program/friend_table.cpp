@@ -9,6 +9,7 @@
 #include "engine/game_engine.h"
 #include "engine/kept_replay.h"
 #include "flow/friend_match.h"
+#include "flow/guest_match.h"
 #include "flow/match.h"
 #include "flow/table_view.h"
 #include "friend/guest_table.h"
@@ -177,6 +178,18 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
   why = seat.Closed();
   if (end == GameEnd::kQuit && guest.Link.Open())
     (void)guest.Link.Send("bye the host left the game");
+  c.End(0);
+  return end == GameEnd::kOver ? Engine(g).Winner() : kNoSide;
+}
+
+Side PlayGuestOnScreen(Game& g, SeatedGuest& seat, std::string& why) {
+  Console& c = g.Io;
+  c.Start();
+  g.MousePresent = MouseReset(g);
+  g.GamesWon = {0, 0, 0};
+  g.SoundOn = g.Options.Sound;
+  NewGame(g);
+  const GameEnd end = PlayGuestGame(g, seat.Link, why);
   c.End(0);
   return end == GameEnd::kOver ? Engine(g).Winner() : kNoSide;
 }

@@ -50,6 +50,12 @@ Side PlayHostedGame(Game& g, TableHost& table, const std::string& hostName, Seat
                     std::string& why, TableKeeping keeping = {},
                     const std::function<void(int fd)>& seated = {});
 
+// The guest on this terminal's full screen, at the table `seat` sits at:
+// the host's game drawn as the host's own screen draws it. Gives the
+// winner, or none for a game left with `why` (the host's reason, a hang-up,
+// "you left the game").
+Side PlayGuestOnScreen(Game& g, SeatedGuest& seat, std::string& why);
+
 // The guest at a plain terminal: every line of the host's shown as text
 // on `out`, each answer read from `in` (a bad one is asked again). Gives
 // the last word of the game when it is not shown already (a hang-up).

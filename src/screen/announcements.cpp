@@ -1,11 +1,13 @@
 #include "screen/announcements.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "rules/claim.h"
 #include "rules/play_score_names.h"
 #include "screen/card_table.h"
 #include "screen/regions.h"
+#include "screen/side_names.h"
 #include "screen/status_line.h"
 
 namespace pegwarren {
@@ -24,8 +26,20 @@ Console& FreshMessages(Game& g) {
   return g.Io;
 }
 
-const char* SideWord(Side side) {
-  return side == kComputer ? "I " : "You ";
+const int kMessageWidth = MessageArea.Width();
+
+// "I score" / "You score" / "Ann scores", and so for the other verbs the
+// messages use.
+std::string Says(const Game& g, Side side, std::string_view verb, std::string_view rest = "") {
+  if (side == kComputer && OtherIsPerson(g))
+    return NameWith(g, " " + std::string(verb) + "s" + std::string(rest), kMessageWidth);
+  return std::string(side == kComputer ? "I " : "You ") + std::string(verb) + std::string(rest);
+}
+
+// "My deal" / "Ann's deal": the other side's thing.
+std::string Mine(const Game& g, std::string_view thing) {
+  if (OtherIsPerson(g)) return NameWith(g, "'s " + std::string(thing), kMessageWidth);
+  return "My " + std::string(thing);
 }
 
 // The title row: the program's name, centred over the peg board.
@@ -61,7 +75,7 @@ std::string GameMark(const GameOptions& options) {
 }  // namespace
 
 void AnnounceDealer(Game& g, Side dealer) {
-  WriteLine(FreshMessages(g), dealer == kComputer ? "My deal" : "Your deal");
+  WriteLine(FreshMessages(g), dealer == kComputer ? Mine(g, "deal") : "Your deal");
 }
 
 void AnnounceCut(Game& g) {
@@ -74,24 +88,31 @@ void ShowCutCards(Game& g, const CutEvent& cut) {
   Console& c = g.Io;
   SelectCardTable(g);
   c.ClearRegion();
+  // The labels in one column, the cards beside them.
+  std::string mine = "My cut   ", yours = "Your cut ";
+  if (OtherIsPerson(g)) {
+    mine = NameWith(g, "'s cut", CardTable.Width() - 4) + " ";
+    mine.resize(std::max(mine.size(), yours.size()), ' ');
+    yours.resize(mine.size(), ' ');
+  }
   c.GoTo(1, 2);
   c.Foreground(g.Colours.TableFore);
-  c.Write("My cut   ");
+  c.Write(mine);
   DrawCard(g, cut.Computer);
   c.GoTo(1, 4);
   c.Foreground(g.Colours.TableFore);
-  c.Write("Your cut ");
+  c.Write(yours);
   DrawCard(g, cut.Person);
 }
 
 void AnnounceHeels(Game& g, Side scorer) {
   Console& c = FreshMessages(g);
-  WriteLine(c, scorer == kComputer ? "I score" : "You score");
+  WriteLine(c, Says(g, scorer, "score"));
   WriteLine(c, "2 for his heels");
 }
 
 void AnnounceComputerGo(Game& g) {
-  FreshMessages(g).Write("I can't go");
+  FreshMessages(g).Write(OtherIsPerson(g) ? NameWith(g, " can't go", kMessageWidth) : "I can't go");
 }
 
 void AnnouncePersonsGo(Game& g) {
@@ -100,9 +121,14 @@ void AnnouncePersonsGo(Game& g) {
 
 void WriteScoreLine(Game& g, Side side, int points) {
   Console& c = g.Io;
-  c.Write(SideWord(side));
-  c.Write("score ");
-  c.WriteInt(points);
+  const std::string score = std::to_string(points);
+  if (side == kComputer && OtherIsPerson(g)) {
+    c.Write(NameWith(g, " scores " + score, kMessageWidth));
+  } else {
+    c.Write(side == kComputer ? "I " : "You ");
+    c.Write("score ");
+    c.Write(score);
+  }
   c.EndLine();
 }
 
@@ -113,7 +139,9 @@ void WriteNamedScore(Game& g, Side side, int points, const std::vector<std::stri
 
 void AnnounceSeriesEnd(Game& g, Side scorer, bool thirtyOne) {
   Console& c = g.Io;
-  WriteLine(c, scorer == kComputer ? "I score " : "You score");
+  WriteLine(c, scorer == kComputer && OtherIsPerson(g) ? Says(g, scorer, "score")
+               : scorer == kComputer                   ? "I score "
+                                                       : "You score");
   WriteLine(c, thirtyOne ? " 31 for 2" : "one for last card");
 }
 
@@ -122,16 +150,16 @@ void AnnounceCountUp(Game& g) {
 }
 
 void AnnounceCount(Game& g, DealStep step, bool computerDeals) {
-  const char* text = "";
+  std::string text;
   switch (step) {
     case DealStep::kCountPone:
-      text = computerDeals ? "Your count first" : "My count first";
+      text = computerDeals ? "Your count first" : Mine(g, "count first");
       break;
     case DealStep::kCountDealer:
-      text = computerDeals ? "My hand count" : "Your hand count";
+      text = computerDeals ? Mine(g, "hand count") : "Your hand count";
       break;
     case DealStep::kCountCrib:
-      text = computerDeals ? "My crib score" : "Your crib score";
+      text = computerDeals ? Mine(g, "crib score") : "Your crib score";
       break;
     default:
       return;
@@ -146,8 +174,14 @@ void ClearClaimHint(Game& g) {
 void AnnounceMuggins(Game& g, const HandCount& parts, int missed, Side taker) {
   Console& c = g.Io;
   ClearFrom(g, kMugginsLine);
-  WriteLine(
-      c, (taker == kPerson ? "Muggins! You take " : "Muggins! I take ") + std::to_string(missed));
+  const std::string points = std::to_string(missed);
+  if (taker == kPerson) {
+    WriteLine(c, "Muggins! You take " + points);
+  } else if (OtherIsPerson(g)) {
+    WriteLine(c, "Muggins! " + NameWith(g, " takes " + points, kMessageWidth - 9));
+  } else {
+    WriteLine(c, "Muggins! I take " + points);
+  }
   std::vector<std::string> lines = WrapNames(MissedNames(parts, missed), MessageArea.Width());
   // Should the names ever want more lines than there are, the points say it.
   if (static_cast<int>(lines.size()) > kMostNameLines) lines = {std::to_string(missed) + " points"};
@@ -188,7 +222,9 @@ void AnnounceWinner(Game& g, Side winner) {
     }
   } else if (winner == kComputer) {
     c.Foreground(g.Colours.HelpFore + kBlink);
-    WriteLine(c, "          * * * *     I win     * * * *");
+    WriteLine(c, OtherIsPerson(g) ? "          * * * *     " +
+                                        NameWith(g, " wins     * * * *", HelpArea.Width() - 22)
+                                  : "          * * * *     I win     * * * *");
   }
 }
 

@@ -40,9 +40,9 @@ void AnnounceCount(Game& g, DealStep step, bool computerDeals);
 // Under the question of the person's own count: its hint goes with the
 // answer.
 void ClearClaimHint(Game& g);
-// "Muggins! I take 3" under the question ("You take 3" where the person
-// at this terminal, `taker`, takes from the other's claim), and under it
-// what the claim missed, with the score cue.
+// "Muggins! I take 3" under the question, and under it what the claim
+// missed, with the score cue; `taker` is the side that takes them ("You
+// take 3" for this screen's person, "Ann takes 3" for another person).
 void AnnounceMuggins(Game& g, const HandCount& parts, int missed, Side taker = kComputer);
 // The title row and the function key line of a fresh game's screen.
 void DrawGameFrame(Game& g);

@@ -2,6 +2,7 @@
 
 #include "engine/game_engine.h"
 #include "screen/regions.h"
+#include "screen/side_names.h"
 
 namespace pegwarren {
 
@@ -61,7 +62,13 @@ void DrawTableLabels(Game& g) {
   c.Background(g.Colours.TableBack);
   c.Foreground(g.Colours.TableFore);
   c.ClearRegion();
-  const char* labels[] = {"My hand", "My crib", "Turn up", "layout", "Your crib", "Your hand"};
+  std::string labels[] = {"My hand", "My crib", "Turn up", "layout", "Your crib", "Your hand"};
+  if (OtherIsPerson(g)) {
+    // Nine columns before the cards: "Ann's hand" does not fit, "Ann" does.
+    const int width = CardTable.X1 - CardTableWithLabels.X1 - 1;
+    labels[0] = NameOrNameWith(g, "'s hand", width);
+    labels[1] = NameOrNameWith(g, "'s crib", width);
+  }
   for (int i = 0; i < 6; ++i) {
     c.GoTo(1, 1 + 2 * i);
     c.Write(labels[i]);

@@ -119,7 +119,7 @@ std::vector<std::string> CoachLines(const Game& g, CoachStep step) {
       return PlayCoachLines(RankedPlays(PersonsView(g)));
     case CoachStep::kReview:
       if (!g.LastDeal.Ready) return {};
-      return ReviewLines(g.LastDeal);
+      return ReviewLines(g.LastDeal, g.Options.OtherName);
     default:
       return {};
   }

@@ -4,6 +4,7 @@
 #include "screen/help.h"
 
 #include "screen/regions.h"
+#include "screen/side_names.h"
 
 namespace pegwarren {
 
@@ -77,7 +78,12 @@ void ShowHelp(Game& g, int page) {
   Console& c = g.Io;
   SelectHelpArea(g);
   c.ClearRegion();
-  const HelpText text = TextOf(page);
+  HelpText text = TextOf(page);
+  // Muggins against another person: that person takes the points.
+  if (page == kHelpClaimMuggins && OtherIsPerson(g))
+    text.Lines[2] =
+        "Claim too few and " +
+        NameWith(g, " takes the points you missed: that's muggins!", HelpArea.Width() - 18);
   for (std::size_t i = 0; i < text.Lines.size(); ++i) {
     c.Write(text.Lines[i]);
     if (i + 1 < text.Lines.size() || text.LastLineEnded) c.EndLine();

@@ -2,6 +2,7 @@
 
 #include "console/layout.h"
 #include "screen/regions.h"
+#include "screen/side_names.h"
 
 namespace pegwarren {
 
@@ -95,7 +96,13 @@ void DrawPegBoard(Game& g) {
   c.Background(k.ComputerTrackBack);
   c.Foreground(k.ComputerTrackFore);
   c.GoTo(2, OutRow(kComputer));
-  c.Write("Computer ");
+  // The track's label: the other person's name where it fits.
+  std::string label = "Computer ";
+  if (OtherIsPerson(g)) {
+    label = ScreenName(g.Options.OtherName, 9);
+    label.resize(10, ' ');
+  }
+  c.Write(label);
   PutHole(g, {kStartColumn, BackRow(kComputer)}, kBlack, k.ComputerTrackBack);
 
   c.Background(k.PlayerTrackBack);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "screen/card_table.h"
+#include "screen/side_names.h"
 #include "state/rounding.h"
 
 namespace pegwarren {
@@ -13,29 +14,36 @@ namespace {
 
 constexpr std::size_t kCardsPerLine = 4;
 constexpr std::size_t kLaidColumn = 19;  // an entry's columns, its gap included
+constexpr int kMaxShownName = 20;
 
 std::string CardText(const Card& card) {
   return {card.Rank, static_cast<char>(SuitSymbol(card.Suit))};
 }
 
-const char* Who(Side side) {
-  return side == kPerson ? "you" : "me";
+// The other side in the review's columns: "me", or the other person's
+// name cut to the column's three letters.
+std::string Who(Side side, std::string_view other) {
+  if (side == kPerson) return "you";
+  return other.empty() ? "me" : ScreenName(other, 3);
 }
 
 // "you 5H  5", then what it scored: "+2", and the end of the series:
 // "31 +2" or "last +1".
-std::string LaidText(const ReviewedCard& c) {
+std::string LaidText(const ReviewedCard& c, std::string_view other) {
   char text[40];
-  std::snprintf(text, sizeof text, "%-3s %s %2d", Who(c.By), CardText(c.Laid).c_str(), c.Count);
+  std::snprintf(text, sizeof text, "%-3s %s %2d", Who(c.By, other).c_str(),
+                CardText(c.Laid).c_str(), c.Count);
   std::string out = text;
   if (c.Points > 0) out += " +" + std::to_string(c.Points);
   if (c.EndPoints > 0) out += c.Count == kThirtyOne ? " 31 +2" : " last +1";
   return out;
 }
 
-std::string CountText(const ReviewedCount& c) {
-  const std::string name = c.Crib ? (c.Whose == kPerson ? "your crib" : "my crib")
-                                  : (c.Whose == kPerson ? "your hand" : "my hand");
+std::string CountText(const ReviewedCount& c, std::string_view other) {
+  const std::string whose = c.Whose == kPerson ? "your"
+                            : other.empty()    ? "my"
+                                               : ScreenName(other, 3) + "'s";
+  const std::string name = whose + (c.Crib ? " crib" : " hand");
   char text[96];
   std::snprintf(text, sizeof text, "  %-10s %5d %5d %5d %5d %5d %5d", name.c_str(), c.Fifteens,
                 c.Pairs, c.Runs, c.Flush, c.HisKnob, c.Total());
@@ -56,10 +64,13 @@ std::string Percent(double chance) {
 
 }  // namespace
 
-std::vector<std::string> ReviewLines(const DealReview& r) {
+std::vector<std::string> ReviewLines(const DealReview& r, std::string_view other) {
   std::vector<std::string> lines;
-  lines.push_back(std::string("The last deal again (") + (r.Dealer == kPerson ? "your" : "my") +
-                  " deal" + (r.Heels > 0 ? ", 2 for his heels" : "") + ")");
+  const std::string dealer = r.Dealer == kPerson ? "your"
+                             : other.empty()     ? "my"
+                                                 : ScreenName(other, kMaxShownName) + "'s";
+  lines.push_back("The last deal again (" + dealer + " deal" +
+                  (r.Heels > 0 ? ", 2 for his heels" : "") + ")");
   lines.push_back("The play:");
   // Four entries of 19 columns a line; a deal with a longer entry (a card
   // that scores and takes the last card) gets wider columns and fewer of
@@ -67,7 +78,7 @@ std::vector<std::string> ReviewLines(const DealReview& r) {
   std::vector<std::string> laid;
   std::size_t column = kLaidColumn;
   for (const ReviewedCard& card : r.Laid) {
-    laid.push_back(LaidText(card));
+    laid.push_back(LaidText(card, other));
     column = std::max(column, laid.back().size() + 1);
   }
   const std::size_t perLine = std::clamp<std::size_t>(
@@ -84,7 +95,7 @@ std::vector<std::string> ReviewLines(const DealReview& r) {
   }
   if (r.Laid.empty()) lines.push_back("  no card was laid");
   lines.push_back("The counts:  fifteens pairs  runs flush  knob total");
-  for (const ReviewedCount& count : r.Counts) lines.push_back(CountText(count));
+  for (const ReviewedCount& count : r.Counts) lines.push_back(CountText(count, other));
   const CoachNotes& n = r.Notes;
   if (n.DiscardNoted) {
     lines.push_back("Your discard " + CardText(n.LaidAway[1]) + " " + CardText(n.LaidAway[2]) +

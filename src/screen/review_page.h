@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/text_screen.h"
@@ -15,6 +16,7 @@ namespace pegwarren {
 inline constexpr Region kReviewArea{2, 9, 78, 23};
 
 // The page's lines (code page 437), at most kReviewArea's height.
-std::vector<std::string> ReviewLines(const DealReview& review);
+// `other` names the other person (empty: the computer, "me" and "my").
+std::vector<std::string> ReviewLines(const DealReview& review, std::string_view other = "");
 
 }  // namespace pegwarren

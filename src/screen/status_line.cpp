@@ -2,6 +2,7 @@
 
 #include "engine/game_engine.h"
 #include "screen/regions.h"
+#include "screen/side_names.h"
 
 namespace pegwarren {
 
@@ -26,7 +27,9 @@ void ShowStatusLine(Game& g, bool aboutToQuit) {
   c.GoTo(kDealColumn, 1);
   // Only once a deal has begun: during the cut nobody deals yet.
   if (g.InGame && DealerKnown(Engine(g)))
-    c.Write(Engine(g).ComputerDeals() ? "My deal" : "Your deal");
+    c.Write(!Engine(g).ComputerDeals() ? "Your deal"
+            : OtherIsPerson(g)         ? NameWith(g, "'s deal", kRevealColumn - kDealColumn - 1)
+                                       : "My deal");
   if (aboutToQuit) {
     c.ClearRegion();
     c.GoTo(kQuitColumn, 1);

@@ -29,6 +29,10 @@ struct Card {
 };
 
 inline constexpr Card BlankCard{' ', ' ', 0, 0};
+// A card that is there but not shown: one of the other person's, on the
+// copy of the table a guest's terminal is sent. It fits no count, as the
+// blank slot's 90 pips, and no rank; drawn face up it would show as "**".
+inline constexpr Card HiddenCard{'*', '*', 90, 0};
 
 // Indexed by rank number 0..13 / suit number 0..4; index 0 belongs to no card.
 inline constexpr std::array<std::int16_t, 14> PipValues{90, 1, 2, 3,  4,  5,  6,

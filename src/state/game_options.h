@@ -37,6 +37,9 @@ struct GameOptions {
   // The other side is a person at another terminal: their cards are never
   // revealed here, and the computer gives no advice.
   bool AgainstPerson = false;
+  // That person's name, cleaned, where the computer says "I" and "my"
+  // ("Ann scores 2", "Ann's crib"). Empty in a game against the computer.
+  std::string OtherName = std::string();
 };
 
 }  // namespace pegwarren

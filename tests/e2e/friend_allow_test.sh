@@ -1,5 +1,5 @@
 # A table open to one other account (pegwarren --host --allow nobody): the
-# allowed account sits down with --join --table-of, another account is told
+# allowed account sits down with --join --table-of (as plain lines), another account is told
 # in one line that the table is not open to it, a third joiner that the
 # table is taken; and a name held by another account first is neither
 # joined nor opened. Acting as other accounts takes root (and setpriv);
@@ -71,7 +71,7 @@ pass "another account is told the table is not open to it"
 guest_log=$E2E_DIR/guest.log
 rm -f "$E2E_DIR/piped"
 tmuxc new-session -d -s j -x 80 -y 25 \
-  "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color setpriv --reuid=nobody --regid=$(id -gn nobody) --clear-groups $(printf '%q' "$E2E_BINARY") --join --table-of $host --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+  "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color setpriv --reuid=nobody --regid=$(id -gn nobody) --clear-groups $(printf '%q' "$E2E_BINARY") --join --plain --table-of $host --name Ann 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
 tmuxc pipe-pane -O -t j "cat >>$guest_log"
 touch "$E2E_DIR/piped"
 guest_sat() { grep -q "At Bea's table." "$guest_log" 2>/dev/null; }

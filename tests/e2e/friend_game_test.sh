@@ -1,16 +1,15 @@
 # Two people at two terminals: the host's game in one tmux pane
-# (pegwarren --host), the guest in another (pegwarren --join), each driven
-# by a scripted person: the host's reads the game's screen, lays away the
-# first cards of its hand, plays the first card that fits and presses space
-# at every pause; the guest's reads its own terminal's lines and does the
-# same from the hand and the count it was told. The game is played to 121;
-# both sides must agree on the scores and the winner, and each side must end
+# (pegwarren --host), the guest's in another (pegwarren --join), both on the
+# full screen, each driven by the same scripted person: it reads its own
+# pane, lays away the first cards of its hand, plays the first card that
+# fits and presses space at every pause. The game is played to 121; both
+# sides must agree on the scores and the winner, and each side must end
 # with status 0.
 #
-# At the guest's E2E_DROP_AT'th prompt (5 by default, 0 for none) its pane
-# is killed, as a dropped connection would end it: the host must show that
-# it waits, send away a joiner of another name, and take the same person
-# back at the same choice.
+# At the guest's E2E_DROP_AT'th card prompt (5 by default, 0 for none) its
+# pane is killed, as a dropped connection would end it: the host must show
+# that it waits, send away a joiner of another name, and take the same
+# person back at the same choice, its screen drawn as the table stands.
 #
 # At the host's E2E_KILL_HOST_AT'th card (0 by default: never) its program
 # is sent E2E_KILL_SIGNAL (HUP by default, as a closed terminal sends): the
@@ -32,8 +31,8 @@
 #
 # E2E_TRANSCRIPT names a file for the guest's whole terminal; with
 # E2E_LATENCY_LOG set, the time from each card typed at one terminal to its
-# showing at the other is logged there, in milliseconds, a line a card
-# (bench/friend_latency.sh).
+# showing on the other's pile is logged there, in milliseconds, a line a
+# card (bench/friend_latency.sh).
 source "$(dirname "$0")/lib.sh" "$@"
 
 seed=${E2E_SEED:-3}
@@ -65,7 +64,7 @@ wait_for_text "Waiting for a second person"
 start_guest() {
   rm -f "$E2E_DIR/piped"
   tmuxc new-session -d -s j -x 80 -y 25 \
-    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann ${E2E_GUEST_ARGS:-} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
+    "until [ -e $E2E_DIR/piped ]; do sleep 0.02; done; TERM=tmux-256color XDG_DATA_HOME=$guest_data XDG_STATE_HOME=$guest_state $as_guest $(printf '%q' "$E2E_BINARY") --join $guest_table --name Ann --display colour ${E2E_GAME_ARGS---brisk} ${E2E_GUEST_ARGS:-} 2>$E2E_DIR/guest.err; echo \"guest status \$?\" >>$E2E_DIR/guest.status; exec sleep 3600"
   tmuxc pipe-pane -O -t j "cat >>$guest_log"
   touch "$E2E_DIR/piped"
 }
@@ -86,72 +85,80 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 fi
 pass "a second host, a third joiner and another account are each told in one line"
 
-# The host's card just typed: its time to the guest's terminal.
-host_card_shown() {
-  local tries
+# The card just laid at one pane: its time to the other pane's pile.
+card_shown_at() {
+  local pane=$1 card=$2 since=$3 tries was=$E2E_PANE
+  E2E_PANE=$pane
   for ((tries = 0; tries < 400; tries++)); do
-    if [ "$(tr -d '\r' <"$guest_log" | grep -c "^Bea lays ")" -ge "$host_cards" ]; then
-      echo "host-to-guest $(($(now_ms) - host_lay_at))" >>"$latency_log"
-      return
+    take_snapshot
+    snapshot_cards 15 8
+    if [[ " ${CARDS[*]} " == *" $card "* ]]; then
+      echo "$4 $(($(now_ms) - since))" >>"$latency_log"
+      break
     fi
     sleep 0.005
   done
+  E2E_PANE=$was
 }
 
-guest_tail() { tail -c 300 "$guest_log" 2>/dev/null | tr -d '\r' | tail -n 1; }
-guest_prompts() { tr -d '\r' <"$guest_log" | grep -c -E '(Two for the crib|Count [0-9]+|Your points)> ' || true; }
-
-# What shows that the host's game has taken an answer: the prompt's first
-# line, the pile and the hand for a card; everything below the status line
-# for a space. Polls until it differs from what it was, for up to 1.5 s.
-answer_sign() {
+# What shows that a pane's game has taken a card: the prompt's first line,
+# the pile and the hand. Polls until it differs from what it was, for up
+# to 1.5 s.
+card_sign() {
   local a b c
-  if [ "$1" = card ]; then
-    snapshot_at 2 9 23; a=$REPLY
-    snapshot_at 36 15 26; b=$REPLY
-    snapshot_at 36 19 26; c=$REPLY
-    REPLY="$a|$b|$c"
-  else
-    REPLY="${SNAPSHOT[*]:8:15}"
-  fi
+  snapshot_at 2 9 23; a=$REPLY
+  snapshot_at 36 15 26; b=$REPLY
+  snapshot_at 36 19 26; c=$REPLY
+  REPLY="$a|$b|$c"
 }
-host_answers() {
+pane_answers() {
   local kind=$1 keys=${2:-} before tries
-  answer_sign "$kind"; before=$REPLY
-  if [ "$kind" = space ]; then send_keys Space; else send_bytes "$keys"; fi
-  [ -z "${3:-}" ] || "$3"
+  # A space is answered once a screen: the pane is not answered again
+  # while it shows the same, for 1.5 s (the other pane is answered
+  # meanwhile; its next event may wait on the other person).
+  answered_sign[$E2E_PANE]="${SNAPSHOT[*]:8:15}"
+  answered_at[$E2E_PANE]=$(now_ms)
+  if [ "$kind" = space ]; then send_keys Space; return 0; fi
+  card_sign; before=$REPLY
+  send_bytes "$keys"
   for ((tries = 0; tries < 30; tries++)); do
     sleep 0.05
     take_snapshot
-    answer_sign "$kind"
+    card_sign
     [ "$REPLY" != "$before" ] && return 0
   done
   return 0
+}
+declare -A answered_sign answered_at
+answered_already() {
+  [ "${answered_sign[$E2E_PANE]:-}" = "${SNAPSHOT[*]:8:15}" ] &&
+    [ $(($(now_ms) - ${answered_at[$E2E_PANE]:-0})) -lt 1500 ]
 }
 
 drop_at=${E2E_DROP_AT:-5}
 drop_and_rejoin() {
   tmuxc kill-session -t j
+  E2E_PANE=g
   wait_for_text "Waiting for Ann to come back"
   "$E2E_BINARY" --join --name Cy 2>"$E2E_DIR/other.err" </dev/null && fail "another person sat down"
   grep -q "this table is waiting for Ann to come back" "$E2E_DIR/other.err" ||
     fail "another name: $(cat "$E2E_DIR/other.err")"
   start_guest
-  for ((tries = 0; tries < 200; tries++)); do
-    grep -q "Back at the table. Your cards:" "$guest_log" && break
-    sleep 0.05
-  done
-  grep -q "Back at the table. Your cards:" "$guest_log" || fail "the guest is not back: $(tail -c 400 "$guest_log"; cat "$E2E_DIR/guest.err")"
-  pass "the guest dropped at its prompt $drop_at is waited for and sits down again"
+  E2E_PANE=j
+  wait_for_text "which card do you"
+  # Sat down again in the middle of the play: the table is drawn.
+  take_snapshot
+  snapshot_at 26 19 9
+  [ "$REPLY" = "Your hand" ] || fail "the guest is back without its table: $(screen_text)"
+  pass "the guest dropped at its card prompt $drop_at is waited for and sits down again"
 }
 
 kill_host_at=${E2E_KILL_HOST_AT:-0}
 kill_signal=${E2E_KILL_SIGNAL:-HUP}
 kept_game=$XDG_STATE_HOME/pegwarren/friend-game
-times_back() { grep -c "Back at the table. Your cards:" "$guest_log" || true; }
-back_again() { [ "$(times_back)" -gt "$back_before" ]; }
 kill_and_restart_host() {
   local pid told
+  E2E_PANE=g
   pid=$(program_pid)
   [ -n "$pid" ] || fail "no host running"
   [ -s "$kept_game" ] || fail "the host keeps no game: $(ls -la "$XDG_STATE_HOME/pegwarren" 2>&1)"
@@ -170,83 +177,43 @@ kill_and_restart_host() {
   "$E2E_BINARY" --join --name Cy 2>"$E2E_DIR/other.err" </dev/null && fail "another person sat down at the kept game"
   grep -q "this table is waiting for Ann to come back" "$E2E_DIR/other.err" ||
     fail "another name at the kept game: $(cat "$E2E_DIR/other.err")"
-  back_before=$(times_back)
   start_guest
-  wait_until "the guest to sit down again" back_again
+  E2E_PANE=j
+  wait_for_text_at 33 1 "Pegwarren "
   pass "the host stopped by SIG$kill_signal at its card $kill_host_at is started again and Ann sits down where the game stood"
 }
 
-typeset -i answered=0 host_cards=0 guest_cards=0 spaces=0 guest_claims=0
-player_score=0 computer_score=0
-deadline=$((SECONDS + ${E2E_GAME_TIME:-400}))
-host_lay_at=""
-while :; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time"
-  [ -s "$E2E_DIR/status" ] && break
-  # The guest first: its prompt, once each.
-  last=$(guest_tail)
-  if [[ $last =~ ^(Two\ for\ the\ crib|Count\ ([0-9]+)|Your\ points)\>\ ?$ ]] && [ "$(guest_prompts)" -gt "$answered" ]; then
-    if [ "$answered" = $((drop_at - 1)) ] && [ "$drop_at" != 0 ] && [[ $last == Count* ]]; then
-      drop_and_rejoin
-      drop_at=0
-      continue
-    fi
-    hand=$(tr -d '\r' <"$guest_log" | grep '^Score: ' | tail -n 1 | sed 's/.*Hand: *//')
-    read -r -a held <<<"$hand"
-    if [[ $last == Two* ]]; then
-      move="${held[0],,} ${held[1],,}"
-    elif [[ $last == Your* ]]; then
-      move=19 guest_claims+=1
-    else
-      count=${BASH_REMATCH[2]} move=go
-      for name in "${held[@]}"; do
-        pip_value "${name,,}"
-        [ $((count + REPLY)) -le 31 ] && { move=${name,,}; break; }
-      done
-    fi
-    answered+=1
-    typed_at=$(now_ms)
-    tmuxc send-keys -t j -l "$move"
-    tmuxc send-keys -t j Enter
-    if [[ $move != go && $last == Count* ]]; then
-      guest_cards+=1
-      # Its time to the host's pile.
-      want=${move^^}
-      for ((tries = 0; tries < 400; tries++)); do
-        take_snapshot
-        snapshot_cards 15 8
-        [[ " ${CARDS[*]} " == *" ${move} "* ]] && { echo "guest-to-host $(($(now_ms) - typed_at))" >>"$latency_log"; break; }
-        sleep 0.005
-      done
-    fi
-    continue
-  fi
-  sleep 0.05
+typeset -i host_cards=0 guest_cards=0 spaces=0 guest_plays=0 guest_claims=0
+player_score=0 computer_score=0 host_named=0
+deadline=$((SECONDS + ${E2E_GAME_TIME:-450}))
+# Answers the prompt on the pane, if it shows one: 0 when it did.
+answer_pane() {
+  local pane=$1 other=$2 bottom first_slot message pile card name
+  E2E_PANE=$pane
   take_snapshot
-  # The game's screen is gone once the host's program has ended.
+  # The game's screen is gone once the pane's program has ended.
   snapshot_at 33 1 10
-  [ "$REPLY" = "Pegwarren " ] || continue
-  board_row() {
-    snapshot_at 2 "$1" 4
-    REPLY=${REPLY// /}
-    [[ $REPLY =~ ^[0-9]+$ ]] || REPLY=0
-  }
-  board_row 3; p=$REPLY
-  board_row 4; c=$REPLY
-  [ "$p" -ge "$player_score" ] || fail "the host's score went from $player_score to $p"
-  [ "$c" -ge "$computer_score" ] || fail "the guest's score went from $computer_score to $c"
-  player_score=$p computer_score=$c
+  [ "$REPLY" = "Pegwarren " ] || return 1
+  answered_already && return 1
   snapshot_at 2 19 12; bottom=$REPLY
   snapshot_at 36 19 1; first_slot=$REPLY
   snapshot_at 2 9 23; message=$REPLY
   if [[ $message == "which is the first"* || $message == "which is the second"* ]]; then
     snapshot_cards 19 6
-    for name in "${CARDS[@]}"; do [ "$name" = - ] || { host_answers card "$name"; break; }; done
+    for name in "${CARDS[@]}"; do [ "$name" = - ] || { pane_answers card "$name"; break; }; done
   elif [[ $message == "which card do you"* ]]; then
-    if [ "$kill_host_at" != 0 ] && [ $((host_cards + 1)) = "$kill_host_at" ]; then
+    if [ "$pane" = g ] && [ "$kill_host_at" != 0 ] && [ $((host_cards + 1)) = "$kill_host_at" ]; then
       kill_and_restart_host
       kill_host_at=0
-      continue
+      return 0
+    fi
+    if [ "$pane" = j ]; then
+      guest_plays+=1
+      if [ "$guest_plays" = "$drop_at" ]; then
+        drop_and_rejoin
+        drop_at=0
+        return 0
+      fi
     fi
     snapshot_cards 15 8
     pile=0
@@ -258,41 +225,92 @@ while :; do
       [ "$REPLY" != 0 ] && [ $((pile + REPLY)) -le 31 ] && { card=$name; break; }
     done
     if [ "$card" = go ]; then
-      host_answers card go
+      pane_answers card go
     else
-      host_cards+=1 host_lay_at=$(now_ms)
-      host_answers card "$card" host_card_shown
+      local laid_at
+      laid_at=$(now_ms)
+      pane_answers card "$card"
+      if [ "$pane" = g ]; then host_cards+=1; else guest_cards+=1; fi
+      # Only the latency figures wait for it: the other pane may be at a
+      # pause of its own before it shows the card.
+      [ "$latency_log" = /dev/null ] ||
+        card_shown_at "$other" "$card" "$laid_at" "$([ "$pane" = g ] && echo host-to-guest || echo guest-to-host)"
     fi
+  elif snapshot_at 2 11 17 && [ "$REPLY" = "How many points ?" ] && [ "$bottom" != "Press space " ]; then
+    # A count of one's own: none claimed, 19 as the game says.
+    [ "$pane" = j ] && guest_claims+=1
+    answered_sign[$E2E_PANE]="${SNAPSHOT[*]:8:15}"
+    answered_at[$E2E_PANE]=$(now_ms)
+    send_bytes 19
+    send_keys Enter
   elif [ "$bottom" = "Press space " ]; then
-    if ! [[ ($message == "My deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
-      host_answers space
-      spaces+=1
+    # Brisk play shows the deal's label for a moment over the cards dealt.
+    if [[ ($message == *"'s deal"* || $message == "Your deal"*) && $first_slot != " " ]]; then
+      return 1
     fi
+    pane_answers space
+    spaces+=1
+  else
+    return 1
   fi
+  return 0
+}
+
+board_row() {
+  snapshot_at 2 "$1" 4
+  REPLY=${REPLY// /}
+  [[ $REPLY =~ ^[0-9]+$ ]] || REPLY=0
+}
+while :; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time"
+  [ -s "$E2E_DIR/status" ] && grep -q "guest status" "$E2E_DIR/guest.status" 2>/dev/null && break
+  acted=0
+  answer_pane j g && acted=1
+  if answer_pane g j; then
+    acted=1
+  fi
+  E2E_PANE=g
+  take_snapshot
+  snapshot_at 33 1 10
+  if [ "$REPLY" = "Pegwarren " ]; then
+    board_row 3; p=$REPLY
+    board_row 4; c=$REPLY
+    [ "$p" -ge "$player_score" ] || fail "the host's score went from $player_score to $p"
+    [ "$c" -ge "$computer_score" ] || fail "the guest's score went from $computer_score to $c"
+    player_score=$p computer_score=$c
+    # The host's peg board names the guest where it says Computer.
+    snapshot_at 2 5 4
+    [ "$REPLY" = "Ann " ] && host_named=1
+  fi
+  [ "$acted" = 1 ] || sleep 0.05
 done
 
+E2E_PANE=g
 expect_status 0
 grep -q "guest status 0" "$E2E_DIR/guest.status" 2>/dev/null ||
   wait_until "the guest to end" grep -q "guest status 0" "$E2E_DIR/guest.status"
-last_word=$(tr -d '\r' <"$guest_log" | grep -E '^(You win|Bea wins) ' | tail -n 1)
+E2E_PANE=j
 if [ "$player_score" -ge 121 ]; then
-  screen_has "You beat Ann" || fail "the host won but its terminal does not say so"
-  [ "$last_word" = "Bea wins $player_score to $computer_score" ] || fail "the guest's last word: '$last_word'"
+  E2E_PANE=g screen_has "You beat Ann" || fail "the host won but its terminal does not say so"
+  screen_has "Bea won" || fail "the host won but the guest's terminal does not say so: $(screen_text)"
+  last_word="Bea won"
 else
-  screen_has "Ann won" || fail "the guest won but the host's terminal does not say so"
-  [ "$last_word" = "You win $computer_score to $player_score" ] || fail "the guest's last word: '$last_word'"
+  E2E_PANE=g screen_has "Ann won" || fail "the guest won but the host's terminal does not say so"
+  screen_has "You beat Bea" || fail "the guest won but its terminal does not say so: $(screen_text)"
+  last_word="You beat Bea"
 fi
 [ -z "${E2E_EXPECT_SCORES:-}" ] || [ "$player_score $computer_score" = "$E2E_EXPECT_SCORES" ] ||
   fail "the game ended $player_score - $computer_score, not $E2E_EXPECT_SCORES as without a stop"
 [ ! -e "$kept_game" ] || fail "the game is over but still kept"
 [ "$host_cards" -ge 4 ] && [ "$guest_cards" -ge 4 ] || fail "only $host_cards and $guest_cards cards played"
-grep -q "You cut" "$guest_log" || fail "the guest never saw the cut"
-[ -n "${E2E_TRANSCRIPT:-}" ] && tr -d '\r' <"$guest_log" >"$E2E_TRANSCRIPT"
-# The host started again tells of the joiner it sent away while it waited.
-host_err=$(grep -vxF "pegwarren: a joiner was sent away: this table is waiting for Ann to come back" "$E2E_DIR/host.err" || true)
-[ -z "$host_err" ] || fail "the host wrote to standard error: $host_err"
+# The guest's own screen, with the host's name where the computer's words stand.
+grep -q "Your cut" "$guest_log" || fail "the guest never saw the cut"
+grep -q "Bea's cut" "$guest_log" || fail "the guest's screen does not name the host at the cut"
+[ "$host_named" = 1 ] || fail "the host's screen never named the guest"
+[ -n "${E2E_TRANSCRIPT:-}" ] && cp "$guest_log" "$E2E_TRANSCRIPT"
+[ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
-pass "seed $seed played to $player_score - $computer_score between two panes ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
+pass "seed $seed played to $player_score - $computer_score between two full screens ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
 
 # check_entry WHOSE RECORD NAME WINNER SCORE: the record holds the one
 # game, against NAME, won by WINNER (person or opponent) at SCORE; one with

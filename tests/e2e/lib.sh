@@ -35,7 +35,10 @@ trap e2e_cleanup EXIT
 
 tmuxc() { tmux -L "$E2E_SOCKET" "$@"; }
 
-screen_text() { tmuxc capture-pane -p -t g 2>/dev/null; }
+# The pane read and typed into: g, the program's, unless a test with two
+# panes says another.
+E2E_PANE=g
+screen_text() { tmuxc capture-pane -p -t "$E2E_PANE" 2>/dev/null; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -122,8 +125,8 @@ wait_for_text_at() { wait_until "'$3' at column $1 row $2" text_at_is "$@"; }
 # A tmux format of the pane, e.g. pane_flag alternate_on.
 pane_flag() { tmuxc display -p -t g "#{$1}"; }
 
-send_keys() { tmuxc send-keys -t g "$@"; }
-send_bytes() { tmuxc send-keys -t g -l "$1"; }
+send_keys() { tmuxc send-keys -t "$E2E_PANE" "$@"; }
+send_bytes() { tmuxc send-keys -t "$E2E_PANE" -l "$1"; }
 resize_pane() { tmuxc resize-window -t g -x "$1" -y "$2"; }
 
 # The program under the wrapper's job shell, once it runs.

@@ -55,17 +55,22 @@ std::set<std::string> CardsNamed(const std::string& line) {
 }
 
 // The host's cards the guest may not know yet: its hand unless laid or
-// counted, its two in the crib until the crib is counted.
+// counted, its two in the crib until the crib is counted; from the
+// count-up on, every card is on both screens, and so are the last deal's
+// until the next is dealt.
 std::set<std::string> HiddenFromGuest(const DealEngine& e, const std::string& line) {
   std::set<std::string> hidden;
   const DealState& s = e.State();
+  if (s.Step == DealStep::kCountPone || s.Step == DealStep::kCountDealer ||
+      s.Step == DealStep::kCountCrib || s.Step == DealStep::kDeal)
+    return hidden;
   const bool handCounted = line.rfind("counted them hand", 0) == 0 ||
                            s.Step == DealStep::kCountDealer || s.Step == DealStep::kCountCrib ||
                            (s.Step == DealStep::kStartDeal);
   // The crib is shown when it is counted, or to a guest who claims it.
   const bool cribCounted = (line.rfind("counted", 0) == 0 || line.rfind("claim", 0) == 0) &&
                            line.find(" crib ") != std::string::npos;
-  if (s.Step == DealStep::kLayAway || s.Step == DealStep::kDeal) {
+  if (s.Step == DealStep::kLayAway) {
     for (int slot = 1; slot <= kDealtCards; ++slot)
       if (!s.Hands[kPerson][slot].IsBlank()) hidden.insert(s.Hands[kPerson][slot].Name());
   } else if (!handCounted) {
@@ -296,11 +301,13 @@ TEST(RemoteGame, AMoveBeforeTheGuestIsAskedIsOutOfTurnAndGarbageThenClosesTheSea
   DealEngine engine(source);
   engine.NewGame();
   RemoteView view(host, kComputer);
+  guest.SetLongestLine(kMaxHostLineBytes);
   ASSERT_TRUE(guest.Send("lay 5H"));
   const GoEvent go{true, kPerson};
   (void)view.OnGo(engine, go);
   EXPECT_EQ(guest.Read(1000).Line, "no it is not your turn");
   EXPECT_EQ(guest.Read(1000).Line, "go them");
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see go 2 | ", 0), 0U);
   ASSERT_TRUE(guest.Send("lay"));
   (void)view.OnGo(engine, go);
   EXPECT_EQ(guest.Read(1000).Line, "bye lay takes one card");
@@ -427,9 +434,14 @@ struct AtTheGuestsClaim {
                       [](const DealEngine& e) { return e.Claimant() == kComputer; }),
               GameEnd::kStopped);
   }
+  // The next lines of the plain terminal's, past the full screen's.
   std::vector<std::string> GuestReads(int lines) {
+    Guest.SetLongestLine(kMaxHostLineBytes);
     std::vector<std::string> read;
-    for (int i = 0; i < lines; ++i) read.push_back(Guest.Read(1000).Line);
+    while (static_cast<int>(read.size()) < lines) {
+      LineLink::Reading reading = Guest.Read(1000);
+      if (reading.Line.rfind("see ", 0) != 0) read.push_back(std::move(reading.Line));
+    }
     return read;
   }
   SeededSource Source;
@@ -482,8 +494,10 @@ TEST(RemoteGame, AClaimOutOfTurnOrInThePlayIsRefusedAndTheGameGoesOn) {
   // Nobody asked the guest: its claim is out of turn.
   ASSERT_TRUE(guest.Send("claim 3"));
   (void)view.OnGo(engine, GoEvent{true, kPerson});
+  guest.SetLongestLine(kMaxHostLineBytes);
   EXPECT_EQ(guest.Read(1000).Line, "no it is not your turn");
   EXPECT_EQ(guest.Read(1000).Line, "go them");
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see go ", 0), 0U);
   EXPECT_TRUE(host.Open());
   // Asked for a card, a claim is not one.
   ComputerChooser a(OpponentKind::kClassic), b(OpponentKind::kClassic);
@@ -498,6 +512,7 @@ TEST(RemoteGame, AClaimOutOfTurnOrInThePlayIsRefusedAndTheGameGoesOn) {
   ASSERT_TRUE(guest.Send("quit"));
   RemoteSeat remote(host);
   EXPECT_FALSE(remote.Play(engine, kComputer).Chosen);
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see state ", 0), 0U);
   EXPECT_EQ(guest.Read(1000).Line, "ask play");
   EXPECT_EQ(guest.Read(1000).Line, "no it is time to lay a card or say go");
   EXPECT_EQ(guest.Read(1000).Line, "bye you left the game");
@@ -526,14 +541,44 @@ TEST(RemoteGame, AGuestDroppedAtItsClaimIsAskedTheSameCountAgain) {
   const SeatAnswer<int> claim = remote.Claim(at.Engine, kComputer);
   ASSERT_TRUE(claim.Chosen);
   EXPECT_EQ(*claim.Chosen, 0);
+  // The plain terminal's lines, past the full screen's.
+  back.SetLongestLine(kMaxHostLineBytes);
   std::vector<std::string> read;
   for (LineLink::Reading r = back.Read(1000); r.What == LineLink::Got::kLine; r = back.Read(100))
-    read.push_back(r.Line);
+    if (r.Line.rfind("see ", 0) != 0) read.push_back(r.Line);
   ASSERT_EQ(read.size(), 5U);
   EXPECT_EQ(read[0], "held") << "every card is laid by the count";
   EXPECT_EQ(read[3], asked);
   EXPECT_NE(asked.find(" turnup " + at.Engine.State().TurnUp.Name()), std::string::npos) << asked;
   EXPECT_EQ(read[4], AskLine(at.Engine.Next()));
+}
+
+}  // namespace
+}  // namespace pegwarren
+
+namespace pegwarren {
+namespace {
+
+// F10 at a pause of the guest's own screen: its quit comes while it is not
+// asked, and the game ends at the host's next event.
+TEST(RemoteGame, AQuitAtTheGuestsPauseEndsTheGameAtTheNextEvent) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  LineLink host(fds[0]), guest(fds[1]);
+  SeededSource source(1);
+  DealEngine engine(source);
+  engine.NewGame();
+  RemoteView view(host, kComputer);
+  const GoEvent go{true, kPerson};
+  EXPECT_EQ(view.OnGo(engine, go), Reaction::kWentOn);
+  ASSERT_TRUE(guest.Send("quit"));
+  EXPECT_EQ(view.OnGo(engine, go), Reaction::kQuit);
+  EXPECT_TRUE(view.GuestLeft());
+  guest.SetLongestLine(kMaxHostLineBytes);
+  EXPECT_EQ(guest.Read(1000).Line, "go them");
+  EXPECT_EQ(guest.Read(1000).Line.rfind("see go", 0), 0U);
+  EXPECT_EQ(guest.Read(1000).Line, "bye you left the game");
+  EXPECT_EQ(guest.Read(1000).What, LineLink::Got::kClosed);
 }
 
 }  // namespace

@@ -138,41 +138,41 @@ TEST_F(Table, ASecondHostIsToldAndTheFirstGoesOn) {
   TableHost second;
   EXPECT_NE(second.Open(place_, {}).find("a table is already open here"), std::string::npos);
   auto joined = std::async(
-      std::launch::async, [this] { return RawJoiner("pegwarren-table 1 Ann\ncounting computer"); });
+      std::launch::async, [this] { return RawJoiner("pegwarren-table 2 Ann\ncounting computer"); });
   ASSERT_TRUE(Wait());
-  EXPECT_EQ(joined.get(), "pegwarren-table 1 Bea");
+  EXPECT_EQ(joined.get(), "pegwarren-table 2 Bea");
 }
 
 TEST_P(EitherWay, BadHellosAndSilenceAreSentAwayAndTheTableWaitsOn) {
   // Each joiner after the one before has been answered, then a right one.
   auto joiners = std::async(std::launch::async, [this] {
     std::vector<std::string> heard;
-    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));
+    heard.push_back(RawJoiner("pegwarren-table 1 Ann"));
     heard.push_back(RawJoiner(""));  // says nothing
     // A megabyte without a newline: the host stops reading at the bound and
     // hangs up, so the rest of it cannot even be sent.
     heard.push_back(RawJoiner(std::string(1 << 20, 'x')));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann\x01"));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann"));  // no way of counting
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann\ncounting  muggins"));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann\ncounting Muggins"));
-    heard.push_back(RawJoiner("pegwarren-table 1 Ann\ncounting muggins"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\x01"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann"));  // no way of counting
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting  muggins"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting Muggins"));
+    heard.push_back(RawJoiner("pegwarren-table 2 Ann\ncounting muggins"));
     return heard;
   });
   const std::optional<SeatedGuest> guest = Wait(/*helloMs=*/200);
   ASSERT_TRUE(guest);
   EXPECT_EQ(guest->Name, "Ann");
   const std::vector<std::string> heard = joiners.get();
-  EXPECT_EQ(heard[0], "bye version 2 is not version 1");
+  EXPECT_EQ(heard[0], "bye version 1 is not version 2");
   EXPECT_EQ(heard[1], "bye no hello in time");
   EXPECT_EQ(heard[3], "bye the name is not a plain name");
   EXPECT_EQ(heard[4], "bye no way of counting in time");
   const std::string notCounting = "the second line is not counting computer, yourself or muggins";
   EXPECT_EQ(heard[5], "bye " + notCounting);
   EXPECT_EQ(heard[6], "bye " + notCounting);
-  EXPECT_EQ(heard[7], "pegwarren-table 1 Bea");
+  EXPECT_EQ(heard[7], "pegwarren-table 2 Bea");
   EXPECT_EQ(guest->Counting, (TableCounting{true, true}));
-  const std::vector<std::string> told{"version 2 is not version 1",
+  const std::vector<std::string> told{"version 1 is not version 2",
                                       "no hello in time",
                                       "the first line is too long or missing",
                                       "the name is not a plain name",

@@ -40,12 +40,12 @@ TEST(TableProtocol, GuestLinesAreParsedStrictly) {
 }
 
 TEST(TableProtocol, HelloNeedsOurVersionAndAPlainName) {
-  EXPECT_EQ(ParseHello("pegwarren-table 1 Ann").Name, "Ann");
+  EXPECT_EQ(ParseHello("pegwarren-table 2 Ann").Name, "Ann");
   EXPECT_EQ(ParseHello(HelloLine("Ann Lee")).Name, "Ann Lee");
-  EXPECT_NE(ParseHello("pegwarren-table 2 Ann").Problem, "");
-  EXPECT_NE(ParseHello("pegwarren-table 1").Problem, "");
-  EXPECT_NE(ParseHello("pegwarren-table 1 ").Problem, "");
-  EXPECT_NE(ParseHello("pegwarren-table 1 A\x1b[2Jnn").Problem, "");
+  EXPECT_NE(ParseHello("pegwarren-table 1 Ann").Problem, "");
+  EXPECT_NE(ParseHello("pegwarren-table 2").Problem, "");
+  EXPECT_NE(ParseHello("pegwarren-table 2 ").Problem, "");
+  EXPECT_NE(ParseHello("pegwarren-table 2 A\x1b[2Jnn").Problem, "");
   EXPECT_NE(ParseHello("chess 1 Ann").Problem, "");
 }
 

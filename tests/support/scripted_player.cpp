@@ -24,8 +24,25 @@ std::string Trim(std::string s) {
   return s;
 }
 
+// The other person's name in a game against one, set by the player whose
+// console is read, on that console's thread: its messages are read as the
+// computer's ("Bea scores 2" as "I score 2"), so one referee serves both.
+thread_local std::string tOtherName;
+
+std::string AsTheComputersWords(std::string text) {
+  if (tOtherName.empty()) return text;
+  const std::pair<std::string, std::string> words[] = {
+      {tOtherName + "'s ", "My "},
+      {tOtherName + " scores", "I score"},
+      {tOtherName + " can't go", "I can't go"},
+      {"Muggins! " + tOtherName + " takes ", "Muggins! I take "}};
+  for (const auto& [theirs, computers] : words)
+    if (text.rfind(theirs, 0) == 0) return computers + text.substr(theirs.size());
+  return text;
+}
+
 std::string MessageLine(const ScriptedConsole& c, int line) {
-  return Trim(c.Text(2, 8 + line, 23));
+  return AsTheComputersWords(Trim(c.Text(2, 8 + line, 23)));
 }
 
 // A plain decimal number starting at (x, y), or nullopt.
@@ -147,6 +164,7 @@ void ScriptedPlayer::EndHoldsWithSpace(int readMs) {
 }
 
 void ScriptedPlayer::OnPause(ScriptedConsole& console, int ms) {
+  tOtherName = h_.State.Options.OtherName;
   ++report_.Pauses[ms];
   // Brisk play shows the steps from the last card to the next deal's
   // discards for a pause instead of a wait: they are looked at as the
@@ -191,6 +209,7 @@ void ScriptedPlayer::Answer(ScriptedConsole& console, const std::string& keys) {
 }
 
 void ScriptedPlayer::OnPrompt(ScriptedConsole& console) {
+  tOtherName = h_.State.Options.OtherName;
   if (console.StepsLeft() > 0) return;  // the person is still typing
   if (stop_ && stop_(console)) return;
   const std::string screen = console.TextDump();
