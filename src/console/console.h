@@ -51,6 +51,10 @@ class Console {
   void Recolour(int x, int y, std::uint8_t attribute) { screen_.Recolour(x, y, attribute); }
   TextScreen& Screen() { return screen_; }
   const TextScreen& Screen() const { return screen_; }
+  // Puts what was drawn on the terminal now, for a program about to wait on
+  // something other than the keyboard (the other side of a table). Back
+  // ends that show every cell as it is written need nothing.
+  virtual void ShowNow() {}
 
   // --- Keyboard ---
   // True when a key is waiting; consumes nothing and never blocks.

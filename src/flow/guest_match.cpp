@@ -102,6 +102,9 @@ GameEnd PlayGuestGame(Game& g, LineLink& link, std::string& why) {
   std::string asked;
   bool drawn = false;
   for (;;) {
+    // What the last line drew is shown before waiting on the host, who may
+    // be thinking over its own choice for a while.
+    g.Io.ShowNow();
     const LineLink::Reading reading = link.Read(-1);
     if (reading.What == LineLink::Got::kTooLong) return Closed(link, why, "a line too long");
     if (reading.What != LineLink::Got::kLine) {

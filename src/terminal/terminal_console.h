@@ -57,6 +57,7 @@ class TerminalConsole : public Console {
   void Start() override;
   void End(int code) override;
   bool KeyPressed() override;
+  void ShowNow() override { Paint(); }
   int ReadKey() override;
   void WaitForInput(int maxMs) override;
   void Delay(int ms) override;

@@ -179,7 +179,10 @@ kill_and_restart_host() {
     fail "another name at the kept game: $(cat "$E2E_DIR/other.err")"
   start_guest
   E2E_PANE=j
-  wait_for_text_at 33 1 "Pegwarren "
+  if ! (wait_for_text_at 33 1 "Pegwarren ") 2>/dev/null; then
+    E2E_PANE=g
+    fail "the guest is not back at the resumed table: $(cat "$E2E_DIR/guest.err"; tail -c 300 "$guest_log" | tr -d '\033'); the host's pane: $(screen_text)"
+  fi
   pass "the host stopped by SIG$kill_signal at its card $kill_host_at is started again and Ann sits down where the game stood"
 }
 
@@ -308,7 +311,9 @@ grep -q "Your cut" "$guest_log" || fail "the guest never saw the cut"
 grep -q "Bea's cut" "$guest_log" || fail "the guest's screen does not name the host at the cut"
 [ "$host_named" = 1 ] || fail "the host's screen never named the guest"
 [ -n "${E2E_TRANSCRIPT:-}" ] && cp "$guest_log" "$E2E_TRANSCRIPT"
-[ ! -s "$E2E_DIR/host.err" ] || fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
+# A host started again tells of the joiner it sent away while it waited.
+! grep -v "^pegwarren: a joiner was sent away: this table is waiting for Ann to come back$" "$E2E_DIR/host.err" ||
+  fail "the host wrote to standard error: $(cat "$E2E_DIR/host.err")"
 [ ! -s "$E2E_DIR/guest.err" ] || fail "the guest wrote to standard error: $(cat "$E2E_DIR/guest.err")"
 pass "seed $seed played to $player_score - $computer_score between two full screens ($host_cards and $guest_cards cards laid, $guest_claims claims by the guest, $spaces spaces); '$last_word'"
 
