@@ -64,7 +64,7 @@ void DrawTableLabels(Game& g) {
   c.ClearRegion();
   std::string labels[] = {"My hand", "My crib", "Turn up", "layout", "Your crib", "Your hand"};
   if (OtherIsPerson(g)) {
-    // Nine columns before the cards: "Ann's hand" does not fit, "Ann" does.
+    // Nine columns before the cards: "Ann's hand" does not fit, "Ann hand" does.
     const int width = CardTable.X1 - CardTableWithLabels.X1 - 1;
     labels[0] = NameOrNameWith(g, "'s hand", width);
     labels[1] = NameOrNameWith(g, "'s crib", width);

@@ -30,7 +30,11 @@ std::string NameWith(const Game& g, std::string_view rest, int width) {
 std::string NameOrNameWith(const Game& g, std::string_view rest, int width) {
   const std::string whole = ScreenName(g.Options.OtherName, width) + std::string(rest);
   if (static_cast<int>(whole.size()) <= width) return whole;
-  return ScreenName(g.Options.OtherName, width);
+  // "Ann hand": the word stays, so the two rows of a person never read alike.
+  std::string_view word = rest;
+  if (word.rfind("'s", 0) == 0) word.remove_prefix(2);
+  const int room = std::max(1, width - static_cast<int>(word.size()));
+  return ScreenName(g.Options.OtherName, room) + std::string(word);
 }
 
 }  // namespace pegwarren

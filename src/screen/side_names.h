@@ -22,8 +22,9 @@ std::string ScreenName(std::string_view name, int columns);
 // whole stays within `width` columns.
 std::string NameWith(const Game& g, std::string_view rest, int width);
 
-// The same, or the name alone cut to `width` where the name and `rest`
-// would not fit whole: for a label of a few columns ("Ann's hand", "Ann").
+// The same, or where the name and `rest` would not fit whole the name cut
+// and the word of `rest` without its "'s": for a label of a few columns
+// ("Bo's hand", "Ann hand").
 std::string NameOrNameWith(const Game& g, std::string_view rest, int width);
 
 }  // namespace pegwarren

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
               2, 13, "Muggins! You take 2", 23},
         Shown{"status line", [](Game& g) { ShowStatusLine(g); }, 36, 7,
               "Annabelle Christina's deal", 26},
-        Shown{"hand label", [](Game& g) { DrawTableLabels(g); }, 26, 9, "Annabelle", 10},
-        Shown{"crib label", [](Game& g) { DrawTableLabels(g); }, 26, 11, "Annabelle", 10},
+        Shown{"hand label", [](Game& g) { DrawTableLabels(g); }, 26, 9, "Anna hand ", 10},
+        Shown{"crib label", [](Game& g) { DrawTableLabels(g); }, 26, 11, "Anna crib ", 10},
         Shown{"peg board", [](Game& g) { DrawPegBoard(g); }, 2, 5, "Annabelle", 10},
         Shown{"winner", [](Game& g) { AnnounceWinner(g, kComputer); }, 2, 21,
               "          * * * *     Annabelle Christinas wins     * * * *", 77}),
@@ -119,6 +119,11 @@ TEST(SideNames, ShortNamesAreWholeAndOthersShowAsQuestionMarks) {
   DrawTableLabels(h.State);
   EXPECT_EQ(h.Console.Text(26, 9, 10), "Bo's hand ");
   EXPECT_EQ(h.Console.Text(26, 11, 10), "Bo's crib ");
+  // One more letter and the name stands with the word alone.
+  Harness three(1, Against("Ann"));
+  DrawTableLabels(three.State);
+  EXPECT_EQ(three.Console.Text(26, 9, 10), "Ann hand  ");
+  EXPECT_EQ(three.Console.Text(26, 11, 10), "Ann crib  ");
   EXPECT_EQ(ScreenName("Jos\xc3\xa9 L", 20), "Jos? L");
   EXPECT_EQ(ScreenName("Ann   Lee", 5), "Ann");
 }
