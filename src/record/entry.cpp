@@ -203,12 +203,14 @@ std::optional<RecordEntry> EntryOf(const Fields& f) {
     e.Tallied = false;
     // Nor can such a game be the deal of the day, a replay, or have counts
     // without deals.
-    if (f.Daily || f.Replay || f.Counting || f.Counts || f.Claimed || f.Counted)
+    if (f.Daily || f.Replay || f.Takebacks || f.Counting || f.Counts || f.Claimed || f.Counted)
       return std::nullopt;
     return e;
   }
   if (tally != 6 || (againstPerson && !f.Heels)) return std::nullopt;
-  if (againstPerson && (f.Daily || f.Replay)) return std::nullopt;
+  // Take-backs are the computer's games' alone: one on a person's line
+  // would be read and never written again.
+  if (againstPerson && (f.Daily || f.Replay || f.Takebacks)) return std::nullopt;
   const auto deals = Number(*f.Deals, kMostDeals);
   const auto play = ParsePair(*f.Play, kMostPoints);
   const auto hands = ParsePair(*f.Hands, kMostPoints);

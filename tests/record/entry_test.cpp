@@ -289,6 +289,8 @@ TEST(RecordEntry, AGameAgainstAPersonThatCannotBeIsDamaged) {
       with("score=98:121", "score=98:120"),            // nobody reached 121
       std::string(kPersonLine) + " daily=2027-01-04",  // no day's deal between two people
       std::string(kPersonLine) + " replay=1",
+      std::string(kPersonLine) + " takebacks=1",  // nothing to take back from a person
+      scoreOnly + " takebacks=0",
       scoreOnly + " counting=yourself counts=1 claimed=1 counted=1",  // counts without deals
       scoreOnly + " heels=0:0",
       scoreOnly + " replay=1",
