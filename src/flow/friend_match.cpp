@@ -59,25 +59,32 @@ class CaughtUpFirst final : public Seat {
 // The other person's seat, its kept choices made again from the log first.
 class KeptThenOtherSeat final : public Seat {
  public:
-  KeptThenOtherSeat(Seat& other, const KeptReplay* replay, CatchUp& caught)
-      : other_(other), replay_(replay), caught_(caught) {}
+  KeptThenOtherSeat(Game& g, Seat& other, const KeptReplay* replay, CatchUp& caught)
+      : g_(g), other_(other), replay_(replay), caught_(caught) {}
   SeatAnswer<std::pair<int, int>> LayAway(DealEngine& engine, Side side) override {
     if (auto kept = KeptDiscards(replay_, engine, side)) return *kept;
     (void)caught_.Done(engine);
+    Shown();
     return other_.LayAway(engine, side);
   }
   SeatAnswer<PlayChoice> Play(DealEngine& engine, Side side) override {
     if (auto kept = KeptCard(replay_, engine, side)) return *kept;
     (void)caught_.Done(engine);
+    Shown();
     return other_.Play(engine, side);
   }
   SeatAnswer<int> Claim(DealEngine& engine, Side side) override {
     if (auto kept = KeptClaim(replay_)) return *kept;
     (void)caught_.Done(engine);
+    Shown();
     return other_.Claim(engine, side);
   }
 
  private:
+  // This screen as it stands is shown before the other person is waited
+  // for: nothing else paints it while the link is read.
+  void Shown() { g_.Io.ShowNow(); }
+  Game& g_;
   Seat& other_;
   const KeptReplay* replay_;
   CatchUp& caught_;
@@ -91,7 +98,7 @@ GameEnd PlayFriendOn(Game& g, Seat& other, DealListener& toOther, const FriendGa
   TerminalSeat terminal(g, kept.Replay);
   NoTakeBackSeat noTakeBack(g, terminal);
   CaughtUpFirst person(noTakeBack, caught);
-  KeptThenOtherSeat them(other, kept.Replay, caught);
+  KeptThenOtherSeat them(g, other, kept.Replay, caught);
   ReviewListener review(g);
   TableView table(g);
   NoListener nobody;

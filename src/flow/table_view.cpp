@@ -158,8 +158,10 @@ Reaction TableView::OnLaid(const DealEngine& engine, Side side, const LayEvent& 
   if (engine.Over()) return Reaction::kWentOn;
   if (g_.Options.Brisk && !scored) {
     // The person knows their own card: no wait. The computer's answer
-    // comes after the pause that would follow the wait.
-    if (!engine.State().Play.Stopped[kComputer]) c.Delay(kBriskReplyPauseMs);
+    // comes after the pause that would follow the wait; another person's
+    // comes when they make it, and is shown at once.
+    if (!engine.State().Play.Stopped[kComputer] && !g_.Options.AgainstPerson)
+      c.Delay(kBriskReplyPauseMs);
     return Reaction::kWentOn;
   }
   return WaitToContinue(g_, kHelpAfterPlay);
