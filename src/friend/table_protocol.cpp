@@ -44,30 +44,9 @@ ParsedMove Refuse(std::string problem) {
 }  // namespace
 
 std::string CleanName(std::string_view name) {
-  // Only whole printable characters: control bytes, the C1 controls and
-  // bytes of no whole UTF-8 character (a lone 0x9B is CSI to some
-  // terminals) are dropped.
-  std::string kept;
-  while (!name.empty()) {
-    const std::size_t size = PrintableCharacterAt(name);
-    if (size == 0) {
-      name.remove_prefix(1);
-      continue;
-    }
-    kept += name.substr(0, size);
-    name.remove_prefix(size);
-  }
-  const std::size_t first = kept.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  kept = kept.substr(first, kept.find_last_not_of(' ') - first + 1);
-  if (kept.size() > kMaxNameBytes) {
-    std::size_t cut = kMaxNameBytes;
-    // Never in the middle of a character: back off its continuation bytes.
-    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80) --cut;
-    kept.resize(cut);
-    kept = kept.substr(0, kept.find_last_not_of(' ') + 1);
-  }
-  return kept;
+  // A lone 0x9B, say, is CSI to some terminals: only whole printable
+  // characters pass.
+  return PrintableName(name, kMaxNameBytes);
 }
 
 std::string HelloLine(std::string_view name) {

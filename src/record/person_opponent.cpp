@@ -6,12 +6,6 @@ namespace pegwarren {
 
 namespace {
 
-std::string Trimmed(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -21,23 +15,7 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string RecordableName(std::string_view name) {
-  std::string kept;
-  while (!name.empty()) {
-    const std::size_t size = PrintableCharacterAt(name);
-    if (size == 0) {
-      name.remove_prefix(1);
-      continue;
-    }
-    kept += name.substr(0, size);
-    name.remove_prefix(size);
-  }
-  kept = Trimmed(std::move(kept));
-  if (kept.size() > kMostPersonNameBytes) {
-    std::size_t cut = kMostPersonNameBytes;
-    while ((static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80) --cut;
-    kept = Trimmed(kept.substr(0, cut));
-  }
-  return kept;
+  return PrintableName(name, kMostPersonNameBytes);
 }
 
 std::string PersonOpponent(std::string_view name) {

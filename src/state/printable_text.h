@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pegwarren {
@@ -38,6 +39,31 @@ inline std::size_t PrintableCharacterAt(std::string_view text) {
   if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
   if (code <= 0x9f) return 0;  // the C1 controls
   return size;
+}
+
+// A name fit to show: only its whole printable characters, blanks at
+// either end trimmed, cut to `mostBytes` at a character's boundary. Empty
+// when nothing is left.
+inline std::string PrintableName(std::string_view name, std::size_t mostBytes) {
+  std::string kept;
+  while (!name.empty()) {
+    const std::size_t size = PrintableCharacterAt(name);
+    if (size > 0) kept += name.substr(0, size);
+    name.remove_prefix(size > 0 ? size : 1);
+  }
+  const auto trimmed = [](const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
+  kept = trimmed(kept);
+  if (kept.size() > mostBytes) {
+    std::size_t cut = mostBytes;
+    // Never in the middle of a character: back off its continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xc0) == 0x80) --cut;
+    kept = trimmed(kept.substr(0, cut));
+  }
+  return kept;
 }
 
 }  // namespace pegwarren
